@@ -1,0 +1,15 @@
+// The tuvo executable.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow janela;
+    janela.setWindowTitle(QStringLiteral("Tuvo Ruvovi 2012"));
+    janela.setCentralWidget(new QMdiArea(&janela));
+    janela.resize(1024, 700);
+    janela.show();
+    return app.exec();
+}
