@@ -1,4 +1,6 @@
 // The tuvo executable.
+#include "platform/servicos/ServicosQt.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -6,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    plataforma::ServicosQt servicos;
     QMainWindow janela;
     janela.setWindowTitle(QStringLiteral("Tuvo Ruvovi 2012"));
     janela.setCentralWidget(new QMdiArea(&janela));

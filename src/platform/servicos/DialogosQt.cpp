@@ -1,0 +1,102 @@
+#include "DialogosQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace plataforma {
+namespace {
+
+QMessageBox::Icon iconeQt(Icone i)
+{
+    switch (i) {
+    case Icone::Nenhum: return QMessageBox::NoIcon;
+    case Icone::Informacao: return QMessageBox::Information;
+    case Icone::Exclamacao: return QMessageBox::Warning;
+    case Icone::Critico: return QMessageBox::Critical;
+    case Icone::Pergunta: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Boxes belong to the window the user is working in, so they stay on top of it.
+QWidget* pai() { return QApplication::activeWindow(); }
+
+// A box with the given buttons, captioned in Portuguese. Texts are plain: a "<" typed by a
+// user must not turn into markup.
+int mostraCaixa(const QString& texto, const QString& titulo, Icone icone, QMessageBox::StandardButtons botoes,
+                QMessageBox::StandardButton padrao)
+{
+    QMessageBox caixa(iconeQt(icone), titulo, DialogosQt::paraExibicao(texto), botoes, pai());
+    caixa.setTextFormat(Qt::PlainText);
+    const std::pair<QMessageBox::StandardButton, const char16_t*> legendas[] = {
+        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"Sim"}, {QMessageBox::No, u"Não"}, {QMessageBox::Cancel, u"Cancelar"}};
+    for (const auto& [botao, legenda] : legendas)
+        if (QAbstractButton* b = caixa.button(botao)) b->setText(QString::fromUtf16(legenda));
+    if (padrao != QMessageBox::NoButton) caixa.setDefaultButton(padrao);
+    return caixa.exec();
+}
+
+} // namespace
+
+QString DialogosQt::paraExibicao(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void DialogosQt::mensagem(const QString& texto, const QString& titulo, Icone icone)
+{
+    mostraCaixa(texto, titulo, icone, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool DialogosQt::pergunta(const QString& texto, const QString& titulo, Icone icone, bool padraoSim)
+{
+    return mostraCaixa(texto, titulo, icone, QMessageBox::Yes | QMessageBox::No,
+                       padraoSim ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+Resposta DialogosQt::perguntaComCancelar(const QString& texto, const QString& titulo, Icone icone, Resposta padrao)
+{
+    const QMessageBox::StandardButton botaoPadrao = padrao == Resposta::Sim ? QMessageBox::Yes
+                                                    : padrao == Resposta::Nao ? QMessageBox::No
+                                                                              : QMessageBox::Cancel;
+    switch (mostraCaixa(texto, titulo, icone, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, botaoPadrao)) {
+    case QMessageBox::Yes: return Resposta::Sim;
+    case QMessageBox::No: return Resposta::Nao;
+    default: return Resposta::Cancelar;
+    }
+}
+
+std::optional<QString> DialogosQt::entradaTexto(const QString& pergunta, const QString& titulo, const QString& padrao)
+{
+    QInputDialog dlg(pai());
+    dlg.setWindowTitle(titulo);
+    dlg.setLabelText(paraExibicao(pergunta));
+    dlg.setTextValue(padrao);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.textValue();
+}
+
+QString DialogosQt::abreArquivo(const QString& titulo, const QString& filtro, const QString& inicial)
+{
+    return QFileDialog::getOpenFileName(pai(), titulo, inicial, filtro);
+}
+
+QString DialogosQt::salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial)
+{
+    return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtro);
+}
+
+QString DialogosQt::escolhePasta(const QString& titulo, const QString& inicial)
+{
+    return QFileDialog::getExistingDirectory(pai(), titulo, inicial);
+}
+
+} // namespace plataforma

@@ -1,0 +1,187 @@
+#include "platform/base/Compressao.h"
+#include "support/ImpressaoQt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+using plataforma::comprimeArquivo;
+using plataforma::ErroCompressao;
+using plataforma::expandeArquivo;
+
+namespace {
+
+void grava(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    ASSERT_EQ(f.write(dados), dados.size());
+}
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+// Something like a database file: repeated text with random bytes sprinkled in, so it
+// compresses but not to nothing.
+QByteArray conteudo(qsizetype tamanho, quint32 semente)
+{
+    QRandomGenerator g(semente);
+    QByteArray d;
+    d.reserve(tamanho);
+    while (d.size() < tamanho) {
+        d += "tabAnexo13Movimento|REFOR\xC7O|1.234,56|";
+        for (int i = 0; i < 16; ++i) d += char(g.bounded(256));
+    }
+    d.truncate(tamanho);
+    return d;
+}
+
+// Runs pigz (a zlib tool that is not ours) with `args`, feeding `entrada` to it.
+QByteArray pigz(const QStringList& args, const QByteArray& entrada)
+{
+    QProcess p;
+    p.start(QStringLiteral("pigz"), args);
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << "pigz não encontrado (scripts/deps o instala)";
+        return {};
+    }
+    p.write(entrada);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
+QStringList arquivosEm(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(Compressao, OutraFerramentaZlibLeOQueGravamosEViceVersa)
+{
+    QTemporaryDir dir;
+    const QByteArray original = conteudo(700 * 1024, 7);
+    const QString origem = dir.filePath("Tuvo.mdb"), comprimido = dir.filePath("BackupTuvo.lrf");
+    grava(origem, original);
+
+    comprimeArquivo(origem, comprimido);
+    const QByteArray nosso = le(comprimido);
+    ASSERT_GE(nosso.size(), 2);
+    EXPECT_EQ(nosso.left(2), QByteArray("\x78\x9C")); // plain zlib stream, no header of ours
+    EXPECT_LT(nosso.size(), original.size());
+    EXPECT_EQ(pigz({"-dz", "-c"}, nosso), original);
+
+    const QString deles = dir.filePath("deles.lrf"), expandido = dir.filePath("expandido.mdb");
+    grava(deles, pigz({"-z", "-c"}, original));
+    expandeArquivo(deles, expandido);
+    EXPECT_EQ(le(expandido), original);
+}
+
+TEST(Compressao, IdaEVoltaDeArquivoVazioEDeAlgunsMegabytes)
+{
+    for (const qsizetype tamanho : {qsizetype(0), qsizetype(1), qsizetype(65536), qsizetype(5 * 1024 * 1024 + 17)}) {
+        QTemporaryDir dir;
+        const QByteArray original = conteudo(tamanho, quint32(tamanho));
+        grava(dir.filePath("a"), original);
+        comprimeArquivo(dir.filePath("a"), dir.filePath("a.lrf"));
+        expandeArquivo(dir.filePath("a.lrf"), dir.filePath("b"));
+        EXPECT_EQ(le(dir.filePath("b")), original) << tamanho;
+        EXPECT_EQ(arquivosEm(dir.path()), (QStringList{"a", "a.lrf", "b"})) << tamanho;
+    }
+}
+
+TEST(Compressao, EntradaRuimEErroClaroSemSaidaParcial)
+{
+    const QByteArray bom = [] {
+        QTemporaryDir d;
+        grava(d.filePath("x"), conteudo(300 * 1024, 3));
+        comprimeArquivo(d.filePath("x"), d.filePath("x.lrf"));
+        return le(d.filePath("x.lrf"));
+    }();
+    ASSERT_FALSE(bom.isEmpty());
+    QByteArray corrompido = bom;
+    corrompido[corrompido.size() / 2] = char(corrompido[corrompido.size() / 2] ^ 0x55);
+    QByteArray somaErrada = bom;
+    somaErrada[somaErrada.size() - 1] = char(somaErrada[somaErrada.size() - 1] ^ 1);
+
+    struct Caso {
+        const char* nome;
+        std::optional<QByteArray> entrada; // nullopt: the file does not exist
+        const char* trecho;                // part of the description
+    };
+    const Caso casos[] = {
+        {"truncado pela metade", bom.left(bom.size() / 2), "incompleto"},
+        {"sem o último byte", bom.left(bom.size() - 1), "incompleto"},
+        {"só o cabeçalho", bom.left(2), "incompleto"},
+        {"vazio", QByteArray(), "incompleto"},
+        {"byte trocado no meio", corrompido, "corrompido"},
+        {"soma de verificação errada", somaErrada, "corrompido"},
+        {"não é zlib", QByteArray("Tuvo Ruvovi 2012, texto simples"), "corrompido"},
+        {"lixo depois do fim", bom + "xyz", "após o fim"},
+        {"outro fluxo depois do fim", bom + bom, "após o fim"},
+        {"arquivo inexistente", std::nullopt, "não encontrado"},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir dir;
+        const QString entrada = dir.filePath("data0112.lrf"), saida = dir.filePath("export.mdb");
+        if (c.entrada) grava(entrada, *c.entrada);
+        try {
+            expandeArquivo(entrada, saida);
+            ADD_FAILURE() << c.nome << ": nenhum erro";
+        } catch (const ErroCompressao& e) {
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.trecho))) << c.nome << ": " << e.what();
+            EXPECT_TRUE(e.descricao().contains(QDir::toNativeSeparators(entrada))) << c.nome << ": " << e.what();
+        }
+        // Nothing but the input is left in the folder: no output, no temporary file.
+        EXPECT_EQ(arquivosEm(dir.path()), c.entrada ? QStringList{"data0112.lrf"} : QStringList{}) << c.nome;
+    }
+}
+
+TEST(Compressao, FalhaNaoMexeNoDestinoAntigoESucessoOSubstitui)
+{
+    QTemporaryDir dir;
+    const QString destino = dir.filePath("Tuvo.mdb");
+    grava(destino, "banco antigo");
+    grava(dir.filePath("ruim.lrf"), "isto não é zlib");
+    EXPECT_THROW(expandeArquivo(dir.filePath("ruim.lrf"), destino), ErroCompressao);
+    EXPECT_EQ(le(destino), QByteArray("banco antigo"));
+
+    grava(dir.filePath("novo"), "banco novo");
+    comprimeArquivo(dir.filePath("novo"), dir.filePath("bom.lrf"));
+    expandeArquivo(dir.filePath("bom.lrf"), destino);
+    EXPECT_EQ(le(destino), QByteArray("banco novo"));
+}
+
+TEST(Compressao, DestinoImpossivelDeGravarEErro)
+{
+    QTemporaryDir dir;
+    grava(dir.filePath("a"), "dados");
+    comprimeArquivo(dir.filePath("a"), dir.filePath("a.lrf"));
+    const QString semPasta = dir.filePath("nao/existe/saida");
+    const std::function<void()> operacoes[] = {
+        [&] { comprimeArquivo(dir.filePath("a"), semPasta); },
+        [&] { expandeArquivo(dir.filePath("a.lrf"), semPasta); },
+        [&] { comprimeArquivo(dir.filePath("a"), dir.path()); }, // a folder is in the way
+    };
+    for (const auto& op : operacoes) {
+        try {
+            op();
+            ADD_FAILURE() << "nenhum erro";
+        } catch (const ErroCompressao& e) {
+            EXPECT_TRUE(e.descricao().startsWith(QStringLiteral("Não foi possível gravar"))) << e.what();
+        }
+    }
+    EXPECT_EQ(arquivosEm(dir.path()), (QStringList{"a", "a.lrf"}));
+    EXPECT_THROW(comprimeArquivo(dir.filePath("falta"), dir.filePath("b.lrf")), ErroCompressao);
+    EXPECT_FALSE(QFile::exists(dir.filePath("b.lrf")));
+}

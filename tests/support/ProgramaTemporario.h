@@ -1,0 +1,21 @@
+#pragma once
+// A fresh program folder for one test: a temporary copy of the staged template whose path
+// is in the environment variable TUVO_PROGRAMA_MODELO (data.mdb, data/, Manual/ …). The
+// template's executables are not copied: tests never run them and they are large.
+// A missing template throws, which fails the test with the reason.
+#include <QString>
+#include <QTemporaryDir>
+
+class ProgramaTemporario {
+public:
+    ProgramaTemporario();
+    const QString& caminho() const { return caminho_; }
+    // A path inside the program folder ("data/Tuvo.mdb").
+    QString arquivo(const QString& relativo) const;
+    // The template the copy was made from.
+    static QString modelo();
+
+private:
+    QTemporaryDir dir_;
+    QString caminho_;
+};
