@@ -1,5 +1,9 @@
-// Build tool: writes a template database from the schema and reference folders.
+// Build tool: writes a template database from a schema folder and a reference folder.
+//   criabanco <database file> <schema folder> <reference folder>
+// The file is made fresh under a temporary name and then renamed over the old one, so an
+// interrupted build never leaves a half-written template in place.
 #include "platform/db/AtualizaEsquema.h"
+#include "platform/db/Banco.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,28 +11,35 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
         std::fprintf(stderr, "uso: criabanco <banco> <pasta-esquema> <pasta-referencia>\n");
         return 2;
     }
-    const QString destino = QString::fromLocal8Bit(argv[1]);
+    const QString destino = QFileInfo(args.at(1)).absoluteFilePath();
     const QString temporario = destino + QStringLiteral(".novo");
     QDir().mkpath(QFileInfo(destino).absolutePath());
-    QFile::remove(temporario);
+    QFile::remove(temporario);  // left by an interrupted run of this tool
     try {
-        plataforma::db::AtualizaEsquema(temporario, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        plataforma::db::Banco banco = plataforma::db::Banco::cria(temporario);
+        plataforma::db::AtualizaEsquema(args.at(2), args.at(3)).aplica(banco);
+        banco.fecha();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "criabanco: %s\n", e.what());
         QFile::remove(temporario);
         return 1;
     }
-    QFile::remove(destino);
-    if (!QFile::rename(temporario, destino)) {
-        std::fprintf(stderr, "criabanco: cannot write %s\n", argv[1]);
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(temporario).toStdString(), QFile::encodeName(destino).toStdString(), erro);
+    if (erro) {
+        std::fprintf(stderr, "criabanco: %s: %s\n", QFile::encodeName(destino).constData(), erro.message().c_str());
+        QFile::remove(temporario);
         return 1;
     }
     return 0;

@@ -1,8 +1,47 @@
 #pragma once
+// Brings a database up to date with the schema and reference rows that ship with the
+// program. The build uses it on an empty file to make the template databases; the updater
+// uses it on every body's existing database.
+//
+// Schema folder: *.sql files applied in file-name order, holding CREATE TABLE and
+// CREATE INDEX statements (SQLite dialect). Missing tables and indexes are created, missing
+// columns are added to existing tables with their declared type, collation and default.
+// Nothing is ever dropped: tables, columns and rows the schema does not name stay.
+//
+// Reference folder:
+//   <table>.tsv          rows REPLACED on every update (catalogues shipped with the program);
+//   inicial/<table>.tsv  seed rows, inserted only when the table was created by this update
+//                        (the first group, the first user) and never touched again.
+// The file format is that of ArquivoTsv.h; each value is converted according to the
+// declared type of its column (money "1234.56", dates ISO, booleans 0/1) and bound.
+//
+// Everything runs in one transaction: on any error the database is left as it was.
+#include "Banco.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace plataforma::db {
-// Brings the database file `arquivo` up to date with the schema in `pastaEsquema` (*.sql, in
-// name order) and the reference rows in `pastaReferencia` (<table>.tsv). Throws on failure.
-void AtualizaEsquema(const QString& arquivo, const QString& pastaEsquema, const QString& pastaReferencia);
-}
+
+class AtualizaEsquema {
+public:
+    struct Resultado {
+        QStringList tabelasCriadas;
+        QStringList colunasAcrescentadas;  // "Tabela.Coluna"
+        QStringList indicesCriados;
+        QStringList tabelasSubstituidas;   // reference tables whose rows were replaced
+        QStringList tabelasSemeadas;       // new tables that received their seed rows
+    };
+
+    AtualizaEsquema(QString pastaEsquema, QString pastaReferencia);
+
+    // Reads and checks every schema and reference file before it touches `banco`, then
+    // applies them. Throws ErroBanco naming the file (and line) at fault.
+    Resultado aplica(const Banco& banco) const;
+
+private:
+    QString pastaEsquema_;
+    QString pastaReferencia_;
+};
+
+}  // namespace plataforma::db

@@ -1,0 +1,79 @@
+#include "Combos.h"
+
+#include "EstadoTrabalho.h"
+#include "Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+
+namespace {
+void preenche(QComboBox* combo, const QString& sql, bool comCodigo)
+{
+    try {
+        auto rs = estado().BancoOrgao.consulta(sql);
+        for (; !rs.eof(); rs.proximo()) {
+            const QString codigo = rs.campo(0).paraTexto();
+            const QString texto = rs.campo(1).paraTexto();
+            combo->addItem(comCodigo ? codigo + QStringLiteral(" - ") + texto : texto,
+                           QVariant::fromValue<qint32>(qint32(rs.campo(0).paraInteiro())));
+        }
+    } catch (const std::exception& e) {
+        plataforma::servicos().dialogos().mensagem(Falha::de(e).descricao, QStringLiteral("Erro"),
+                                                   plataforma::Icone::Exclamacao);
+    }
+}
+
+// The number value of a leading numeric text ("7a" gives 7, "a7" gives 0).
+long long valorInicial(const QString& t)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([+-]?\d+))"));
+    const auto m = re.match(t);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+bool identificador(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
+    return re.match(s).hasMatch();
+}
+}  // namespace
+
+void PreencheCombo(QComboBox* combo, const QString& sql) { preenche(combo, sql, false); }
+void PreencheComboCodigo(QComboBox* combo, const QString& sql) { preenche(combo, sql, true); }
+
+void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto)
+{
+    if (busca.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    const long long numero = porTexto ? 0 : valorInicial(busca);
+    for (int i = 0; i < combo->count(); ++i) {
+        const bool achou = porTexto ? combo->itemText(i).contains(busca, Qt::CaseSensitive)
+                                    : combo->itemData(i).toLongLong() == numero;
+        if (achou) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+int ProximoCodigo(const QString& tabela, const QString& coluna)
+{
+    try {
+        // Table and column are the program's own names, never typed text; they cannot be
+        // bound, so they are checked to be plain identifiers.
+        if (!identificador(tabela) || !identificador(coluna))
+            throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::UsoInvalido,
+                                            QStringLiteral("Nome inválido: %1.%2").arg(tabela, coluna));
+        auto rs = estado().BancoOrgao.consulta(
+            QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela));
+        const auto& v = rs.campo(0);
+        return v.ehNulo() ? 1 : int(v.paraInteiro()) + 1;
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro Carregando Código ") + tabela, e);
+        throw;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Combo filling and selection, and the next integer key of a table.
+#include <QString>
+
+class QComboBox;
+
+// One item per row: text = second field, item data = first field as a 32-bit integer.
+void PreencheCombo(QComboBox* combo, const QString& sql);
+// As PreencheCombo, with the text "<first field> - <second field>".
+void PreencheComboCodigo(QComboBox* combo, const QString& sql);
+// porTexto: the first item whose text contains the search text; otherwise the first item
+// whose data equals the search text's number value. Empty text clears the selection.
+void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto);
+// Largest key of the column plus one (1 for an empty table). A failure is reported and
+// then raised again, so the caller never inserts a row with key 0.
+int ProximoCodigo(const QString& tabela, const QString& coluna);

@@ -1,0 +1,40 @@
+#include "EstadoTrabalho.h"
+
+#include "platform/base/Caminhos.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+std::unique_ptr<EstadoTrabalho>& instancia()
+{
+    static std::unique_ptr<EstadoTrabalho> e;
+    return e;
+}
+}  // namespace
+
+EstadoTrabalho& estado()
+{
+    auto& e = instancia();
+    if (!e) {
+        e = std::make_unique<EstadoTrabalho>();
+        if (QCoreApplication::instance()) e->PastaPrograma = QCoreApplication::applicationDirPath();
+    }
+    return *e;
+}
+
+void EstadoTrabalho::reinicia()
+{
+    instancia().reset();
+}
+
+QString CaminhoPrograma(const QString& relativo)
+{
+    return plataforma::resolveCaminho(plataforma::juntaCaminho(estado().PastaPrograma, relativo));
+}
+
+void AbreBancoOrgao()
+{
+    auto& e = estado();
+    e.BancoOrgao = plataforma::db::Banco::abre(CaminhoPrograma(e.PastaDados + e.NomeBanco));
+}

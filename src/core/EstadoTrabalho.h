@@ -1,0 +1,51 @@
+#pragma once
+// The process-wide working state: open databases, current body, open bimester, logged-in
+// user, annexes due and the hand-back values of the lookup dialogs. One instance, reached
+// through estado(); tests start each case from a fresh one (EstadoTrabalho::reinicia).
+#include "platform/db/Banco.h"
+
+#include <QString>
+#include <array>
+
+// The exercise year this build is made for.
+#define EXERCICIO_ATUAL "2012"
+
+struct EstadoTrabalho {
+    QString PastaPrograma;  // the folder that holds the program file
+
+    plataforma::db::Banco BancoCadastro;  // data.mdb of the program folder
+    plataforma::db::Banco BancoOrgao;     // the current body's database
+
+    QString NomeBanco;   // "Tuvo.mdb"
+    QString PastaDados;  // "\" + trimmed folder name + "\"
+    QString PastaOrgao;  // the folder name as stored in OrgaosCad.pasta_dados
+    QString CodigoOrgao;
+    QString NomeOrgao;
+    QString BimReferencia;  // YYYYBB, empty when no bimester is open
+    QString BimestreAtual;  // characters 5 and 6 of BimReferencia
+    QString UsuarioAtual;
+    bool PrimeiraExecucao = false;
+    std::array<short, 45> AnexosObrigatorios{};
+    QString MensagemValidacao;
+    QString ComandoSQL;
+    QString RevisaoBanco;
+    QString ResultadoBusca1, ResultadoBusca2, ResultadoBusca3, ResultadoBusca4;
+    bool BuscaConfirmada = false;
+    QString ChaveSelecionada;
+    QString CodigoUsuarioEdicao;
+    QString ArquivoAjuda;  // the help file MostraAjuda opens
+    bool InicioConcluido = false;  // Main has reached its last step (shows the main window)
+    // The tax authority's invoice service: a build setting, empty when none is configured.
+    QString EnderecoNotaFiscal = QStringLiteral(TUVO_ENDERECO_SEFAZ);
+
+    // Throws away the current state and starts a fresh one.
+    static void reinicia();
+};
+
+EstadoTrabalho& estado();
+
+// Opens program folder + PastaDados + NomeBanco as BancoOrgao. No trap: a failure reaches
+// the caller's error handling.
+void AbreBancoOrgao();
+// A path inside the program folder, written with "\" as the Parts write it ("\data\*.*").
+QString CaminhoPrograma(const QString& relativo);

@@ -1,0 +1,40 @@
+#include "Mensagens.h"
+
+#include "platform/db/ErroBanco.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QApplication>
+
+namespace {
+const QString TituloSistema = QStringLiteral("Mensagem do Sistema");
+
+// A failure can leave the hourglass on; a box is always shown with the arrow.
+void restauraPonteiro()
+{
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+}  // namespace
+
+Falha Falha::de(const std::exception& e)
+{
+    if (const auto* b = dynamic_cast<const plataforma::db::ErroBanco*>(&e))
+        return Falha{b->origem(), b->numero(), b->descricao()};
+    return Falha{QStringLiteral("Tuvo"), 0, QString::fromUtf8(e.what())};
+}
+
+void MensagemErro(const QString& texto, const Falha& falha)
+{
+    restauraPonteiro();
+    const QString corpo = texto + u'\r' + QStringLiteral("Origem.: ") + falha.origem + u'\r' +
+                          QStringLiteral("Número.: ") + QString::number(falha.numero) + u'\r' +
+                          QStringLiteral("Descrição.: ") + falha.descricao;
+    plataforma::servicos().dialogos().mensagem(corpo, TituloSistema, plataforma::Icone::Critico);
+}
+
+void MensagemErro(const QString& texto, const std::exception& e) { MensagemErro(texto, Falha::de(e)); }
+
+void Mensagem(const QString& texto)
+{
+    restauraPonteiro();
+    plataforma::servicos().dialogos().mensagem(texto, TituloSistema, plataforma::Icone::Informacao);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Boxes through which every window and module reports to the user.
+#include <QString>
+#include <exception>
+
+// The failure being handled: where it came from, its number and its description.
+struct Falha {
+    QString origem;
+    long long numero = 0;
+    QString descricao;
+
+    // A database failure keeps the engine's data; any other exception is reported as ours.
+    static Falha de(const std::exception& e);
+};
+
+// Error box: the caller's text, then "Origem.: ", "Número.: " and "Descrição.: " lines
+// separated by a single carriage return; critical icon, title "Mensagem do Sistema".
+void MensagemErro(const QString& texto, const Falha& falha);
+void MensagemErro(const QString& texto, const std::exception& e);
+// Information box titled "Mensagem do Sistema".
+void Mensagem(const QString& texto);

@@ -1,0 +1,230 @@
+#include "Banco.h"
+
+#include "Conexao.h"
+#include "Instrucao.h"
+#include "ErroBanco.h"
+#include "TipoColuna.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <vector>
+
+namespace plataforma::db {
+
+void lancaErroSqlite(int codigo, const QString& mensagem)
+{
+    throw ErroBanco(codigo, mensagem, QString::fromLatin1(ErroBanco::OrigemSQLite));
+}
+
+void lancaErroSqlite(sqlite3* db)
+{
+    lancaErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+namespace {
+
+[[noreturn]] void usoInvalido(const QString& texto)
+{
+    throw ErroBanco(ErroBanco::UsoInvalido, texto);
+}
+
+// A URI keeps SQLite from creating a missing file (mode=rw) and copes with any character
+// in the path.
+QByteArray uriArquivo(const QString& caminho, const char* modo)
+{
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    return QUrl::fromLocalFile(absoluto).toEncoded(QUrl::FullyEncoded) + "?mode=" + modo;
+}
+
+Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(s, i);
+        if (tipo == TipoColuna::Moeda) return Valor(Moeda::deDezMilesimos(v));
+        if (tipo == TipoColuna::Booleano) return Valor(v != 0);
+        return Valor(v);
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, i);
+        if (tipo == TipoColuna::Moeda) return Valor(Valor(d).paraMoeda());
+        if (tipo == TipoColuna::Booleano) return Valor(d != 0.0);
+        return Valor(d);
+    }
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const QString t = QString::fromUtf8(p, sqlite3_column_bytes(s, i));
+        if (tipo == TipoColuna::Data || tipo == TipoColuna::DataHora) {
+            // A text that is not a date stays text, so nothing stored is lost on reading.
+            try {
+                return tipo == TipoColuna::Data ? Valor(Valor(t).paraData()) : Valor(Valor(t).paraDataHora());
+            } catch (const ErroBanco&) {
+                return Valor(t);
+            }
+        }
+        return Valor(t);
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, i));
+        return Valor(QByteArray(p, sqlite3_column_bytes(s, i)));
+    }
+    default: return Valor();
+    }
+}
+
+void validaAlias(const QString& alias)
+{
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!nome.match(alias).hasMatch()) usoInvalido(QStringLiteral("Nome inválido para banco anexado: \"%1\".").arg(alias));
+}
+
+}  // namespace
+
+Banco Banco::abre(const QString& caminho) { return abreCom(caminho, false); }
+
+Banco Banco::cria(const QString& caminho) { return abreCom(caminho, true); }
+
+Banco Banco::abreCom(const QString& caminho, bool criar)
+{
+    const bool memoria = criar && caminho == QLatin1String(":memory:");
+    if (!memoria) {
+        const bool existe = QFileInfo::exists(caminho);
+        if (!criar && !existe)
+            throw ErroBanco(ErroBanco::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
+        if (criar && existe)
+            throw ErroBanco(ErroBanco::ArquivoJaExiste, QStringLiteral("Arquivo já existe: %1").arg(caminho));
+    }
+    auto c = std::make_shared<Conexao>();
+    c->caminho = caminho;
+    const QByteArray nome = memoria ? QByteArray(":memory:") : uriArquivo(caminho, criar ? "rwc" : "rw");
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (criar ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(nome.constData(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int codigo = c->db ? sqlite3_extended_errcode(c->db) : rc;
+        const QString msg = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        c->fecha();
+        lancaErroSqlite(codigo, msg);
+    }
+    sqlite3_extended_result_codes(c->db, 1);
+    Banco b(std::move(c));
+    b.executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // Opening is lazy; reading the schema now reports a file that is not a database here
+    // rather than at the first query.
+    b.consulta(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return b;
+}
+
+bool Banco::aberto() const { return c_ && c_->db; }
+
+void Banco::fecha()
+{
+    if (c_) c_->fecha();
+}
+
+QString Banco::caminho() const { return c_ ? c_->caminho : QString(); }
+
+Banco::Conexao& Banco::conexao() const
+{
+    if (!aberto()) throw ErroBanco(ErroBanco::BancoFechado, QStringLiteral("O banco de dados não está aberto."));
+    return *c_;
+}
+
+sqlite3* Banco::handle() const { return conexao().db; }
+
+int Banco::executa(const QString& sql, const QList<Valor>& valores) const
+{
+    sqlite3* db = handle();
+    Instrucao st(db, sql);
+    st.vincula(valores);
+    const qint64 antes = sqlite3_total_changes64(db);
+    while (st.passo()) {
+    }
+    // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE; other statements
+    // change no rows.
+    return sqlite3_total_changes64(db) == antes ? 0 : sqlite3_changes(db);
+}
+
+int Banco::insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores) const
+{
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\s+INTO\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = insert.match(sqlInsert);
+    if (!m.hasMatch()) usoInvalido(QStringLiteral("insereOuIgnora aceita só instruções INSERT INTO."));
+    QString sql = sqlInsert;
+    sql.replace(0, m.capturedLength(), QStringLiteral("INSERT OR IGNORE INTO"));
+    return executa(sql, valores);
+}
+
+Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
+{
+    Instrucao st(handle(), sql);
+    st.vincula(valores);
+    sqlite3_stmt* s = st.get();
+    const int n = sqlite3_column_count(s);
+    Recordset rs;
+    std::vector<TipoColuna> tipos;
+    for (int i = 0; i < n; ++i) {
+        rs.nomes_ << QString::fromUtf8(sqlite3_column_name(s, i));
+        const char* decl = sqlite3_column_decltype(s, i);
+        tipos.push_back(decl ? tipoColuna(QString::fromUtf8(decl)) : TipoColuna::Outro);
+    }
+    while (st.passo()) {
+        QList<Valor> linha;
+        linha.reserve(n);
+        for (int i = 0; i < n; ++i) linha << leColuna(s, i, tipos[size_t(i)]);
+        rs.linhas_ << std::move(linha);
+    }
+    return rs;
+}
+
+qint64 Banco::ultimoId() const { return sqlite3_last_insert_rowid(handle()); }
+
+void Banco::anexa(const QString& caminho, const QString& alias) const
+{
+    validaAlias(alias);
+    handle();
+    if (!QFileInfo::exists(caminho))
+        throw ErroBanco(ErroBanco::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
+    executa(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {QString::fromUtf8(uriArquivo(caminho, "rw"))});
+    try {
+        consulta(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias));
+    } catch (...) {
+        executa(QStringLiteral("DETACH DATABASE %1").arg(alias));
+        throw;
+    }
+}
+
+void Banco::desanexa(const QString& alias) const
+{
+    validaAlias(alias);
+    executa(QStringLiteral("DETACH DATABASE %1").arg(alias));
+}
+
+void Banco::compacta(const QString& destino) const
+{
+    handle();
+    if (QFileInfo::exists(destino))
+        throw ErroBanco(ErroBanco::ArquivoJaExiste, QStringLiteral("Arquivo já existe: %1").arg(destino));
+    try {
+        executa(QStringLiteral("VACUUM INTO ?"), {QFileInfo(destino).absoluteFilePath()});
+    } catch (...) {
+        // The destination did not exist before: whatever is there now is our partial copy.
+        QFile::remove(destino);
+        throw;
+    }
+}
+
+void Banco::executaScript(const QString& sql) const
+{
+    sqlite3* db = handle();
+    char* erro = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
+        const QString msg = erro ? QString::fromUtf8(erro) : QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_free(erro);
+        lancaErroSqlite(sqlite3_extended_errcode(db), msg);
+    }
+}
+
+}  // namespace plataforma::db

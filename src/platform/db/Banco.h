@@ -1,0 +1,83 @@
+#pragma once
+// An open SQLite database: the stand-in for the old engine's Database object.
+//
+// SQL dialect for the code that uses it: SQLite's. Concatenate text with ||, write IIf as
+// CASE WHEN ... THEN ... ELSE ... END, use % and _ as LIKE wildcards, and pass every value
+// (dates as QDate, money as Moeda, anything typed by a user or read from a file or another
+// database) as a bound "?" parameter: there is no call that formats a value into SQL text.
+//
+// Text columns are declared COLLATE NOCASE, so 'tot03' = 'TOT03' and ORDER BY ignores case,
+// as the old engine did. LIKE ignores case too (SQLite's default). Both fold ASCII letters
+// only: 'á' and 'Á' remain different. That is accepted: codes and keys are ASCII.
+//
+// Foreign keys are not enforced (the old engine's tables declared none).
+//
+// Copies of a Banco share one connection (like references to one Database object);
+// fecha() closes it for all of them. A Banco is a handle: const does not make the database
+// read-only.
+#include "Recordset.h"
+#include "Valor.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace plataforma::db {
+
+class Banco {
+public:
+    Banco() = default;
+
+    // Opens an existing database file for reading and writing. A missing file throws
+    // ErroBanco (ArquivoNaoEncontrado, "Arquivo não encontrado: <path>") and is never
+    // created; a file that is not a database throws SQLite's error.
+    static Banco abre(const QString& caminho);
+    // Creates a new, empty database file. Only for tools that really make a new file: an
+    // existing file throws ErroBanco (ArquivoJaExiste) and stays untouched.
+    static Banco cria(const QString& caminho);
+
+    bool aberto() const;
+    void fecha();
+    QString caminho() const;
+
+    // Runs one statement with its "?" values in order; gives the number of rows changed.
+    // A row that breaks a key fails the whole statement (see insereOuIgnora).
+    int executa(const QString& sql, const QList<Valor>& valores = {}) const;
+    // Runs one INSERT statement as "INSERT OR IGNORE": rows that would break a key or a
+    // NOT NULL rule are skipped without error and the other rows are written, as the old
+    // engine did for statements not told to fail. Use it only where that skipping is
+    // intended. Gives the number of rows inserted.
+    int insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores = {}) const;
+    // Runs one query and reads all its rows.
+    Recordset consulta(const QString& sql, const QList<Valor>& valores = {}) const;
+    // Rowid of the last row inserted on this connection.
+    qint64 ultimoId() const;
+
+    // Attaches another existing database file under `alias` (letters, digits, "_"), so one
+    // statement can read "alias.Tabela". A missing file throws ArquivoNaoEncontrado and is
+    // not created. Attach before opening a Transacao: SQLite refuses ATTACH inside one.
+    void anexa(const QString& caminho, const QString& alias) const;
+    void desanexa(const QString& alias) const;
+
+    // Writes a compacted copy of the database to `destino` (VACUUM INTO). An existing
+    // destination throws ErroBanco (ArquivoJaExiste) and is left untouched.
+    void compacta(const QString& destino) const;
+
+private:
+    struct Conexao;
+    friend class Transacao;
+    friend class AtualizaEsquema;
+
+    explicit Banco(std::shared_ptr<Conexao> c) : c_(std::move(c)) {}
+    static Banco abreCom(const QString& caminho, bool criar);
+    Conexao& conexao() const;
+    sqlite3* handle() const;
+    // Runs a script of several statements that carry no values (schema files).
+    void executaScript(const QString& sql) const;
+
+    std::shared_ptr<Conexao> c_;
+};
+
+}  // namespace plataforma::db

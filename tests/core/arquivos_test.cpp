@@ -1,0 +1,125 @@
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "support/ProgramaTemporario.h"
+#include "support/TesteComServicos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+class Arquivos : public TesteComServicos {
+protected:
+    void SetUp() override { EstadoTrabalho::reinicia(); }
+    static void escreve(const QString& caminho, const QByteArray& dados)
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dados);
+    }
+    static QByteArray le(const QString& caminho)
+    {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+}  // namespace
+
+TEST_F(Arquivos, GravaLogErroAcrescentaLinhasNoFormato)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("erros.log");
+    relogio.momento = QDateTime(QDate(2012, 3, 5), QTime(14, 7));
+    GravaLogErro(log, "Anexo 03 linha 2", "Erro 12 - Campo inválido");
+    GravaLogErro(log, "Anexo 03 linha 5", "Erro 13");
+    EXPECT_EQ(QString::fromUtf8(le(log)),
+              QStringLiteral("[05/03/2012 14:07] - Arquivo : Anexo 03 linha 2 - Erro : Erro 12 - Campo inválido\r\n"
+                             "[05/03/2012 14:07] - Arquivo : Anexo 03 linha 5 - Erro : Erro 13\r\n"));
+    GravaLogErro(dir.filePath("nao/existe/erros.log"), "x", "y");  // silently lost
+    EXPECT_FALSE(QFile::exists(dir.filePath("nao/existe/erros.log")));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(Arquivos, ExisteArquivoECopiaComCuringa)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("origem/sub");
+    escreve(dir.filePath("origem/a.rpt"), "A");
+    escreve(dir.filePath("origem/B.RPT"), "B");
+    escreve(dir.filePath("origem/c.txt"), "C");
+    escreve(dir.filePath("origem/sub/d.rpt"), "D");
+    EXPECT_TRUE(ExisteArquivo(dir.filePath("origem/*.*")));
+    EXPECT_TRUE(ExisteArquivo(dir.filePath("ORIGEM/A.rpt")));  // found whatever the case
+    EXPECT_FALSE(ExisteArquivo(dir.filePath("origem/sub")));    // a folder is not a file
+    EXPECT_FALSE(ExisteArquivo(dir.filePath("origem/*.doc")));
+
+    QDir(dir.path()).mkpath("destino");
+    EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/*.*"), dir.filePath("destino")));
+    QStringList copiados = QDir(dir.filePath("destino")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    copiados.sort();
+    EXPECT_EQ(copiados, (QStringList{"B.RPT", "a.rpt", "c.txt"}));
+
+    // Replacing asks; "Não" keeps the old file and the copy still succeeds; "Cancelar" fails.
+    escreve(dir.filePath("origem/a.rpt"), "novo");
+    dialogos.nao();
+    EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino")));
+    EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "A");
+    dialogos.sim();
+    EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino/a.rpt")));
+    EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "novo");
+    dialogos.cancela();
+    dialogos.limpa();
+    EXPECT_FALSE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino")));
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação de cópia falhou."));
+    EXPECT_EQ(dialogos.titulos()[1], QStringLiteral("Erro"));
+}
+
+TEST_F(Arquivos, CopiaParaDestinoInacessivelFalha)
+{
+    QTemporaryDir dir;
+    escreve(dir.filePath("a.txt"), "A");
+    EXPECT_FALSE(CopiaArquivo(dir.filePath("a.txt"), "/proc/nao-gravavel/a.txt"));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Operação de cópia falhou.")});
+}
+
+TEST_F(Arquivos, AbreDocumentoAjudaEMensagemDeErro)
+{
+    QTemporaryDir dir;
+    escreve(dir.filePath("Manual.doc"), "x");
+    EXPECT_TRUE(AbreDocumento(dir.filePath("Manual.doc"), true));
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas[0].operacao, "abreDocumento");
+    EXPECT_FALSE(AbreDocumento(dir.filePath("falta.doc"), true));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro ao tentar Abrir Documento.\rOrigem.: "));
+    EXPECT_EQ(dialogos.titulos()[0], "Mensagem do Sistema");
+
+    MostraAjuda(10013);
+    MostraAjudaIndice();
+    EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10013, std::nullopt}));
+    estado().PastaPrograma = "/";
+    IniciaAjuda();
+    EXPECT_EQ(estado().ArquivoAjuda, "/Manual.chm");
+    estado().PastaPrograma = "/opt/tuvo";
+    IniciaAjuda();
+    EXPECT_EQ(estado().ArquivoAjuda, "/opt/tuvo/Manual.chm");
+}
+
+TEST_F(Arquivos, CentralizaFormSemLimitar)
+{
+    QWidget janela;
+    janela.resize(100000, 200);
+    CentralizaForm(&janela);
+    EXPECT_LT(janela.x(), 0);
+}
+
+TEST_F(Arquivos, BuscaMensagemDeCodigoSemLinha)
+{
+    ProgramaTemporario programa;
+    estado().BancoOrgao = plataforma::db::Banco::abre(programa.arquivo("data/Tuvo.mdb"));
+    EXPECT_EQ(BuscaMensagem(987654), QStringLiteral("Erro não cadastrado"));
+    estado().BancoOrgao.executa("INSERT INTO tabMensagem (codigo, descricao) VALUES (?, ?)", {987654, "Texto"});
+    EXPECT_EQ(BuscaMensagem(987654), QStringLiteral("Texto"));
+}

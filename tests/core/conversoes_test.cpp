@@ -1,0 +1,138 @@
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "support/TesteComServicos.h"
+
+#include <QLineEdit>
+
+namespace {
+class Conversoes : public TesteComServicos {
+protected:
+    void SetUp() override
+    {
+        EstadoTrabalho::reinicia();
+        relogio.defineData(QDate(2012, 3, 15));
+    }
+};
+}  // namespace
+
+TEST_F(Conversoes, ConverteValorLeDigitosVirgulaEPontoESinalEmQualquerLugar)
+{
+    struct Caso { QString texto; qint64 dezMilesimos; };
+    const Caso casos[] = {
+        {"", 0}, {"   ", 0}, {"1.234,56", 12345600}, {"R$ -1.234,56", -12345600}, {"12-3", -1230000},
+        {"1.5", 150000}, {"0,00005", 1}, {" 7 ", 70000}, {"1,2.3", 12300},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ConverteValor(c.texto).dezMilesimos(), c.dezMilesimos) << c.texto.toStdString();
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(Conversoes, ConverteValorIlegivelMostraOErroEDaZero)
+{
+    for (const QString texto : {QStringLiteral("-"), QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
+        dialogos.limpa();
+        EXPECT_TRUE(ConverteValor(texto).zero());
+        ASSERT_EQ(dialogos.caixas().size(), 1);
+        EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao formatar valor.\rOrigem.: ")))
+            << dialogos.textos()[0].toStdString();
+        EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Mensagem do Sistema"));
+    }
+}
+
+TEST_F(Conversoes, FormataValor)
+{
+    const std::pair<QString, QString> casos[] = {
+        {"1234,5", "1.234,50"}, {"-0,5", "-0,50"}, {"1234567", "1.234.567,00"}, {"   ", ""},
+        {"1.234,567", "1.234,57"}, {"0", "0,00"},
+    };
+    for (const auto& [entrada, saida] : casos) EXPECT_EQ(FormataValor(entrada), saida) << entrada.toStdString();
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_EQ(FormataValor(QStringLiteral("abc")), QStringLiteral("0,00"));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Valor Inválido.\rOrigem.: ")));
+}
+
+TEST_F(Conversoes, FormataDataAceitaDe1900EmDianteEDaHojeNoResto)
+{
+    EXPECT_EQ(FormataData(QStringLiteral("5/3/2012")), QStringLiteral("05/03/2012"));
+    EXPECT_EQ(FormataData(QStringLiteral("01/01/1900")), QStringLiteral("01/01/1900"));
+    EXPECT_EQ(FormataData(QStringLiteral("  ")), QString());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_EQ(FormataData(QStringLiteral("31/12/1899")), QStringLiteral("15/03/2012"));
+    EXPECT_EQ(FormataData(QStringLiteral("abc")), QStringLiteral("15/03/2012"));
+    EXPECT_EQ(FormataData(QStringLiteral("31/02/2012")), QStringLiteral("15/03/2012"));
+    EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("A Data não pode ser Antes de 1900."),
+                                              QStringLiteral("Data Inválida."), QStringLiteral("Data Inválida.")}));
+}
+
+TEST_F(Conversoes, TextosDePeriodoEAuxiliares)
+{
+    EXPECT_EQ(MesAno("201201"), "012012");
+    EXPECT_EQ(InverteAnoMes("012012"), "201201");
+    EXPECT_EQ(MesAno("2012"), "2012");
+    for (const QString t : {"1", "123", "1234", "1234567"}) EXPECT_EQ(IncluiBarraData(t), QString()) << t.toStdString();
+    EXPECT_EQ(IncluiBarraData("12"), "12/");
+    EXPECT_EQ(IncluiBarraData("12/03"), "12/03/");
+    EXPECT_EQ(SoNumeros("12.345.678/0001-95"), "12345678000195");
+    EXPECT_EQ(SoNumeros("abc"), "");
+    EXPECT_EQ(TrocaApostrofo("  D'Ávila '  "), QString::fromUtf8("  D´Ávila ´  "));
+    EXPECT_EQ(SeVazio("   ", "x"), "   ");
+    EXPECT_EQ(SeVazio("", "x"), "x");
+    EXPECT_EQ(TextoCampo(QVariant()), "");
+    EXPECT_EQ(TextoCampo(QVariant::fromValue(*Moeda::deTexto(u"1234,50"))), "1234,5");
+    EXPECT_EQ(TextoCampo(QDate(2012, 3, 5)), "05/03/2012");
+}
+
+TEST_F(Conversoes, FiltrosDeTecla)
+{
+    struct Caso { void (*filtro)(int&); int tecla; int resultado; };
+    const Caso casos[] = {
+        {TeclaValor, '.', ','}, {TeclaValor, ',', ','}, {TeclaValor, '7', '7'}, {TeclaValor, '-', '-'},
+        {TeclaValor, 8, 8}, {TeclaValor, 13, 13}, {TeclaValor, 127, 127}, {TeclaValor, 'a', 0}, {TeclaValor, ' ', 0},
+        {TeclaNumero, '5', '5'}, {TeclaNumero, '-', '-'}, {TeclaNumero, ',', 0}, {TeclaNumero, '.', 0},
+        {TeclaData, '/', '/'}, {TeclaData, '.', '.'}, {TeclaData, '-', '-'}, {TeclaData, 'x', 0}, {TeclaData, 9, 0},
+        {BloqueiaApostrofo, '\'', 0}, {BloqueiaApostrofo, 'a', 'a'}, {BloqueiaApostrofo, 9, 9},
+    };
+    for (const auto& c : casos) {
+        int t = c.tecla;
+        c.filtro(t);
+        EXPECT_EQ(t, c.resultado) << "tecla " << c.tecla;
+    }
+}
+
+TEST_F(Conversoes, FiltraTeclaValorComDuasCasas)
+{
+    struct Caso { QString texto; int cursor; int selInicio; int selTam; int tecla; bool aceita; QString depois; };
+    const Caso casos[] = {
+        {"12,3", 4, -1, 0, '5', true, "12,3"},
+        {"12,34", 5, -1, 0, '5', false, "12,34"},
+        {"12,34", 2, -1, 0, '5', true, "12,34"},
+        {"", 0, -1, 0, ',', true, "0"},
+        {"1234", 4, -1, 0, ',', true, "1234"},
+        {"1234", 1, -1, 0, ',', false, "1234"},
+        {"12", 0, -1, 0, ',', true, "012"},
+        {"12,34", 0, 0, 5, ',', true, "0"},
+        {"12,34", 0, 0, 3, ',', true, "034"},
+        {"12,34", 0, 3, 2, ',', false, "12,34"},
+        {"12,34", 5, 3, 2, '9', true, "12,34"},
+        {"12", 2, -1, 0, '.', false, "12"},
+        {"12", 2, -1, 0, 8, true, "12"},
+    };
+    for (const auto& c : casos) {
+        QLineEdit caixa;
+        caixa.setText(c.texto);
+        if (c.selInicio >= 0) caixa.setSelection(c.selInicio, c.selTam);
+        else caixa.setCursorPosition(c.cursor);
+        const int r = FiltraTeclaValor(c.tecla, &caixa, 2);
+        EXPECT_EQ(r != 0, c.aceita) << c.texto.toStdString() << " tecla " << c.tecla;
+        EXPECT_EQ(caixa.text(), c.depois) << c.texto.toStdString() << " tecla " << c.tecla;
+    }
+}
+
+TEST_F(Conversoes, SelecionaTextoMarcaTudo)
+{
+    QLineEdit caixa;
+    caixa.setText("1.234,56");
+    caixa.setCursorPosition(3);
+    SelecionaTexto(&caixa);
+    EXPECT_EQ(caixa.selectedText(), "1.234,56");
+}
