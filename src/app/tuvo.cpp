@@ -1,18 +1,15 @@
 // The tuvo executable.
+#include "core/Inicio.h"
 #include "platform/servicos/ServicosQt.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     plataforma::ServicosQt servicos;
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Tuvo Ruvovi 2012"));
-    janela.setCentralWidget(new QMdiArea(&janela));
-    janela.resize(1024, 700);
-    janela.show();
+    // Every end of the program named by start-up leaves through the services; when Main
+    // returns, the main window is open and the program runs on its events.
+    Main();
     return app.exec();
 }

@@ -1,0 +1,136 @@
+#include "Identify.h"
+
+#include "Acesso.h"
+#include "Arquivos.h"
+#include "EstadoTrabalho.h"
+#include "Mensagens.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using plataforma::servicos;
+
+namespace {
+// Passwords are accepted up to this length everywhere one is typed, so a password that was
+// set can always be typed again at the login.
+constexpr int TamanhoSenha = 10;
+}
+
+Identify::Identify(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("Identify"));
+    setWindowTitle(QStringLiteral("Identificação"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* figura = new QLabel(this);
+    figura->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
+    txtUser = new QLineEdit(QStringLiteral("ADMIN"), this);
+    txtUser->setObjectName(QStringLiteral("txtUser"));
+    txtUser->setMaxLength(10);
+    txtSenha = new QLineEdit(this);
+    txtSenha->setObjectName(QStringLiteral("txtSenha"));
+    txtSenha->setMaxLength(TamanhoSenha);
+    txtSenha->setEchoMode(QLineEdit::Password);
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton(QStringLiteral("&Fechar"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+
+    auto* campos = new QFormLayout;
+    auto* lUser = new QLabel(QStringLiteral("&Nome do Usuário:"), this);
+    lUser->setBuddy(txtUser);
+    auto* lSenha = new QLabel(QStringLiteral("&Senha:"), this);
+    lSenha->setBuddy(txtSenha);
+    campos->addRow(lUser, txtUser);
+    campos->addRow(lSenha, txtSenha);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(figura, 0, Qt::AlignTop);
+    topo->addLayout(campos);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(Command1);
+    botoes->addWidget(Command2);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addLayout(botoes);
+
+    txtUser->installEventFilter(this);
+    txtSenha->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &Identify::Entra);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
+    CentralizaForm(this);
+}
+
+bool Identify::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text.
+        if (auto* caixa = qobject_cast<QLineEdit*>(objeto)) QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+    } else if (evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (objeto == txtUser) {
+            if (enter) {
+                txtSenha->setFocus();
+                return true;
+            }
+            const QString t = k->text();
+            if (!t.isEmpty() && t != t.toUpper()) {
+                // Names arrive in upper case, whatever the keyboard typed.
+                QKeyEvent maiuscula(k->type(), k->key(), k->modifiers(), t.toUpper(), k->isAutoRepeat(), k->count());
+                QCoreApplication::sendEvent(txtUser, &maiuscula);
+                return true;
+            }
+        } else if (objeto == txtSenha && enter) {
+            Entra();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void Identify::Entra()
+{
+    auto& dlg = servicos().dialogos();
+    if (txtUser->text().trimmed().isEmpty()) {
+        dlg.mensagem(QStringLiteral("Por favor informe sua identificação de usuário."), QStringLiteral("Erro"),
+                     plataforma::Icone::Informacao);
+        txtUser->setFocus();
+        return;
+    }
+    if (txtSenha->text().trimmed().isEmpty()) {
+        dlg.mensagem(QStringLiteral("Por favor informe sua senha."), QStringLiteral("Erro"),
+                     plataforma::Icone::Informacao);
+        txtSenha->setFocus();
+        return;
+    }
+    bool achou = false;
+    try {
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Senha FROM tabUsuarios WHERE Username = ?"),
+                                               {txtUser->text()});
+        for (; !rs.eof() && !achou; rs.proximo()) achou = SenhaConfere(txtSenha->text(), rs.campo(0).paraTexto());
+    } catch (const std::exception& ex) {
+        dlg.mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+        return;
+    }
+    if (!achou) {
+        dlg.mensagem(QStringLiteral("Identificação de Usuário ou Senha não reconhecido(s)."), QStringLiteral("Erro"),
+                     plataforma::Icone::Exclamacao);
+        txtUser->setFocus();
+        return;
+    }
+    estado().UsuarioAtual = txtUser->text();
+    accept();
+}

@@ -1,0 +1,176 @@
+#include "InformacoesJanelas.h"
+
+#include "Arquivos.h"
+#include "EstadoTrabalho.h"
+#include "Janelas.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+
+using plataforma::servicos;
+
+namespace {
+QLabel* texto(QWidget* pai, const char* nome, const QString& t, bool negrito = false)
+{
+    auto* l = new QLabel(t, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setWordWrap(true);
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLabel* figura(QWidget* pai)
+{
+    auto* l = new QLabel(pai);
+    l->setPixmap(pai->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    l->setAlignment(Qt::AlignTop);
+    return l;
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const char* t)
+{
+    auto* b = new QPushButton(QString::fromUtf8(t), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+}  // namespace
+
+void AbreSiteTribunal()
+{
+    const QUrl site(QStringLiteral(TUVO_SITE_TRIBUNAL));
+    if (!site.isValid() || (site.scheme() != u"http" && site.scheme() != u"https") || site.host().isEmpty() ||
+        !servicos().shell().abreDocumento(site.toString()))
+        servicos().dialogos().mensagem(QStringLiteral("Não foi possível abrir o endereço do site do Vesk."),
+                                       QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+}
+
+About::About(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Sobre o Tuvo Ruvovi " EXERCICIO_ATUAL));
+    lblTitle = texto(this, "lblTitle",
+                     QStringLiteral("Tuvo - " TUVO_NOME_COMPLETO " Módulo Ruvovi - Versão " EXERCICIO_ATUAL), true);
+    lblDescription = texto(this, "lblDescription",
+                           QStringLiteral("Programa destinado à coleta de dados dos órgãos supervisionados pelo "
+                                          "Pravelis do Estado do Lunaresta."));
+    auto* suporte = new QGroupBox(QStringLiteral("Suporte:"), this);
+    auto* ls = new QVBoxLayout(suporte);
+    ls->addWidget(texto(suporte, "lblTelefone", QStringLiteral(TUVO_SUPORTE_TELEFONE)));
+    ls->addWidget(texto(suporte, "lblEmail", QStringLiteral(TUVO_SUPORTE_EMAIL)));
+    auto* label8 = texto(this, "Label8", QStringLiteral("Informações:"));
+    lblSite = texto(this, "lblSite", QStringLiteral(TUVO_SITE_TRIBUNAL));
+    lblSite->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline"));
+    lblSite->setCursor(Qt::PointingHandCursor);
+    lblSite->installEventFilter(this);
+    cmdOK = botao(this, "cmdOK", "&Ok");
+    cmdSysInfo = botao(this, "cmdSysInfo", "Info do &Sistema...");
+    auto* site = new QHBoxLayout;
+    site->addWidget(label8);
+    site->addWidget(lblSite, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(lblTitle);
+    direita->addWidget(lblDescription);
+    direita->addWidget(suporte);
+    direita->addLayout(site);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(figura(this));
+    topo->addLayout(direita, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdOK);
+    botoes->addWidget(cmdSysInfo);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addLayout(botoes);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &About::StartSysInfo);
+    resize(520, 300);
+    CentralizaForm(this);
+}
+
+bool About::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lblSite && evento->type() == QEvent::MouseButtonRelease) {
+        AbreSiteTribunal();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void About::StartSysInfo()
+{
+    // This platform has no system-information tool the program could start.
+    servicos().dialogos().mensagem(QStringLiteral("System Information Is Unavailable At This Time"), TituloPrograma(),
+                                   plataforma::Icone::Nenhum);
+}
+
+frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmFaleVesk"));
+    setWindowTitle(QStringLiteral("Fale com o Vesk"));
+    auto* linhas = new QVBoxLayout;
+    linhas->addWidget(texto(this, "Label1", QStringLiteral("SUPORTE AO USUÁRIO"), true));
+    linhas->addWidget(texto(this, "Label2", QStringLiteral("Para entrar em contato com o Pravelis ligue para um dos "
+                                                           "nossos telefones:")));
+    linhas->addWidget(texto(this, "Label3", QStringLiteral("Esfera Municipal: " TUVO_SUPORTE_TELEFONE_MUNICIPAL)));
+    linhas->addWidget(texto(this, "Label4", QStringLiteral("Esfera Estadual Órgãos da Administração Direta: "
+                                                           TUVO_SUPORTE_TELEFONE_DIRETA)));
+    linhas->addWidget(texto(this, "Label5", QStringLiteral("Esfera Estadual Órgãos da Administração Indireta: "
+                                                           TUVO_SUPORTE_TELEFONE_INDIRETA)));
+    linhas->addWidget(texto(this, "Label6", QStringLiteral(TUVO_SUPORTE_SETOR_TI " - Suporte ao Tuvo: "
+                                                           TUVO_SUPORTE_TELEFONE)));
+    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(figura(this));
+    topo->addLayout(linhas, 1);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addWidget(cmdFechar, 0, Qt::AlignRight);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 260);
+    CentralizaForm(this);
+}
+
+frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmInformacoesSuporte"));
+    setWindowTitle(QStringLiteral("Informações de Suporte"));
+    auto* linhas = new QVBoxLayout;
+    linhas->addWidget(texto(this, "Label1", QStringLiteral("COMO OBTER SUPORTE TÉCNICO DO VESK:"), true));
+    auto* email = new QHBoxLayout;
+    email->addWidget(texto(this, "Label2", QStringLiteral("Em caso de falha do sistema envie e-mail com a descrição "
+                                                          "do erro para: ")), 1);
+    email->addWidget(texto(this, "lblEmail", QStringLiteral(TUVO_SUPORTE_EMAIL), true));
+    linhas->addLayout(email);
+    linhas->addWidget(texto(this, "Label3", QStringLiteral(
+        ":: 1- A descrição do erro  pode ser facilmente adquirida pressionando a tecla PRINT SCREEN, no momento do "
+        "erro,  e colando (CTRL+V) a imagem da tela em qualquer editor de texto. Salve o arquivo e  anexe-o ao e-mail.")));
+    linhas->addWidget(texto(this, "Label4", QStringLiteral(
+        ":: 2- Se solicitado pelo pessoal técnico do Vesk, envie o banco de dados  C:/tuvo2011/Nome do Orgão/tuvo.mdb "
+        "como anexo. ")));
+    linhas->addWidget(texto(this, "Label5", QStringLiteral("Ex.:C:/tuvo2011/DIZUVADOZ/tuvo.mdb")));
+    linhas->addWidget(texto(this, "Label7", QStringLiteral("IMPORTANTE:"), true));
+    linhas->addWidget(texto(this, "Label8", QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
+    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(figura(this));
+    topo->addLayout(linhas, 1);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addWidget(cmdFechar, 0, Qt::AlignRight);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+    resize(600, 360);
+    CentralizaForm(this);
+}

@@ -1,0 +1,141 @@
+#include "Inicio.h"
+
+#include "Arquivos.h"
+#include "EstadoTrabalho.h"
+#include "Janelas.h"
+#include "Mensagens.h"
+#include "Versao.h"
+#include "frmMenu.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <memory>
+
+using plataforma::servicos;
+using plataforma::db::Banco;
+
+namespace {
+// A piece read as a leading number: "1/" gives 1, "2-" gives 2, no leading digit gives 0.
+int valorInicial(const QString& t)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = re.match(t);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+void encerra() { servicos().encerramento().encerra(0); }
+}  // namespace
+
+Splash::Splash(QWidget* pai) : QWidget(pai, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Splash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* titulo = new QLabel(QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL), this);
+    QFont f = titulo->font();
+    f.setPointSize(22);
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setAlignment(Qt::AlignCenter);
+    auto* versao = new QLabel(QStringLiteral("Versão ") + VersaoPrograma(), this);
+    versao->setAlignment(Qt::AlignCenter);
+    auto* l = new QVBoxLayout(this);
+    l->addStretch();
+    l->addWidget(titulo);
+    l->addWidget(versao);
+    l->addStretch();
+    setStyleSheet(QStringLiteral("Splash { background: #1f4e79; } QLabel { color: white; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(420, 220);
+    CentralizaForm(this);
+}
+
+QString DataCurtaHoje() { return QLocale().toString(servicos().relogio().hoje(), QLocale::ShortFormat); }
+
+bool FormatoDataValido(const QString& d)
+{
+    return valorInicial(d.mid(0, 2)) <= 31 && valorInicial(d.mid(3, 2)) <= 12 && d.trimmed().size() >= 10;
+}
+
+namespace {
+// `semOrgao` tells the caller that no body was chosen and the program was ended.
+bool abreBancoDados(bool& semOrgao)
+{
+    semOrgao = false;
+    auto& e = estado();
+    e.NomeBanco = QStringLiteral("Tuvo.mdb");
+    try {
+        e.BancoCadastro = Banco::abre(CaminhoPrograma(QStringLiteral("\\data.mdb")));
+        auto rs = e.BancoCadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad"));
+        if (rs.contaRegistros() == 0) {
+            e.PrimeiraExecucao = true;
+            AbreModal(QStringLiteral("frmAssistentePag01"), nullptr, QStringLiteral("Assistente de Configuração"));
+        } else if (rs.contaRegistros() == 1) {
+            const QString pasta = rs.campo(QStringLiteral("pasta_dados")).paraTexto();
+            e.PastaDados = u'\\' + pasta.trimmed() + u'\\';
+            e.PastaOrgao = pasta;
+            e.CodigoOrgao = rs.campo(QStringLiteral("codigo_lrf")).paraTexto();
+        } else {
+            AbreModal(QStringLiteral("frmOrgaos"), nullptr, QStringLiteral("Órgãos"));
+        }
+        if (e.PastaDados.trimmed().isEmpty()) {
+            semOrgao = true;
+            encerra();
+            return false;
+        }
+        AbreBancoOrgao();
+        return true;
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Abrir Banco de Dados."), ex);
+        return false;
+    }
+}
+}  // namespace
+
+bool AbreBancoDados()
+{
+    bool semOrgao = false;
+    return abreBancoDados(semOrgao);
+}
+
+void Main()
+{
+    auto& sv = servicos();
+    if (sv.instancia().outraEmExecucao()) return encerra();
+    try {
+        // The regional settings cannot be opened from here: the message says what to change.
+        const QString hoje = DataCurtaHoje();
+        if (!FormatoDataValido(hoje)) {
+            Mensagem(QStringLiteral("Formato de Data Inválido, ") + hoje +
+                     QStringLiteral(", Utilize o painel de Controle para alterar para dd/mm/yyyy"));
+            return encerra();
+        }
+        if (VerificaNovaVersao()) return;
+
+        QPointer<Splash> splash = new Splash;
+        splash->show();
+        QApplication::processEvents();
+
+        bool semOrgao = false;
+        if (!abreBancoDados(semOrgao)) {
+            if (splash) splash->close();
+            // A body list or wizard closed without a body has already ended the program.
+            if (semOrgao) return;
+            sv.dialogos().mensagem(QStringLiteral("Ocorreu um erro na abertura do banco de dados.\r\r"
+                                                  "O sistema será fechado."),
+                                   QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL), plataforma::Icone::Nenhum);
+            return encerra();
+        }
+        if (VerificaRevisao()) return;
+        if (splash) splash->close();
+        estado().InicioConcluido = true;
+        frmMenu::principal();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar abrir Tuvo " EXERCICIO_ATUAL "."), ex);
+        encerra();
+    }
+}

@@ -1,0 +1,90 @@
+#include "Menus.h"
+
+#include "EstadoTrabalho.h"
+#include "frmMenu.h"
+
+#include <QAction>
+
+namespace {
+void habilita(frmMenu& m, const char* arranjo, int indice, bool sim)
+{
+    // A missing item (there is no Anexo 02 import item) is skipped.
+    if (QAction* a = m.item(QString::fromLatin1(arranjo), indice)) a->setEnabled(sim);
+}
+bool habilitado(frmMenu& m, const char* arranjo, int indice)
+{
+    QAction* a = m.item(QString::fromLatin1(arranjo), indice);
+    return a && a->isEnabled();
+}
+// The annexes-due flag that drives entry item G n and report item r n (n from 0 to 30; the
+// report item r 31 too): from Anexo 23 on the flag is one above the annex number, and the
+// Anexo 39 item sits at index 30 while its flag is 40.
+int flagDoItem(int n)
+{
+    if (n <= 29) return n + 1;
+    return n == 30 ? 40 : 41;
+}
+}  // namespace
+
+void HabilitaMenus()
+{
+    frmMenu* m = frmMenu::principal();
+    if (!m) return;
+    auto& e = estado();
+    const auto devido = [&](int flag) { return e.AnexosObrigatorios[flag] != 0; };
+
+    for (int n = 0; n <= 30; ++n) habilita(*m, "G", n, devido(flagDoItem(n)));
+    for (int n = 0; n <= 31; ++n) habilita(*m, "r", n, devido(flagDoItem(n)));
+    // The import items that follow their entry item both ways.
+    const QPair<int, int> importacoes[] = {{1, 0}, {13, 12}, {14, 13}, {25, 25}, {27, 27}, {29, 29}};
+    for (const auto& [i, g] : importacoes) habilita(*m, "i", i, devido(flagDoItem(g)));
+
+    // Kind rule: state bodies of kinds "E" and "G" deliver no Anexo 42. A body without a
+    // row, or a kind without menu rows, loses the items too; nothing switches them back.
+    bool desliga42 = true;
+    try {
+        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabOrgaos WHERE Codigo = ?"),
+                                           {e.CodigoOrgao.trimmed()});
+        if (!orgao.eof()) {
+            auto menu = e.BancoOrgao.consulta(
+                QStringLiteral("SELECT * FROM tabMenu WHERE TipoMenu = ? ORDER BY TipoMenu, Anexo"),
+                {orgao.campo(QStringLiteral("TipoMenu")).paraTexto().trimmed()});
+            if (!menu.eof()) {
+                const QString tipo = menu.campo(QStringLiteral("TipoMenu")).paraTexto();
+                desliga42 = tipo == u"E" || tipo == u"G";
+            }
+        }
+    } catch (const std::exception&) {
+        // Failures are not reported here; the items are switched off as for a missing row.
+    }
+    if (desliga42) {
+        habilita(*m, "G", 32, false);
+        habilita(*m, "r", 32, false);
+    }
+
+    // Sphere rule: municipal bodies, and the planning office, keep the Anexo 40 entry item.
+    bool liga40 = true;
+    try {
+        auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT esfera FROM tabOrgaos WHERE codigo = ?"),
+                                        {e.CodigoOrgao});
+        if (!rs.eof()) liga40 = rs.campo(0).paraTexto() == u"M" || e.PastaOrgao == u"SEPLAN";
+    } catch (const std::exception&) {
+        // An unreadable sphere leaves the item on.
+    }
+    habilita(*m, "G", 31, liga40);
+}
+
+void HabilitaMenusImportacao()
+{
+    frmMenu* m = frmMenu::principal();
+    if (!m) return;
+    const auto segue = [&](int g, int i) {
+        if (!habilitado(*m, "G", g)) habilita(*m, "i", i, false);
+    };
+    segue(0, 1);
+    for (int n = 2; n <= 21; ++n) segue(n - 1, n);
+    for (int n = 23; n <= 28; ++n) segue(n, n);
+    for (int n = 29; n <= 37; ++n) segue(29, n);
+    segue(30, 39);
+    segue(32, 42);
+}

@@ -1,0 +1,247 @@
+#include "frmGrupos.h"
+
+#include "Arquivos.h"
+#include "EstadoTrabalho.h"
+#include "Janelas.h"
+#include "Mensagens.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using plataforma::servicos;
+
+namespace {
+const QString GrupoTotal = QStringLiteral("01");
+
+QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void avisaErro(const std::exception& ex)
+{
+    servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+}
+
+QString codigoPermissao(int numero) { return QStringLiteral("P%1").arg(numero, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmGrupos"));
+    setWindowTitle(QStringLiteral("Grupos"));
+    txtCod = new QLineEdit(this);
+    txtCod->setObjectName(QStringLiteral("txtCod"));
+    txtCod->setMaxLength(2);
+    txtCod->setReadOnly(true);
+    txtDesc = new QLineEdit(this);
+    txtDesc->setObjectName(QStringLiteral("txtDesc"));
+    lstPermissoes = new QListWidget(this);
+    lstPermissoes->setObjectName(QStringLiteral("lstPermissoes"));
+    lstPermissoes->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstPermissoes->setToolTip(QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
+    grdGrupos = new QTableWidget(0, 2, this);
+    grdGrupos->setObjectName(QStringLiteral("grdGrupos"));
+    grdGrupos->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
+    grdGrupos->setColumnWidth(0, 1000 / 15);
+    grdGrupos->setColumnWidth(1, 2000 / 15);
+    grdGrupos->verticalHeader()->hide();
+    grdGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdGrupos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    cmdNovo = botao(this, "cmdNovo", "&Novo");
+    cmdOk = botao(this, "cmdOk", "&Ok");
+    cmdExcluir = botao(this, "cmdExcluir", "E&xcluir");
+    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    cmdAjuda = botao(this, "cmdAjuda", "&Ajuda");
+
+    auto* campos = new QFormLayout;
+    const auto rotulo = [this](const char* texto, QWidget* c) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setBuddy(c);
+        return l;
+    };
+    campos->addRow(rotulo("&Código:", txtCod), txtCod);
+    campos->addRow(rotulo("&Descrição:", txtDesc), txtDesc);
+    campos->addRow(rotulo("&Permissões:", lstPermissoes), lstPermissoes);
+    auto* botoes = new QVBoxLayout;
+    for (auto* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}) botoes->addWidget(b);
+    botoes->addStretch();
+    auto* cima = new QHBoxLayout;
+    cima->addLayout(campos, 1);
+    cima->addLayout(botoes);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(cima);
+    geral->addWidget(grdGrupos, 1);
+
+    connect(grdGrupos, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
+    connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
+    connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(557); });
+
+    carregaGrade();
+    carregaPermissoes();
+    resize(560, 460);
+    CentralizaForm(this);
+}
+
+void frmGrupos::carregaGrade()
+{
+    grdGrupos->setRowCount(0);
+    try {
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Codigo, Descricao FROM tabGrupos ORDER BY Codigo"));
+        for (; !rs.eof(); rs.proximo()) {
+            const int l = grdGrupos->rowCount();
+            grdGrupos->insertRow(l);
+            for (int c = 0; c < 2; ++c) grdGrupos->setItem(l, c, new QTableWidgetItem(rs.campo(c).paraTexto()));
+        }
+    } catch (const std::exception& ex) {
+        avisaErro(ex);
+    }
+    grdGrupos->insertRow(grdGrupos->rowCount());
+}
+
+void frmGrupos::carregaPermissoes()
+{
+    lstPermissoes->clear();
+    try {
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Codigo, descricao FROM tabPermissoes"));
+        for (; !rs.eof(); rs.proximo()) {
+            auto* it = new QListWidgetItem(rs.campo(1).paraTexto(), lstPermissoes);
+            it->setData(Qt::UserRole, rs.campo(0).paraTexto().mid(1).toInt());
+        }
+    } catch (const std::exception& ex) {
+        avisaErro(ex);
+    }
+}
+
+void frmGrupos::escolheLinha(int linha)
+{
+    const QTableWidgetItem* celula = grdGrupos->item(linha, 0);
+    if (!celula) return;
+    try {
+        auto& banco = estado().BancoOrgao;
+        auto rs = banco.consulta(QStringLiteral("SELECT * FROM tabGrupos WHERE Codigo = ?"), {celula->text()});
+        if (rs.eof()) return;
+        const QString codigo = rs.campo(QStringLiteral("Codigo")).paraTexto();
+        const QString descricao = rs.campo(QStringLiteral("Descricao")).paraTexto();
+        txtCod->setText(codigo);
+        txtDesc->setText(descricao);
+        if (codigo == GrupoTotal) {
+            txtDesc->setEnabled(false);
+            lstPermissoes->clear();
+            auto* total = new QListWidgetItem(QStringLiteral("Permissão Total"), lstPermissoes);
+            total->setSelected(true);
+            lstPermissoes->setEnabled(false);
+            return;
+        }
+        txtDesc->setEnabled(true);
+        carregaPermissoes();
+        const QString permissoes = rs.campo(QStringLiteral("Permissoes")).paraTexto();
+        for (int p = 0; p < permissoes.size(); p += 4) {
+            const QString cod = permissoes.mid(p, 3);
+            auto existe = banco.consulta(QStringLiteral("SELECT Codigo FROM tabPermissoes WHERE Codigo = ?"), {cod});
+            if (existe.eof()) {
+                servicos().dialogos().mensagem(QStringLiteral("O Cód. de Permissão ") + cod +
+                                                   QStringLiteral(" para o Grupo '") + descricao +
+                                                   QStringLiteral("' não foi encontrado."),
+                                               QStringLiteral("Erro"), plataforma::Icone::Informacao);
+                break;
+            }
+            for (int i = 0; i < lstPermissoes->count(); ++i)
+                if (codigoPermissao(lstPermissoes->item(i)->data(Qt::UserRole).toInt()) == cod)
+                    lstPermissoes->item(i)->setSelected(true);
+        }
+        lstPermissoes->setEnabled(true);
+        txtDesc->setFocus();
+    } catch (const std::exception& ex) {
+        avisaErro(ex);
+    }
+}
+
+void frmGrupos::novo()
+{
+    txtCod->clear();
+    txtDesc->clear();
+    txtDesc->setEnabled(true);
+    carregaPermissoes();
+    lstPermissoes->setEnabled(true);
+}
+
+void frmGrupos::grava()
+{
+    if (!lstPermissoes->isEnabled()) return;  // the total-permission group is shown
+    auto& dlg = servicos().dialogos();
+    if (txtDesc->text().trimmed().isEmpty()) {
+        dlg.mensagem(QStringLiteral("Impossível gravar: \rO campo 'Descrição' não pode estar vazio."),
+                     QStringLiteral("Erro"), plataforma::Icone::Informacao);
+        txtDesc->setFocus();
+        return;
+    }
+    QString permissoes;
+    for (int i = 0; i < lstPermissoes->count(); ++i)
+        if (lstPermissoes->item(i)->isSelected())
+            permissoes += codigoPermissao(lstPermissoes->item(i)->data(Qt::UserRole).toInt()) + u';';
+    if (permissoes.isEmpty()) {
+        dlg.mensagem(QStringLiteral("Impossível gravar: \rNenhuma permissão foi selecionada para este Grupo."),
+                     QStringLiteral("Erro"), plataforma::Icone::Informacao);
+        return;
+    }
+    try {
+        auto& banco = estado().BancoOrgao;
+        auto rs = banco.consulta(QStringLiteral("SELECT Codigo FROM tabGrupos WHERE Codigo = ?"), {txtCod->text()});
+        if (rs.eof()) {
+            auto max = banco.consulta(QStringLiteral("SELECT MAX(CAST(Codigo AS INTEGER)) FROM tabGrupos"));
+            const qint64 proximo = max.campo(0).ehNulo() ? 1 : max.campo(0).paraInteiro() + 1;
+            banco.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES (?, ?, ?)"),
+                          {QStringLiteral("%1").arg(proximo, 2, 10, QLatin1Char('0')), txtDesc->text(), permissoes});
+        } else {
+            banco.executa(QStringLiteral("UPDATE tabGrupos SET Descricao = ?, Permissoes = ? WHERE Codigo = ?"),
+                          {txtDesc->text(), permissoes, txtCod->text()});
+        }
+    } catch (const std::exception& ex) {
+        avisaErro(ex);
+        return;
+    }
+    dlg.mensagem(QStringLiteral("Informações registradas com sucesso."), TituloPrograma(),
+                 plataforma::Icone::Informacao);
+    carregaGrade();
+}
+
+void frmGrupos::exclui()
+{
+    const QString codigo = txtCod->text();
+    if (codigo.trimmed().isEmpty()) return;
+    auto& dlg = servicos().dialogos();
+    if (codigo == GrupoTotal) {
+        // Without the total-permission group nobody could administer users and groups again.
+        dlg.mensagem(QStringLiteral("Impossível excluir: \rO Grupo '01' (Permissão Total) não pode ser excluído."),
+                     QStringLiteral("Erro"), plataforma::Icone::Informacao);
+        return;
+    }
+    if (!dlg.pergunta(QStringLiteral("Deseja realmente excluir o registro ") + codigo + QStringLiteral(" ?"),
+                      QStringLiteral("Excluir"), plataforma::Icone::Pergunta))
+        return;
+    try {
+        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabGrupos WHERE Codigo = ?"), {codigo});
+    } catch (const std::exception& ex) {
+        avisaErro(ex);
+        return;
+    }
+    carregaGrade();
+    novo();
+    txtDesc->setFocus();
+}

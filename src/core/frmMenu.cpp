@@ -1,0 +1,389 @@
+#include "frmMenu.h"
+
+#include "Acesso.h"
+#include "Arquivos.h"
+#include "EstadoTrabalho.h"
+#include "Identify.h"
+#include "Janelas.h"
+#include "Menus.h"
+#include "Mensagens.h"
+#include "Versao.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+
+using plataforma::servicos;
+using plataforma::db::ErroBanco;
+
+namespace {
+QPointer<frmMenu>& instancia()
+{
+    static QPointer<frmMenu> m;
+    return m;
+}
+}  // namespace
+
+frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("Tuvo Ruvovi 20XX"));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("areaTrabalho"));
+    area_->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(area_);
+    montaMenus();
+    montaBarraStatus();
+    resize(1024, 700);
+    instancia() = this;
+}
+
+frmMenu::~frmMenu() = default;
+
+frmMenu* frmMenu::atual() { return instancia().data(); }
+
+frmMenu* frmMenu::principal()
+{
+    if (frmMenu* m = atual()) return m;
+    auto* m = new frmMenu;
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m->Form_Load()) {
+        delete m;
+        return nullptr;
+    }
+    m->show();
+    m->Form_Activate();
+    return m;
+}
+
+void frmMenu::montaMenus()
+{
+    const auto& tabela = TabelaMenus();
+    for (const auto& it : tabela)
+        if (it.acao == AcaoMenu::Submenu) pais_.insert(it.janela, {it.arranjo, it.indice});
+
+    // Fills a menu with the items of one array, in table order, sub-menus included.
+    std::function<void(QMenu*, const QString&)> preenche = [&](QMenu* menu, const QString& arranjo) {
+        for (const auto& it : tabela) {
+            if (it.arranjo != arranjo) continue;
+            QAction* a = nullptr;
+            if (it.legenda == u"-" && it.acao == AcaoMenu::Separador) {
+                a = menu->addSeparator();
+            } else if (it.acao == AcaoMenu::Submenu) {
+                QMenu* sub = menu->addMenu(it.legenda);
+                sub->setObjectName(it.janela);
+                submenus_.insert(it.janela, sub);
+                a = sub->menuAction();
+                const QString arr = it.arranjo;
+                const int idx = it.indice;
+                // Opening the sub-menu is a click on its parent item: the parent's check runs.
+                connect(sub, &QMenu::aboutToShow, this, [this, arr, idx] { aciona(arr, idx); });
+                preenche(sub, it.janela);
+            } else {
+                a = menu->addAction(it.legenda);
+                if (!it.atalho.isEmpty()) a->setShortcut(it.atalho);
+                const QString arr = it.arranjo;
+                const int idx = it.indice;
+                connect(a, &QAction::triggered, this, [this, arr, idx] { aciona(arr, idx); });
+            }
+            a->setObjectName(QStringLiteral("%1_%2").arg(it.arranjo).arg(it.indice));
+            if (it.desligado) a->setEnabled(false);
+            itens_.insert({it.arranjo, it.indice}, a);
+        }
+    };
+    for (const auto& m : MenusPrincipais()) {
+        QMenu* menu = menuBar()->addMenu(m.legenda);
+        menu->setObjectName(m.nome);
+        preenche(menu, m.arranjo);
+    }
+}
+
+void frmMenu::montaBarraStatus()
+{
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    barra->setSizeGripEnabled(false);
+    const int larguras[] = {260, 200, 90, 60, 50, 50, 50};
+    for (int n = 1; n <= 7; ++n) {
+        auto* l = new QLabel(barra);
+        l->setObjectName(QStringLiteral("Painel%1").arg(n));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(larguras[n - 1]);
+        // Panel 1 takes the room that is left.
+        barra->addPermanentWidget(l, n == 1 ? 1 : 0);
+        paineis_ << l;
+    }
+    // Panels 5 to 7 (Caps Lock, Num Lock, Insert) stay empty: the keyboard's lock states
+    // cannot be read portably.
+    relogio_ = new QTimer(this);
+    connect(relogio_, &QTimer::timeout, this, &frmMenu::atualizaRelogio);
+    relogio_->start(1000);
+    atualizaRelogio();
+}
+
+void frmMenu::atualizaRelogio()
+{
+    const QDateTime agora = servicos().relogio().agora();
+    painel(3)->setText(QLocale().toString(agora.date(), QLocale::ShortFormat));
+    painel(4)->setText(agora.time().toString(QStringLiteral("HH:mm")));
+}
+
+QLabel* frmMenu::painel(int n) const { return paineis_.value(n - 1); }
+
+QAction* frmMenu::item(const QString& arranjo, int indice) const { return itens_.value({arranjo, indice}); }
+
+QMenu* frmMenu::submenu(const QString& arranjo) const { return submenus_.value(arranjo); }
+
+bool frmMenu::Form_Load()
+{
+    auto& e = estado();
+    if (!e.InicioConcluido) {
+        // Only on a first run: the configuration window made this window while the wizard
+        // was still on screen.
+        Mensagem(QStringLiteral("Sucesso na Configuração.O Sistema será fechado. Inicie novamente."));
+        servicos().encerramento().encerra(0);
+        return false;
+    }
+    if (!MostraLogin()) return false;
+    try {
+        auto rs = e.BancoOrgao.consulta(
+            QStringLiteral("SELECT NaoMostraTutorial FROM tabChave WHERE Codigo_taborgaos = ?"), {e.CodigoOrgao});
+        if (!rs.eof()) {
+            const auto& v = rs.campo(0);
+            if (!v.ehNulo() && !v.paraBool()) MostraTutorial(false);
+        }
+        IniciaAjuda();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar carregar Tela de Identificação."), ex);
+    }
+    return true;
+}
+
+void frmMenu::Form_Activate()
+{
+    const auto& e = estado();
+    setWindowTitle(QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL " - Versão : ") + VersaoPrograma() +
+                   QStringLiteral(" - ") + e.NomeOrgao + QStringLiteral(" - ") + e.BimReferencia.mid(4, 2) +
+                   QStringLiteral("/" EXERCICIO_ATUAL));
+}
+
+void frmMenu::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+bool frmMenu::BackupAtivo()
+{
+    try {
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT backup FROM tabChave"));
+        if (rs.eof()) return true;
+        const auto& v = rs.campo(0);
+        return v.ehNulo() || v.paraBool();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Ativando Opção de Backup."), ex);
+        return false;
+    }
+}
+
+void frmMenu::closeEvent(QCloseEvent* e)
+{
+    if (!servicos().dialogos().pergunta(QStringLiteral("Deseja realmente sair do programa ?"), QStringLiteral("Sair"),
+                                        plataforma::Icone::Pergunta)) {
+        e->ignore();
+        return;
+    }
+    if (BackupAtivo()) {
+        // The reminder answers in its property "fMark". Until a version has it, the program
+        // simply ends, as when the reminder is declined.
+        bool fazBackup = false;
+        if (JanelaDisponivel(QStringLiteral("frmDlgBackup")))
+            AbreModal(QStringLiteral("frmDlgBackup"), this, {}, {},
+                      [&](QWidget* w) { fazBackup = w->property("fMark").toBool(); });
+        if (fazBackup) {
+            // The backup window ends the program itself once its backup is made.
+            e->ignore();
+            AbreBackup(true);
+            return;
+        }
+    }
+    servicos().encerramento().encerra(0);
+    e->accept();
+}
+
+bool frmMenu::MostraLogin()
+{
+    auto& e = estado();
+    logado_ = false;
+    {
+        Identify login(this);
+        if (login.exec() != QDialog::Accepted) {
+            servicos().encerramento().encerra(0);
+            return false;
+        }
+    }
+    logado_ = true;
+    painel(2)->setText(QStringLiteral("Usuário: ") + e.UsuarioAtual);
+    painel(1)->setText(e.PastaPrograma);
+    AbreModal(QStringLiteral("frmAnexosdoBim"), this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
+    HabilitaMenus();
+    HabilitaMenusImportacao();
+    // Bodies that deliver no personnel statement in this bimester send no RREO/RGF receipt,
+    // except the municipal ones (folders "PM...") and folders with short names.
+    if (!item(QStringLiteral("G"), 14)->isEnabled() && e.PastaOrgao.size() > 2 &&
+        !e.PastaOrgao.startsWith(QStringLiteral("PM")))
+        item(QStringLiteral("a"), 9)->setEnabled(false);
+    return true;
+}
+
+bool frmMenu::checa(int checagem)
+{
+    switch (static_cast<Checagem>(checagem)) {
+    case Checagem::Nenhuma: return true;
+    case Checagem::P01: return VerificaAcesso(QStringLiteral("P01"));
+    case Checagem::P02: return VerificaAcesso(QStringLiteral("P02"));
+    case Checagem::P03: return VerificaAcesso(QStringLiteral("P03"));
+    case Checagem::P03eP04: return VerificaAcesso(QStringLiteral("P03")) && VerificaAcesso(QStringLiteral("P04"));
+    case Checagem::P05: return VerificaAcesso(QStringLiteral("P05"));
+    case Checagem::P06: return VerificaAcesso(QStringLiteral("P06"));
+    }
+    return false;
+}
+
+void frmMenu::aciona(const QString& arranjo, int indice)
+{
+    const ItemMenu* it = ItemDaTabela(arranjo, indice);
+    if (!it || it->desligado || !logado_ || it->acao == AcaoMenu::Separador) return;
+    // Items of a sub-menu act only while the last check of its parent item was granted.
+    if (pais_.contains(arranjo) && !liberados_.value(arranjo)) return;
+    if (arranjo == u"G") {
+        acionaEntrada(*it);
+        return;
+    }
+    const bool concedido = checa(int(it->checagem));
+    if (it->acao == AcaoMenu::Submenu) {
+        liberados_[it->janela] = concedido;
+        return;
+    }
+    if (concedido) executa(*it, it->janela);
+}
+
+void frmMenu::acionaEntrada(const ItemMenu& it)
+{
+    const auto& e = estado();
+    try {
+        // The body's kind decides between the two layouts of Anexos 16 and 17.
+        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
+        const bool concedido = checa(int(it.checagem));
+        if (it.acao == AcaoMenu::Submenu) {
+            liberados_[it.janela] = concedido;
+            return;
+        }
+        if (!concedido) return;
+        QString janela = it.janela;
+        if (it.indice == 10 && e.CodigoOrgao != u"G001") janela = QStringLiteral("frmAnexo11_mun");
+        if (it.indice == 15 || it.indice == 16) {
+            if (orgao.eof())
+                throw ErroBanco(ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
+            const auto& tipo = orgao.campo(QStringLiteral("TipoMenu"));
+            const bool quadrimestral = tipo.ehNulo() || tipo.paraTexto() == u"A" || tipo.paraTexto() == u"F";
+            if (!quadrimestral) janela += QStringLiteral("mn");
+        }
+        executa(it, janela);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar abrir formulário."), ex);
+    }
+}
+
+void frmMenu::executa(const ItemMenu& it, const QString& janela)
+{
+    switch (it.acao) {
+    case AcaoMenu::Modal:
+        AbreModal(janela, this, it.legenda);
+        break;
+    case AcaoMenu::NaoModal:
+        AbreNaoModal(janela, this, it.legenda);
+        break;
+    case AcaoMenu::Relatorio:
+        AbreModal(janela, this, it.legenda, [&](QWidget* w) { w->setWindowTitle(it.parametro); });
+        break;
+    case AcaoMenu::Importador:
+        AbreModal(janela, this, it.legenda, [&](QWidget* w) {
+            w->setProperty("Tag", it.parametro);
+            if (!it.titulo.isEmpty()) w->setWindowTitle(it.titulo);
+        });
+        break;
+    case AcaoMenu::Especial:
+        if (it.especial) it.especial(*this);
+        break;
+    case AcaoMenu::Separador:
+    case AcaoMenu::Submenu:
+        break;
+    }
+}
+
+void frmMenu::EfetuaLogoff()
+{
+    painel(2)->clear();
+    estado().UsuarioAtual.clear();
+    MostraLogin();
+}
+
+void frmMenu::MostraLayouts()
+{
+    servicos().dialogos().mensagem(QStringLiteral("Os layouts de importação estão disponíveis no site do Vesk - ") +
+                                       QStringLiteral(TUVO_SITE_TRIBUNAL),
+                                   TituloPrograma(), plataforma::Icone::Nenhum);
+}
+
+void frmMenu::AbreBackup(bool fechar)
+{
+    AbreModal(QStringLiteral("frmBackup"), this, QStringLiteral("Backup do Banco de Dados"),
+              [fechar](QWidget* w) { w->setProperty("fechar", fechar); });
+}
+
+void frmMenu::Atualiza()
+{
+    // Returns only when the updater's file is missing; otherwise the program has ended.
+    (void)ExecutaAtualizacao();
+}
+
+void frmMenu::MostraTutorial(bool peloMenu)
+{
+    AbreNaoModal(QStringLiteral("frmTutorialTopicos"), this, QStringLiteral("Tutorial"), [peloMenu](QWidget* w) {
+        if (!peloMenu) return;
+        if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmdMostraTela")))
+            b->setText(QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
+    });
+}
+
+void frmMenu::MostraAjudaPrograma()
+{
+    try {
+        MostraAjudaIndice();
+    } catch (const std::exception& ex) {
+        const Falha f = Falha::de(ex);
+        servicos().dialogos().erro(QString::number(f.numero) + QStringLiteral(" - ") + f.descricao,
+                                   QStringLiteral("Erro"));
+    }
+}
+
+void frmMenu::AbreManual()
+{
+    AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\Manual Tuvo " EXERCICIO_ATUAL ".doc")), true);
+}
+
+void frmMenu::MostraAnexosObrigatorios()
+{
+    AbreModal(QStringLiteral("frmAnexosdoBim"), this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
+}

@@ -1,0 +1,238 @@
+#include "frmUsuarios.h"
+
+#include "Acesso.h"
+#include "Arquivos.h"
+#include "Combos.h"
+#include "EstadoTrabalho.h"
+#include "Janelas.h"
+#include "Mensagens.h"
+#include "frmAlteraSenha.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using plataforma::servicos;
+using plataforma::db::Valor;
+
+namespace {
+// 1440 twips to the inch at 96 pixels to the inch.
+int pixels(int twips) { return twips / 15; }
+
+QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+}  // namespace
+
+frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmUsuarios"));
+    setWindowTitle(QStringLiteral("Usuários"));
+    const auto caixa = [this](const char* nome, int tamanho) {
+        auto* c = new QLineEdit(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMaxLength(tamanho);
+        return c;
+    };
+    txtCod = caixa("txtCod", 3);
+    txtCod->setReadOnly(true);
+    txtNome = caixa("txtNome", 50);
+    txtUser = caixa("txtUser", 10);
+    txtSenha = caixa("txtSenha", 10);
+    txtSenha->setEchoMode(QLineEdit::Password);
+    cmdAltSenha = botao(this, "cmdAltSenha", "Alterar...");
+    cmbGrupo = new QComboBox(this);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo->setToolTip(QStringLiteral("Grupo de Administração onde este usuário está inserido."));
+    grdUsuarios = new QTableWidget(0, 3, this);
+    grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
+    grdUsuarios->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
+    grdUsuarios->setColumnWidth(0, pixels(1000));
+    grdUsuarios->setColumnWidth(1, pixels(3000));
+    grdUsuarios->setColumnWidth(2, pixels(1500));
+    grdUsuarios->verticalHeader()->hide();
+    grdUsuarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdUsuarios->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdUsuarios->setSelectionMode(QAbstractItemView::SingleSelection);
+    cmdNovo = botao(this, "cmdNovo", "&Novo");
+    cmdOk = botao(this, "cmdOk", "&Ok");
+    cmdExcluir = botao(this, "cmdExcluir", "E&xcluir");
+    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    cmdAjuda = botao(this, "cmdAjuda", "&Ajuda");
+
+    auto* campos = new QFormLayout;
+    const auto rotulo = [this](const char* texto, QWidget* c) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setBuddy(c);
+        return l;
+    };
+    campos->addRow(rotulo("&Código:", txtCod), txtCod);
+    campos->addRow(rotulo("&Nome:", txtNome), txtNome);
+    campos->addRow(rotulo("Identificação do &Usuário:", txtUser), txtUser);
+    auto* senha = new QHBoxLayout;
+    senha->addWidget(txtSenha);
+    senha->addWidget(cmdAltSenha);
+    campos->addRow(rotulo("&Senha:", txtSenha), senha);
+    campos->addRow(rotulo("&Grupo Relacionado:", cmbGrupo), cmbGrupo);
+    auto* botoes = new QVBoxLayout;
+    for (auto* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}) botoes->addWidget(b);
+    botoes->addStretch();
+    auto* cima = new QHBoxLayout;
+    cima->addLayout(campos, 1);
+    cima->addLayout(botoes);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(cima);
+    geral->addWidget(grdUsuarios, 1);
+
+    connect(grdUsuarios, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
+    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
+    connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::exclui);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(556); });
+
+    PreencheCombo(cmbGrupo, QStringLiteral("SELECT Codigo, Descricao FROM tabGrupos ORDER BY Codigo"));
+    cmbGrupo->setCurrentIndex(-1);
+    carregaGrade();
+    resize(560, 420);
+    CentralizaForm(this);
+}
+
+void frmUsuarios::carregaGrade()
+{
+    grdUsuarios->setRowCount(0);
+    try {
+        auto rs = estado().BancoOrgao.consulta(
+            QStringLiteral("SELECT Codigo, Nome, Username FROM tabUsuarios ORDER BY Codigo"));
+        for (; !rs.eof(); rs.proximo()) {
+            const int l = grdUsuarios->rowCount();
+            grdUsuarios->insertRow(l);
+            for (int c = 0; c < 3; ++c) grdUsuarios->setItem(l, c, new QTableWidgetItem(rs.campo(c).paraTexto()));
+        }
+    } catch (const std::exception& ex) {
+        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+    }
+    // The empty last row, as in a grid that always offers one more line.
+    grdUsuarios->insertRow(grdUsuarios->rowCount());
+}
+
+void frmUsuarios::escolheLinha(int linha)
+{
+    const QTableWidgetItem* celula = grdUsuarios->item(linha, 0);
+    if (!celula) return;
+    try {
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabUsuarios WHERE Codigo = ?"),
+                                               {celula->text()});
+        if (rs.eof()) return;
+        txtCod->setText(rs.campo(QStringLiteral("Codigo")).paraTexto());
+        txtNome->setText(rs.campo(QStringLiteral("Nome")).paraTexto());
+        txtUser->setText(rs.campo(QStringLiteral("Username")).paraTexto());
+        SelecionaCombo(cmbGrupo, rs.campo(QStringLiteral("Codigo_tabGrupos")).paraTexto(), false);
+        // The stored password is never shown: a picked user's password changes only through
+        // "Alterar...".
+        txtSenha->setText(QString(10, u' '));
+        txtSenha->setReadOnly(true);
+        txtNome->setFocus();
+    } catch (const std::exception& ex) {
+        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+    }
+}
+
+void frmUsuarios::novo()
+{
+    txtCod->clear();
+    txtNome->clear();
+    txtUser->clear();
+    txtSenha->clear();
+    cmbGrupo->setCurrentIndex(-1);
+    txtSenha->setReadOnly(false);
+    txtNome->setFocus();
+}
+
+void frmUsuarios::alteraSenha()
+{
+    estado().CodigoUsuarioEdicao = txtCod->text();
+    frmAlteraSenha dlg(txtSenha, this);
+    dlg.exec();
+}
+
+void frmUsuarios::recusa(const QString& motivo, QWidget* foco)
+{
+    servicos().dialogos().mensagem(QStringLiteral("Impossível gravar: \r") + motivo, QStringLiteral("Erro"),
+                                   plataforma::Icone::Informacao);
+    if (foco) foco->setFocus();
+}
+
+void frmUsuarios::grava()
+{
+    if (txtNome->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("O campo 'Nome' não pode estar vazio."), txtNome);
+    if (txtUser->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("O campo 'Identificação do Usuário' não pode estar vazio."), txtUser);
+    if (txtSenha->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("O campo 'Senha' não pode estar vazio."), txtSenha);
+    if (cmbGrupo->currentIndex() < 0)
+        return recusa(QStringLiteral("O Usuário deve ser inserido em algum Grupo."), cmbGrupo);
+
+    auto& banco = estado().BancoOrgao;
+    const QString login = txtUser->text().toUpper();
+    const QString grupo = QStringLiteral("%1").arg(cmbGrupo->currentData().toInt(), 2, 10, QLatin1Char('0'));
+    try {
+        auto rs = banco.consulta(QStringLiteral("SELECT Codigo FROM tabUsuarios WHERE Username = ?"), {login});
+        if (rs.eof()) {
+            auto max = banco.consulta(QStringLiteral("SELECT MAX(CAST(Codigo AS INTEGER)) FROM tabUsuarios"));
+            const qint64 proximo = max.campo(0).ehNulo() ? 1 : max.campo(0).paraInteiro() + 1;
+            banco.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                                         "VALUES (?, ?, ?, ?, ?)"),
+                          {QStringLiteral("%1").arg(proximo, 3, 10, QLatin1Char('0')), txtNome->text(), login,
+                           CodificaSenha(txtSenha->text()), grupo});
+        } else if (txtCod->text().isEmpty() || rs.campo(0).paraTexto() != txtCod->text()) {
+            // A login name belongs to one user only, also when another user is renamed to it.
+            return recusa(QStringLiteral("Já existe um Usuário com a identificação '") + txtUser->text() +
+                              QStringLiteral("'."),
+                          txtUser);
+        } else {
+            banco.executa(QStringLiteral("UPDATE tabUsuarios SET Nome = ?, Username = ?, Senha = ?, "
+                                         "Codigo_tabGrupos = ? WHERE Codigo = ?"),
+                          {txtNome->text(), login, CodificaSenha(txtSenha->text()), grupo, txtCod->text()});
+        }
+    } catch (const std::exception& ex) {
+        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+        return;
+    }
+    servicos().dialogos().mensagem(QStringLiteral("Informações registradas com sucesso."), TituloPrograma(),
+                                   plataforma::Icone::Informacao);
+    carregaGrade();
+}
+
+void frmUsuarios::exclui()
+{
+    const QString codigo = txtCod->text();
+    if (codigo.trimmed().isEmpty()) return;
+    if (!servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir o registro ") + codigo +
+                                            QStringLiteral(" ?"),
+                                        QStringLiteral("Excluir"), plataforma::Icone::Pergunta))
+        return;
+    try {
+        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabUsuarios WHERE Codigo = ?"), {codigo});
+    } catch (const std::exception& ex) {
+        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+        return;
+    }
+    carregaGrade();
+    const bool travada = txtSenha->isReadOnly();
+    novo();
+    txtSenha->setReadOnly(travada);
+}

@@ -1,0 +1,287 @@
+#pragma once
+// The unbound grid: one widget for every grid form of the program. The form owns its rows
+// (an array counted from 1); the grid asks for a row through RowRead when it needs one and
+// reports every edit through the row and cell events below. Editable grids end in a
+// new-row line, whose row number is -1.
+//
+// Cancellable events take `bool& cancelar`, set to false before the call. For RowAdd,
+// RowUpdate and RowDelete it means "not stored": the row stays pending (or is kept). A
+// handler that throws is logged and counts as a cancel; nothing reaches Qt's event loop.
+//
+// Read-only lines: give the line (or cell) a style whose `somenteLeitura` is set, usually from
+// RowPaint (b.setEstilo("Cinza")) or with setEstiloLinha; edits there are refused after
+// BeforeCellEdit ran.
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/ColunaGrade.h"
+#include "platform/ui/EstilosGrade.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+#include <initializer_list>
+
+namespace plataforma::ui {
+
+class ModeloGrade;
+class DelegadoGrade;
+class VistaFixaGrade;
+
+class GradeNaoVinculada : public QTableView {
+    Q_OBJECT
+public:
+    explicit GradeNaoVinculada(QWidget* pai = nullptr);
+    ~GradeNaoVinculada() override;
+
+    // ---- events; an empty one is simply not raised ----
+    std::function<void(int linha, BufferLinha&)> RowRead;
+    std::function<void(BufferLinha&)> RowPaint;
+    std::function<void(int coluna, bool& cancelar)> BeforeCellEdit;
+    std::function<void(int& tecla)> KeyPress;                       // 0 drops the key
+    std::function<void(int coluna, const QVariant& anterior, bool& cancelar)> BeforeCellCommit;
+    std::function<void(int coluna)> CellEdited;
+    std::function<void()> AfterCellCommit;
+    std::function<void(int linhaAnterior, int colunaAnterior)> CellMove;
+    std::function<void(int coluna)> CellButtonClick;
+    std::function<void(bool& cancelar)> BeforeRowCommit;
+    std::function<void(BufferLinha&, bool& cancelar)> RowAdd;
+    std::function<void(int linha, BufferLinha&, bool& cancelar)> RowUpdate;
+    std::function<void()> AfterRowCommit;
+    std::function<void()> AfterGridChange;
+    std::function<void(bool& cancelar)> BeforeRowDelete;            // once per row, row current
+    std::function<void(int linha, bool& cancelar)> RowDelete;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> GotFocus;
+    std::function<void(int coluna)> HeaderClick;
+
+    // ---- set-up ----
+    void aplicarAparenciaPadrao();                 // the house look every grid gets on load
+    void limparColunas();                          // also drops rows, pending state, position
+    int adicionarColuna(const Coluna& coluna);     // returns its number (from 1)
+    int numeroColunas() const;
+    const Coluna& definicaoColuna(int c) const;
+    void setTituloColuna(int c, const QString& titulo);
+    void setEdicaoColuna(int c, TipoEdicao tipo);  // column-wide and sticky
+    void setBotaoColuna(int c, bool botao);
+    void setVisivelColuna(int c, bool visivel);
+    void setLarguraColuna(int c, int twips);
+    void definirPadrao(int c, const QVariant& valor);   // a clean new-row line shows it
+    void setPermiteIncluir(bool);                  // the new-row line
+    void setPermiteEditar(bool);                   // may change at run time
+    void setPermiteExcluir(bool);
+    bool permiteIncluir() const;
+    bool permiteEditar() const { return permiteEditar_; }
+    bool permiteExcluir() const { return permiteExcluir_; }
+    void setColunasFixas(int n);
+    int colunasFixas() const { return nFixas_; }
+    void setOrdenacaoPorCabecalho(bool);           // sorts only a grid where nothing is editable
+    void adicionarEstilo(const QString& nome, const Estilo& estilo);   // names case-insensitive
+
+    // ---- rows and position ----
+    int itemCount() const;
+    void setItemCount(int n);                      // re-reads always; drops pending edits
+    int linha() const { return linha_; }           // 1..N, -1 new-row line, 0 none
+    bool setLinha(int r);                          // commits a pending row it leaves
+    int coluna() const { return coluna_; }
+    bool setColuna(int c);
+    QVariant valor(int c) const;                   // current row; the editor's text while editing c
+    QString texto(int c) const;                    // what the cell of the current row shows
+    void setValor(int c, const QVariant& valor);   // no events; marks the row pending if changed
+    void setValorComoDigitado(int c, const QVariant& valor);   // then CellEdited and AfterCellCommit
+    QVariant valorNaLinha(int r, int c) const;     // any row (read if needed)
+    bool linhaPendente() const;
+    QList<int> linhasSelecionadas() const;
+    QWidget* editorAtual() const { return edicao_.editor; }   // the open cell editor, or null
+
+    // ---- commands ----
+    bool gravarLinhaPendente();                    // "&Gravar": true when nothing is left pending
+    int excluirSelecionadas();                     // "E&xcluir" and the Delete key: rows removed
+    void cancelarLinhaPendente();                  // as Esc; allowed inside BeforeRowCommit
+    void reler();                                  // re-read and repaint the rows
+    void setEstiloLinha(int r, const QString& nome);   // cleared by setItemCount
+    QString estiloDaCelula(int r, int c) const;
+
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool proximo) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    friend class DelegadoGrade;
+    friend class VistaFixaGrade;
+
+    enum class Evento {
+        RowRead, RowPaint, BeforeCellEdit, KeyPress, BeforeCellCommit, CellEdited,
+        AfterCellCommit, CellMove, CellButtonClick, BeforeRowCommit, RowAdd, RowUpdate,
+        AfterRowCommit, AfterGridChange, BeforeRowDelete, RowDelete, Click, DblClick,
+        GotFocus, HeaderClick, Total
+    };
+    enum class Origem { Codigo, Usuario };
+    enum class Inicio { Digitando, EmLugar };
+    enum class Direcao { Frente, Tras };
+
+    struct Edicao {
+        bool ativa = false;
+        int coluna = 0;
+        TipoEdicao tipo = TipoEdicao::Nenhuma;
+        QPointer<QWidget> editor;
+        QPointer<QAbstractItemView> vista;
+        QString textoInicial;      // what the editor showed for the stored value
+        QVariant anterior;         // the stored value before the edit
+        QVariant marcacao;         // the toggled value of a check box being accepted
+    };
+
+    template <class... Param, class... Arg>
+    bool disparar(Evento e, const std::function<void(Param...)>& f, Arg&&... args);
+    bool dentroDe(std::initializer_list<Evento> eventos) const;
+    bool dentroDeAlgum() const;
+    bool recusado(const char* chamada, std::initializer_list<Evento> eventos) const;
+
+    // reading
+    void lerLinha(int r, bool forcar = false);
+    void lerPrimeiraPagina();
+    void lerVisiveis();
+    void garantirLinhasVisiveis();
+    const BufferLinha* linhaParaLeitura(int r) const;
+    BufferLinha* bufferDaLinhaAtual();
+    void aplicarFila();
+
+    // position
+    bool moverPara(int r, int c, Origem origem);
+    void definirPosicao(int r, int c);
+    void informarMovimento();
+    void sincronizarVista();
+    void selecionarLinha(int r, Qt::KeyboardModifiers mods);
+    int limitarLinha(int r) const;
+    bool navegavel(int c) const;
+    int primeiraNavegavel() const;
+    int ultimaNavegavel() const;
+    int proximaNavegavel(int c, int passo) const;
+    void navegar(Direcao d);
+    void moverLinha(int delta);
+    int linhasPorPagina() const;
+
+    // editing
+    bool linhaEditavel() const;
+    bool portaoEdicao();
+    bool iniciarEdicao(Inicio modo, int tecla = 0);
+    bool abrirEditor();
+    void fecharEditor();
+    QVariant valorDoEditor() const;
+    bool editorMudou() const;
+    void escreverNoEditor(const QVariant& v);
+    void aplicarTecla(int tecla);
+    bool aceitarCelula();
+    void alternarMarcacao();
+    void clicarBotao();
+    void criarPendente();
+    void escreverNaLinha(int c, const QVariant& v);
+    bool gravarLinha();
+    void descartarPendente(bool reler);
+    bool teclaNoEditor(QWidget* editor, QKeyEvent* e);
+    void editorPerdeuFoco(QWidget* editor, QFocusEvent* e);
+
+    // mouse and headers
+    void tratarPressao(QAbstractItemView* vista, QMouseEvent* e);
+    void tratarDuploClique(QAbstractItemView* vista, QMouseEvent* e);
+    void tratarSeletor(int linhaVista, Qt::KeyboardModifiers mods, bool duplo);
+    void tratarCabecalho(int c);
+    void ordenarPor(int c);
+    void desfazerOrdenacao();
+    bool focoDentro() const;
+
+    // frozen columns
+    QAbstractItemView* vistaDaColuna(int c) const;
+    DelegadoGrade* delegadoDe(QAbstractItemView* vista) const;
+    int larguraFixa() const;
+    void atualizarVistaFixa();
+    void atualizarGeometriaFixa();
+    void aplicarColunaNaVista(int c);
+
+    ModeloGrade* modelo_ = nullptr;
+    DelegadoGrade* delegado_ = nullptr;
+    VistaFixaGrade* vistaFixa_ = nullptr;
+    DelegadoGrade* delegadoFixo_ = nullptr;
+    int nFixas_ = 0;
+
+    int dentro_[int(Evento::Total)] = {};
+    int linha_ = 0;
+    int coluna_ = 0;
+    int linhaLembrada_ = 1;        // where a reload puts the cursor back (see setItemCount)
+    int linhaInformada_ = 0;       // the cell the last CellMove reported
+    int colunaInformada_ = 0;
+    quint64 versaoPosicao_ = 0;    // bumped on every move: tells whether a handler moved
+    quint64 geracaoContagem_ = 0;  // bumped on every setItemCount
+    bool permiteEditar_ = true;
+    bool permiteExcluir_ = true;
+    bool ordenacao_ = false;
+    int colunaOrdenada_ = 0;
+    bool ascendente_ = false;
+    int ancora_ = 0;               // first row of a Shift-click range
+    Qt::KeyboardModifiers modsSelecao_;   // Ctrl/Shift of the click being applied
+    int lotes_ = 0;                // > 0 while a batch of rows is read
+
+    Edicao edicao_;
+    bool abrindoEditor_ = false;
+    bool aceitandoCelula_ = false;
+    bool gravando_ = false;
+    bool commitCancelado_ = false;
+    BufferLinha* bufferCommit_ = nullptr;
+    bool excluindo_ = false;
+    bool pintando_ = false;
+    bool focoNaGrade_ = false;
+    QList<int> lendo_;
+    int linhaEmFila_ = 0;          // setLinha asked from RowPaint, applied after the reads
+    int colunaEmFila_ = 0;
+    QTimer edicaoAdiada_;          // a click on the current cell edits unless a double-click follows
+    QPoint pressaoCabecalho_;
+    int larguraCabecalho_ = -1;
+};
+
+}  // namespace plataforma::ui
+
+// ---- event dispatch, shared by the grid's source files ----
+#include <QtDebug>
+#include <exception>
+
+namespace plataforma::ui {
+
+template <class... Param, class... Arg>
+bool GradeNaoVinculada::disparar(Evento e, const std::function<void(Param...)>& f, Arg&&... args)
+{
+    if (!f) return true;
+    static const char* const nomes[] = {
+        "RowRead", "RowPaint", "BeforeCellEdit", "KeyPress", "BeforeCellCommit", "CellEdited",
+        "AfterCellCommit", "CellMove", "CellButtonClick", "BeforeRowCommit", "RowAdd", "RowUpdate",
+        "AfterRowCommit", "AfterGridChange", "BeforeRowDelete", "RowDelete", "Click", "DblClick",
+        "GotFocus", "HeaderClick"};
+    ++dentro_[int(e)];
+    bool ok = true;
+    // A handler's failure must never unwind through Qt's event loop: it counts as a cancel.
+    try {
+        f(std::forward<Arg>(args)...);
+    } catch (const std::exception& ex) {
+        qWarning("Grade %s: erro em %s: %s", qPrintable(objectName()), nomes[int(e)], ex.what());
+        ok = false;
+    } catch (...) {
+        qWarning("Grade %s: erro em %s", qPrintable(objectName()), nomes[int(e)]);
+        ok = false;
+    }
+    --dentro_[int(e)];
+    return ok;
+}
+
+}  // namespace plataforma::ui

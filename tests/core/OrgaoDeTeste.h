@@ -1,0 +1,59 @@
+#pragma once
+// A program folder with one body set up in it, for the start-up, login and menu tests: the
+// catalogue names the body, its folder holds a copy of the empty body database, and the
+// working state describes it as start-up would leave it.
+#include "core/EstadoTrabalho.h"
+#include "platform/db/Banco.h"
+#include "support/ProgramaTemporario.h"
+#include "support/TesteComServicos.h"
+
+#include <QDir>
+#include <QFile>
+
+class OrgaoDeTeste : public TesteComServicos {
+protected:
+    ProgramaTemporario programa;
+
+    // Sets the body up on the machine (catalogue row and folder with its database) and, with
+    // `abrir`, opens both databases as start-up does.
+    void preparaOrgao(const QString& codigo, const QString& pasta, const QString& bimestreAberto = QStringLiteral("201203"),
+                      bool abrir = true)
+    {
+        const QString destino = QDir(programa.caminho()).filePath(pasta.trimmed());
+        ASSERT_TRUE(QDir().mkpath(destino));
+        ASSERT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), destino + QStringLiteral("/Tuvo.mdb")));
+        auto cadastro = plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb")));
+        cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"), {codigo, pasta});
+        auto orgao = plataforma::db::Banco::abre(destino + QStringLiteral("/Tuvo.mdb"));
+        if (!bimestreAberto.isEmpty())
+            orgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES (?, 'ABERTO')"),
+                          {bimestreAberto});
+        if (!abrir) return;
+        auto& e = estado();
+        e.NomeBanco = QStringLiteral("Tuvo.mdb");
+        e.BancoCadastro = cadastro;
+        e.PastaDados = u'\\' + pasta.trimmed() + u'\\';
+        e.PastaOrgao = pasta;
+        e.CodigoOrgao = codigo;
+        e.BancoOrgao = orgao;
+    }
+
+    // A user of a group holding `permissoes`; the user is made the current one.
+    void usuarioComPermissoes(const QString& nome, const QString& permissoes)
+    {
+        auto& b = estado().BancoOrgao;
+        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('07', 'TESTE', ?)"),
+                  {permissoes});
+        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+                                 "VALUES ('007', ?, ?, '', '07')"),
+                  {nome, nome});
+        estado().UsuarioAtual = nome;
+    }
+
+    void SetUp() override
+    {
+        EstadoTrabalho::reinicia();
+        estado().PastaPrograma = programa.caminho();
+    }
+    void TearDown() override { EstadoTrabalho::reinicia(); }
+};

@@ -1,0 +1,104 @@
+#include "core/Combos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "support/ProgramaTemporario.h"
+#include "support/TesteComServicos.h"
+
+#include <QComboBox>
+#include <QVBoxLayout>
+
+using plataforma::ui::GradeNaoVinculada;
+
+namespace {
+class Grades : public TesteComServicos {
+protected:
+    ProgramaTemporario programa;
+    void SetUp() override
+    {
+        EstadoTrabalho::reinicia();
+        estado().BancoOrgao = plataforma::db::Banco::abre(programa.arquivo("data/Tuvo.mdb"));
+        auto& b = estado().BancoOrgao;
+        b.executa("CREATE TABLE t (Codigo INTEGER, Descricao TEXT, Valor CURRENCY)");
+        b.executa("INSERT INTO t VALUES (1, 'um', 12345000), (41, 'quarenta e um', NULL), (2010, 'ano 2010', 0)");
+    }
+};
+}  // namespace
+
+TEST_F(Grades, CarregaDadosGridPreencheAMatrizEOItemCount)
+{
+    GradeNaoVinculada grade;
+    grade.adicionarColuna({});
+    grade.adicionarColuna({});
+    QList<int> lidas;
+    grade.RowRead = [&](int r, plataforma::ui::BufferLinha&) { lidas << r; };
+    MatrizGrade m{{"lixo"}};
+    CarregaDadosGrid("SELECT Codigo, Descricao, Valor FROM t ORDER BY Codigo", m, &grade);
+    ASSERT_EQ(m.size(), 3);
+    ASSERT_EQ(m[0].size(), 4);
+    EXPECT_FALSE(m[0][0].isValid());  // slot 0 stays empty
+    EXPECT_EQ(m[0][1].toLongLong(), 1);
+    EXPECT_EQ(m[1][2].toString(), "quarenta e um");
+    EXPECT_EQ(m[2][1].value<Moeda>(), *Moeda::deTexto(u"1234,50"));
+    EXPECT_TRUE(m[2][2].isNull());
+    EXPECT_EQ(grade.itemCount(), 3);
+    EXPECT_TRUE(lidas.contains(3));
+
+    CarregaDadosGrid("SELECT Codigo, Descricao FROM t WHERE Codigo = ?", m, &grade, {999});
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].size(), 1);
+    EXPECT_EQ(grade.itemCount(), 0);
+
+    CarregaDadosGrid("SELECT Codigo FROM t", m);  // no grid: only the array
+    EXPECT_EQ(m[0].size(), 4);
+    EXPECT_EQ(grade.itemCount(), 0);
+
+    CarregaDadosGrid("SELECT nada FROM tabela_inexistente", m, &grade);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro na Exibição dos Dados\rOrigem.: "));
+}
+
+TEST_F(Grades, FormataGridsAlcancaGradesDentroDeOutrosControles)
+{
+    QWidget janela;
+    auto* quadro = new QWidget(&janela);
+    auto* grade = new GradeNaoVinculada(quadro);
+    new QVBoxLayout(quadro);
+    FormataGrids(&janela);
+    EXPECT_FALSE(grade->horizontalHeader()->isHidden());
+}
+
+TEST_F(Grades, CombosEProximoCodigo)
+{
+    QComboBox combo;
+    PreencheCombo(&combo, "SELECT Codigo, Descricao FROM t ORDER BY Codigo DESC");
+    PreencheComboCodigo(&combo, "SELECT Codigo, Descricao FROM t WHERE Codigo = 1");
+    ASSERT_EQ(combo.count(), 4);
+    EXPECT_EQ(combo.itemText(0), "ano 2010");
+    EXPECT_EQ(combo.itemData(0).toInt(), 2010);
+    EXPECT_EQ(combo.itemText(3), "1 - um");
+
+    SelecionaCombo(&combo, "01", true);  // text search: the first text holding "01"
+    EXPECT_EQ(combo.currentIndex(), 0);
+    SelecionaCombo(&combo, "41", false);
+    EXPECT_EQ(combo.currentText(), "quarenta e um");
+    SelecionaCombo(&combo, "zzz", true);  // no match: selection unchanged
+    EXPECT_EQ(combo.currentText(), "quarenta e um");
+    SelecionaCombo(&combo, "", true);
+    EXPECT_EQ(combo.currentIndex(), -1);
+
+    PreencheCombo(&combo, "SELECT x FROM tabela_inexistente");
+    EXPECT_EQ(combo.count(), 4);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.titulos()[0], "Erro");
+
+    EXPECT_EQ(ProximoCodigo("t", "Codigo"), 2011);
+    estado().BancoOrgao.executa("DELETE FROM t WHERE Codigo > 41");
+    EXPECT_EQ(ProximoCodigo("t", "Codigo"), 42);
+    estado().BancoOrgao.executa("DELETE FROM t");
+    EXPECT_EQ(ProximoCodigo("t", "Codigo"), 1);
+    dialogos.limpa();
+    EXPECT_ANY_THROW(ProximoCodigo("sem_tabela", "Codigo"));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro Carregando Código sem_tabela\r"));
+}

@@ -1,0 +1,126 @@
+#include "SessaoDeTeste.h"
+#include "core/Acesso.h"
+#include "core/Janelas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+class Login : public SessaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        SessaoDeTeste::SetUp();
+        preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
+    }
+};
+
+TEST_F(Login, SenhaCertaPoeUsuarioNaBarraETituloComVersaoOrgaoEBimestre)
+{
+    entra();
+    EXPECT_EQ(estado().UsuarioAtual, QStringLiteral("ADMIN"));
+    EXPECT_EQ(janela->painel(2)->text(), QStringLiteral("Usuário: ADMIN"));
+    EXPECT_EQ(janela->painel(1)->text(), programa.caminho());
+    janela->Form_Activate();
+    EXPECT_EQ(janela->windowTitle(),
+              QStringLiteral("Tuvo Ruvovi 2012 - Versão : 1.0.0 - PREFEITURA MUNICIPAL DE AURORA DO LESTE - 03/2012"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_FALSE(encerramento.encerrou());
+}
+
+TEST_F(Login, SenhaErradaOuNomeComApostrofoNaoEntramEFecharEncerra)
+{
+    janela = std::make_unique<frmMenu>();
+    auto tentativa = aoAbrirModal([](QWidget* w) {
+        digita(encontra<QLineEdit>(w, QStringLiteral("txtSenha")), QStringLiteral("admin"));
+        clica(encontra<QPushButton>(w, QStringLiteral("Command1")));
+        EXPECT_TRUE(estado().UsuarioAtual.isEmpty());
+        auto* user = encontra<QLineEdit>(w, QStringLiteral("txtUser"));
+        user->clear();
+        digita(user, QStringLiteral("o'brien"));
+        EXPECT_EQ(user->text(), QStringLiteral("O'BRIEN"));  // typed names arrive in capitals
+        clica(encontra<QPushButton>(w, QStringLiteral("Command1")));
+        clica(encontra<QPushButton>(w, QStringLiteral("Command2")));
+    });
+    EXPECT_FALSE(janela->Form_Load());
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(dialogos.textos()[i], QStringLiteral("Identificação de Usuário ou Senha não reconhecido(s)."));
+        EXPECT_EQ(dialogos.titulos()[i], QStringLiteral("Erro"));
+    }
+    EXPECT_TRUE(estado().UsuarioAtual.isEmpty());
+    EXPECT_TRUE(encerramento.encerrou());
+    // Nothing acts without a login.
+    janela->item(QStringLiteral("a"), 0)->trigger();
+    EXPECT_EQ(dialogos.caixas().size(), 2);
+}
+
+TEST_F(Login, CamposEmBrancoSaoRecusadosSemConsulta)
+{
+    janela = std::make_unique<frmMenu>();
+    auto tentativa = aoAbrirModal([](QWidget* w) {
+        encontra<QLineEdit>(w, QStringLiteral("txtUser"))->setText(QStringLiteral("   "));
+        clica(encontra<QPushButton>(w, QStringLiteral("Command1")));
+        encontra<QLineEdit>(w, QStringLiteral("txtUser"))->setText(QStringLiteral("ADMIN"));
+        encontra<QLineEdit>(w, QStringLiteral("txtSenha"))->setText(QStringLiteral("  "));
+        clica(encontra<QPushButton>(w, QStringLiteral("Command1")));
+        clica(encontra<QPushButton>(w, QStringLiteral("Command2")));
+    });
+    EXPECT_FALSE(janela->Form_Load());
+    EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Por favor informe sua identificação de usuário."),
+                                              QStringLiteral("Por favor informe sua senha.")}));
+}
+
+TEST_F(Login, PermissoesDoGrupoAbremFormularioERecusamEnvio)
+{
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabGrupos VALUES ('02', 'DIGITADORES', 'P01;P03;')"));
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabUsuarios VALUES ('002', 'JOSE', 'JOSE', ?, '02')"),
+                                {CodificaSenha(QStringLiteral("segredo1"))});
+    RegistraJanela(QStringLiteral("frmAnexo03"), [](QWidget* pai) {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QStringLiteral("frmAnexo03"));
+        return w;
+    });
+    entra(QStringLiteral("JOSE"), QStringLiteral("segredo1"));
+
+    // The body's kind makes Anexo 03 due in every bimester.
+    QAction* anexo03 = janela->item(QStringLiteral("G"), 2);
+    ASSERT_TRUE(anexo03->isEnabled());
+    anexo03->trigger();
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->areaTrabalho()->subWindowList()[0]->widget()->objectName(), QStringLiteral("frmAnexo03"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+
+    janela->item(QStringLiteral("G"), 34)->trigger();
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.textos()[0], QStringLiteral("O usuário 'JOSE' não tem acesso a esta operação."));
+    EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Acesso Negado"));
+    EXPECT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+
+    // Reports need P05, also for the sub-menus that have no check of their own.
+    dialogos.limpa();
+    emit janela->submenu(QStringLiteral("R28"))->aboutToShow();
+    janela->item(QStringLiteral("R28"), 0)->trigger();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O usuário 'JOSE' não tem acesso a esta operação.")});
+}
+
+TEST_F(Login, JanelaDeVersaoFuturaMostraAvisoELogoffPedeNovoLogin)
+{
+    entra();
+    janela->item(QStringLiteral("a"), 5)->trigger();  // bimester control: not in this version
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.textos()[0],
+              QStringLiteral("A janela \"Controle de Movimento...\" não está disponível nesta versão do programa."));
+
+    auto fechaLogin = aoAbrirModal([](QWidget* w) {
+        EXPECT_EQ(encontra<QLineEdit>(w, QStringLiteral("txtUser"))->text(), QStringLiteral("ADMIN"));
+        EXPECT_TRUE(encontra<QLineEdit>(w, QStringLiteral("txtSenha"))->text().isEmpty());
+        EXPECT_TRUE(estado().UsuarioAtual.isEmpty());
+        clica(encontra<QPushButton>(w, QStringLiteral("Command2")));
+    });
+    janela->item(QStringLiteral("a"), 2)->trigger();
+    EXPECT_TRUE(janela->painel(2)->text().isEmpty());
+    EXPECT_TRUE(encerramento.encerrou());
+}

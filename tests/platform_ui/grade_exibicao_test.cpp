@@ -1,0 +1,202 @@
+// What the cells show: BGR colours, formats, value lists, style precedence as drawn, frozen
+// columns and header sorting.
+#include "FormaDeTeste.h"
+
+#include "platform/base/Moeda.h"
+
+#include <QDate>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace teste {
+namespace {
+
+using plataforma::ui::corBGR;
+using plataforma::ui::Estilo;
+using plataforma::ui::ItemLista;
+using plataforma::ui::textoExibido;
+
+TEST(GradeExibicao, CoresBGR)
+{
+    const struct {
+        quint32 bgr;
+        QColor cor;
+    } casos[] = {
+        {0xC0FFFF, QColor(255, 255, 192)},   // "Amarelo": light yellow, not cyan
+        {0xFF0000, QColor(0, 0, 255)},       // blue
+        {0x0000FF, QColor(255, 0, 0)},
+        {0xC0FFC0, QColor(192, 255, 192)},
+        {0xE0E0E0, QColor(224, 224, 224)},
+    };
+    for (const auto& c : casos) EXPECT_EQ(corBGR(c.bgr), c.cor) << std::hex << c.bgr;
+}
+
+Coluna comFormato(const char* formato)
+{
+    Coluna c;
+    c.formato = QString::fromLatin1(formato);
+    return c;
+}
+
+TEST(GradeExibicao, TextoDeCadaValorPorFormato)
+{
+    Coluna lista;
+    lista.edicao = TipoEdicao::Lista;
+    lista.lista = {{1, QStringLiteral("CNPJ")}, {2, QStringLiteral("CPF")}, {QStringLiteral("05"), QStringLiteral("Cinco")}};
+    Coluna soTexto;
+    soTexto.edicao = TipoEdicao::Lista;
+    soTexto.lista = {{{}, QStringLiteral("Sim")}, {{}, QStringLiteral("Não")}};
+    const Moeda m = Moeda::deDezMilesimos(12345000);
+    const struct {
+        Coluna coluna;
+        QVariant valor;
+        QString texto;
+    } casos[] = {
+        {comFormato("standard"), QVariant::fromValue(m), "1.234,50"},
+        {comFormato("standard"), QStringLiteral("1234,5"), "1.234,50"},
+        {comFormato("Standard"), QStringLiteral("abc"), "abc"},
+        {comFormato("standard"), QVariant(), ""},
+        {comFormato("standard"), QVariant::fromValue(Moeda::deDezMilesimos(-5000)), "-0,50"},
+        {comFormato("standard"), 1234567, "1.234.567,00"},
+        {comFormato("fixed"), 1234.5, "1234,50"},
+        {comFormato("general number"), QVariant::fromValue(m), "1234,5"},
+        {comFormato(""), QVariant::fromValue(m), "1.234,50"},
+        {comFormato(""), QDate(2012, 2, 1), "01/02/2012"},
+        {comFormato("dd/mm/yyyy"), QStringLiteral("2012-02-01"), "01/02/2012"},
+        {comFormato("dd/mm/yyyy"), QStringLiteral("31/12/2011"), "31/12/2011"},
+        {lista, QStringLiteral("1"), "CNPJ"},
+        {lista, 2, "CPF"},
+        {lista, QStringLiteral("5"), "5"},       // "05" is not "5"
+        {lista, 9, "9"},                         // a code without an item shows as it is
+        {soTexto, QStringLiteral("Não"), "Não"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(textoExibido(c.coluna, c.valor), c.texto) << qPrintable(c.valor.toString());
+}
+
+// The colour actually drawn inside a cell, away from its text and borders.
+QColor corDesenhada(FormaDeTeste& f, int r, int c)
+{
+    const QRect celula = f.dirige.retangulo(r, c);
+    const QImage imagem = f.grade->viewport()->grab().toImage();
+    return imagem.pixelColor(celula.right() - 3, celula.top() + 3);
+}
+
+TEST(GradeExibicao, EstilosColunaLinhaCelulaComoDesenhados)
+{
+    FormaDeTeste f;
+    f.colunas(3);
+    f.grade->adicionarEstilo(QStringLiteral("Cinza"), Estilo{corBGR(0xE0E0E0), {}, false, false});
+    f.grade->adicionarEstilo(QStringLiteral("Verde"), Estilo{corBGR(0xC0FFC0), {}, false, false});
+    f.grade->adicionarEstilo(QStringLiteral("Amarelo"), Estilo{corBGR(0xC0FFFF), {}, false, false});
+    Coluna col = f.grade->definicaoColuna(1);
+    col.estilo = QStringLiteral("cinza");
+    f.grade->limparColunas();
+    f.grade->adicionarColuna(col);
+    f.grade->adicionarColuna(Coluna{});
+    f.grade->adicionarColuna(Coluna{});
+    f.em.paint = [](BufferLinha& b) {
+        if (b.linha() == 2) {
+            b.setEstilo(QStringLiteral("Verde"));
+            b.setEstiloCelula(2, QStringLiteral("AMARELO"));
+        }
+        if (b.linha() == 3) b.setEstilo(QStringLiteral("NuncaDefinido"));
+    };
+    f.carregar(linhasDeTexto(4, 3));
+    f.grade->setLinha(-1);   // the selected line is drawn highlighted: keep it away
+    f.grade->setEstiloLinha(4, QStringLiteral("Verde"));
+
+    const QColor fundo = f.grade->palette().color(QPalette::Base);
+    const struct {
+        int r, c;
+        QString nome;
+        QColor cor;
+    } casos[] = {
+        {1, 1, "cinza", QColor(224, 224, 224)},
+        {1, 2, "", fundo},
+        {2, 1, "Verde", QColor(192, 255, 192)},
+        {2, 2, "AMARELO", QColor(255, 255, 192)},
+        {3, 1, "NuncaDefinido", QColor(224, 224, 224)},   // an undefined style adds nothing
+        {3, 3, "NuncaDefinido", fundo},
+        {4, 3, "Verde", QColor(192, 255, 192)},           // set from code
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.r << "," << c.c);
+        EXPECT_EQ(f.grade->estiloDaCelula(c.r, c.c), c.nome);
+        EXPECT_EQ(corDesenhada(f, c.r, c.c), c.cor);
+    }
+
+    f.grade->setItemCount(4);
+    EXPECT_EQ(f.grade->estiloDaCelula(4, 3), "") << "a reload clears styles set from code";
+}
+
+TEST(GradeExibicao, ColunasFixasFicamNoLugarAoRolarParaOLado)
+{
+    FormaDeTeste f;
+    f.grade->limparColunas();
+    for (int c = 0; c < 8; ++c) {
+        Coluna col;
+        col.larguraTwips = 2000;
+        f.grade->adicionarColuna(col);
+    }
+    f.grade->setColunasFixas(2);
+    f.carregar(linhasDeTexto(3, 8));
+
+    f.dirige.clicar(2, 8);
+    f.dirige.pintar();
+    auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
+    ASSERT_NE(fixa, nullptr);
+    EXPECT_GT(f.grade->horizontalScrollBar()->value(), 0);
+    EXPECT_LT(f.grade->visualRect(f.grade->model()->index(1, 0)).left(), 0) << "the grid scrolled";
+    EXPECT_EQ(fixa->visualRect(fixa->model()->index(1, 0)).left(), 0);
+    EXPECT_EQ(fixa->geometry().left(), f.grade->viewport()->geometry().left());
+    const QRect oitava = f.grade->visualRect(f.grade->model()->index(1, 7));
+    EXPECT_GE(oitava.left(), fixa->width()) << "the current cell is not under the frozen columns";
+
+    f.dirige.clicar(3, 1);   // on the frozen view
+    EXPECT_EQ(f.posicao(), "3,1");
+    f.dirige.digitar("f");
+    ASSERT_NE(f.grade->editorAtual(), nullptr);
+    EXPECT_EQ(f.grade->editorAtual()->parentWidget(), fixa->viewport());
+    f.dirige.enter();
+    EXPECT_EQ(f.posicao(), "3,2 pendente");
+    EXPECT_EQ(f.grade->valor(1), "f");
+}
+
+TEST(GradeExibicao, CabecalhoOrdenaSoGradeDeConsulta)
+{
+    FormaDeTeste f;
+    f.colunas(2);
+    f.grade->setPermiteIncluir(false);
+    f.grade->setPermiteEditar(false);
+    f.grade->setPermiteExcluir(false);
+    f.grade->setOrdenacaoPorCabecalho(true);
+    f.carregar({{"b", 2}, {"c", 1}, {"a", 3}});
+    auto mostrados = [&] {
+        QStringList v;
+        for (int p = 0; p < f.grade->model()->rowCount(); ++p)
+            v << f.grade->model()->index(p, 0).data().toString();
+        return v;
+    };
+
+    f.dirige.clicarCabecalho(1);
+    EXPECT_EQ(mostrados(), (QStringList{"a", "b", "c"}));
+    f.dirige.clicarCabecalho(1);
+    EXPECT_EQ(mostrados(), (QStringList{"c", "b", "a"}));
+    f.dirige.clicarCabecalho(2);
+    EXPECT_EQ(mostrados(), (QStringList{"c", "b", "a"})) << "sorted by column 2: 1, 2, 3";
+    EXPECT_EQ(f.traco.filter("Header"), (QStringList{"Header 1", "Header 1", "Header 2"}));
+
+    f.dirige.clicar(1, 1);   // the first line shown is array row 2
+    EXPECT_EQ(f.grade->linha(), 2);
+    EXPECT_EQ(f.grade->valor(1), "c");
+
+    f.grade->setPermiteEditar(true);   // an editable grid is never sorted
+    EXPECT_EQ(mostrados(), (QStringList{"b", "c", "a"}));
+    f.dirige.clicarCabecalho(1);
+    EXPECT_EQ(mostrados(), (QStringList{"b", "c", "a"}));
+    EXPECT_EQ(f.traco.filter("Header").size(), 4);
+}
+
+}  // namespace
+}  // namespace teste
