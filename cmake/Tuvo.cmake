@@ -40,5 +40,5 @@ function(tuvo_teste nome)
   set_tests_properties(${nome} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TUVO_PROGRAMA_MODELO=${TUVO_PASTA_PROGRAMA};TUVO_FONTE=${PROJECT_SOURCE_DIR}"
     TIMEOUT 900)
-  add_dependencies(teste_${nome} programa_preparado)
+  add_dependencies(teste_${nome} modelos)
 endfunction()

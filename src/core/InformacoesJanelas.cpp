@@ -5,6 +5,8 @@
 #include "Janelas.h"
 #include "platform/servicos/Servicos.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,12 +41,6 @@ QLabel* figura(QWidget* pai)
     return l;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* t)
-{
-    auto* b = new QPushButton(QString::fromUtf8(t), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 }  // namespace
 
 void AbreSiteTribunal()
@@ -74,8 +70,9 @@ About::About(QWidget* pai) : QDialog(pai)
     lblSite->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline"));
     lblSite->setCursor(Qt::PointingHandCursor);
     lblSite->installEventFilter(this);
-    cmdOK = botao(this, "cmdOK", "&Ok");
-    cmdSysInfo = botao(this, "cmdSysInfo", "Info do &Sistema...");
+    cmdOK = plataforma::ui::criaBotao(this, "cmdOK", "&Ok");
+    cmdOK->setDefault(true);
+    cmdSysInfo = plataforma::ui::criaBotao(this, "cmdSysInfo", "Info do &Sistema...");
     auto* site = new QHBoxLayout;
     site->addWidget(label8);
     site->addWidget(lblSite, 1);
@@ -131,7 +128,8 @@ frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
                                                            TUVO_SUPORTE_TELEFONE_INDIRETA)));
     linhas->addWidget(texto(this, "Label6", QStringLiteral(TUVO_SUPORTE_SETOR_TI " - Suporte ao Tuvo: "
                                                            TUVO_SUPORTE_TELEFONE)));
-    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    cmdFechar->setDefault(true);
     auto* topo = new QHBoxLayout;
     topo->addWidget(figura(this));
     topo->addLayout(linhas, 1);
@@ -163,7 +161,8 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
     linhas->addWidget(texto(this, "Label5", QStringLiteral("Ex.:C:/tuvo2011/DIZUVADOZ/tuvo.mdb")));
     linhas->addWidget(texto(this, "Label7", QStringLiteral("IMPORTANTE:"), true));
     linhas->addWidget(texto(this, "Label8", QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
-    cmdFechar = botao(this, "cmdFechar", "&Fechar");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    cmdFechar->setDefault(true);
     auto* topo = new QHBoxLayout;
     topo->addWidget(figura(this));
     topo->addLayout(linhas, 1);

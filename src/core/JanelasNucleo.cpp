@@ -4,6 +4,7 @@
 #include "frmGrupos.h"
 #include "frmUsuarios.h"
 #include "InformacoesJanelas.h"
+#include "frmAviso.h"
 #include "frmTutorial.h"
 
 #include <QHash>
@@ -27,5 +28,6 @@ QHash<QString, FabricaJanela> JanelasDoNucleo()
         {QStringLiteral("About"), fabrica<About>()},
         {QStringLiteral("frmFaleVesk"), fabrica<frmFaleVesk>()},
         {QStringLiteral("frmInformacoesSuporte"), fabrica<frmInformacoesSuporte>()},
+        {QStringLiteral("frmAviso"), fabrica<frmAviso>()},
     };
 }

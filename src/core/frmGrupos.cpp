@@ -6,6 +6,8 @@
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,13 +23,6 @@ using plataforma::servicos;
 namespace {
 const QString GrupoTotal = QStringLiteral("01");
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 void avisaErro(const std::exception& ex)
 {
@@ -54,24 +49,17 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     grdGrupos = new QTableWidget(0, 2, this);
     grdGrupos->setObjectName(QStringLiteral("grdGrupos"));
     grdGrupos->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
-    grdGrupos->setColumnWidth(0, 1000 / 15);
-    grdGrupos->setColumnWidth(1, 2000 / 15);
-    grdGrupos->verticalHeader()->hide();
-    grdGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdGrupos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdNovo = botao(this, "cmdNovo", "&Novo");
-    cmdOk = botao(this, "cmdOk", "&Ok");
-    cmdExcluir = botao(this, "cmdExcluir", "E&xcluir");
-    cmdFechar = botao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = botao(this, "cmdAjuda", "&Ajuda");
+    grdGrupos->setColumnWidth(0, plataforma::ui::twipsParaPixels(1000));
+    grdGrupos->setColumnWidth(1, plataforma::ui::twipsParaPixels(2000));
+    plataforma::ui::configuraListaSomenteLeitura(grdGrupos);
+    cmdNovo = plataforma::ui::criaBotao(this, "cmdNovo", "&Novo");
+    cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Ok");
+    cmdExcluir = plataforma::ui::criaBotao(this, "cmdExcluir", "E&xcluir");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
 
     auto* campos = new QFormLayout;
-    const auto rotulo = [this](const char* texto, QWidget* c) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setBuddy(c);
-        return l;
-    };
+    const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
     campos->addRow(rotulo("&Descrição:", txtDesc), txtDesc);
     campos->addRow(rotulo("&Permissões:", lstPermissoes), lstPermissoes);

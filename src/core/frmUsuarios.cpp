@@ -9,6 +9,8 @@
 #include "frmAlteraSenha.h"
 #include "platform/servicos/Servicos.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,16 +25,7 @@ using plataforma::servicos;
 using plataforma::db::Valor;
 
 namespace {
-// 1440 twips to the inch at 96 pixels to the inch.
-int pixels(int twips) { return twips / 15; }
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 }  // namespace
 
 frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
@@ -51,32 +44,25 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     txtUser = caixa("txtUser", 10);
     txtSenha = caixa("txtSenha", 10);
     txtSenha->setEchoMode(QLineEdit::Password);
-    cmdAltSenha = botao(this, "cmdAltSenha", "Alterar...");
+    cmdAltSenha = plataforma::ui::criaBotao(this, "cmdAltSenha", "Alterar...");
     cmbGrupo = new QComboBox(this);
     cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
     cmbGrupo->setToolTip(QStringLiteral("Grupo de Administração onde este usuário está inserido."));
     grdUsuarios = new QTableWidget(0, 3, this);
     grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
     grdUsuarios->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
-    grdUsuarios->setColumnWidth(0, pixels(1000));
-    grdUsuarios->setColumnWidth(1, pixels(3000));
-    grdUsuarios->setColumnWidth(2, pixels(1500));
-    grdUsuarios->verticalHeader()->hide();
-    grdUsuarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdUsuarios->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdUsuarios->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdNovo = botao(this, "cmdNovo", "&Novo");
-    cmdOk = botao(this, "cmdOk", "&Ok");
-    cmdExcluir = botao(this, "cmdExcluir", "E&xcluir");
-    cmdFechar = botao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = botao(this, "cmdAjuda", "&Ajuda");
+    grdUsuarios->setColumnWidth(0, plataforma::ui::twipsParaPixels(1000));
+    grdUsuarios->setColumnWidth(1, plataforma::ui::twipsParaPixels(3000));
+    grdUsuarios->setColumnWidth(2, plataforma::ui::twipsParaPixels(1500));
+    plataforma::ui::configuraListaSomenteLeitura(grdUsuarios);
+    cmdNovo = plataforma::ui::criaBotao(this, "cmdNovo", "&Novo");
+    cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Ok");
+    cmdExcluir = plataforma::ui::criaBotao(this, "cmdExcluir", "E&xcluir");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
 
     auto* campos = new QFormLayout;
-    const auto rotulo = [this](const char* texto, QWidget* c) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setBuddy(c);
-        return l;
-    };
+    const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
     campos->addRow(rotulo("&Nome:", txtNome), txtNome);
     campos->addRow(rotulo("Identificação do &Usuário:", txtUser), txtUser);

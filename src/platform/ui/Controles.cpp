@@ -1,0 +1,39 @@
+#include "Controles.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace plataforma::ui {
+
+QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), pai);
+    if (companheiro) l->setBuddy(companheiro);
+    return l;
+}
+
+int twipsParaPixels(int twips, const QWidget* referencia)
+{
+    const int dpi = referencia ? referencia->logicalDpiX() : 96;
+    return twips * dpi / 1440;
+}
+
+void configuraListaSomenteLeitura(QTableWidget* lista)
+{
+    lista->verticalHeader()->hide();
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+}  // namespace plataforma::ui

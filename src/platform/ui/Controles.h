@@ -1,0 +1,21 @@
+#pragma once
+// Small helpers with which the windows build their controls in code: every control the
+// program names carries that name as its objectName, so tests find it as a user would.
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace plataforma::ui {
+// A push button with its caption ("&Gravar": & marks the shortcut letter) that never turns
+// into the dialog's default button by itself.
+QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
+// A label; with a companion control, its shortcut letter moves the focus there.
+QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
+// Twips (1440 to the inch) in pixels of the widget's screen.
+int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
+// A read-only list of rows: whole rows selected one at a time, no row header.
+void configuraListaSomenteLeitura(QTableWidget* lista);
+}  // namespace plataforma::ui
