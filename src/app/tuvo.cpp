@@ -1,6 +1,8 @@
 // The tuvo executable.
+#include "admin/JanelasAdmin.h"
 #include "core/Inicio.h"
 #include "platform/servicos/ServicosQt.h"
+#include "registries/Registro.h"
 
 #include <QApplication>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     plataforma::ServicosQt servicos;
     // Every end of the program named by start-up leaves through the services; when Main
     // returns, the main window is open and the program runs on its events.
+    RegistraJanelasCadastros();
+    RegistraJanelasAdmin();
     Main();
     return app.exec();
 }

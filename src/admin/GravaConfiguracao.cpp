@@ -1,0 +1,160 @@
+// Saving the configuration window: the body record and the open bimester's three persons.
+#include "frmConfSistema.h"
+
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <optional>
+
+using plataforma::Icone;
+using plataforma::servicos;
+using plataforma::db::Transacao;
+using plataforma::db::Valor;
+
+namespace {
+const QString TituloSistema = QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL);
+
+Valor t(const QLineEdit* c) { return TrocaApostrofo(c->text()); }
+Valor t(const QComboBox* c) { return TrocaApostrofo(c->currentText()); }
+Valor digitos(const QLineEdit* c) { return SoNumeros(c->text()); }
+
+// A receipt file read whole; an empty file is refused (nullopt after its box).
+std::optional<QByteArray> leComprovante(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                                     .arg(caminho, f.errorString())
+                                     .toStdString());
+    QByteArray bytes = f.readAll();
+    if (bytes.isEmpty()) {
+        servicos().dialogos().mensagem(QStringLiteral("O arquivo que você está tentando inserir está vazio !!"),
+                                       TituloPrograma(), Icone::Nenhum);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Inserts the row of `bim` or updates it: a bimester never gets a second row.
+void gravaLinha(const plataforma::db::Banco& b, const QString& tabela, const QString& bim, const QStringList& colunas,
+                const QList<Valor>& valores, const QStringList& soNaInclusao = {}, const QList<Valor>& valoresInclusao = {})
+{
+    if (b.consulta(QStringLiteral("SELECT BimReferencia FROM %1 WHERE BimReferencia = ?").arg(tabela), {bim}).eof()) {
+        QStringList todas = QStringList{QStringLiteral("BimReferencia")} + colunas + soNaInclusao;
+        QList<Valor> v = QList<Valor>{bim} + valores + valoresInclusao;
+        QStringList marcas(todas.size(), QStringLiteral("?"));
+        b.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                  v);
+    } else {
+        QStringList sets;
+        for (const QString& c : colunas) sets << c + QStringLiteral(" = ?");
+        b.executa(QStringLiteral("UPDATE %1 SET %2 WHERE BimReferencia = ?").arg(tabela, sets.join(QStringLiteral(", "))),
+                  valores + QList<Valor>{bim});
+    }
+}
+}  // namespace
+
+bool frmConfSistema::GravaConfiguracao()
+{
+    auto& e = estado();
+    const auto& b = e.BancoOrgao;
+    try {
+        Transacao tr(b);
+        const QList<Valor> orgao = {digitos(txtCGC), t(txtEndereco), t(txtComplemento), t(txtCEP),
+                                    t(txtBairro),    t(txtCidade),   t(cmbUF),          chkBackup->isChecked()};
+        if (b.consulta(QStringLiteral("SELECT * FROM tabChave")).eof())
+            b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, VersaoAtualAplicativo, CGC, Logradouro, "
+                                     "Complemento, CEP, Bairro, Cidade, UF, backup) VALUES (?, '5.0', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      QList<Valor>{txtCod->text()} + orgao);
+        else
+            b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, Complemento = ?, CEP = ?, Bairro = ?, "
+                                     "Cidade = ?, UF = ?, backup = ?"),
+                      orgao);
+
+        auto mov = b.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento WHERE Situacao = 'ABERTO' "
+                                             "OR Situacao = 'REABERTO' ORDER BY BimReferencia"));
+        if (mov.eof()) {
+            tr.confirma();
+            return true;
+        }
+        const QString bim = mov.campo(0).paraTexto();
+        const QStringList pessoa = {QStringLiteral("Nome"),       QStringLiteral("CPF"),         QStringLiteral("Funcao"),
+                                    QStringLiteral("ID"),         QStringLiteral("Email"),       QStringLiteral("Telefone"),
+                                    QStringLiteral("Celular"),    QStringLiteral("Logradouro"),  QStringLiteral("Complemento"),
+                                    QStringLiteral("CEP"),        QStringLiteral("Bairro"),      QStringLiteral("Cidade"),
+                                    QStringLiteral("UF")};
+        gravaLinha(b, QStringLiteral("tabResponsavelInformacao"), bim, pessoa,
+                   {t(txtINome), digitos(txtICPF), t(cmbFuncao), t(txtIRG), t(txtIEmail), t(txtITelefone),
+                    t(txtICelular), t(txtILogradouro), t(txtIComplemento), t(txtICEP), t(txtIBairro), t(txtICidade),
+                    t(txtIUF)});
+        const QStringList caminhos = {QStringLiteral("CaminhoArquivoComprovacaoRel"),
+                                      QStringLiteral("CaminhoArquivoComprovacaoRgf")};
+        gravaLinha(b, QStringLiteral("tabResponsavelPreenchimento"), bim, pessoa + caminhos,
+                   {t(txtPNome), digitos(txtPCPF), t(txtPFuncao), t(txtPRG), t(txtPEmail), t(txtPTelefone),
+                    t(txtPCelular), t(txtPLogradouro), t(txtPComplemento), t(txtPCEP), t(txtPBairro), t(txtPCidade),
+                    t(txtPUF), txtArquivoComprovacaoREL->text(), txtArquivoComprovacaoRGF->text()},
+                   {QStringLiteral("ArquivoComprovacaoRel"), QStringLiteral("ArquivoComprovacaoRgf")},
+                   {QByteArray(), QByteArray()});
+        const QList<std::pair<QLineEdit*, QString>> comprovantes = {
+            {txtArquivoComprovacaoREL, QStringLiteral("ArquivoComprovacaoRel")},
+            {txtArquivoComprovacaoRGF, QStringLiteral("ArquivoComprovacaoRgf")}};
+        for (const auto& [caixaArquivo, coluna] : comprovantes) {
+            const QString caminho = caixaArquivo->text().trimmed();
+            if (caminho.isEmpty()) continue;
+            const auto bytes = leComprovante(caminho);
+            if (!bytes) return false;  // nothing of this save is kept
+            b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET %1 = ? WHERE BimReferencia = ?").arg(coluna),
+                      {*bytes, bim});
+        }
+
+        Valor nascimento;
+        if (!SoNumeros(txtCData_Nascimento->text()).isEmpty()) {
+            const auto data = LeDataDigitada(txtCData_Nascimento->text());
+            if (!data) throw std::runtime_error("Data de nascimento inválida: " + txtCData_Nascimento->text().toStdString());
+            nascimento = *data;
+        }
+        gravaLinha(b, QStringLiteral("tabResponsavelContabilidade"), bim,
+                   {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Profissao"), QStringLiteral("RG"),
+                    QStringLiteral("Email"), QStringLiteral("Telefone"), QStringLiteral("Celular"),
+                    QStringLiteral("Data_Nascimento"), QStringLiteral("Estado_Civil"), QStringLiteral("Logradouro"),
+                    QStringLiteral("Complemento"), QStringLiteral("CEP"), QStringLiteral("Bairro"),
+                    QStringLiteral("Cidade"), QStringLiteral("UF")},
+                   {digitos(txtCCpf), t(txtcNome), t(txtCProfissao), t(txtCRG), t(txtCEmail), t(txtCTelefone),
+                    t(txtCCelular), nascimento, t(cmbEstadoCivil), t(txtCLogradouro), t(txtCComplemento), t(txtCCEP),
+                    t(txtCBairro), t(txtCCidade), t(txtCUF)});
+        tr.confirma();
+        return true;
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Gravar dados de Configuração do Tuvo " EXERCICIO_ATUAL "."), ex);
+        return false;
+    }
+}
+
+void frmConfSistema::cmdAplicarConf_Click()
+{
+    if (!ConfiguracaoValida()) return;
+    // Success is reported only for a save that took place.
+    if (!GravaConfiguracao()) return;
+    auto& e = estado();
+    try {
+        if (e.BancoCadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof() &&
+            servicos().dialogos().pergunta(
+                QStringLiteral("O Programa Tuvo " EXERCICIO_ATUAL " foi configurado corretamente.\r\rÉ possível importar "
+                               "dados digitados do exercício anterior \r\rDeseja importar os dados do exercício anterior?"),
+                TituloSistema, Icone::Nenhum))
+            AbreModal(QStringLiteral("frmImpDados2003"), this, QStringLiteral("Importar dados do exercício anterior"));
+        e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {chkSet->isChecked()});
+        Mensagem(QStringLiteral("Configurações Salvas com Sucesso."));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Gravar dados de Configuração do Tuvo 2010."), ex);
+    }
+}

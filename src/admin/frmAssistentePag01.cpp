@@ -1,0 +1,49 @@
+#include "frmAssistentePag01.h"
+
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
+}
+
+frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmAssistentePag01"));
+    setWindowTitle(QStringLiteral("Assistente Para Importação do dados do Tuvo ") + AnoAnterior);
+    auto* texto = new QLabel(
+        QStringLiteral("Bem-vindo ao Tuvo " EXERCICIO_ATUAL ".\n\nEscolha como configurar o programa neste computador: "
+                       "cadastrar um novo órgão ou importar os órgãos e os dados da instalação do Tuvo ") +
+            AnoAnterior + QStringLiteral("."),
+        this);
+    texto->setWordWrap(true);
+    cmdCriarNovoOrgao = new QPushButton(QStringLiteral("Cadastrar um novo órgão"), this);
+    cmdCriarNovoOrgao->setObjectName(QStringLiteral("cmdCriarNovoOrgao"));
+    cmdOk = new QPushButton(QStringLiteral("Importar do Tuvo ") + AnoAnterior, this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdSair = new QPushButton(QStringLiteral("Sair"), this);
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(texto);
+    for (auto* b : {cmdCriarNovoOrgao, cmdOk, cmdSair}) geral->addWidget(b);
+    CentralizaForm(this);
+
+    // Each road closes this page first and then shows the next window, as a wizard does.
+    connect(cmdCriarNovoOrgao, &QPushButton::clicked, this, [this] {
+        hide();
+        AbreModal(QStringLiteral("frmConfSistema"), parentWidget(), QStringLiteral("Configuração do Sistema"));
+        accept();
+    });
+    connect(cmdOk, &QPushButton::clicked, this, [this] {
+        hide();
+        AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
+                  QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+        accept();
+    });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
+}

@@ -1,0 +1,204 @@
+#include "frmBackup.h"
+
+#include "JanelasAbertas.h"
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/base/Caminhos.h"
+#include "platform/base/Compressao.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+using plataforma::servicos;
+
+namespace {
+const QString NomeBackup = QStringLiteral("BackupTuvo.lrf");
+
+QString arquivoDoOrgao(const QString& nome)
+{
+    return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
+}
+
+// Puts `origem` in the place of `destino` in one step; the old file stays until then.
+void substitui(const QString& origem, const QString& destino)
+{
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(origem).toStdString(), QFile::encodeName(destino).toStdString(), erro);
+    if (erro)
+        throw std::runtime_error(QStringLiteral("Não foi possível substituir %1: %2")
+                                     .arg(destino, QString::fromLocal8Bit(erro.message().c_str()))
+                                     .toStdString());
+}
+
+void reabreBanco()
+{
+    try {
+        AbreBancoOrgao();
+    } catch (const std::exception&) {
+        // The next use of the database reports it; the backup's own outcome is already shown.
+    }
+}
+}  // namespace
+
+frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmBackup"));
+    setWindowTitle(QStringLiteral("Backup do Banco de dados"));
+    txtLocal = new QLineEdit(this);
+    txtLocal->setObjectName(QStringLiteral("txtLocal"));
+    txtLocal->setReadOnly(true);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->hide();
+    cmdLocal = new QPushButton(QStringLiteral("Local do Backup"), this);
+    cmdLocal->setObjectName(QStringLiteral("cmdLocal"));
+
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(new QLabel(QStringLiteral("Local do Backup:"), this));
+    geral->addWidget(txtLocal);
+    geral->addWidget(lblStatus);
+    geral->addWidget(cmdLocal, 0, Qt::AlignLeft);
+    const QStringList passos = {
+        QStringLiteral("Passo a passo para enviar o backup para o Vesk - LU:"),
+        QStringLiteral("1 - Especifique o local onde deseja gerar o arquivo de backup (Tuvo.lrf) ex: C:\\"),
+        QStringLiteral("2 - Anexe o arquivo de Backup gerado (Tuvo.lrf) em seu email"),
+        QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o problema que ocorre"),
+        QStringLiteral("      o nome do orgão (ao qual o arquivo de backup pertence) e tel. de contato"),
+        QStringLiteral("4 - Envie para o endereço ") + QStringLiteral(TUVO_SUPORTE_EMAIL)};
+    for (const QString& p : passos) geral->addWidget(new QLabel(p, this));
+
+    connect(cmdLocal, &QPushButton::clicked, this, [this] { cmdLocal_Click(); });
+}
+
+void frmBackup::showEvent(QShowEvent* e)
+{
+    const QVariant v = property("fechar");
+    if (v.isValid()) fechar = v.toBool();
+    QDialog::showEvent(e);
+}
+
+void frmBackup::status(const QString& texto)
+{
+    lblStatus->setText(texto);
+    lblStatus->show();
+    lblStatus->repaint();
+}
+
+void frmBackup::cmdLocal_Click()
+{
+    const QString destino = servicos().dialogos().salvaArquivo(
+        QStringLiteral("Local do Backup"), QStringLiteral("Arquivo de Backup do Tuvo (BackupTuvo.lrf)"), NomeBackup);
+    if (destino.isEmpty()) return;
+    // The name is compared with its letter case on purpose: the court's support recognises
+    // the file by it.
+    if (!destino.endsWith(NomeBackup, Qt::CaseSensitive)) {
+        Mensagem(QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, deixe-o como BackupTuvo.LRF."));
+        return;
+    }
+    txtLocal->setText(destino);
+    status(QStringLiteral("Início do Processo de Backup..."));
+    auto& e = estado();
+    bool copiado = false;
+    try {
+        FechaJanelasAbertas();
+        e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+        const QString banco = arquivoDoOrgao(e.NomeBanco);
+        const QString compactado = arquivoDoOrgao(QStringLiteral("tuvo2.mdb"));
+        const QString comprimido = arquivoDoOrgao(NomeBackup);
+        if (QFile::exists(compactado)) QFile::remove(compactado);  // left by an attempt that failed
+        e.BancoOrgao.compacta(compactado);
+        e.BancoOrgao.fecha();
+        // The compacted copy takes the database's place by rename: Tuvo.mdb is never
+        // missing, whatever fails.
+        substitui(compactado, banco);
+        status(QStringLiteral("Compactando banco de dados..."));
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        plataforma::comprimeArquivo(banco, comprimido);
+        status(QStringLiteral("Copiando para ") + destino);
+        copiado = CopiaArquivo(comprimido, destino);
+        if (copiado) {
+            QFile::remove(comprimido);
+            status(QStringLiteral("Backup realizado com sucesso."));
+        } else {
+            status(QStringLiteral("Problemas na Geração do Backup. Tente novamente, de preferência com outro Disquete"));
+        }
+        QApplication::restoreOverrideCursor();
+    } catch (const plataforma::ErroCompressao& ex) {
+        QApplication::restoreOverrideCursor();
+        MensagemErro(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados."),
+                     Falha{QStringLiteral("frmBackup"), ex.numero(), ex.descricao()});
+        reabreBanco();
+        return;
+    } catch (const std::exception& ex) {
+        QApplication::restoreOverrideCursor();
+        MensagemErro(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados."), ex);
+        reabreBanco();
+        return;
+    }
+    if (copiado) Mensagem(QStringLiteral("Backup Realizado com Sucesso!"));
+    accept();
+    if (fechar) {
+        servicos().encerramento().encerra(0);
+        return;
+    }
+    reabreBanco();
+}
+
+frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmDlgBackup"));
+    setWindowTitle(QStringLiteral("Tuvo"));
+    lblQuestion = new QLabel(this);
+    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
+    lblQuestion->setText(QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados do Tuvo.\n"
+                                        "Deseja fazer uma Cópia de Segurança agora?"));
+    chkBackup = new QCheckBox(QStringLiteral("Não fazer esta pergunta novamente."), this);
+    chkBackup->setObjectName(QStringLiteral("chkBackup"));
+    cmdSim = new QPushButton(QStringLiteral("Sim"), this);
+    cmdSim->setObjectName(QStringLiteral("cmdSim"));
+    cmdNao = new QPushButton(QStringLiteral("Não"), this);
+    cmdNao->setObjectName(QStringLiteral("cmdNao"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdSim);
+    botoes->addWidget(cmdNao);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(lblQuestion);
+    geral->addWidget(chkBackup);
+    geral->addLayout(botoes);
+    setProperty("fMark", false);
+    connect(cmdSim, &QPushButton::clicked, this, [this] {
+        fMark = true;
+        accept();
+    });
+    connect(cmdNao, &QPushButton::clicked, this, [this] {
+        fMark = false;
+        reject();
+    });
+}
+
+void frmDlgBackup::done(int r)
+{
+    if (r != QDialog::Accepted) fMark = false;  // the close box counts as "Não"
+    setProperty("fMark", fMark);
+    if (chkBackup->isChecked()) AlterarBackup();
+    QDialog::done(r);
+}
+
+void frmDlgBackup::AlterarBackup()
+{
+    try {
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = ?"), {!chkBackup->isChecked()});
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Alterando Configuração de Backup"), ex);
+    }
+}

@@ -1,0 +1,610 @@
+#include "frmConfSistema.h"
+
+#include "JanelasAbertas.h"
+#include "RegistroOrgao.h"
+#include "frmOrgaos.h"
+#include "core/Arquivos.h"
+#include "core/Combos.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+#include "core/Menus.h"
+#include "core/Mensagens.h"
+#include "core/frmMenu.h"
+#include "platform/base/Caminhos.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using plataforma::Icone;
+using plataforma::servicos;
+
+namespace {
+const QString TituloSistema = QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL);
+
+// The federal units; "LU" is the court's own state.
+const QStringList UnidadesFederativas = {
+    QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
+    QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("LU"),
+    QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"),
+    QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"),
+    QStringLiteral("RN"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
+    QStringLiteral("SE"), QStringLiteral("TO")};
+
+QLineEdit* caixa(QWidget* pai, const char* nome, int limite)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    if (limite > 0) c->setMaxLength(limite);
+    return c;
+}
+
+QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+void linha(QFormLayout* f, const QString& rotulo, QWidget* campo)
+{
+    auto* l = new QLabel(rotulo, campo->parentWidget());
+    l->setBuddy(campo);
+    f->addRow(l, campo);
+}
+
+// The first item that contains the stored text; an empty text clears the selection and a
+// text no item contains leaves it as it was.
+void selecionaPorTexto(QComboBox* c, const QString& texto)
+{
+    if (texto.isEmpty()) return c->setCurrentIndex(-1);
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).contains(texto, Qt::CaseInsensitive)) return c->setCurrentIndex(i);
+}
+
+QString texto(const plataforma::db::Recordset& rs, const char* coluna)
+{
+    return rs.campo(QString::fromLatin1(coluna)).paraTexto();
+}
+
+// The digits put back into 00.000.000/0000-00 from the right; missing places stay blank.
+QString mascaraCgc(const QString& digitos)
+{
+    const QString modelo = QStringLiteral("00.000.000/0000-00");
+    QString r = modelo;
+    int d = int(digitos.size()) - 1;
+    for (int i = int(modelo.size()) - 1; i >= 0; --i)
+        if (modelo.at(i) == u'0') r[i] = d >= 0 ? digitos.at(d--) : QChar(u' ');
+    return r;
+}
+}  // namespace
+
+frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmConfSistema"));
+    setWindowTitle(QStringLiteral("Configuração do Sistema"));
+
+    auto* orgao = new QGroupBox(QStringLiteral("Órgão"), this);
+    txtCod = caixa(orgao, "txtCod", 4);
+    txtCod->setReadOnly(true);
+    txtOrgao = caixa(orgao, "txtOrgao", 0);
+    txtOrgao->setReadOnly(true);
+    cmdLoc = new QPushButton(QStringLiteral("..."), orgao);
+    cmdLoc->setObjectName(QStringLiteral("cmdLoc"));
+    auto* lo = new QHBoxLayout(orgao);
+    auto* rotCod = new QLabel(QStringLiteral("&Código:"), orgao);
+    rotCod->setBuddy(txtCod);
+    lo->addWidget(rotCod);
+    lo->addWidget(txtCod);
+    lo->addWidget(cmdLoc);
+    lo->addWidget(txtOrgao, 1);
+
+    TabConf = new QTabWidget(this);
+    TabConf->setObjectName(QStringLiteral("TabConf"));
+
+    auto* t0 = new QWidget(TabConf);
+    auto* f0 = new QFormLayout(t0);
+    linha(f0, QStringLiteral("C&GC:(*)"), txtCGC = caixa(t0, "txtCGC", 20));
+    linha(f0, QStringLiteral("&Endereço:"), txtEndereco = caixa(t0, "txtEndereco", 100));
+    linha(f0, QStringLiteral("Com&plemento:"), txtComplemento = caixa(t0, "txtComplemento", 30));
+    linha(f0, QStringLiteral("&Bairro:"), txtBairro = caixa(t0, "txtBairro", 30));
+    linha(f0, QStringLiteral("Ci&dade:"), txtCidade = caixa(t0, "txtCidade", 50));
+    linha(f0, QStringLiteral("CE&P:"), txtCEP = caixa(t0, "txtCEP", 10));
+    linha(f0, QStringLiteral("&U.F.:"), cmbUF = lista(t0, "cmbUF", UnidadesFederativas));
+    TabConf->addTab(t0, QStringLiteral("Dados do Órgão"));
+
+    auto* t1 = new QWidget(TabConf);
+    auto* f1 = new QFormLayout(t1);
+    linha(f1, QStringLiteral("&Nome:(*)"), txtINome = caixa(t1, "txtINome", 100));
+    linha(f1, QStringLiteral("&Função:"),
+          cmbFuncao = lista(t1, "cmbFuncao",
+                            {QStringLiteral("GOVERNADOR"), QStringLiteral("PREFEITO"), QStringLiteral("PRESIDENTE DE CÂMARA"),
+                             QStringLiteral("SECRETÁRIO"), QStringLiteral("PRESIDENTE DE ÓRGÃO"),
+                             QStringLiteral("DIRETOR DE ÓRGÃO")}));
+    linha(f1, QStringLiteral("CP&F:(*)"), txtICPF = caixa(t1, "txtICPF", 14));
+    linha(f1, QStringLiteral("&RG:"), txtIRG = caixa(t1, "txtIRG", 10));
+    linha(f1, QStringLiteral("E-&Mail:"), txtIEmail = caixa(t1, "txtIEmail", 60));
+    linha(f1, QStringLiteral("&Telefone:(*)"), txtITelefone = caixa(t1, "txtITelefone", 10));
+    linha(f1, QStringLiteral("Ce&lular:"), txtICelular = caixa(t1, "txtICelular", 10));
+    linha(f1, QStringLiteral("En&dereço:"), txtILogradouro = caixa(t1, "txtILogradouro", 100));
+    linha(f1, QStringLiteral("C&omplemento:"), txtIComplemento = caixa(t1, "txtIComplemento", 30));
+    linha(f1, QStringLiteral("&Bairro:"), txtIBairro = caixa(t1, "txtIBairro", 30));
+    linha(f1, QStringLiteral("C&idade:"), txtICidade = caixa(t1, "txtICidade", 50));
+    linha(f1, QStringLiteral("C&EP:"), txtICEP = caixa(t1, "txtICEP", 10));
+    linha(f1, QStringLiteral("&U.F.:"), txtIUF = lista(t1, "txtIUF", UnidadesFederativas));
+    TabConf->addTab(t1, QStringLiteral("Dirigente do Orgão"));
+
+    auto* t2 = new QWidget(TabConf);
+    auto* f2 = new QFormLayout(t2);
+    linha(f2, QStringLiteral("&Nome:(*)"), txtPNome = caixa(t2, "txtPNome", 100));
+    linha(f2, QStringLiteral("&Função:"), txtPFuncao = caixa(t2, "txtPFuncao", 50));
+    linha(f2, QStringLiteral("CP&F:(*)"), txtPCPF = caixa(t2, "txtPCPF", 14));
+    linha(f2, QStringLiteral("&RG:"), txtPRG = caixa(t2, "txtPRG", 10));
+    linha(f2, QStringLiteral("E-&Mail:"), txtPEmail = caixa(t2, "txtPEmail", 60));
+    linha(f2, QStringLiteral("&Telefone:(*)"), txtPTelefone = caixa(t2, "txtPTelefone", 10));
+    linha(f2, QStringLiteral("Ce&lular:"), txtPCelular = caixa(t2, "txtPCelular", 10));
+    linha(f2, QStringLiteral("En&dereço:"), txtPLogradouro = caixa(t2, "txtPLogradouro", 100));
+    linha(f2, QStringLiteral("C&omplemento:"), txtPComplemento = caixa(t2, "txtPComplemento", 30));
+    linha(f2, QStringLiteral("&Bairro:"), txtPBairro = caixa(t2, "txtPBairro", 30));
+    linha(f2, QStringLiteral("C&idade:"), txtPCidade = caixa(t2, "txtPCidade", 50));
+    linha(f2, QStringLiteral("C&EP:"), txtPCEP = caixa(t2, "txtPCEP", 10));
+    linha(f2, QStringLiteral("&U.F.:"), txtPUF = lista(t2, "txtPUF", UnidadesFederativas));
+    TabConf->addTab(t2, QStringLiteral("Resp. pelo Preenchimento"));
+
+    auto* t3 = new QWidget(TabConf);
+    auto* f3 = new QFormLayout(t3);
+    linha(f3, QStringLiteral("&Nome:(*)"), txtcNome = caixa(t3, "txtcNome", 100));
+    linha(f3, QStringLiteral("&Profissão"), txtCProfissao = caixa(t3, "txtCProfissao", 50));
+    linha(f3, QStringLiteral("CP&F:(*)"), txtCCpf = caixa(t3, "txtCCpf", 14));
+    linha(f3, QStringLiteral("&RG:"), txtCRG = caixa(t3, "txtCRG", 10));
+    txtCData_Nascimento = caixa(t3, "txtCData_Nascimento", 0);
+    txtCData_Nascimento->setInputMask(QStringLiteral("99/99/9999;_"));
+    linha(f3, QStringLiteral("Data Nas&cimento:(*)"), txtCData_Nascimento);
+    linha(f3, QStringLiteral("&Estado Civil(*)"),
+          cmbEstadoCivil = lista(t3, "cmbEstadoCivil",
+                                 {QStringLiteral("Casado (a)"), QStringLiteral("Divorciado (a)"),
+                                  QStringLiteral("Separado (a) Judicialmente"), QStringLiteral("Viúvo (a)"),
+                                  QStringLiteral("Solteiro (a)")}));
+    linha(f3, QStringLiteral("E-&Mail:"), txtCEmail = caixa(t3, "txtCEmail", 60));
+    linha(f3, QStringLiteral("&Telefone:(*)"), txtCTelefone = caixa(t3, "txtCTelefone", 10));
+    linha(f3, QStringLiteral("Celular:"), txtCCelular = caixa(t3, "txtCCelular", 10));
+    linha(f3, QStringLiteral("En&dereço:(*)"), txtCLogradouro = caixa(t3, "txtCLogradouro", 100));
+    linha(f3, QStringLiteral("C&omplemento:"), txtCComplemento = caixa(t3, "txtCComplemento", 30));
+    linha(f3, QStringLiteral("&Bairro:(*)"), txtCBairro = caixa(t3, "txtCBairro", 30));
+    linha(f3, QStringLiteral("C&idade:(*)"), txtCCidade = caixa(t3, "txtCCidade", 50));
+    linha(f3, QStringLiteral("C&EP:(*)"), txtCCEP = caixa(t3, "txtCCEP", 10));
+    linha(f3, QStringLiteral("&U.F.:(*)"), txtCUF = lista(t3, "txtCUF", UnidadesFederativas));
+    TabConf->addTab(t3, QStringLiteral("Resp. pela Contabilidade"));
+
+    auto* t4 = new QWidget(TabConf);
+    auto* v4 = new QVBoxLayout(t4);
+    chkSet = new QCheckBox(QStringLiteral("Desejo integrar o Tuvo ao sistema de autenticação de notas fiscais da "
+                                          "Secretaria da Fazenda do Estado."),
+                           t4);
+    chkSet->setObjectName(QStringLiteral("chkSet"));
+    v4->addWidget(chkSet);
+    v4->addWidget(new QLabel(QStringLiteral("Entenda a integração:"), t4));
+    for (const QString& p :
+         {QStringLiteral("1) A integração permite que o Tuvo busque automaticamente o código autenticador das notas "
+                         "fiscais de venda durante a digitação ou a importação do Anexo 14, conforme decreto "
+                         "estadual."),
+          QStringLiteral("2) Para esta integração é necessário que o usuário tenha conexão de internet durante a "
+                         "importação e/ou digitação dos dados."),
+          QStringLiteral("3) A busca do código autenticador funcionará apenas para os registros que ainda não tenham "
+                         "esta informação, se for necessário alguma alteração o usuário terá que executá-la da mesma "
+                         "forma que altera os outros campos do registro.")}) {
+        auto* l = new QLabel(p, t4);
+        l->setWordWrap(true);
+        v4->addWidget(l);
+    }
+    v4->addStretch();
+    TabConf->addTab(t4, QStringLiteral("Integração SEFAZ"));
+
+    auto* t5 = new QWidget(TabConf);
+    auto* quadro = new QGroupBox(QStringLiteral("Tipos de arquivos possíveis (DOC,PDF,JPG,JPEG):"), t5);
+    quadro->setObjectName(QStringLiteral("fraComprovacao"));
+    auto* g5 = new QGridLayout(quadro);
+    txtArquivoComprovacaoREL = caixa(quadro, "txtArquivoComprovacaoREL", 0);
+    txtArquivoComprovacaoRGF = caixa(quadro, "txtArquivoComprovacaoRGF", 0);
+    cmdArquivoREL = new QPushButton(QStringLiteral("..."), quadro);
+    cmdArquivoREL->setObjectName(QStringLiteral("cmdArquivoREL"));
+    cmdArquivoRGF = new QPushButton(QStringLiteral("..."), quadro);
+    cmdArquivoRGF->setObjectName(QStringLiteral("cmdArquivoRGF"));
+    lblCaminhoREL = new QLabel(QStringLiteral("Caminho Arq.RREO:"), quadro);
+    lblCaminhoRGF = new QLabel(QStringLiteral("Caminho Arq.RGF:"), quadro);
+    lblExisteREL = new QLabel(QStringLiteral("Existe um arquivo gravado"), quadro);
+    lblExisteREL->setObjectName(QStringLiteral("lblExisteREL"));
+    lblExisteRGF = new QLabel(QStringLiteral("Existe um arquivo gravado"), quadro);
+    lblExisteRGF->setObjectName(QStringLiteral("lblExisteRGF"));
+    lblExisteREL->hide();
+    lblExisteRGF->hide();
+    g5->addWidget(lblCaminhoREL, 0, 0);
+    g5->addWidget(txtArquivoComprovacaoREL, 0, 1);
+    g5->addWidget(cmdArquivoREL, 0, 2);
+    g5->addWidget(lblExisteREL, 1, 1);
+    g5->addWidget(lblCaminhoRGF, 2, 0);
+    g5->addWidget(txtArquivoComprovacaoRGF, 2, 1);
+    g5->addWidget(cmdArquivoRGF, 2, 2);
+    g5->addWidget(lblExisteRGF, 3, 1);
+    (new QVBoxLayout(t5))->addWidget(quadro);
+    TabConf->addTab(t5, QStringLiteral("RREO / RGF"));
+
+    chkBackup = new QCheckBox(QStringLiteral("Ao sair do Tuvo perguntar se Backup deve ser feito"), this);
+    chkBackup->setObjectName(QStringLiteral("chkBackup"));
+    chkBackup->setChecked(true);
+    auto botao = [this](const char* nome, const QString& t) {
+        auto* b = new QPushButton(t, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        return b;
+    };
+    cmdImportar = botao("cmdImportar", QStringLiteral("&Importar dados de configuração do Tuvo 2010"));
+    cmdAplicarConf = botao("cmdAplicarConf", QStringLiteral("Salvar Co&nfiguração"));
+    cmdFechar = botao("cmdFechar", QStringLiteral("&Fechar"));
+    cmdAjuda = botao("cmdAjuda", QStringLiteral("&Ajuda"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(new QLabel(QStringLiteral("(*) Campos Obrigatórios"), this));
+    botoes->addStretch();
+    for (auto* b : {cmdImportar, cmdAplicarConf, cmdFechar, cmdAjuda}) botoes->addWidget(b);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(orgao);
+    geral->addWidget(TabConf, 1);
+    geral->addWidget(chkBackup);
+    geral->addLayout(botoes);
+
+    connect(cmdLoc, &QPushButton::clicked, this, [this] { cmdLoc_Click(); });
+    connect(cmdAplicarConf, &QPushButton::clicked, this, [this] { cmdAplicarConf_Click(); });
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
+    connect(cmdArquivoREL, &QPushButton::clicked, this, [this] { escolheArquivo(txtArquivoComprovacaoREL); });
+    connect(cmdArquivoRGF, &QPushButton::clicked, this, [this] { escolheArquivo(txtArquivoComprovacaoRGF); });
+    connect(txtCGC, &QLineEdit::editingFinished, this, [this] { saiCgc(); });
+    for (QLineEdit* cpf : {txtICPF, txtPCPF, txtCCpf})
+        connect(cpf, &QLineEdit::editingFinished, this, [this, cpf] { saiCpf(cpf); });
+    connect(TabConf, &QTabWidget::currentChanged, this, [this](int t) {
+        if (t == 5 && txtPNome->text().isEmpty())
+            servicos().dialogos().mensagem(
+                QStringLiteral(" Para informar RREO e ou RGF o Resp. pelo preenchimento tem que ter sido informado, se "
+                               "você acabou de fazer isso feche a tela e entre novamente."),
+                TituloPrograma(), Icone::Nenhum);
+    });
+
+    // Load.
+    CentralizaForm(this);
+    quadro->setEnabled(false);
+    CodigoOrgaoAoAbrir = estado().CodigoOrgao;
+    CarregaConfiguracao();
+    LabelsVisiveis();
+    cmdImportar->setEnabled(estado().BimReferencia == QStringLiteral("201101"));
+    TabConf->setTabVisible(5, false);
+}
+
+void frmConfSistema::showEvent(QShowEvent* e)
+{
+    TabConf->setCurrentIndex(0);
+    TabConf->setTabVisible(5, false);
+    QDialog::showEvent(e);
+}
+
+void frmConfSistema::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        TabConf->setCurrentIndex(0);
+        TabConf->setTabVisible(5, false);
+    }
+    QDialog::changeEvent(e);
+}
+
+void frmConfSistema::LabelsVisiveis()
+{
+    for (int t = 0; t <= 3; ++t)
+        for (auto* l : TabConf->widget(t)->findChildren<QLabel*>()) l->setVisible(true);
+    lblCaminhoREL->setVisible(true);
+}
+
+void frmConfSistema::LimpaConfiguracao()
+{
+    for (int t = 0; t <= 3; ++t)
+        for (auto* c : TabConf->widget(t)->findChildren<QLineEdit*>()) c->clear();
+    txtArquivoComprovacaoREL->clear();
+    txtArquivoComprovacaoRGF->clear();
+    for (auto* c : {cmbFuncao, txtIUF, txtPUF, txtCUF, cmbEstadoCivil}) c->setCurrentIndex(-1);
+    cmbUF->setCurrentIndex(int(UnidadesFederativas.indexOf(QStringLiteral("LU"))));
+}
+
+void frmConfSistema::CarregaConfiguracao()
+{
+    auto& e = estado();
+    if (!e.BancoOrgao.aberto()) return;  // a first run before any body exists
+    const auto& b = e.BancoOrgao;
+    try {
+        auto mov = b.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento WHERE Situacao = 'ABERTO' "
+                                             "OR Situacao = 'REABERTO' ORDER BY BimReferencia"));
+        if (!mov.eof()) {
+            const QString bim = mov.campo(0).paraTexto();
+            setWindowTitle(QStringLiteral("Configuração do Sistema ") + bim.right(1) + QStringLiteral("º Bimestre"));
+            const bool semRgf = bim.right(1) == u'1' || bim.right(1) == u'5';
+            txtArquivoComprovacaoRGF->setVisible(!semRgf);
+            cmdArquivoRGF->setVisible(!semRgf);
+            lblCaminhoRGF->setVisible(!semRgf);
+            if (semRgf) lblExisteRGF->hide();
+        }
+        LimpaConfiguracao();
+        if (CriaRegistroOrgao(b, e.CodigoOrgao)) {
+            e.BimReferencia = QStringLiteral(EXERCICIO_ATUAL "01");
+            auto o = b.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE Codigo = ?"), {e.CodigoOrgao});
+            if (!o.eof()) e.NomeOrgao = o.campo(0).paraTexto();
+            e.PrimeiraExecucao = false;
+            txtCod->setText(e.CodigoOrgao);
+            txtOrgao->setText(e.NomeOrgao);
+            return;
+        }
+        auto rs = b.consulta(QStringLiteral("SELECT * FROM tabChave"));
+        const auto& integrado = rs.campo(QStringLiteral("IntegradoSet"));
+        chkSet->setChecked(!integrado.ehNulo() && integrado.paraBool());
+        auto o = b.consulta(QStringLiteral("SELECT Codigo, descricao FROM tabOrgaos WHERE Codigo = ?"), {e.CodigoOrgao});
+        txtCod->setText(o.eof() ? e.CodigoOrgao : o.campo(0).paraTexto());
+        txtOrgao->setText(o.eof() ? QString() : o.campo(1).paraTexto());
+        const QString cgc = texto(rs, "CGC");
+        txtCGC->setText(cgc.isEmpty() ? QString() : FormataCpfCnpj(cgc, true));
+        txtEndereco->setText(texto(rs, "Logradouro"));
+        txtComplemento->setText(texto(rs, "Complemento"));
+        txtCEP->setText(texto(rs, "CEP"));
+        txtBairro->setText(texto(rs, "Bairro"));
+        txtCidade->setText(texto(rs, "Cidade"));
+        if (!texto(rs, "UF").isEmpty()) selecionaPorTexto(cmbUF, texto(rs, "UF"));
+        chkBackup->setChecked(frmMenu::BackupAtivo());
+        CarregaResponsavelInformacao(e.BimReferencia);
+        CarregaResponsavelPreenchimento(e.BimReferencia);
+        CarregaResponsavelContabilidade(e.BimReferencia);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação."), ex);
+    }
+}
+
+namespace {
+plataforma::db::Recordset linhaDoBimestre(const QString& tabela, const QString& bim)
+{
+    const auto& b = estado().BancoOrgao;
+    if (bim.isEmpty()) return b.consulta(QStringLiteral("SELECT * FROM %1").arg(tabela));
+    return b.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(tabela), {bim});
+}
+}  // namespace
+
+void frmConfSistema::CarregaResponsavelInformacao(const QString& bim)
+{
+    try {
+        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelInformacao"), bim);
+        if (rs.eof()) return;
+        txtINome->setText(texto(rs, "Nome"));
+        txtICPF->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
+        selecionaPorTexto(cmbFuncao, texto(rs, "Funcao"));
+        txtIRG->setText(texto(rs, "ID"));
+        txtIEmail->setText(texto(rs, "Email"));
+        txtITelefone->setText(texto(rs, "Telefone"));
+        txtICelular->setText(texto(rs, "Celular"));
+        txtILogradouro->setText(texto(rs, "Logradouro"));
+        txtIComplemento->setText(texto(rs, "Complemento"));
+        txtICEP->setText(texto(rs, "CEP"));
+        txtIBairro->setText(texto(rs, "Bairro"));
+        txtICidade->setText(texto(rs, "Cidade"));
+        selecionaPorTexto(txtIUF, texto(rs, "UF"));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação."), ex);
+    }
+}
+
+void frmConfSistema::CarregaResponsavelPreenchimento(const QString& bim)
+{
+    try {
+        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelPreenchimento"), bim);
+        if (rs.eof()) return;
+        txtPNome->setText(texto(rs, "Nome"));
+        txtPCPF->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
+        txtPFuncao->setText(texto(rs, "Funcao"));
+        txtPRG->setText(texto(rs, "ID"));
+        txtPEmail->setText(texto(rs, "Email"));
+        txtPTelefone->setText(texto(rs, "Telefone"));
+        txtPCelular->setText(texto(rs, "Celular"));
+        txtPLogradouro->setText(texto(rs, "Logradouro"));
+        txtPComplemento->setText(texto(rs, "Complemento"));
+        txtPCEP->setText(texto(rs, "CEP"));
+        txtPBairro->setText(texto(rs, "Bairro"));
+        txtPCidade->setText(texto(rs, "Cidade"));
+        selecionaPorTexto(txtPUF, texto(rs, "UF"));
+        txtArquivoComprovacaoREL->setText(texto(rs, "CaminhoArquivoComprovacaoRel"));
+        txtArquivoComprovacaoRGF->setText(texto(rs, "CaminhoArquivoComprovacaoRgf"));
+        findChild<QGroupBox*>(QStringLiteral("fraComprovacao"))->setEnabled(true);
+        lblExisteREL->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRel")).paraBytes().isEmpty());
+        lblExisteRGF->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRgf")).paraBytes().isEmpty() &&
+                                 txtArquivoComprovacaoRGF->isVisibleTo(this));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pelo Preenchimento."), ex);
+    }
+}
+
+void frmConfSistema::CarregaResponsavelContabilidade(const QString& bim)
+{
+    try {
+        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelContabilidade"), bim);
+        if (rs.eof()) return;
+        txtcNome->setText(texto(rs, "Nome"));
+        txtCCpf->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
+        txtCProfissao->setText(texto(rs, "Profissao"));
+        txtCRG->setText(texto(rs, "RG"));
+        txtCEmail->setText(texto(rs, "Email"));
+        txtCTelefone->setText(texto(rs, "Telefone"));
+        txtCCelular->setText(texto(rs, "Celular"));
+        const auto& nascimento = rs.campo(QStringLiteral("Data_Nascimento"));
+        txtCData_Nascimento->setText(nascimento.ehNulo() ? QString()
+                                                         : nascimento.paraData().toString(QStringLiteral("dd/MM/yyyy")));
+        selecionaPorTexto(cmbEstadoCivil, texto(rs, "Estado_Civil"));
+        txtCLogradouro->setText(texto(rs, "Logradouro"));
+        txtCComplemento->setText(texto(rs, "Complemento"));
+        txtCCEP->setText(texto(rs, "CEP"));
+        txtCBairro->setText(texto(rs, "Bairro"));
+        txtCCidade->setText(texto(rs, "Cidade"));
+        selecionaPorTexto(txtCUF, texto(rs, "UF"));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Contabilidade."), ex);
+    }
+}
+
+void frmConfSistema::saiCgc()
+{
+    if (!txtCGC->text().isEmpty()) txtCGC->setText(mascaraCgc(SoNumeros(txtCGC->text())));
+}
+
+void frmConfSistema::saiCpf(QLineEdit* caixaCpf)
+{
+    const QString digitos = SoNumeros(caixaCpf->text());
+    if (!ValidaCPF(digitos)) {
+        caixaCpf->clear();
+        servicos().dialogos().mensagem(QStringLiteral("O número de CPF é inválido."), QStringLiteral("Erro"),
+                                       Icone::Informacao);
+        return;
+    }
+    caixaCpf->setText(FormataCpfCnpj(digitos, true));
+}
+
+bool frmConfSistema::ConfiguracaoValida()
+{
+    auto falha = [this](const QString& texto, int aba, QWidget* foco) {
+        servicos().dialogos().mensagem(texto, QStringLiteral("Erro"), Icone::Informacao);
+        if (aba >= 0) TabConf->setCurrentIndex(aba);
+        if (foco) foco->setFocus();
+        return false;
+    };
+    if (txtCod->text().isEmpty())
+        return falha(QStringLiteral("Impossível gravar: \rUm órgão deve ser selecionado."), -1, cmdLoc);
+    if (txtCGC->text().isEmpty())
+        return falha(QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado."), 0, txtCGC);
+    if (ValidaCNPJ(SoNumeros(txtCGC->text())).isEmpty()) {
+        txtCGC->clear();
+        return falha(QStringLiteral("O número de CGC é inválido."), -1, nullptr);
+    }
+    if (txtINome->text().isEmpty() || txtICPF->text().isEmpty() || txtITelefone->text().isEmpty())
+        return falha(QStringLiteral("Campos Obrigatórios do responsável pelas informações devem ser informados."), 1,
+                     txtINome);
+    if (txtPNome->text().isEmpty() || txtPCPF->text().isEmpty() || txtPTelefone->text().isEmpty())
+        return falha(QStringLiteral("Campos Obrigatórios do responsável pelo preenchimento devem ser informados."), 2,
+                     txtPNome);
+    bool faltaContador = SoNumeros(txtCData_Nascimento->text()).isEmpty();
+    for (QLineEdit* c : {txtcNome, txtCCpf, txtCTelefone, txtCLogradouro, txtCBairro, txtCCidade, txtCCEP})
+        faltaContador = faltaContador || c->text().trimmed().isEmpty();
+    faltaContador = faltaContador || cmbEstadoCivil->currentText().trimmed().isEmpty() ||
+                    txtCUF->currentText().trimmed().isEmpty();
+    if (faltaContador)
+        return falha(QStringLiteral("Campos Obrigatórios do responsável pela contabilidade devem ser informados."), 3,
+                     txtcNome);
+    return true;
+}
+
+void frmConfSistema::escolheArquivo(QLineEdit* caixaArquivo)
+{
+    const QString caminho = servicos().dialogos().abreArquivo({}, QStringLiteral("Todos os arquivos (*.*)"),
+                                                              QStringLiteral("C:\\"));
+    if (caminho.isEmpty()) return;
+    caixaArquivo->setText(caminho);
+    const bool aceito = caminho.right(3) == QStringLiteral("doc") || caminho.right(3) == QStringLiteral("pdf") ||
+                        caminho.right(3) == QStringLiteral("jpg") || caminho.right(4) == QStringLiteral("jpeg");
+    if (!aceito) {
+        servicos().dialogos().mensagem(QStringLiteral("O arquivo só é aceito nos seguintes formatos (DOC,PDF,JPG,JPEG)"),
+                                       TituloPrograma(), Icone::Nenhum);
+        caixaArquivo->clear();
+    }
+}
+
+void frmConfSistema::cmdLoc_Click()
+{
+    auto& e = estado();
+    const QString programa = e.PastaPrograma;
+    const QStringList pastasAntes = QDir(programa).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    try {
+        if (e.PrimeiraExecucao) {
+            frmOrgaos lista(this);
+            lista.Command2_Click();
+        } else {
+            frmOrgaos lista(this);
+            lista.exec();
+        }
+        if (e.PastaDados.trimmed().isEmpty()) return;
+        FechaJanelasAbertas();
+        AbreBancoOrgao();
+        const QString pasta = e.PastaDados.trimmed().remove(u'\\');
+        bool existia = false;
+        for (const QString& p : pastasAntes) existia = existia || p.compare(pasta, Qt::CaseInsensitive) == 0;
+        if (!existia) {
+            pastaCriadaAqui_ = plataforma::resolveCaminho(CaminhoPrograma(u'\\' + pasta));
+            codigoCriadoAqui_ = e.CodigoOrgao;
+        }
+        CarregaConfiguracao();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar localizar órgão."), ex);
+    }
+}
+
+void frmConfSistema::removeOrgaoCriado()
+{
+    auto& e = estado();
+    e.BancoOrgao.fecha();
+    QDir(pastaCriadaAqui_).removeRecursively();
+    try {
+        e.BancoCadastro.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"), {codigoCriadoAqui_});
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar excluir."), ex);
+    }
+}
+
+void frmConfSistema::done(int r)
+{
+    auto& e = estado();
+    if (e.CodigoOrgao.trimmed().isEmpty()) {
+        servicos().encerramento().encerra(0);
+        QDialog::done(r);
+        return;
+    }
+    auto& dlg = servicos().dialogos();
+    bool salvar = true;
+    if (!ConfiguracaoValida()) {
+        if (dlg.pergunta(QStringLiteral("Foram encontrados erros na configuração do órgão.\rDeseja continuar com a "
+                                        "digitação dos dados ?"),
+                         TituloSistema, Icone::Pergunta))
+            return;
+        // Only a body this window set up itself may be dropped here: an existing body's folder
+        // holds its own data and is never deleted by closing a window.
+        const bool criadoAqui = !pastaCriadaAqui_.isEmpty() && codigoCriadoAqui_ == e.CodigoOrgao;
+        if (criadoAqui &&
+            dlg.pergunta(QStringLiteral("Você optou por não digitar os dados agora. Deseja excluir o órgão cadastrado "
+                                        "?\r\rEsta operação irá apagar qualquer informação que tenha sido cadastrada."),
+                         TituloSistema, Icone::Pergunta)) {
+            removeOrgaoCriado();
+            // The body is gone: the working state no longer names it.
+            e.CodigoOrgao.clear();
+            e.PastaDados.clear();
+            e.PastaOrgao.clear();
+            e.NomeOrgao.clear();
+            salvar = false;
+        }
+    }
+    if (salvar) GravaConfiguracao();
+    QDialog::done(r);
+    if (!e.CodigoOrgao.isEmpty() && e.CodigoOrgao != CodigoOrgaoAoAbrir) {
+        AbreModal(QStringLiteral("frmAnexosdoBim"), parentWidget(), QStringLiteral("Anexos do Bimestre"));
+        HabilitaMenus();
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The configuration window: the open body's record and its three responsible persons of the
+// open bimester, the choice of another body, and the first record of a new body.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class frmConfSistema : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmConfSistema(QWidget* pai = nullptr);
+
+    // Outside the tabs.
+    QLineEdit* txtCod = nullptr;
+    QLineEdit* txtOrgao = nullptr;
+    QPushButton* cmdLoc = nullptr;
+    QCheckBox* chkBackup = nullptr;
+    QPushButton* cmdImportar = nullptr;
+    QPushButton* cmdAplicarConf = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+    QTabWidget* TabConf = nullptr;
+    // Tab 0: the body.
+    QLineEdit *txtCGC, *txtEndereco, *txtComplemento, *txtBairro, *txtCidade, *txtCEP;
+    QComboBox* cmbUF;
+    // Tab 1: the head of the body.
+    QLineEdit *txtINome, *txtICPF, *txtIRG, *txtIEmail, *txtITelefone, *txtICelular, *txtILogradouro,
+        *txtIComplemento, *txtIBairro, *txtICidade, *txtICEP;
+    QComboBox *cmbFuncao, *txtIUF;
+    // Tab 2: the person who fills in the data.
+    QLineEdit *txtPNome, *txtPFuncao, *txtPCPF, *txtPRG, *txtPEmail, *txtPTelefone, *txtPCelular, *txtPLogradouro,
+        *txtPComplemento, *txtPBairro, *txtPCidade, *txtPCEP;
+    QComboBox* txtPUF;
+    // Tab 3: the accountant.
+    QLineEdit *txtcNome, *txtCProfissao, *txtCCpf, *txtCRG, *txtCData_Nascimento, *txtCEmail, *txtCTelefone,
+        *txtCCelular, *txtCLogradouro, *txtCComplemento, *txtCBairro, *txtCCidade, *txtCCEP;
+    QComboBox *cmbEstadoCivil, *txtCUF;
+    // Tab 4: invoice integration.
+    QCheckBox* chkSet = nullptr;
+    // Tab 5: RREO / RGF receipt paths (hidden from the user).
+    QLineEdit *txtArquivoComprovacaoREL, *txtArquivoComprovacaoRGF;
+    QPushButton *cmdArquivoREL, *cmdArquivoRGF;
+    QLabel *lblExisteREL, *lblExisteRGF, *lblCaminhoREL, *lblCaminhoRGF;
+
+    void LabelsVisiveis();
+    // Runs the checks; false (after its box) when something is missing or wrong.
+    bool ConfiguracaoValida();
+    // Writes the record and the open bimester's persons in one transaction; false when
+    // nothing was written (the box says why).
+    bool GravaConfiguracao();
+    void cmdAplicarConf_Click();
+    void cmdLoc_Click();
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void CarregaConfiguracao();
+    void LimpaConfiguracao();
+    void CarregaResponsavelInformacao(const QString& bim);
+    void CarregaResponsavelPreenchimento(const QString& bim);
+    void CarregaResponsavelContabilidade(const QString& bim);
+    void escolheArquivo(QLineEdit* caixa);
+    void saiCpf(QLineEdit* caixa);
+    void saiCgc();
+    void removeOrgaoCriado();
+
+    QString CodigoOrgaoAoAbrir;
+    // The body folder this window made for a body it set up, so that abandoning that set-up
+    // removes only what the window itself created.
+    QString pastaCriadaAqui_;
+    QString codigoCriadoAqui_;
+};

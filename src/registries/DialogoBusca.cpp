@@ -1,0 +1,222 @@
+#include "DialogoBusca.h"
+
+#include "core/Arquivos.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Valor.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using plataforma::ui::GradeNaoVinculada;
+
+namespace {
+QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A typed text is searched literally: the pattern's own wildcards in it are escaped.
+QString padraoContem(const QString& texto)
+{
+    QString t = texto;
+    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return u'%' + t + u'%';
+}
+
+// Enter in a filter box runs the search.
+class EnterBusca : public QObject {
+public:
+    EnterBusca(DialogoBusca* d) : QObject(d), d_(d) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                d_->Consultar();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    DialogoBusca* d_;
+};
+}  // namespace
+
+DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : QDialog(pai), def_(std::move(definicao))
+{
+    setObjectName(def_.nome);
+    setWindowTitle(def_.titulo);
+    setModal(true);
+
+    auto* filtros = new QGridLayout;
+    auto* enter = new EnterBusca(this);
+    for (int i = 0; i < def_.filtros.size(); ++i) {
+        const auto& f = def_.filtros[i];
+        auto* caixa = new QLineEdit(this);
+        caixa->setObjectName(f.nome);
+        caixa->installEventFilter(enter);
+        auto* rotulo = new QLabel(f.rotulo, this);
+        rotulo->setBuddy(caixa);
+        filtros->addWidget(rotulo, i, 0);
+        filtros->addWidget(caixa, i, 1);
+        caixas.append(caixa);
+    }
+    auto* dica = new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
+
+    cmdConsultar = botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    if (def_.novaConsulta) cmdNovo = botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    cmdOk = botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+
+    grade = new GradeNaoVinculada(this);
+    grade->setObjectName(def_.nomeGrade);
+    grade->setPermiteIncluir(false);
+    grade->setPermiteEditar(false);
+    grade->setPermiteExcluir(false);
+    grade->RowRead = [this](int r, plataforma::ui::BufferLinha& b) {
+        for (int c = 1; c <= b.numeroColunas() && c <= MatrizResultado.size(); ++c)
+            if (r < MatrizResultado[c - 1].size()) b.setValor(c, MatrizResultado[c - 1][r]);
+    };
+    grade->DblClick = [this] { Escolhe(); };
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cmdConsultar);
+    if (cmdNovo) botoes->addWidget(cmdNovo);
+    botoes->addStretch();
+    botoes->addWidget(cmdOk);
+    botoes->addWidget(cmdFechar);
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(filtros);
+    geral->addWidget(dica);
+    geral->addLayout(botoes);
+    geral->addWidget(grade, 1);
+
+    connect(cmdConsultar, &QPushButton::clicked, this, &DialogoBusca::Consultar);
+    if (cmdNovo) connect(cmdNovo, &QPushButton::clicked, this, &DialogoBusca::NovaConsulta);
+    connect(cmdOk, &QPushButton::clicked, this, &DialogoBusca::Escolhe);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(640, 420);
+}
+
+void DialogoBusca::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (carregado_) return;
+    carregado_ = true;
+    CentralizaForm(this);
+    try {
+        if (def_.aparenciaPadrao) FormataGrids(this);
+        FormataGrid();
+        if (def_.nome == QLatin1String("frmLocalizaOrgaos")) estado().BuscaConfirmada = false;
+        if (def_.consultaInicial.isEmpty())
+            Consultar();
+        else
+            PreencheGrid(def_.consultaInicial, def_.valoresEscopo ? def_.valoresEscopo() : QList<QVariant>{});
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar carregar formulário."), ex);
+    }
+}
+
+void DialogoBusca::FormataGrid()
+{
+    grade->limparColunas();
+    for (const auto& c : def_.colunas) {
+        plataforma::ui::Coluna col;
+        col.titulo = c.titulo;
+        col.larguraTwips = c.larguraTwips;
+        col.visivel = c.visivel;
+        col.edicao = plataforma::ui::TipoEdicao::Nenhuma;
+        grade->adicionarColuna(col);
+    }
+    grade->setItemCount(0);
+}
+
+void DialogoBusca::PreencheGrid(const QString& sql, const QList<QVariant>& valores)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        QList<plataforma::db::Valor> parametros;
+        for (const QVariant& v : valores) parametros.append(plataforma::db::Valor(v));
+        const auto& banco = def_.bancoCadastro ? estado().BancoCadastro : estado().BancoOrgao;
+        auto rs = banco.consulta(sql, parametros);
+        const int campos = rs.numeroCampos();
+        const int linhas = rs.contaRegistros();
+        MatrizResultado = MatrizGrade(campos, QList<QVariant>(linhas + 1));
+        for (int r = 1; !rs.eof(); rs.proximo(), ++r)
+            for (int f = 0; f < campos; ++f) MatrizResultado[f][r] = rs.campo(f).paraQVariant();
+        grade->setItemCount(0);
+        grade->setItemCount(linhas);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& ex) {
+        QApplication::restoreOverrideCursor();
+        if (!def_.mantemListaEmFalha) {
+            MatrizResultado.clear();
+            grade->setItemCount(0);
+        }
+        MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
+    }
+}
+
+void DialogoBusca::Consultar()
+{
+    QStringList condicoes;
+    QList<QVariant> valores;
+    if (!def_.escopo.isEmpty()) {
+        condicoes << def_.escopo;
+        if (def_.valoresEscopo) valores << def_.valoresEscopo();
+    }
+    for (int i = 0; i < def_.filtros.size(); ++i) {
+        const QString texto = caixas[i]->text();
+        if (texto.trimmed().isEmpty()) continue;
+        // Stored texts hold "´" where an apostrophe was typed; the filter looks for that form.
+        const QString valor = TrocaApostrofo(def_.aparaFiltros ? texto.trimmed() : texto);
+        const auto& f = def_.filtros[i];
+        if (f.contem) {
+            condicoes << f.campo + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            valores << padraoContem(valor);
+        } else {
+            condicoes << f.campo + QStringLiteral(" = ?");
+            valores << valor;
+        }
+    }
+    QString sql = def_.consultaBusca;
+    if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE (") + condicoes.join(QStringLiteral(") AND (")) + u')';
+    if (!def_.ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + def_.ordem;
+    if (!def_.mantemListaEmFalha) grade->setItemCount(0);
+    PreencheGrid(sql, valores);
+}
+
+void DialogoBusca::NovaConsulta()
+{
+    for (auto* c : caixas) c->clear();
+    Consultar();
+}
+
+void DialogoBusca::Escolhe()
+{
+    if (grade->linha() < 1) return;
+    QList<QVariant> linha;
+    for (int c = 1; c <= grade->numeroColunas(); ++c) linha << grade->valor(c);
+    try {
+        if (def_.entrega) def_.entrega(*this, linha);
+    } catch (const std::exception& ex) {
+        // The dialog stays open, so the user can choose again or close.
+        MensagemErro(def_.erroEntrega.isEmpty() ? QStringLiteral("Erro na Exibição dos Dados") : def_.erroEntrega, ex);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The one design of every search dialog: filter boxes, "&Consultar", "&Nova Consulta", a
+// read-only result grid and "&Ok"/double-click. What differs from one search to another
+// (scope, filters, order, columns, hand-back) is a DefinicaoBusca; each search window is a
+// thin class that gives its own (BuscasLocaliza.h).
+#include "AlvoLinha.h"
+#include "core/Grades.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+class DialogoBusca;
+
+struct FiltroBusca {
+    QString rotulo;   // the label's caption, "Cidade:"
+    QString nome;     // the box's name, "txtCidade"
+    QString campo;    // the field compared
+    bool contem;      // true: the field holds the text anywhere; false: the field is the text
+};
+
+struct ColunaBusca {
+    QString titulo;
+    int larguraTwips;
+    bool visivel = true;
+};
+
+struct DefinicaoBusca {
+    QString nome;         // window name
+    QString titulo;       // caption
+    QString nomeGrade;    // "Grid", "GridCidades", ...
+    // Initial list; empty means "a search with the boxes empty".
+    QString consultaInicial;
+    // Search: "SELECT ... FROM ..." and the scope's condition ("" for none); the scope's
+    // values are asked for when the search runs (the open bimester at that moment).
+    QString consultaBusca;
+    QString escopo;
+    std::function<QList<QVariant>()> valoresEscopo;
+    QList<FiltroBusca> filtros;
+    QString ordem;        // ORDER BY of the search, "" for none
+    QList<ColunaBusca> colunas;
+    bool novaConsulta = true;        // has the "&Nova Consulta" button
+    bool aparaFiltros = true;        // false: the text is compared as typed
+    bool aparenciaPadrao = true;     // false: the grid keeps its own look
+    bool bancoCadastro = false;      // reads the machine catalogue instead of the body database
+    bool mantemListaEmFalha = false; // a query that cannot run leaves the previous list shown
+    QString erroEntrega;             // box of a failing hand-back ("" = the generic one)
+    // Writes the chosen row (fields from 0) where the opener wants it.
+    std::function<void(DialogoBusca&, const QList<QVariant>&)> entrega;
+};
+
+class DialogoBusca : public QDialog {
+    Q_OBJECT
+public:
+    DialogoBusca(DefinicaoBusca definicao, QWidget* pai);
+
+    // Set by the opener before showing: the annex whose grid receives the choice (searches
+    // that serve several annexes) and the row that receives it.
+    int anexo = 0;
+    AlvoLinha* alvo = nullptr;
+
+    QPushButton* cmdConsultar = nullptr;
+    QPushButton* cmdNovo = nullptr;   // null where the search has no "&Nova Consulta"
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    plataforma::ui::GradeNaoVinculada* grade = nullptr;
+    QList<QLineEdit*> caixas;         // the filter boxes, in the definition's order
+    MatrizGrade MatrizResultado;
+
+    void FormataGrid();
+    void PreencheGrid(const QString& sql, const QList<QVariant>& valores = {});
+    void Consultar();
+    void NovaConsulta();
+    // "&Ok" and the double-click: nothing when the list has no current row.
+    void Escolhe();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    DefinicaoBusca def_;
+    bool carregado_ = false;
+};

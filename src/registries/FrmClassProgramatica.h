@@ -1,0 +1,49 @@
+#pragma once
+// The bimester's budget programmes (first tab) and the projects and activities of the
+// programme last clicked (second tab).
+#include "core/Grades.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+// The programme last clicked in the programme grid. It outlives the window: projects added
+// after the window is opened again go to it.
+// Kept here until the working state (EstadoTrabalho) holds it beside the other values.
+QString& ProgramaSelecionado();
+
+class FrmClassProgramatica : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmClassProgramatica(QWidget* pai = nullptr);
+
+    QTabWidget* SSTab1 = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridProjeto = nullptr;
+    QPushButton* cmdgravar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    QPushButton* ImportarPrograma = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblPrograma = nullptr;
+    MatrizGrade MatrizProgramas;
+    MatrizGrade MatrizProjetos;
+
+    void FormataGrid();
+    void PreencheGrid();
+    void PreencheGridProjeto();
+    void ImportarBimestreAnterior();
+
+private:
+    void eventosProgramas();
+    void eventosProjetos();
+    void selecionaPrograma();
+};

@@ -1,0 +1,136 @@
+#include "frmConsultaGeral.h"
+
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using plataforma::ui::GradeNaoVinculada;
+
+const QStringList& frmConsultaGeral::tabelasPermitidas()
+{
+    static const QStringList t = {
+        QStringLiteral("tabAnexo13Modalidade"),       QStringLiteral("tabAnexo13BaseLegal"),
+        QStringLiteral("tabAnexo25BaseLegal"),        QStringLiteral("tabAnexo27Cargo"),
+        QStringLiteral("tabAnexo27NivelFuncional"),   QStringLiteral("tabAnexo27Lotacao"),
+        QStringLiteral("tabAnexo27FormaIngresso"),    QStringLiteral("tabAnexo27FormaAfastamento"),
+        QStringLiteral("tabAnexo27TipoCargo"),        QStringLiteral("tabAnexo27GrauInstrucao")};
+    return t;
+}
+
+frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmConsultaGeral"));
+    setWindowTitle(QStringLiteral("Consulta"));
+    setModal(true);
+    GridConsulta = new GradeNaoVinculada(this);
+    GridConsulta->setObjectName(QStringLiteral("GridConsulta"));
+    GridConsulta->setPermiteIncluir(false);
+    GridConsulta->setPermiteEditar(false);
+    GridConsulta->setPermiteExcluir(false);
+    GridConsulta->setOrdenacaoPorCabecalho(true);
+    GridConsulta->RowRead = [this](int r, plataforma::ui::BufferLinha& b) {
+        for (int c = 1; c <= 2 && c <= Matriz.size(); ++c)
+            if (r < Matriz[c - 1].size()) b.setValor(c, Matriz[c - 1][r]);
+    };
+    GridConsulta->DblClick = [this] { Escolhe(); };
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setAutoDefault(false);
+    cmdFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
+    cmdFechar->setAutoDefault(false);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdOk);
+    botoes->addWidget(cmdFechar);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(GridConsulta, 1);
+    geral->addLayout(botoes);
+    connect(cmdOk, &QPushButton::clicked, this, &frmConsultaGeral::Escolhe);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(600, 400);
+}
+
+void frmConsultaGeral::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (carregado_) return;
+    carregado_ = true;
+    CentralizaForm(this);
+    selecionado.clear();
+    FormataGrids(this);
+    try {
+        GridConsulta->limparColunas();
+        plataforma::ui::Coluna c1;
+        c1.titulo = QStringLiteral("Código");
+        c1.larguraTwips = 1000;
+        c1.edicao = plataforma::ui::TipoEdicao::Nenhuma;
+        auto c2 = c1;
+        c2.titulo = QStringLiteral("Descrição");
+        c2.larguraTwips = 7000;
+        GridConsulta->adicionarColuna(c1);
+        GridConsulta->adicionarColuna(c2);
+        GridConsulta->setItemCount(0);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+        return;
+    }
+    carrega();
+}
+
+void frmConsultaGeral::carrega()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (!tabelasPermitidas().contains(tabela))
+            throw std::invalid_argument((QStringLiteral("tabela de códigos desconhecida: ") + tabela).toStdString());
+        QStringList condicoes;
+        QList<plataforma::db::Valor> valores;
+        if (!bimestre.isEmpty()) {
+            condicoes << QStringLiteral("BimReferencia = ?");
+            valores << plataforma::db::Valor(bimestre);
+        }
+        // The legal bases of tenders and of amendments; code 76 belongs to both. Codes compare as text.
+        if (anexo == QLatin1String("13A"))
+            condicoes << QStringLiteral("Codigo <= '55' OR Codigo = '76'");
+        else if (anexo == QLatin1String("13B"))
+            condicoes << QStringLiteral("Codigo >= '56'");
+        QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(tabela);
+        if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE (") + condicoes.join(QStringLiteral(") AND (")) + u')';
+        auto rs = estado().BancoOrgao.consulta(sql, valores);
+        const int campos = rs.numeroCampos();
+        const int linhas = rs.contaRegistros();
+        Matriz = MatrizGrade(campos, QList<QVariant>(linhas + 1));
+        for (int r = 1; !rs.eof(); rs.proximo(), ++r)
+            for (int f = 0; f < campos; ++f) Matriz[f][r] = rs.campo(f).paraQVariant();
+        GridConsulta->setItemCount(linhas);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& ex) {
+        QApplication::restoreOverrideCursor();
+        Matriz.clear();
+        GridConsulta->setItemCount(0);
+        MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
+    }
+}
+
+void frmConsultaGeral::Escolhe()
+{
+    if (GridConsulta->linha() < 1) return;
+    codigo = GridConsulta->valor(1).toString();
+    descricao = GridConsulta->valor(2).toString();
+    selecionado = codigo + u'-' + descricao;
+    accept();
+}
+
+void frmConsultaGeral::done(int resultado)
+{
+    anexo.clear();
+    QDialog::done(resultado);
+}

@@ -1,0 +1,273 @@
+// Backup into one zlib stream and restore from it, with the refusals that keep the current
+// database in place.
+#include "AdminDeTeste.h"
+#include "admin/frmBackup.h"
+#include "admin/frmRestauracao.h"
+#include "platform/base/Compressao.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+class BackupRestauracao : public AdminDeTeste {
+protected:
+    QTemporaryDir fora;  // the place the user picks for the backup
+
+    void SetUp() override
+    {
+        AdminDeTeste::SetUp();
+        preparaOrgao(QStringLiteral("P901"), QStringLiteral("PMA"), QStringLiteral("201203"));
+        estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, backup) VALUES ('P901', '11222333000181', 0)"));
+        ASSERT_TRUE(fora.isValid());
+    }
+    QString destino(const QString& nome = QStringLiteral("BackupTuvo.lrf")) const { return fora.filePath(nome); }
+    QString noOrgao(const QString& nome) const { return pastaOrgao(QStringLiteral("PMA/") + nome); }
+
+    // Runs the backup window with the chosen path; the window stays alive for inspection.
+    std::unique_ptr<frmBackup> fazBackup(const QString& caminho, bool fechar = false)
+    {
+        auto j = std::make_unique<frmBackup>();
+        j->setProperty("fechar", fechar);
+        j->show();
+        dialogos.escolhe(caminho);
+        clica(j->cmdLocal);
+        return j;
+    }
+    std::unique_ptr<frmRestauracao> restaura(const QString& caminho)
+    {
+        auto j = std::make_unique<frmRestauracao>();
+        j->show();
+        dialogos.escolhe(caminho);
+        clica(j->cmdProcurar);
+        return j;
+    }
+    static QString cgc() { return valor(QStringLiteral("SELECT CGC FROM tabChave")); }
+    // A backup file made from a copy of the body database changed by `sql`.
+    QString backupAlterado(const QString& sql)
+    {
+        const QString copia = fora.filePath(QStringLiteral("copia.mdb"));
+        estado().BancoOrgao.compacta(copia);
+        plataforma::db::Banco::abre(copia).executa(sql);
+        const QString arquivo = fora.filePath(QStringLiteral("outro/BackupTuvo.lrf"));
+        QDir().mkpath(fora.filePath(QStringLiteral("outro")));
+        plataforma::comprimeArquivo(copia, arquivo);
+        QFile::remove(copia);
+        return arquivo;
+    }
+};
+}  // namespace
+
+TEST_F(BackupRestauracao, CancelarOuNomeErradoNaoFazNada)
+{
+    struct Caso {
+        const char* nome;
+        QString escolha;
+        QStringList textos;
+    };
+    const QString invalido =
+        QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, deixe-o como BackupTuvo.LRF.");
+    const QList<Caso> casos = {
+        {"cancelado", {}, {}},
+        {"outra caixa", destino(QStringLiteral("backuptuvo.lrf")), {invalido}},
+        {"outro nome", destino(QStringLiteral("Copia.lrf")), {invalido}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto j = std::make_unique<frmBackup>();
+        j->show();
+        if (c.escolha.isEmpty())
+            dialogos.cancela();
+        else
+            dialogos.escolhe(c.escolha);
+        clica(j->cmdLocal);
+        EXPECT_EQ(mensagens(), c.textos);
+        EXPECT_TRUE(QDir(fora.path()).isEmpty());
+        EXPECT_EQ(valor(QStringLiteral("SELECT backup FROM tabChave")), QStringLiteral("0"));
+        EXPECT_TRUE(j->isVisible());
+        dialogos.limpa();
+    }
+}
+
+TEST_F(BackupRestauracao, BackupEUmFluxoZlibQueQualquerFerramentaExpande)
+{
+    auto j = fazBackup(destino());
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Backup Realizado com Sucesso!")});
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Backup realizado com sucesso."));
+    EXPECT_EQ(j->txtLocal->text(), destino());
+    EXPECT_EQ(j->result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(noOrgao(QStringLiteral("BackupTuvo.lrf"))));
+    EXPECT_FALSE(QFileInfo::exists(noOrgao(QStringLiteral("tuvo2.mdb"))));
+    EXPECT_FALSE(encerramento.encerrou());
+    // The database is open again, its reminder switched on.
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(valor(QStringLiteral("SELECT backup FROM tabChave")), QStringLiteral("1"));
+
+    QFile f(destino());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(quint8(f.read(1).at(0)), 0x78);
+    f.close();
+    QProcess pigz;
+    const QString expandido = fora.filePath(QStringLiteral("expandido.mdb"));
+    pigz.setStandardOutputFile(expandido);
+    pigz.start(QStringLiteral("pigz"), {QStringLiteral("-dz"), QStringLiteral("-c"), destino()});
+    ASSERT_TRUE(pigz.waitForFinished(30000));
+    ASSERT_EQ(pigz.exitCode(), 0);
+    auto copia = plataforma::db::Banco::abre(expandido);
+    EXPECT_EQ(copia.consulta(QStringLiteral("SELECT CGC FROM tabChave")).campo(0).paraTexto(),
+              QStringLiteral("11222333000181"));
+    EXPECT_EQ(copia.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")).campo(0).paraTexto(),
+              QStringLiteral("201203"));
+}
+
+TEST_F(BackupRestauracao, BackupNaSaidaEncerraOPrograma)
+{
+    auto j = fazBackup(destino(), true);
+    EXPECT_TRUE(encerramento.encerrou());
+    EXPECT_TRUE(QFileInfo::exists(destino()));
+}
+
+TEST_F(BackupRestauracao, CopiaRecusadaDeixaOArquivoNaPastaESemSucesso)
+{
+    QFile antigo(destino());
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    auto j = std::make_unique<frmBackup>();
+    j->show();
+    dialogos.escolhe(destino());
+    dialogos.cancela();  // the copy asks before replacing the file there: cancelled
+    clica(j->cmdLocal);
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Problemas na Geração do Backup. Tente novamente, de preferência "
+                                                   "com outro Disquete"));
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("Backup Realizado com Sucesso!")));
+    EXPECT_TRUE(QFileInfo::exists(noOrgao(QStringLiteral("BackupTuvo.lrf"))));
+    EXPECT_TRUE(estado().BancoOrgao.aberto());
+}
+
+TEST_F(BackupRestauracao, LembreteSimNaoEFechar)
+{
+    struct Caso {
+        const char* nome;
+        bool marcar;
+        const char* botao;  // nullptr: the close box
+        bool fMark;
+        QString backup;
+    };
+    const QList<Caso> casos = {
+        {"sim", false, "cmdSim", true, QStringLiteral("1")},
+        {"sim sem perguntar de novo", true, "cmdSim", true, QStringLiteral("0")},
+        {"não sem perguntar de novo", true, "cmdNao", false, QStringLiteral("0")},
+        {"fechado", false, nullptr, false, QStringLiteral("1")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+        frmDlgBackup j;
+        j.show();
+        EXPECT_TRUE(j.lblQuestion->text().contains(QStringLiteral("Deseja fazer uma Cópia de Segurança agora?")));
+        j.chkBackup->setChecked(c.marcar);
+        if (c.botao)
+            clica(encontra<QPushButton>(&j, QString::fromLatin1(c.botao)));
+        else
+            j.close();
+        EXPECT_EQ(j.property("fMark").toBool(), c.fMark);
+        EXPECT_EQ(valor(QStringLiteral("SELECT backup FROM tabChave")), c.backup);
+    }
+}
+
+TEST_F(BackupRestauracao, RestaurarTrazDeVoltaAsLinhasDoBackup)
+{
+    fazBackup(destino());
+    dialogos.limpa();
+    estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET CGC = '99'"));
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('201204', 'ABERTO')"));
+
+    auto j = restaura(destino());
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+    EXPECT_EQ(j->result(), QDialog::Accepted);
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabControleMovimento")), 1);
+    EXPECT_FALSE(QFileInfo::exists(noOrgao(QStringLiteral("tuvoOri.mdb"))));
+    EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+}
+
+TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
+{
+    const QString nao = QStringLiteral("A restauração não foi realizada ");
+    struct Caso {
+        const char* nome;
+        std::function<QString()> arquivo;
+        QString inicioDoTexto;
+    };
+    const QList<Caso> casos = {
+        {"ano anterior",
+         [&] { return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201106'")); },
+         nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
+        {"outro órgão", [&] { return backupAlterado(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'C902'")); },
+         nao + QStringLiteral("(O arquivo é o backup de outro órgão: C902)")},
+        {"truncado",
+         [&] {
+             const QString a = backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'"));
+             QFile f(a);
+             f.resize(f.size() / 2);
+             return a;
+         },
+         nao + QStringLiteral("(O arquivo de backup está danificado")},
+        {"não é banco",
+         [&] {
+             const QString texto = fora.filePath(QStringLiteral("texto.txt"));
+             QFile f(texto);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(4096, 'x'));
+             f.close();
+             const QString a = fora.filePath(QStringLiteral("lixo/BackupTuvo.lrf"));
+             QDir().mkpath(fora.filePath(QStringLiteral("lixo")));
+             plataforma::comprimeArquivo(texto, a);
+             return a;
+         },
+         nao + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = c.arquivo();
+        auto j = restaura(arquivo);
+        ASSERT_EQ(mensagens().size(), 1);
+        EXPECT_TRUE(mensagens().at(0).startsWith(c.inicioDoTexto)) << mensagens().at(0).toStdString();
+        EXPECT_TRUE(j->isVisible());
+        ASSERT_TRUE(estado().BancoOrgao.aberto());
+        EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        dialogos.limpa();
+    }
+}
+
+TEST_F(BackupRestauracao, RestaurarDeAnoPosteriorPassa)
+{
+    const QString a = backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201301'"));
+    restaura(a);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")), QStringLiteral("201301"));
+}
+
+TEST_F(BackupRestauracao, RestaurarRecusaNomeErradoESobraDeTentativaAnterior)
+{
+    auto j = restaura(destino(QStringLiteral("backuptuvo.LRF")));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivo Inválido.")});
+    dialogos.limpa();
+
+    const QString a = backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'"));
+    QFile sobra(noOrgao(QStringLiteral("tuvoOri.mdb")));
+    ASSERT_TRUE(sobra.open(QIODevice::WriteOnly));
+    sobra.close();
+    restaura(a);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().at(0).contains(QStringLiteral("tuvoOri.mdb")));
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+}

@@ -1,0 +1,168 @@
+// Programmes and their projects, per bimester.
+#include "CadastroDeTeste.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/FrmClassProgramatica.h"
+#include "support/DirigeGrade.h"
+#include "support/Interacao.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+class Programatica : public CadastroDeTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroDeTeste::SetUp();
+        ProgramaSelecionado().clear();
+    }
+    void TearDown() override
+    {
+        ProgramaSelecionado().clear();
+        CadastroDeTeste::TearDown();
+    }
+    QStringList programas(const char* b = "201203")
+    {
+        return coluna(QStringLiteral("SELECT Programa || '=' || Descricao FROM tabPrograma WHERE bimreferencia = '%1' "
+                                     "ORDER BY Programa")
+                          .arg(QLatin1String(b)));
+    }
+    QStringList projetos(const char* b = "201203")
+    {
+        return coluna(QStringLiteral("SELECT Programa || '/' || Projeto || '=' || Descricao FROM tabProjeto "
+                                     "WHERE bimreferencia = '%1' ORDER BY Programa, Projeto")
+                          .arg(QLatin1String(b)));
+    }
+    static void novaLinha(plataforma::ui::GradeNaoVinculada* grade, QPushButton* gravar, const QString& codigo,
+                          const QString& descricao)
+    {
+        teste::DirigeGrade g(grade);
+        g.clicar(-1, 1);
+        g.digitar(codigo);
+        g.tab();
+        g.digitar(descricao);
+        clica(gravar);
+    }
+};
+
+TEST_F(Programatica, ProgramaNovoEProjetosDoProgramaClicado)
+{
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0020', 'Educação'), ('201203', '0010', 'Saúde')",
+             "INSERT INTO tabProjeto VALUES ('201203', '2001', '0010', 'Posto'), ('201202', '2002', '0010', 'Antigo')"});
+    FrmClassProgramatica f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    EXPECT_EQ(g.textoExibido(1, 1), QStringLiteral("0010"));
+    g.duploClique(1, 1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.lblPrograma->text(), QStringLiteral("0010  -  Saúde"));
+    EXPECT_EQ(f.GridProjeto->itemCount(), 1);
+    novaLinha(f.GridProjeto, f.Command4, QStringLiteral("3x003"), QStringLiteral("Hospital"));
+    EXPECT_EQ(projetos(), (QStringList{"0010/2001=Posto", "0010/3003=Hospital"}));
+
+    // Back on tab 0 the project grid empties; the selection outlives the window.
+    f.SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(f.GridProjeto->itemCount(), 0);
+    f.close();
+    FrmClassProgramatica outra;
+    outra.show();
+    outra.SSTab1->setCurrentIndex(1);
+    novaLinha(outra.GridProjeto, outra.Command4, QStringLiteral("4004"), QStringLiteral("Clínica"));
+    EXPECT_TRUE(projetos().contains(QStringLiteral("0010/4004=Clínica")));
+}
+
+TEST_F(Programatica, ProjetoSemProgramaSelecionadoRecusa)
+{
+    FrmClassProgramatica f;
+    f.show();
+    f.SSTab1->setCurrentIndex(1);
+    novaLinha(f.GridProjeto, f.Command4, QStringLiteral("1"), QStringLiteral("Solto"));
+    EXPECT_EQ(dialogos.textos(), QStringList{"É preciso selecionar um Programa primeiro."});
+    EXPECT_TRUE(projetos().isEmpty());
+}
+
+TEST_F(Programatica, AvisosDaCelulaDePrograma)
+{
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde')"});
+    FrmClassProgramatica f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    // Leaving the code before the description; the code is reduced to digits once both hold text.
+    g.clicar(-1, 1);
+    g.digitar(QStringLiteral("0a1"));
+    g.tab();
+    g.digitar(QStringLiteral("Obras"));
+    g.tab();   // past the last column: the row is committed
+    EXPECT_EQ(programas(), (QStringList{"0010=Saúde", "01=Obras"}));
+    // Editing a saved description draws the duplicate warning, and is saved anyway.
+    g.clicar(1, 2);
+    g.digitar(QStringLiteral("Saúde Pública"));
+    g.tab();
+    clica(f.cmdgravar);
+    EXPECT_EQ(programas().first(), QStringLiteral("0010=Saúde Pública"));
+    EXPECT_EQ(dialogos.textos(), (QStringList{"Preencha o programa e a descrição", "Este programa já existe"}));
+}
+
+TEST_F(Programatica, ExcluirProgramaMantemSeusProjetos)
+{
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde')",
+             "INSERT INTO tabProjeto VALUES ('201203', '2001', '0010', 'Posto')"});
+    FrmClassProgramatica f;
+    f.show();
+    dialogos.sim();
+    f.GridAnexo->setLinha(1);
+    clica(f.cmdExcluir);
+    EXPECT_TRUE(programas().isEmpty());
+    EXPECT_EQ(projetos(), QStringList{"0010/2001=Posto"});
+}
+
+struct Importacao {
+    const char* nome;
+    QList<const char*> dados;
+    int resposta;   // -1 no question, 0 No, 1 Yes
+    QStringList programas;
+    QStringList projetos;
+};
+
+TEST_F(Programatica, ImportarDoBimestreAnterior)
+{
+    const char* anterior = "INSERT INTO tabPrograma VALUES ('201202', '0010', 'Saúde'), ('201202', '0020', 'Educação')";
+    const char* projAnt = "INSERT INTO tabProjeto VALUES ('201202', '2001', '0010', 'Posto'), ('201202', '1001', '0020', 'Escola')";
+    const QList<Importacao> casos = {
+        {"sim substitui tudo",
+         {anterior, projAnt, "INSERT INTO tabPrograma VALUES ('201203', '0099', 'Só agora')",
+          "INSERT INTO tabProjeto VALUES ('201203', '9', '0099', 'Só agora')"},
+         1, {"0010=Saúde", "0020=Educação"}, {"0010/2001=Posto", "0020/1001=Escola"}},
+        {"não mantém tudo",
+         {anterior, projAnt, "INSERT INTO tabPrograma VALUES ('201203', '0099', 'Só agora')"}, 0, {"0099=Só agora"}, {}},
+        {"grade vazia acrescenta sem apagar projetos, sem duplicar",
+         {anterior, projAnt,
+          "INSERT INTO tabProjeto VALUES ('201203', '2001', '0010', 'Posto novo'), ('201203', '7', '0070', 'Meu')"},
+         -1, {"0010=Saúde", "0020=Educação"}, {"0010/2001=Posto novo", "0020/1001=Escola", "0070/7=Meu"}},
+        {"só projetos no anterior", {projAnt, "INSERT INTO tabPrograma VALUES ('201203', '0099', 'Só agora')"}, -1,
+         {"0099=Só agora"}, {"0010/2001=Posto", "0020/1001=Escola"}},
+        {"falha no meio deixa como estava",
+         {anterior, projAnt, "INSERT INTO tabPrograma VALUES ('201203', '0099', 'Só agora')",
+          "CREATE TRIGGER recusa BEFORE INSERT ON tabProjeto WHEN NEW.Projeto = '1001' BEGIN SELECT RAISE(ABORT, 'x'); END"},
+         1, {"0099=Só agora"}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa({"DELETE FROM tabPrograma", "DELETE FROM tabProjeto", "DROP TRIGGER IF EXISTS recusa"});
+        executa(c.dados);
+        dialogos.limpa();
+        if (c.resposta == 1) dialogos.sim();
+        if (c.resposta == 0) dialogos.nao();
+        FrmClassProgramatica f;
+        f.show();
+        clica(f.ImportarPrograma);
+        EXPECT_EQ(programas(), c.programas);
+        EXPECT_EQ(projetos(), c.projetos);
+        EXPECT_EQ(f.GridAnexo->itemCount(), c.programas.size());
+        if (c.resposta < 0) {
+            EXPECT_TRUE(dialogos.caixas().isEmpty());
+        }
+    }
+}
+}  // namespace
