@@ -9,6 +9,8 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,20 +23,6 @@ using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// Restores the arrow however the operation ends.
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
 QString celula(const BufferLinha& b, int c) { return TrocaApostrofo(b.valor(c).toString()); }
 
 // The numeric predecessor, without a year wrap: bimester 1 of a year finds bimester 00.
@@ -47,11 +35,11 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
     setWindowTitle(def_.titulo);
     GridAnexo = new GradeNaoVinculada(this);
     GridAnexo->setObjectName(QStringLiteral("GridAnexo"));
-    cmdgravar = botao(this, QStringLiteral("cmdgravar"), QStringLiteral("&Gravar"));
-    cmdExcluir = botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    Command1 = botao(this, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
-    cmdAjuda = botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    cmdgravar = plataforma::ui::criaBotao(this, QStringLiteral("cmdgravar"), QStringLiteral("&Gravar"));
+    cmdExcluir = plataforma::ui::criaBotao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    Command1 = plataforma::ui::criaBotao(this, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
+    cmdAjuda = plataforma::ui::criaBotao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
+    cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     Label1 = new QLabel(def_.nota, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -104,7 +92,7 @@ void CadastroBimestral::FormataGrid()
 
 void CadastroBimestral::PreencheGrid()
 {
-    Ampulheta a;
+    plataforma::ui::Ampulheta a;
     try {
         // Codes ordered as text: 1, 10, 2.
         auto rs = estado().BancoOrgao.consulta(
@@ -139,7 +127,7 @@ void CadastroBimestral::ligaEventos()
     };
     g->CellEdited = [this, g](int coluna) {
         if (coluna != 1) return;
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             const QString codigo = SoNumeros(g->valor(1).toString());
             g->setValor(1, codigo);
@@ -163,7 +151,7 @@ void CadastroBimestral::ligaEventos()
         }
     };
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO %1 (BimReferencia, %2, Descricao) VALUES (?, ?, ?)").arg(def_.tabela, def_.campoCodigo),
@@ -177,7 +165,7 @@ void CadastroBimestral::ligaEventos()
         }
     };
     g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("UPDATE %1 SET Descricao = ? WHERE %2 = ? AND BimReferencia = ?").arg(def_.tabela, def_.campoCodigo),
@@ -193,7 +181,7 @@ void CadastroBimestral::ligaEventos()
         cancelar = !servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"), QStringLiteral("Atenção"));
     };
     g->RowDelete = [this](int r, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND BimReferencia = ?").arg(def_.tabela, def_.campoCodigo),
@@ -250,7 +238,7 @@ void CadastroBimestral::ImportarBimestreAnterior()
                                                 QStringLiteral("Atenção")))
                 return;
         }
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         // One logical change: the old list goes only if the whole new one is written.
         plataforma::db::Transacao t(banco);
         if (def_.substitui)

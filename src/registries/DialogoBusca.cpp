@@ -7,6 +7,8 @@
 #include "platform/db/Valor.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,14 +21,6 @@
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A typed text is searched literally: the pattern's own wildcards in it are escaped.
 QString padraoContem(const QString& texto)
 {
@@ -77,10 +71,10 @@ DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : QDialog(pai
     }
     auto* dica = new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
 
-    cmdConsultar = botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
-    if (def_.novaConsulta) cmdNovo = botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
-    cmdOk = botao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    cmdConsultar = plataforma::ui::criaBotao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    if (def_.novaConsulta) cmdNovo = plataforma::ui::criaBotao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    cmdOk = plataforma::ui::criaBotao(this, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
 
     grade = new GradeNaoVinculada(this);
     grade->setObjectName(def_.nomeGrade);

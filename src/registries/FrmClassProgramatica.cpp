@@ -8,6 +8,8 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include "platform/ui/Controles.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,19 +29,6 @@ QString& ProgramaSelecionado()
 }
 
 namespace {
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
 void aviso(const QString& texto) { servicos().dialogos().mensagem(texto, TituloPrograma(), plataforma::Icone::Nenhum); }
 QString celula(const BufferLinha& b, int c) { return TrocaApostrofo(b.valor(c).toString()); }
 QString bim() { return estado().BimReferencia; }
@@ -88,10 +77,10 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
     auto* aba0 = new QWidget;
     GridAnexo = new GradeNaoVinculada(aba0);
     GridAnexo->setObjectName(QStringLiteral("GridAnexo"));
-    cmdgravar = botao(aba0, QStringLiteral("cmdgravar"), QStringLiteral("&Gravar"));
-    cmdExcluir = botao(aba0, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    cmdFechar = botao(aba0, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    ImportarPrograma = botao(aba0, QStringLiteral("ImportarPrograma"), QStringLiteral("Importar Dados do Bimestre Anterior"));
+    cmdgravar = plataforma::ui::criaBotao(aba0, QStringLiteral("cmdgravar"), QStringLiteral("&Gravar"));
+    cmdExcluir = plataforma::ui::criaBotao(aba0, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    cmdFechar = plataforma::ui::criaBotao(aba0, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    ImportarPrograma = plataforma::ui::criaBotao(aba0, QStringLiteral("ImportarPrograma"), QStringLiteral("Importar Dados do Bimestre Anterior"));
     Label1 = new QLabel(QStringLiteral("OBS: O Campo Classificação Funcional é o que deve constar no arquivo de importação "
                                        "para o  Anexo 1 Despesa."),
                         aba0);
@@ -111,9 +100,9 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
     lblPrograma->setObjectName(QStringLiteral("lblPrograma"));
     GridProjeto = new GradeNaoVinculada(aba1);
     GridProjeto->setObjectName(QStringLiteral("GridProjeto"));
-    Command4 = botao(aba1, QStringLiteral("Command4"), QStringLiteral("&Gravar"));
-    Command1 = botao(aba1, QStringLiteral("Command1"), QStringLiteral("E&xcluir"));
-    Command3 = botao(aba1, QStringLiteral("Command3"), QStringLiteral("&Fechar"));
+    Command4 = plataforma::ui::criaBotao(aba1, QStringLiteral("Command4"), QStringLiteral("&Gravar"));
+    Command1 = plataforma::ui::criaBotao(aba1, QStringLiteral("Command1"), QStringLiteral("E&xcluir"));
+    Command3 = plataforma::ui::criaBotao(aba1, QStringLiteral("Command3"), QStringLiteral("&Fechar"));
     auto* topo = new QHBoxLayout;
     topo->addWidget(Label2);
     topo->addWidget(lblPrograma, 1);
@@ -177,7 +166,7 @@ void FrmClassProgramatica::FormataGrid()
 
 void FrmClassProgramatica::PreencheGrid()
 {
-    Ampulheta a;
+    plataforma::ui::Ampulheta a;
     try {
         carrega(GridAnexo, MatrizProgramas,
                 QStringLiteral("SELECT Programa, Descricao FROM tabPrograma WHERE bimreferencia = ? ORDER BY Programa"),
@@ -189,7 +178,7 @@ void FrmClassProgramatica::PreencheGrid()
 
 void FrmClassProgramatica::PreencheGridProjeto()
 {
-    Ampulheta a;
+    plataforma::ui::Ampulheta a;
     try {
         carrega(GridProjeto, MatrizProjetos,
                 QStringLiteral("SELECT Projeto, Descricao FROM tabProjeto WHERE Programa = ? AND bimreferencia = ? "
@@ -248,7 +237,7 @@ void FrmClassProgramatica::eventosProgramas()
         }
     };
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO tabPrograma (bimreferencia, Programa, Descricao) VALUES (?, ?, ?)"),
@@ -260,7 +249,7 @@ void FrmClassProgramatica::eventosProgramas()
         }
     };
     g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("UPDATE tabPrograma SET Descricao = ? WHERE Programa = ? AND bimreferencia = ?"),
@@ -277,7 +266,7 @@ void FrmClassProgramatica::eventosProgramas()
     };
     // The programme's projects stay in their table.
     g->RowDelete = [this](int r, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabPrograma WHERE Programa = ? AND bimreferencia = ?"),
                                         {TrocaApostrofo(MatrizProgramas[0][r].toString()), bim()});
@@ -320,7 +309,7 @@ void FrmClassProgramatica::eventosProjetos()
         }
     };
     g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(QStringLiteral("UPDATE tabProjeto SET Descricao = ? WHERE Projeto = ? AND "
                                                        "Programa = ? AND bimreferencia = ?"),
@@ -334,7 +323,7 @@ void FrmClassProgramatica::eventosProjetos()
         }
     };
     g->RowDelete = [this](int r, bool& cancelar) {
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("DELETE FROM tabProjeto WHERE Projeto = ? AND Programa = ? AND bimreferencia = ?"),
@@ -365,7 +354,7 @@ void FrmClassProgramatica::ImportarBimestreAnterior()
                 return;
             substitui = true;
         }
-        Ampulheta a;
+        plataforma::ui::Ampulheta a;
         // One logical change: the old lists go only if the new ones are written whole.
         plataforma::db::Transacao t(banco);
         if (substitui) {

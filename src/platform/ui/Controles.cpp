@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,14 @@ QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto)
 {
     auto* b = new QPushButton(QString::fromUtf8(texto), pai);
     b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
     b->setAutoDefault(false);
     return b;
 }
@@ -35,5 +44,8 @@ void configuraListaSomenteLeitura(QTableWidget* lista)
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
 }
+
+Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace plataforma::ui

@@ -12,10 +12,20 @@ namespace plataforma::ui {
 // A push button with its caption ("&Gravar": & marks the shortcut letter) that never turns
 // into the dialog's default button by itself.
 QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
+QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A label; with a companion control, its shortcut letter moves the focus there.
 QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
 // Twips (1440 to the inch) in pixels of the widget's screen.
 int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
 // A read-only list of rows: whole rows selected one at a time, no row header.
 void configuraListaSomenteLeitura(QTableWidget* lista);
+
+// The hourglass pointer for as long as it lives: the arrow comes back however the work ends.
+class Ampulheta {
+public:
+    Ampulheta();
+    ~Ampulheta();
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+};
 }  // namespace plataforma::ui
