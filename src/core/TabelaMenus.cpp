@@ -10,15 +10,26 @@ using A = AcaoMenu;
 
 ItemMenu sep(const char* arranjo, int indice, bool desligado = false)
 {
-    ItemMenu i{QString::fromLatin1(arranjo), indice, QStringLiteral("-")};
+    ItemMenu i;
+    i.arranjo = QString::fromLatin1(arranjo);
+    i.indice = indice;
+    i.legenda = QStringLiteral("-");
     i.desligado = desligado;
     return i;
 }
 ItemMenu item(const char* arranjo, int indice, const char* legenda, C c, A a, const char* janela = "",
               const char* parametro = "", const char* titulo = "")
 {
-    return ItemMenu{QString::fromLatin1(arranjo), indice, QString::fromUtf8(legenda), c, a,
-                    QString::fromUtf8(janela), QString::fromUtf8(parametro), QString::fromUtf8(titulo)};
+    ItemMenu i;
+    i.arranjo = QString::fromLatin1(arranjo);
+    i.indice = indice;
+    i.legenda = QString::fromUtf8(legenda);
+    i.checagem = c;
+    i.acao = a;
+    i.janela = QString::fromUtf8(janela);
+    i.parametro = QString::fromUtf8(parametro);
+    i.titulo = QString::fromUtf8(titulo);
+    return i;
 }
 ItemMenu especial(const char* arranjo, int indice, const char* legenda, C c, std::function<void(frmMenu&)> f)
 {

@@ -1,0 +1,326 @@
+#include "PersistenciaBD.h"
+
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QStringList>
+
+using plataforma::Icone;
+using plataforma::db::Banco;
+using plataforma::db::Valor;
+
+namespace {
+// The previous exercise and its periods, as this build names them.
+const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);  // "2011"
+const QString UltimoBimAnterior = AnoAnterior + QStringLiteral("06");
+const QString PrimeiroBimAnterior = AnoAnterior + QStringLiteral("01");
+const QString SegundoBimAnterior = AnoAnterior + QStringLiteral("02");
+// The previous database is read through this alias for the whole run.
+const QString Alias = QStringLiteral("anterior");
+
+// The destination of the carry-over under way. It is closed when the run ends, so the new
+// body database is not held open behind the program's back.
+Banco& bancoDestino()
+{
+    static Banco b;
+    return b;
+}
+
+// A row of a child table hangs from a row of a parent table through `coluna`, when
+// `condicao` holds (a vehicle's origin table depends on its situation).
+struct Vinculo {
+    QString coluna;
+    QString pai;
+    QString condicao;
+};
+
+// How rows of one table are brought over.
+struct Copia {
+    QString tabela;
+    QString filtro;           // which rows of the previous table (SQL over its columns)
+    QStringList colunas;      // empty: every column of the destination table
+    QString chave;            // the key that parent/child skipping follows ("" when none)
+    QList<Vinculo> pais;
+};
+
+QString tabelaPulados(const QString& tabela) { return QStringLiteral("temp.pulados_") + tabela; }
+
+QString condicaoVinculo(const Vinculo& v)
+{
+    const QString em = v.coluna + QStringLiteral(" IN (SELECT chave FROM ") + tabelaPulados(v.pai) + u')';
+    return QStringLiteral("COALESCE(") + (v.condicao.isEmpty() ? em : u'(' + v.condicao + QStringLiteral(") AND ") + em) +
+           QStringLiteral(", 0)");
+}
+
+QStringList colunasDe(const Banco& b, const QString& tabela)
+{
+    QStringList r;
+    for (auto rs = b.consulta(QStringLiteral("PRAGMA main.table_info(") + tabela + u')'); !rs.eof(); rs.proximo())
+        r << rs.campo(QStringLiteral("name")).paraTexto();
+    return r;
+}
+
+// Copies the rows the filter selects. A row whose key the destination holds is left out,
+// as the old engine did for statements not told to fail; when the copy follows a key, the
+// rows left out (and those whose parent was left out) are kept in a temporary list so that
+// their children are left out too instead of hanging from another parent.
+void copia(const Banco& b, const Copia& c)
+{
+    const QStringList colunas = c.colunas.isEmpty() ? colunasDe(b, c.tabela) : c.colunas;
+    const QString lista = colunas.join(QStringLiteral(", "));
+    const QString origem = Alias + u'.' + c.tabela;
+    QStringList dosPais;
+    for (const auto& v : c.pais) dosPais << condicaoVinculo(v);
+    if (!c.chave.isEmpty()) {
+        const QString pulados = tabelaPulados(c.tabela);
+        b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + pulados);
+        QStringList motivos{c.chave + QStringLiteral(" IN (SELECT ") + c.chave + QStringLiteral(" FROM main.") +
+                            c.tabela + u')'};
+        motivos << dosPais;
+        b.executa(QStringLiteral("CREATE TABLE ") + pulados + QStringLiteral(" AS SELECT ") + c.chave +
+                  QStringLiteral(" AS chave FROM ") + origem + QStringLiteral(" WHERE (") + c.filtro +
+                  QStringLiteral(") AND ") + c.chave + QStringLiteral(" IS NOT NULL AND (") +
+                  motivos.join(QStringLiteral(" OR ")) + u')');
+    }
+    QString onde = u'(' + c.filtro + u')';
+    if (!dosPais.isEmpty()) onde += QStringLiteral(" AND NOT (") + dosPais.join(QStringLiteral(" OR ")) + u')';
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + c.tabela + QStringLiteral(" (") + lista +
+                     QStringLiteral(") SELECT ") + lista + QStringLiteral(" FROM ") + origem + QStringLiteral(" WHERE ") +
+                     onde);
+}
+
+QString ultimoBimestre(const QString& tabela)
+{
+    return QStringLiteral("BimReferencia = (SELECT MAX(BimReferencia) FROM ") + Alias + u'.' + tabela + u')';
+}
+
+// Anexos 05, 06, 16 and 17 are replaced wholesale: rows of this exercise that the
+// destination already holds would be lost, so the user decides first.
+bool confirmaSubstituicao(const Banco& b)
+{
+    QStringList anexos;
+    for (const auto& [anexo, tabela] : {std::pair{"05", "tabAnexo05Movimento"}, std::pair{"06", "tabAnexo06Movimento"},
+                                        std::pair{"16", "tabAnexo16Movimento"}, std::pair{"17", "tabAnexo17Movimento"}}) {
+        const QString sql = QStringLiteral("SELECT 1 FROM main.") + QString::fromLatin1(tabela) +
+                            QStringLiteral(" WHERE BimReferencia LIKE ? LIMIT 1");
+        if (!b.consulta(sql, {QStringLiteral(EXERCICIO_ATUAL "%")}).eof()) anexos << QString::fromLatin1(anexo);
+    }
+    if (anexos.isEmpty()) return true;
+    QString nomes = anexos.last();
+    if (anexos.size() > 1) nomes = anexos.mid(0, anexos.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomes;
+    const QString texto = (anexos.size() > 1 ? QStringLiteral("Os Anexos ") : QStringLiteral("O Anexo ")) + nomes +
+                          QStringLiteral(" deste órgão já possuem informações de " EXERCICIO_ATUAL
+                                         ", que serão substituídas pelas informações de ") +
+                          AnoAnterior + QStringLiteral(".\rDeseja substituí-las?");
+    return plataforma::servicos().dialogos().pergunta(
+        anexos.size() > 1 ? texto : QString(texto).replace(QStringLiteral("possuem"), QStringLiteral("possui")),
+        TituloPrograma(), Icone::Pergunta);
+}
+
+void copiaAnexosDeTotais(const Banco& b)
+{
+    // 03: the twelve months of the previous year.
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo03Movimento WHERE AnoMes LIKE ?"), {u'%' + AnoAnterior});
+    copia(b, {QStringLiteral("tabAnexo03Movimento"), QStringLiteral("AnoMes LIKE '%") + AnoAnterior + u'\'',
+              {QStringLiteral("Campo"), QStringLiteral("AnoMes"), QStringLiteral("Valor")}, {}, {}});
+
+    // 05: the year-end values become last year's and the first bimester's starting point.
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo05Movimento"));
+    copia(b, {QStringLiteral("tabAnexo05Movimento"), QStringLiteral("BimReferencia = '") + UltimoBimAnterior + u'\'', {}, {}, {}});
+    b.executa(QStringLiteral("UPDATE main.tabAnexo05Movimento SET Em31DezAnoAnterior = BimAtual, BimAnterior = BimAtual, "
+                             "BimAtual = 0, BimReferencia = ?"),
+              {PrimeiroBimAnterior});
+
+    // 06: the year-end row under the first bimester, then the other bimesters as they were
+    // (the first bimester's own rows meet the key just written and stay out).
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo06Movimento"));
+    copia(b, {QStringLiteral("tabAnexo06Movimento"), QStringLiteral("BimReferencia = '") + UltimoBimAnterior + u'\'', {}, {}, {}});
+    b.executa(QStringLiteral("UPDATE main.tabAnexo06Movimento SET BimReferencia = ?, ateBimAnoAnterior = ateBimAnoAtual"),
+              {PrimeiroBimAnterior});
+    copia(b, {QStringLiteral("tabAnexo06Movimento"), QStringLiteral("BimReferencia LIKE '") + AnoAnterior + QStringLiteral("%'"),
+              {}, {}, {}});
+}
+
+void copiaLicitacoes(const Banco& b)
+{
+    const QString filtro = QStringLiteral("BimReferencia LIKE '20%'");
+    const QList<Copia> copias{
+        {QStringLiteral("tabAnexo13Movimento"), filtro,
+         QStringLiteral("idLicitacao,BimReferencia,NumeroProcesso,NumeroLicitacao,Objeto,Modalidade,FundamentoLegal,"
+                        "DataEmissaoAto,DataPublicacao,NumeroRecibo")
+             .split(u','),
+         QStringLiteral("idLicitacao"), {}},
+        {QStringLiteral("tabAnexo13ItensMovimento"), filtro,
+         QStringLiteral("idParticipante,idLicitacao,BimReferencia,TipoDocumento,NumeroDocumento,NomeParticipante,"
+                        "VenceuItens,ValorTotalItensVencidos,NumeroProcesso")
+             .split(u','),
+         QStringLiteral("idParticipante"), {{QStringLiteral("idLicitacao"), QStringLiteral("tabAnexo13Movimento"), {}}}},
+        {QStringLiteral("tabAnexo13Contratos"), filtro,
+         QStringLiteral("idContrato,idParticipante,BimReferencia,NumeroContrato,ValorContrato,InicioVigencia,"
+                        "TerminoVigencia,DataAssinatura,DataPublicacao,NumeroDocumento")
+             .split(u','),
+         QStringLiteral("idContrato"), {{QStringLiteral("idParticipante"), QStringLiteral("tabAnexo13ItensMovimento"), {}}}},
+        {QStringLiteral("tabAnexo13Aditivos"), filtro,
+         QStringLiteral("idAditivo,idContrato,BimReferencia,NumeroAditivo,Objeto,FundamentoLegal,Valor,DataInicio,"
+                        "DataTermino,DataAssinatura,DataPublicacao,NumeroContrato")
+             .split(u','),
+         QStringLiteral("idAditivo"), {{QStringLiteral("idContrato"), QStringLiteral("tabAnexo13Contratos"), {}}}},
+    };
+    for (const auto& c : copias) {
+        b.executa(QStringLiteral("DELETE FROM main.") + c.tabela +
+                      QStringLiteral(" WHERE substr(BimReferencia, 1, 4) < '" EXERCICIO_ATUAL "'"));
+        copia(b, c);
+    }
+}
+
+void copiaSaldosQuadrimestrais(const Banco& b)
+{
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo16Movimento"));
+    copia(b, {QStringLiteral("tabAnexo16Movimento"), QStringLiteral("BimReferencia = '") + UltimoBimAnterior + u'\'', {}, {}, {}});
+    b.executa(QStringLiteral("UPDATE main.tabAnexo16Movimento SET BimReferencia = ?, SaldoExercAnt = SaldoAte3Quad, "
+                             "SaldoAte1Quad = 0, SaldoAte2Quad = 0, SaldoAte3Quad = 0 WHERE BimReferencia = ?"),
+              {SegundoBimAnterior, UltimoBimAnterior});
+
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo17Movimento"));
+    copia(b, {QStringLiteral("tabAnexo17Movimento"), QStringLiteral("BimReferencia = '") + UltimoBimAnterior + u'\'', {}, {}, {}});
+    b.executa(QStringLiteral("UPDATE main.tabAnexo17Movimento SET BimReferencia = ?, SaldoAnterior = AteQuadri3, "
+                             "AteQuadri1 = 0, AteQuadri2 = 0, AteQuadri3 = 0 WHERE BimReferencia = ?"),
+              {SegundoBimAnterior, UltimoBimAnterior});
+}
+
+// Works and their firms get keys above every key the destination keeps, so they never
+// clash; each firm keeps pointing at its own work.
+void copiaObras(const Banco& b)
+{
+    const QString doAno = AnoAnterior + u'%';
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo23Obras WHERE BimReferencia LIKE ?"), {doAno});
+    const long obras = ProximoCodigoDestino(QStringLiteral("tabAnexo23Obras"), QStringLiteral("idObra"));
+    const QString colObras = QStringLiteral("BimReferencia, Obra, Objetivo, Localizacao, idCidade, Fonte_1, Valor_1, "
+                                            "Fonte_2, Valor_2, Fonte_3, Valor_3, OrcamentoBase, ProjetosExistentes, Obs");
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.tabAnexo23Obras (idObra, ") + colObras +
+                         QStringLiteral(") SELECT idObra + ?, ") + colObras + QStringLiteral(" FROM ") + Alias +
+                         QStringLiteral(".tabAnexo23Obras WHERE BimReferencia LIKE ?"),
+                     {qint64(obras), doAno});
+
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo23Contratadas WHERE BimReferencia LIKE ?"), {doAno});
+    const long firmas = ProximoCodigoDestino(QStringLiteral("tabAnexo23Contratadas"), QStringLiteral("idServico"));
+    const QString colFirmas = QStringLiteral("BimReferencia, Servico, ProcessoLicitacao, Empresa, CNPJ, NContrato, "
+                                             "ValorContrato, ExecutadoExercicio, AExecutar, InicioContrato, FimContrato, "
+                                             "ART, ISS, CMA, INSS, FiscalContrato");
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.tabAnexo23Contratadas (idServico, idObra, ") + colFirmas +
+                         QStringLiteral(") SELECT idServico + ?, idObra + ?, ") + colFirmas + QStringLiteral(" FROM ") +
+                         Alias + QStringLiteral(".tabAnexo23Contratadas WHERE BimReferencia LIKE ?"),
+                     {qint64(firmas), qint64(obras), doAno});
+}
+
+void copiaRegistros(const Banco& b)
+{
+    const QString doAno = QStringLiteral("BimReferencia LIKE '") + AnoAnterior + QStringLiteral("%'");
+    // 25: fund advances and their accounts.
+    copia(b, {QStringLiteral("tabAnexo25Movimento"), doAno, {}, QStringLiteral("idMovimento"), {}});
+    copia(b, {QStringLiteral("tabAnexo25PrestacaoContas"), doAno, {}, QStringLiteral("idPrestacao"),
+              {{QStringLiteral("idMovimento"), QStringLiteral("tabAnexo25Movimento"), {}}}});
+
+    // 26: the bank statements of the previous table's latest bimester.
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo26Extratos WHERE BimReferencia LIKE ?"), {AnoAnterior + QStringLiteral("0%")});
+    copia(b, {QStringLiteral("tabAnexo26Extratos"), ultimoBimestre(QStringLiteral("tabAnexo26Extratos")), {}, {}, {}});
+
+    // 27: the education-fund payroll and its registers.
+    for (const char* t : {"tabAnexo27Cargo", "tabAnexo27Lotacao", "tabAnexo27Movimento", "tabAnexo27NivelFuncional",
+                          "tabAnexo27Pessoal"}) {
+        const QString tabela = QString::fromLatin1(t);
+        b.executa(QStringLiteral("DELETE FROM main.") + tabela + QStringLiteral(" WHERE ") + doAno);
+        copia(b, {tabela, doAno, {}, {}, {}});
+    }
+
+    // 28: the fleet; a vehicle hangs from the acquisition, lease or cession its situation names.
+    copia(b, {QStringLiteral("tabAnexo28Aquisicao"), ultimoBimestre(QStringLiteral("tabAnexo28Aquisicao")), {},
+              QStringLiteral("idAquisicao"), {}});
+    copia(b, {QStringLiteral("tabAnexo28Cessao"), ultimoBimestre(QStringLiteral("tabAnexo28Cessao")), {},
+              QStringLiteral("idCessao"), {}});
+    copia(b, {QStringLiteral("tabAnexo28Locacao"), ultimoBimestre(QStringLiteral("tabAnexo28Locacao")), {},
+              QStringLiteral("idLocacao"), {}});
+    copia(b, {QStringLiteral("tabAnexo28Veiculo"), ultimoBimestre(QStringLiteral("tabAnexo28Veiculo")), {},
+              QStringLiteral("IdVeiculo"),
+              {{QStringLiteral("idOrigem"), QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("situacao = 1")},
+               {QStringLiteral("idOrigem"), QStringLiteral("tabAnexo28Locacao"), QStringLiteral("situacao = 2")},
+               {QStringLiteral("idOrigem"), QStringLiteral("tabAnexo28Cessao"), QStringLiteral("situacao = 3")}}});
+
+    // 40: the internal-control officer.
+    copia(b, {QStringLiteral("tabAnexo40ResponsavelCI"), ultimoBimestre(QStringLiteral("tabAnexo40ResponsavelCI")), {}, {}, {}});
+
+    // 42: the administrative units and their managers. Parents are copied before their
+    // children here so the children know which parents were left out; each table's copy
+    // reads only the previous database, so the order changes nothing else.
+    copia(b, {QStringLiteral("tabAnexo42UnidadeGestora"), ultimoBimestre(QStringLiteral("tabAnexo42UnidadeGestora")), {},
+              QStringLiteral("IdUnidadeGestora"), {}});
+    copia(b, {QStringLiteral("tabAnexo42UnidadeOrcamentaria"),
+              ultimoBimestre(QStringLiteral("tabAnexo42UnidadeOrcamentaria")), {}, QStringLiteral("IdUnidadeOrcamentaria"),
+              {{QStringLiteral("IdUnidadeGestora"), QStringLiteral("tabAnexo42UnidadeGestora"), {}}}});
+    copia(b, {QStringLiteral("tabAnexo42ResponsavelGestor"), ultimoBimestre(QStringLiteral("tabAnexo42ResponsavelGestor")),
+              {}, QStringLiteral("IdResponsavelGestor"),
+              {{QStringLiteral("IdUnidadeGestora"), QStringLiteral("tabAnexo42UnidadeGestora"), {}},
+               {QStringLiteral("IdUnidadeOrcamentaria"), QStringLiteral("tabAnexo42UnidadeOrcamentaria"), {}}}});
+}
+}  // namespace
+
+bool AbreBancoDestino(const QString& caminho)
+{
+    try {
+        bancoDestino().fecha();
+        bancoDestino() = Banco::abre(caminho);
+        return true;
+    } catch (const plataforma::db::ErroBanco& ex) {
+        plataforma::servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
+    } catch (const std::exception& ex) {
+        plataforma::servicos().dialogos().mensagem(QString::fromLocal8Bit(ex.what()), TituloPrograma(), Icone::Nenhum);
+    }
+    return false;
+}
+
+long ProximoCodigoDestino(const QString& tabela, const QString& coluna)
+{
+    try {
+        auto rs = bancoDestino().consulta(QStringLiteral("SELECT MAX(") + coluna + QStringLiteral(") FROM main.") + tabela);
+        const auto& v = rs.campo(0);
+        return v.ehNulo() ? 1 : long(v.paraInteiro() + 1);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Carregando Código"), ex);
+        return 0;
+    }
+}
+
+bool ImportaDadosAnoAnterior(const QString& caminhoAnterior, const QString& caminhoNovo)
+{
+    if (!AbreBancoDestino(caminhoNovo)) return false;
+    const Banco& b = bancoDestino();
+    bool ok = false;
+    try {
+        b.anexa(caminhoAnterior, Alias);
+        try {
+            if (confirmaSubstituicao(b)) {
+                plataforma::db::Transacao t(b);
+                copiaAnexosDeTotais(b);
+                copiaLicitacoes(b);
+                copiaSaldosQuadrimestrais(b);
+                copiaObras(b);
+                copiaRegistros(b);
+                t.confirma();
+                ok = true;
+            }
+        } catch (...) {
+            b.desanexa(Alias);
+            throw;
+        }
+        b.desanexa(Alias);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Importando Dados dos Anexos"), ex);
+        ok = false;
+    }
+    bancoDestino().fecha();
+    return ok;
+}

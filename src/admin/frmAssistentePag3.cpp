@@ -1,0 +1,265 @@
+#include "frmAssistentePag3.h"
+
+#include "PersistenciaBD.h"
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "core/Versao.h"
+#include "platform/base/Caminhos.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using plataforma::Icone;
+using plataforma::servicos;
+using plataforma::db::Banco;
+using plataforma::ui::Coluna;
+using plataforma::ui::TipoEdicao;
+
+namespace {
+const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
+const QString PrimeiroBimAnterior = AnoAnterior + QStringLiteral("01");
+const QString PrimeiroBim = QStringLiteral(EXERCICIO_ATUAL "01");
+const QStringList TabelasResponsaveis{QStringLiteral("tabResponsavelContabilidade"),
+                                      QStringLiteral("tabResponsavelInformacao"),
+                                      QStringLiteral("tabResponsavelPreenchimento")};
+
+QStringList colunasDe(const Banco& b, const QString& tabela)
+{
+    QStringList r;
+    for (auto rs = b.consulta(QStringLiteral("PRAGMA table_info(") + tabela + u')'); !rs.eof(); rs.proximo())
+        r << rs.campo(QStringLiteral("name")).paraTexto();
+    return r;
+}
+
+QList<plataforma::db::Valor> valoresDaLinha(const plataforma::db::Recordset& rs)
+{
+    QList<plataforma::db::Valor> v;
+    for (int i = 0; i < rs.numeroCampos(); ++i) v << rs.campo(i);
+    return v;
+}
+
+QString marcadores(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+}  // namespace
+
+frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmAssistentePag3"));
+    setWindowTitle(QStringLiteral("Importando Dados para o Tuvo " EXERCICIO_ATUAL));
+    lblCopiando = new QLabel(this);
+    lblCopiando->setObjectName(QStringLiteral("lblCopiando"));
+    lblCopiando->setMinimumWidth(480);
+    grdOrgaos = new plataforma::ui::GradeNaoVinculada(this);
+    grdOrgaos->setObjectName(QStringLiteral("grdOrgaos"));
+    grdOrgaos->setMinimumSize(480, 220);
+    cmdVoltar = plataforma::ui::criaBotao(this, "cmdVoltar", "< &Voltar");
+    cmdConcluir = plataforma::ui::criaBotao(this, "cmdConcluir", "&Concluir");
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdVoltar);
+    botoes->addWidget(cmdConcluir);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(grdOrgaos, 1);
+    geral->addWidget(lblCopiando);
+    geral->addLayout(botoes);
+    CentralizaForm(this);
+
+    grdOrgaos->RowRead = [this](int linha, plataforma::ui::BufferLinha& b) {
+        try {
+            if (linha > Matriz.size() - 1) return;
+            b.setValor(1, Matriz[linha][1]);
+            b.setValor(2, Matriz[linha][2]);
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro Lendo Matriz"), ex);
+        }
+    };
+    connect(cmdConcluir, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] {
+        hide();
+        AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
+                  QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+        accept();
+    });
+    Matriz.append(QList<QVariant>());
+    FormataGrid();
+}
+
+void frmAssistentePag3::FormataGrid()
+{
+    grdOrgaos->limparColunas();
+    FormataGrids(this);
+    Coluna sigla;
+    sigla.titulo = QStringLiteral("Sigla");
+    sigla.edicao = TipoEdicao::Nenhuma;
+    sigla.larguraTwips = 2000;
+    Coluna orgao;
+    orgao.titulo = QStringLiteral("Orgão");
+    orgao.edicao = TipoEdicao::Nenhuma;
+    orgao.larguraTwips = 3500;
+    grdOrgaos->adicionarColuna(sigla);
+    grdOrgaos->adicionarColuna(orgao);
+    grdOrgaos->setPermiteIncluir(false);
+    grdOrgaos->setPermiteEditar(false);
+    grdOrgaos->setPermiteExcluir(false);
+    grdOrgaos->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
+    grdOrgaos->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
+    grdOrgaos->setItemCount(0);
+}
+
+void frmAssistentePag3::CopiaMatriz(const QList<QList<QVariant>>& orgaos)
+{
+    try {
+        Matriz = {QList<QVariant>()};
+        for (int r = 1; r < orgaos.size(); ++r)
+            if (orgaos[r].size() > 4 && orgaos[r][1].toBool())
+                Matriz.append({QVariant(), orgaos[r][2], orgaos[r][3], orgaos[r][4]});
+        grdOrgaos->setItemCount(0);
+        grdOrgaos->setItemCount(int(Matriz.size()) - 1);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Copiando Matriz"), ex);
+    }
+}
+
+void frmAssistentePag3::setFile(const QString& caminho) { caminhoCadastro_ = caminho; }
+
+void frmAssistentePag3::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (iniciado_) return;
+    iniciado_ = true;
+    // Once the page is on screen, so the user sees each body's progress.
+    QTimer::singleShot(0, this, [this] { DoImport(); });
+}
+
+void frmAssistentePag3::DoImport()
+{
+    try {
+        for (int i = 1; i <= grdOrgaos->itemCount(); ++i) {
+            grdOrgaos->setLinha(i);
+            lblCopiando->setText(QStringLiteral("O sistema está copiando os dados para  ") + Matriz[i][2].toString());
+            // Painted at once, without running the event loop: the page takes no input while
+            // the bodies are set up.
+            lblCopiando->repaint();
+            grdOrgaos->viewport()->repaint();
+            const bool ok = ImportarDados(Matriz[i][1].toString(), Matriz[i][3].toString());
+            grdOrgaos->setEstiloLinha(i, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
+        }
+        lblCopiando->setText(QStringLiteral("Processo de Cópia de Dados Concluído."));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Realizando Importação"), ex);
+    }
+    concluido_ = true;
+}
+
+bool frmAssistentePag3::AbreBancoAtual(const QString& caminho, Banco& banco)
+{
+    try {
+        banco = Banco::abre(caminho);
+        return true;
+    } catch (const plataforma::db::ErroBanco& ex) {
+        servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
+        return false;
+    }
+}
+
+// A body new on this machine: its record, its responsible persons of the previous year's
+// first bimester (filed under this year's first bimester) and its first bimester, written
+// together or not at all.
+bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& novo)
+{
+    Banco velho, banco;
+    if (!AbreBancoAtual(anterior, velho)) return false;
+    if (!AbreBancoAtual(novo, banco)) return false;
+    plataforma::db::Transacao t(banco);
+    const QString colunasChave = QStringLiteral("Codigo_tabOrgaos, VersaoAtualAplicativo, RevisaoAtual, CGC, Logradouro, "
+                                                "Complemento, CEP, Bairro, Cidade, UF, Email, Telefone");
+    for (auto rs = velho.consulta(QStringLiteral("SELECT ") + colunasChave + QStringLiteral(" FROM tabChave")); !rs.eof();
+         rs.proximo())
+        banco.executa(QStringLiteral("INSERT INTO tabChave (") + colunasChave + QStringLiteral(") VALUES (") +
+                          marcadores(rs.numeroCampos()) + u')',
+                      valoresDaLinha(rs));
+    for (const auto& tabela : TabelasResponsaveis) {
+        const QString lista = colunasDe(banco, tabela).join(QStringLiteral(", "));
+        for (auto rs = velho.consulta(QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela +
+                                          QStringLiteral(" WHERE BimReferencia = ?"),
+                                      {PrimeiroBimAnterior});
+             !rs.eof(); rs.proximo())
+            banco.executa(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + lista +
+                              QStringLiteral(") VALUES (") + marcadores(rs.numeroCampos()) + u')',
+                          valoresDaLinha(rs));
+    }
+    velho.fecha();
+    banco.executa(QStringLiteral("UPDATE tabChave SET VersaoAtualAplicativo = '0', RevisaoAtual = ?"), {RevisaoPrograma()});
+    for (const auto& tabela : TabelasResponsaveis)
+        banco.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET BimReferencia = ?"), {PrimeiroBim});
+    banco.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, DataAbertura, Situacao) "
+                                 "VALUES (?, ?, 'ABERTO')"),
+                  {PrimeiroBim, servicos().relogio().hoje()});
+    t.confirma();
+    return true;
+}
+
+bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& pasta)
+{
+    auto& e = estado();
+    const bool doPrograma = !e.PrimeiraExecucao;
+    // The previous installation's folder is the one that holds its catalogue, whatever name
+    // the catalogue file was picked under.
+    const QString pastaAnterior = QFileInfo(caminhoCadastro_).absolutePath();
+    const QString anterior = plataforma::resolveCaminho(
+        plataforma::juntaCaminho(pastaAnterior, pasta + QStringLiteral("\\tuvo.mdb")));
+    if (!QFileInfo(anterior).isFile()) return false;
+
+    const QString pastaNova = CaminhoPrograma(u'\\' + pasta.trimmed());
+    const QString novo = CaminhoPrograma(u'\\' + pasta.trimmed() + QStringLiteral("\\tuvo.mdb"));
+    bool ok = false;
+    try {
+        // A folder that holds files was set up on this machine before: only its catalogue
+        // row is renewed and the data are carried into the database it has. An empty or
+        // missing folder is filled like a new one.
+        const bool presente = !QDir(pastaNova).entryList(QDir::Files).isEmpty();
+        if (presente && doPrograma) e.BancoOrgao.fecha();
+        if (!presente && !QDir().mkpath(pastaNova))
+            throw plataforma::db::ErroBanco(75, QStringLiteral("Erro de acesso à arquivo ou pasta: ") + pastaNova,
+                                            QStringLiteral("frmAssistentePag3"));
+        const auto& cadastro = e.BancoCadastro;
+        cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE codigo_lrf = ?"), {codigo});
+        cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (codigo_lrf, pasta_dados) VALUES (?, ?)"), {codigo, pasta});
+        bool seguir = true;
+        if (!presente) {
+            (void)CopiaArquivo(CaminhoPrograma(QStringLiteral("\\data\\*.*")), pastaNova);
+            seguir = montaOrgaoNovo(anterior, plataforma::resolveCaminho(novo));
+        }
+        if (seguir) ok = ImportaDadosAnoAnterior(anterior, plataforma::resolveCaminho(novo));
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Importando Dados"), ex);
+        ok = false;
+    }
+    if (doPrograma && !e.PastaDados.trimmed().isEmpty()) {
+        try {
+            AbreBancoOrgao();
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro Importando Dados"), ex);
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,207 @@
+#include "frmImportaConfiguracao.h"
+
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "frmAssistentePag3.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using plataforma::Icone;
+using plataforma::servicos;
+using plataforma::ui::Coluna;
+using plataforma::ui::TipoEdicao;
+
+namespace {
+const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
+
+// Where the previous year's installation keeps its catalogue when it was installed in the
+// default folder.
+QString caminhoPadraoAnterior()
+{
+    return QDir::fromNativeSeparators(QStringLiteral("c:\\Tuvo ") + AnoAnterior + QStringLiteral("\\data.mdb"));
+}
+}  // namespace
+
+frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmImportaConfiguracao"));
+    setWindowTitle(QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+    optImporta = new QRadioButton(
+        QStringLiteral("Desejo importar as informações dos órgãos selecionados abaixo para o Tuvo ") +
+            QStringLiteral(EXERCICIO_ATUAL),
+        this);
+    optImporta->setObjectName(QStringLiteral("optImporta"));
+    optRegistra = new QRadioButton(QStringLiteral("Desejo registrar o sistema para outro órgão"), this);
+    optRegistra->setObjectName(QStringLiteral("optRegistra"));
+    grdOrgaos = new plataforma::ui::GradeNaoVinculada(this);
+    grdOrgaos->setObjectName(QStringLiteral("grdOrgaos"));
+    grdOrgaos->setMinimumSize(480, 220);
+    cmdVoltar = plataforma::ui::criaBotao(this, "cmdVoltar", "< &Voltar");
+    cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Avançar >");
+    cmdSair = plataforma::ui::criaBotao(this, "cmdSair", "&Sair");
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (auto* b : {cmdVoltar, cmdOk, cmdSair}) botoes->addWidget(b);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(optImporta);
+    geral->addWidget(grdOrgaos, 1);
+    geral->addWidget(optRegistra);
+    geral->addLayout(botoes);
+    CentralizaForm(this);
+
+    grdOrgaos->RowRead = [this](int linha, plataforma::ui::BufferLinha& b) {
+        try {
+            if (linha > Matriz.size() - 1) return;
+            for (int c = 1; c <= 3; ++c) b.setValor(c, Matriz[linha][c]);
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro Lendo Dados da Matriz"), ex);
+        }
+    };
+    grdOrgaos->RowUpdate = [this](int linha, plataforma::ui::BufferLinha& b, bool&) {
+        if (linha >= 1 && linha < Matriz.size()) Matriz[linha][1] = b.valor(1);
+    };
+    connect(optImporta, &QRadioButton::toggled, this, [this](bool marcado) { grdOrgaos->setPermiteEditar(marcado); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] {
+        hide();
+        AbreModal(QStringLiteral("frmAssistentePag01"), parentWidget(),
+                  QStringLiteral("Assistente Para Importação do dados do Tuvo ") + AnoAnterior);
+        accept();
+    });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
+
+    Matriz.append(QList<QVariant>());  // row 0 stays empty
+    optImporta->setChecked(true);
+    FormataGrid();
+    VerificaInstalacao();
+    if (!CaminhoBanco.isEmpty()) {
+        carregaGridOrgaos();
+    } else {
+        optImporta->setEnabled(false);
+        optRegistra->setChecked(true);
+    }
+}
+
+void frmImportaConfiguracao::FormataGrid()
+{
+    grdOrgaos->limparColunas();
+    FormataGrids(this);
+    Coluna selecionar;
+    selecionar.titulo = QStringLiteral("Selecionar");
+    selecionar.edicao = TipoEdicao::Marcacao;
+    selecionar.larguraTwips = 1500;
+    Coluna sigla;
+    sigla.titulo = QStringLiteral("Sigla");
+    sigla.edicao = TipoEdicao::Nenhuma;
+    sigla.larguraTwips = 1500;
+    Coluna orgao;
+    orgao.titulo = QStringLiteral("Orgão");
+    orgao.edicao = TipoEdicao::Nenhuma;
+    orgao.larguraTwips = 3500;
+    for (const auto& c : {selecionar, sigla, orgao}) grdOrgaos->adicionarColuna(c);
+    grdOrgaos->setPermiteIncluir(false);
+    grdOrgaos->setPermiteExcluir(false);
+    grdOrgaos->setPermiteEditar(optImporta->isChecked());
+    grdOrgaos->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
+    grdOrgaos->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
+    grdOrgaos->setItemCount(0);
+}
+
+void frmImportaConfiguracao::VerificaInstalacao()
+{
+    CaminhoBanco.clear();
+    if (ExisteArquivo(caminhoPadraoAnterior())) {
+        CaminhoBanco = caminhoPadraoAnterior();
+        return;
+    }
+    Mensagem(QStringLiteral("O Tuvo " EXERCICIO_ATUAL
+                            " não foi instalado na pasta padrão. Para que todos os dados cadastrais do(s)\r"
+                            "órgão(ãos) migrem do Tuvo ") +
+             AnoAnterior +
+             QStringLiteral(" para o Tuvo " EXERCICIO_ATUAL ", selecione agora o arquivo data.mdb na\r"
+                            "pasta em que o Tuvo " EXERCICIO_ATUAL " foi instalado."));
+    CaminhoBanco = SelecionaBancoDados();
+}
+
+QString frmImportaConfiguracao::SelecionaBancoDados()
+{
+    try {
+        return servicos()
+            .dialogos()
+            .abreArquivo(QStringLiteral("Selecionar Banco de Dados do Tuvo " EXERCICIO_ATUAL),
+                         QStringLiteral("Banco de Dados do Access (*.mdb)"), QDir::rootPath())
+            .trimmed();
+    } catch (const std::exception& ex) {
+        servicos().dialogos().mensagem(QString::fromLocal8Bit(ex.what()), QStringLiteral("Erro"), Icone::Exclamacao);
+        return {};
+    }
+}
+
+bool frmImportaConfiguracao::AbreBanco2006(const QString& caminho)
+{
+    try {
+        banco2006_ = plataforma::db::Banco::abre(caminho);
+        return true;
+    } catch (const plataforma::db::ErroBanco& ex) {
+        servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
+        return false;
+    }
+}
+
+void frmImportaConfiguracao::carregaGridOrgaos()
+{
+    try {
+        if (!AbreBanco2006(CaminhoBanco))
+            throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::BancoFechado,
+                                            QStringLiteral("Banco de dados não aberto: ") + CaminhoBanco);
+        auto rs = banco2006_.consulta(
+            QStringLiteral("SELECT OrgaosCad.codigo_lrf, nome, pasta_dados FROM Orgaos INNER JOIN OrgaosCad ON "
+                           "Orgaos.sigla_lrf = OrgaosCad.codigo_lrf"));
+        for (; !rs.eof(); rs.proximo())
+            Matriz.append({QVariant(), QVariant(), rs.campo(0).paraTexto(), rs.campo(1).paraTexto(),
+                           rs.campo(2).paraTexto()});
+        banco2006_.fecha();
+        grdOrgaos->setItemCount(int(Matriz.size()) - 1);
+    } catch (const std::exception& ex) {
+        banco2006_.fecha();
+        MensagemErro(QStringLiteral("Erro Carregando Grid"), ex);
+    }
+}
+
+void frmImportaConfiguracao::Seleciona()
+{
+    for (int r = 1; r <= grdOrgaos->itemCount(); ++r) {
+        grdOrgaos->setLinha(r);
+        if (grdOrgaos->valor(1).toBool() && r < Matriz.size()) Matriz[r][1] = true;
+    }
+}
+
+void frmImportaConfiguracao::cmdOk_Click()
+{
+    if (optImporta->isChecked()) {
+        Seleciona();
+        grdOrgaos->gravarLinhaPendente();
+        hide();
+        frmAssistentePag3 pagina3(parentWidget());
+        pagina3.CopiaMatriz(Matriz);
+        pagina3.setFile(CaminhoBanco);
+        pagina3.exec();
+        accept();
+    } else {
+        hide();
+        AbreModal(QStringLiteral("frmConfSistema"), parentWidget(), QStringLiteral("Configuração do Sistema"));
+        accept();
+    }
+}
