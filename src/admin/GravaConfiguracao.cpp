@@ -20,7 +20,6 @@ using plataforma::db::Transacao;
 using plataforma::db::Valor;
 
 namespace {
-const QString TituloSistema = QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL);
 
 Valor t(const QLineEdit* c) { return TrocaApostrofo(c->text()); }
 Valor t(const QComboBox* c) { return TrocaApostrofo(c->currentText()); }
@@ -150,7 +149,7 @@ void frmConfSistema::cmdAplicarConf_Click()
             servicos().dialogos().pergunta(
                 QStringLiteral("O Programa Tuvo " EXERCICIO_ATUAL " foi configurado corretamente.\r\rÉ possível importar "
                                "dados digitados do exercício anterior \r\rDeseja importar os dados do exercício anterior?"),
-                TituloSistema, Icone::Nenhum))
+                TituloPrograma(), Icone::Nenhum))
             AbreModal(QStringLiteral("frmImpDados2003"), this, QStringLiteral("Importar dados do exercício anterior"));
         e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {chkSet->isChecked()});
         Mensagem(QStringLiteral("Configurações Salvas com Sucesso."));

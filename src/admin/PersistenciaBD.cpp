@@ -15,10 +15,9 @@ using plataforma::db::Valor;
 
 namespace {
 // The previous exercise and its periods, as this build names them.
-const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);  // "2011"
-const QString UltimoBimAnterior = AnoAnterior + QStringLiteral("06");
-const QString PrimeiroBimAnterior = AnoAnterior + QStringLiteral("01");
-const QString SegundoBimAnterior = AnoAnterior + QStringLiteral("02");
+const QString UltimoBimAnterior = QStringLiteral(EXERCICIO_ANTERIOR "06");
+const QString PrimeiroBimAnterior = QStringLiteral(EXERCICIO_ANTERIOR "01");
+const QString SegundoBimAnterior = QStringLiteral(EXERCICIO_ANTERIOR "02");
 // The previous database is read through this alias for the whole run.
 const QString Alias = QStringLiteral("anterior");
 
@@ -56,21 +55,13 @@ QString condicaoVinculo(const Vinculo& v)
            QStringLiteral(", 0)");
 }
 
-QStringList colunasDe(const Banco& b, const QString& tabela)
-{
-    QStringList r;
-    for (auto rs = b.consulta(QStringLiteral("PRAGMA main.table_info(") + tabela + u')'); !rs.eof(); rs.proximo())
-        r << rs.campo(QStringLiteral("name")).paraTexto();
-    return r;
-}
-
 // Copies the rows the filter selects. A row whose key the destination holds is left out,
 // as the old engine did for statements not told to fail; when the copy follows a key, the
 // rows left out (and those whose parent was left out) are kept in a temporary list so that
 // their children are left out too instead of hanging from another parent.
 void copia(const Banco& b, const Copia& c)
 {
-    const QStringList colunas = c.colunas.isEmpty() ? colunasDe(b, c.tabela) : c.colunas;
+    const QStringList colunas = c.colunas.isEmpty() ? b.colunas(c.tabela) : c.colunas;
     const QString lista = colunas.join(QStringLiteral(", "));
     const QString origem = Alias + u'.' + c.tabela;
     QStringList dosPais;
@@ -115,7 +106,7 @@ bool confirmaSubstituicao(const Banco& b)
     const QString texto = (anexos.size() > 1 ? QStringLiteral("Os Anexos ") : QStringLiteral("O Anexo ")) + nomes +
                           QStringLiteral(" deste órgão já possuem informações de " EXERCICIO_ATUAL
                                          ", que serão substituídas pelas informações de ") +
-                          AnoAnterior + QStringLiteral(".\rDeseja substituí-las?");
+                          QStringLiteral(EXERCICIO_ANTERIOR ".\rDeseja substituí-las?");
     return plataforma::servicos().dialogos().pergunta(
         anexos.size() > 1 ? texto : QString(texto).replace(QStringLiteral("possuem"), QStringLiteral("possui")),
         TituloPrograma(), Icone::Pergunta);
@@ -124,8 +115,8 @@ bool confirmaSubstituicao(const Banco& b)
 void copiaAnexosDeTotais(const Banco& b)
 {
     // 03: the twelve months of the previous year.
-    b.executa(QStringLiteral("DELETE FROM main.tabAnexo03Movimento WHERE AnoMes LIKE ?"), {u'%' + AnoAnterior});
-    copia(b, {QStringLiteral("tabAnexo03Movimento"), QStringLiteral("AnoMes LIKE '%") + AnoAnterior + u'\'',
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo03Movimento WHERE AnoMes LIKE ?"), {QStringLiteral("%" EXERCICIO_ANTERIOR)});
+    copia(b, {QStringLiteral("tabAnexo03Movimento"), QStringLiteral("AnoMes LIKE '%" EXERCICIO_ANTERIOR "'"),
               {QStringLiteral("Campo"), QStringLiteral("AnoMes"), QStringLiteral("Valor")}, {}, {}});
 
     // 05: the year-end values become last year's and the first bimester's starting point.
@@ -141,7 +132,7 @@ void copiaAnexosDeTotais(const Banco& b)
     copia(b, {QStringLiteral("tabAnexo06Movimento"), QStringLiteral("BimReferencia = '") + UltimoBimAnterior + u'\'', {}, {}, {}});
     b.executa(QStringLiteral("UPDATE main.tabAnexo06Movimento SET BimReferencia = ?, ateBimAnoAnterior = ateBimAnoAtual"),
               {PrimeiroBimAnterior});
-    copia(b, {QStringLiteral("tabAnexo06Movimento"), QStringLiteral("BimReferencia LIKE '") + AnoAnterior + QStringLiteral("%'"),
+    copia(b, {QStringLiteral("tabAnexo06Movimento"), QStringLiteral("BimReferencia LIKE '" EXERCICIO_ANTERIOR "%'"),
               {}, {}, {}});
 }
 
@@ -196,7 +187,7 @@ void copiaSaldosQuadrimestrais(const Banco& b)
 // clash; each firm keeps pointing at its own work.
 void copiaObras(const Banco& b)
 {
-    const QString doAno = AnoAnterior + u'%';
+    const QString doAno = QStringLiteral(EXERCICIO_ANTERIOR "%");
     b.executa(QStringLiteral("DELETE FROM main.tabAnexo23Obras WHERE BimReferencia LIKE ?"), {doAno});
     const long obras = ProximoCodigoDestino(QStringLiteral("tabAnexo23Obras"), QStringLiteral("idObra"));
     const QString colObras = QStringLiteral("BimReferencia, Obra, Objetivo, Localizacao, idCidade, Fonte_1, Valor_1, "
@@ -219,14 +210,14 @@ void copiaObras(const Banco& b)
 
 void copiaRegistros(const Banco& b)
 {
-    const QString doAno = QStringLiteral("BimReferencia LIKE '") + AnoAnterior + QStringLiteral("%'");
+    const QString doAno = QStringLiteral("BimReferencia LIKE '" EXERCICIO_ANTERIOR "%'");
     // 25: fund advances and their accounts.
     copia(b, {QStringLiteral("tabAnexo25Movimento"), doAno, {}, QStringLiteral("idMovimento"), {}});
     copia(b, {QStringLiteral("tabAnexo25PrestacaoContas"), doAno, {}, QStringLiteral("idPrestacao"),
               {{QStringLiteral("idMovimento"), QStringLiteral("tabAnexo25Movimento"), {}}}});
 
     // 26: the bank statements of the previous table's latest bimester.
-    b.executa(QStringLiteral("DELETE FROM main.tabAnexo26Extratos WHERE BimReferencia LIKE ?"), {AnoAnterior + QStringLiteral("0%")});
+    b.executa(QStringLiteral("DELETE FROM main.tabAnexo26Extratos WHERE BimReferencia LIKE ?"), {QStringLiteral(EXERCICIO_ANTERIOR "0%")});
     copia(b, {QStringLiteral("tabAnexo26Extratos"), ultimoBimestre(QStringLiteral("tabAnexo26Extratos")), {}, {}, {}});
 
     // 27: the education-fund payroll and its registers.

@@ -8,23 +8,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
-}
-
 frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("frmAssistentePag01"));
-    setWindowTitle(QStringLiteral("Assistente Para Importação do dados do Tuvo ") + AnoAnterior);
+    setWindowTitle(QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
     auto* texto = new QLabel(
         QStringLiteral("Bem-vindo ao Tuvo " EXERCICIO_ATUAL ".\n\nEscolha como configurar o programa neste computador: "
                        "cadastrar um novo órgão ou importar os órgãos e os dados da instalação do Tuvo ") +
-            AnoAnterior + QStringLiteral("."),
+            QStringLiteral(EXERCICIO_ANTERIOR "."),
         this);
     texto->setWordWrap(true);
     cmdCriarNovoOrgao = new QPushButton(QStringLiteral("Cadastrar um novo órgão"), this);
     cmdCriarNovoOrgao->setObjectName(QStringLiteral("cmdCriarNovoOrgao"));
-    cmdOk = new QPushButton(QStringLiteral("Importar do Tuvo ") + AnoAnterior, this);
+    cmdOk = new QPushButton(QStringLiteral("Importar do Tuvo " EXERCICIO_ANTERIOR), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdSair = new QPushButton(QStringLiteral("Sair"), this);
     cmdSair->setObjectName(QStringLiteral("cmdSair"));
@@ -42,7 +38,7 @@ frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         hide();
         AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
-                  QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+                  QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });

@@ -30,20 +30,10 @@ using plataforma::ui::Coluna;
 using plataforma::ui::TipoEdicao;
 
 namespace {
-const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
-const QString PrimeiroBimAnterior = AnoAnterior + QStringLiteral("01");
 const QString PrimeiroBim = QStringLiteral(EXERCICIO_ATUAL "01");
 const QStringList TabelasResponsaveis{QStringLiteral("tabResponsavelContabilidade"),
                                       QStringLiteral("tabResponsavelInformacao"),
                                       QStringLiteral("tabResponsavelPreenchimento")};
-
-QStringList colunasDe(const Banco& b, const QString& tabela)
-{
-    QStringList r;
-    for (auto rs = b.consulta(QStringLiteral("PRAGMA table_info(") + tabela + u')'); !rs.eof(); rs.proximo())
-        r << rs.campo(QStringLiteral("name")).paraTexto();
-    return r;
-}
 
 QList<plataforma::db::Valor> valoresDaLinha(const plataforma::db::Recordset& rs)
 {
@@ -96,7 +86,7 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
         hide();
         AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
-                  QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+                  QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     Matriz.append(QList<QVariant>());
@@ -198,10 +188,10 @@ bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& n
                           marcadores(rs.numeroCampos()) + u')',
                       valoresDaLinha(rs));
     for (const auto& tabela : TabelasResponsaveis) {
-        const QString lista = colunasDe(banco, tabela).join(QStringLiteral(", "));
+        const QString lista = banco.colunas(tabela).join(QStringLiteral(", "));
         for (auto rs = velho.consulta(QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela +
                                           QStringLiteral(" WHERE BimReferencia = ?"),
-                                      {PrimeiroBimAnterior});
+                                      {QStringLiteral(EXERCICIO_ANTERIOR "01")});
              !rs.eof(); rs.proximo())
             banco.executa(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + lista +
                               QStringLiteral(") VALUES (") + marcadores(rs.numeroCampos()) + u')',

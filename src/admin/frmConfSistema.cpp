@@ -3,6 +3,7 @@
 #include "JanelasAbertas.h"
 #include "RegistroOrgao.h"
 #include "frmOrgaos.h"
+#include "core/AnexosObrigatorios.h"
 #include "core/Arquivos.h"
 #include "core/Combos.h"
 #include "core/Conversoes.h"
@@ -33,7 +34,6 @@ using plataforma::Icone;
 using plataforma::servicos;
 
 namespace {
-const QString TituloSistema = QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL);
 
 // The federal units; "LU" is the court's own state.
 const QStringList UnidadesFederativas = {
@@ -337,11 +337,11 @@ void frmConfSistema::CarregaConfiguracao()
         if (!mov.eof()) {
             const QString bim = mov.campo(0).paraTexto();
             setWindowTitle(QStringLiteral("Configuração do Sistema ") + bim.right(1) + QStringLiteral("º Bimestre"));
-            const bool semRgf = bim.right(1) == u'1' || bim.right(1) == u'5';
-            txtArquivoComprovacaoRGF->setVisible(!semRgf);
-            cmdArquivoRGF->setVisible(!semRgf);
-            lblCaminhoRGF->setVisible(!semRgf);
-            if (semRgf) lblExisteRGF->hide();
+            semRgf_ = bim.right(1) == u'1' || bim.right(1) == u'5';
+            txtArquivoComprovacaoRGF->setVisible(!semRgf_);
+            cmdArquivoRGF->setVisible(!semRgf_);
+            lblCaminhoRGF->setVisible(!semRgf_);
+            if (semRgf_) lblExisteRGF->hide();
         }
         LimpaConfiguracao();
         if (CriaRegistroOrgao(b, e.CodigoOrgao)) {
@@ -430,8 +430,9 @@ void frmConfSistema::CarregaResponsavelPreenchimento(const QString& bim)
         txtArquivoComprovacaoRGF->setText(texto(rs, "CaminhoArquivoComprovacaoRgf"));
         findChild<QGroupBox*>(QStringLiteral("fraComprovacao"))->setEnabled(true);
         lblExisteREL->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRel")).paraBytes().isEmpty());
-        lblExisteRGF->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRgf")).paraBytes().isEmpty() &&
-                                 txtArquivoComprovacaoRGF->isVisibleTo(this));
+        // Asked of the bimester, not of the box: the receipt tab is never on screen, so the
+        // box never counts as visible.
+        lblExisteRGF->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRgf")).paraBytes().isEmpty() && !semRgf_);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pelo Preenchimento."), ex);
     }
@@ -545,6 +546,9 @@ void frmConfSistema::cmdLoc_Click()
         if (e.PastaDados.trimmed().isEmpty()) return;
         FechaJanelasAbertas();
         AbreBancoOrgao();
+        // The persons shown (and saved on closing) are those of the chosen body's own open
+        // bimester, not of the bimester the previous body had open.
+        CarregaPeriodoAtual();
         const QString pasta = e.PastaDados.trimmed().remove(u'\\');
         bool existia = false;
         for (const QString& p : pastasAntes) existia = existia || p.compare(pasta, Qt::CaseInsensitive) == 0;
@@ -583,7 +587,7 @@ void frmConfSistema::done(int r)
     if (!ConfiguracaoValida()) {
         if (dlg.pergunta(QStringLiteral("Foram encontrados erros na configuração do órgão.\rDeseja continuar com a "
                                         "digitação dos dados ?"),
-                         TituloSistema, Icone::Pergunta))
+                         TituloPrograma(), Icone::Pergunta))
             return;
         // Only a body this window set up itself may be dropped here: an existing body's folder
         // holds its own data and is never deleted by closing a window.
@@ -591,7 +595,7 @@ void frmConfSistema::done(int r)
         if (criadoAqui &&
             dlg.pergunta(QStringLiteral("Você optou por não digitar os dados agora. Deseja excluir o órgão cadastrado "
                                         "?\r\rEsta operação irá apagar qualquer informação que tenha sido cadastrada."),
-                         TituloSistema, Icone::Pergunta)) {
+                         TituloPrograma(), Icone::Pergunta)) {
             removeOrgaoCriado();
             // The body is gone: the working state no longer names it.
             e.CodigoOrgao.clear();

@@ -78,4 +78,6 @@ private:
     // removes only what the window itself created.
     QString pastaCriadaAqui_;
     QString codigoCriadoAqui_;
+    // The open bimester is the first or the fifth, which carry no RGF receipt.
+    bool semRgf_ = false;
 };

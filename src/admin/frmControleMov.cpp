@@ -28,7 +28,6 @@ using plataforma::servicos;
 namespace {
 const QString Fechado = QStringLiteral("FECHADO");
 const QString DataVazia = QStringLiteral("__/__/____");
-const QString TituloSistema = QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL);
 
 QString bimestreExibido(const QString& codigo)
 {
@@ -235,7 +234,7 @@ void frmControleMov::NovoMovimento()
         CopiaResponsavelContabilidade();
         dlg.mensagem(QStringLiteral("O novo bimestre ") + bimestreExibido(novo) +
                          QStringLiteral(" foi aberto com sucesso."),
-                     TituloSistema, Icone::Informacao);
+                     TituloPrograma(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {
@@ -262,7 +261,7 @@ void frmControleMov::FecharMovimento()
         estado().BancoOrgao.executa(
             QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, DataFechamento = ? WHERE BimReferencia = ?"),
             {Fechado, servicos().relogio().hoje(), bimestreDaLinha()});
-        dlg.mensagem(QStringLiteral("Fechamento efetuado com sucesso."), TituloSistema, Icone::Informacao);
+        dlg.mensagem(QStringLiteral("Fechamento efetuado com sucesso."), TituloPrograma(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {
@@ -309,7 +308,7 @@ void frmControleMov::ReabrirMovimento()
         CopiaResponsavelContabilidade();
         dlg.mensagem(QStringLiteral("Reabertura efetuada com sucesso.\rApós correção dos dados, faça nova geração do "
                                     "disquete para o Vesk."),
-                     TituloSistema, Icone::Informacao);
+                     TituloPrograma(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {

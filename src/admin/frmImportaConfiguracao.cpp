@@ -23,20 +23,19 @@ using plataforma::ui::Coluna;
 using plataforma::ui::TipoEdicao;
 
 namespace {
-const QString AnoAnterior = QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() - 1);
 
 // Where the previous year's installation keeps its catalogue when it was installed in the
 // default folder.
 QString caminhoPadraoAnterior()
 {
-    return QDir::fromNativeSeparators(QStringLiteral("c:\\Tuvo ") + AnoAnterior + QStringLiteral("\\data.mdb"));
+    return QDir::fromNativeSeparators(QStringLiteral("c:\\Tuvo " EXERCICIO_ANTERIOR "\\data.mdb"));
 }
 }  // namespace
 
 frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("frmImportaConfiguracao"));
-    setWindowTitle(QStringLiteral("Importação das Informações do Tuvo ") + AnoAnterior);
+    setWindowTitle(QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
     optImporta = new QRadioButton(
         QStringLiteral("Desejo importar as informações dos órgãos selecionados abaixo para o Tuvo ") +
             QStringLiteral(EXERCICIO_ATUAL),
@@ -77,7 +76,7 @@ frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
         hide();
         AbreModal(QStringLiteral("frmAssistentePag01"), parentWidget(),
-                  QStringLiteral("Assistente Para Importação do dados do Tuvo ") + AnoAnterior);
+                  QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
@@ -129,7 +128,7 @@ void frmImportaConfiguracao::VerificaInstalacao()
     Mensagem(QStringLiteral("O Tuvo " EXERCICIO_ATUAL
                             " não foi instalado na pasta padrão. Para que todos os dados cadastrais do(s)\r"
                             "órgão(ãos) migrem do Tuvo ") +
-             AnoAnterior +
+             QStringLiteral(EXERCICIO_ANTERIOR) +
              QStringLiteral(" para o Tuvo " EXERCICIO_ATUAL ", selecione agora o arquivo data.mdb na\r"
                             "pasta em que o Tuvo " EXERCICIO_ATUAL " foi instalado."));
     CaminhoBanco = SelecionaBancoDados();

@@ -1,5 +1,6 @@
 // The tuvo executable.
 #include "admin/JanelasAdmin.h"
+#include "annexes/budget/JanelasOrcamento.h"
 #include "core/Inicio.h"
 #include "platform/servicos/ServicosQt.h"
 #include "registries/Registro.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // returns, the main window is open and the program runs on its events.
     RegistraJanelasCadastros();
     RegistraJanelasAdmin();
+    RegistraJanelasOrcamento();
     Main();
     return app.exec();
 }

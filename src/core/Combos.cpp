@@ -9,10 +9,12 @@
 #include <QRegularExpression>
 
 namespace {
-void preenche(QComboBox* combo, const QString& sql, bool comCodigo)
+void preenche(QComboBox* combo, const QString& sql, bool comCodigo, const QList<QVariant>& valores = {})
 {
     try {
-        auto rs = estado().BancoOrgao.consulta(sql);
+        QList<plataforma::db::Valor> parametros;
+        for (const QVariant& v : valores) parametros.append(plataforma::db::Valor(v));
+        auto rs = estado().BancoOrgao.consulta(sql, parametros);
         for (; !rs.eof(); rs.proximo()) {
             const QString codigo = rs.campo(0).paraTexto();
             const QString texto = rs.campo(1).paraTexto();
@@ -42,6 +44,10 @@ bool identificador(const QString& s)
 
 void PreencheCombo(QComboBox* combo, const QString& sql) { preenche(combo, sql, false); }
 void PreencheComboCodigo(QComboBox* combo, const QString& sql) { preenche(combo, sql, true); }
+void PreencheComboCodigo(QComboBox* combo, const QString& sql, const QList<QVariant>& valores)
+{
+    preenche(combo, sql, true, valores);
+}
 
 void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Combo filling and selection, and the next integer key of a table.
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 class QComboBox;
 
@@ -8,6 +10,8 @@ class QComboBox;
 void PreencheCombo(QComboBox* combo, const QString& sql);
 // As PreencheCombo, with the text "<first field> - <second field>".
 void PreencheComboCodigo(QComboBox* combo, const QString& sql);
+// The same, for a query whose "?" take the given values in order.
+void PreencheComboCodigo(QComboBox* combo, const QString& sql, const QList<QVariant>& valores);
 // porTexto: the first item whose text contains the search text; otherwise the first item
 // whose data equals the search text's number value. Empty text clears the selection.
 void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto);

@@ -7,8 +7,9 @@
 #include <QString>
 #include <array>
 
-// The exercise year this build is made for.
+// The exercise year this build is made for, and the one before it.
 #define EXERCICIO_ATUAL "2012"
+#define EXERCICIO_ANTERIOR "2011"
 
 struct EstadoTrabalho {
     QString PastaPrograma;  // the folder that holds the program file

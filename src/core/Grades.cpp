@@ -1,6 +1,7 @@
 #include "Grades.h"
 
 #include "EstadoTrabalho.h"
+#include "Conversoes.h"
 #include "Mensagens.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
@@ -34,4 +35,9 @@ void CarregaDadosGrid(const QString& sql, MatrizGrade& matriz, GradeNaoVinculada
         QApplication::restoreOverrideCursor();
         MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), e);
     }
+}
+
+QString TextoCelula(const plataforma::ui::BufferLinha& linha, int coluna)
+{
+    return TrocaApostrofo(linha.valor(coluna).toString());
 }

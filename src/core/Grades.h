@@ -6,7 +6,7 @@
 #include <QVariant>
 
 class QWidget;
-namespace plataforma::ui { class GradeNaoVinculada; }
+namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
 // The array behind an unbound grid: matriz[campo][linha], fields counted from 0 in the
 // query's order, rows from 1; row slot 0 stays empty.
@@ -18,3 +18,5 @@ void FormataGrids(QWidget* janela);
 // ItemCount to 0 and then to the number of rows. A failure shows "Erro na Exibição dos Dados".
 void CarregaDadosGrid(const QString& sql, MatrizGrade& matriz, plataforma::ui::GradeNaoVinculada* grade = nullptr,
                       const QList<QVariant>& valores = {});
+// The text of a cell of a grid row, with apostrophes replaced as TrocaApostrofo does.
+QString TextoCelula(const plataforma::ui::BufferLinha& linha, int coluna);

@@ -23,7 +23,6 @@ using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-QString celula(const BufferLinha& b, int c) { return TrocaApostrofo(b.valor(c).toString()); }
 
 // The numeric predecessor, without a year wrap: bimester 1 of a year finds bimester 00.
 QString BimestreAnteriorNumerico(const QString& bim) { return QString::number(bim.toLongLong() - 1); }
@@ -155,7 +154,7 @@ void CadastroBimestral::ligaEventos()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO %1 (BimReferencia, %2, Descricao) VALUES (?, ?, ?)").arg(def_.tabela, def_.campoCodigo),
-                {estado().BimReferencia, celula(b, 1), celula(b, 2)});
+                {estado().BimReferencia, TextoCelula(b, 1), TextoCelula(b, 2)});
             if (Matriz.size() < 2) Matriz = MatrizGrade(2, QList<QVariant>(1));
             Matriz[0].append(b.valor(1));
             Matriz[1].append(b.valor(2));
@@ -169,7 +168,7 @@ void CadastroBimestral::ligaEventos()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("UPDATE %1 SET Descricao = ? WHERE %2 = ? AND BimReferencia = ?").arg(def_.tabela, def_.campoCodigo),
-                {celula(b, 2), celula(b, 1), estado().BimReferencia});
+                {TextoCelula(b, 2), TextoCelula(b, 1), estado().BimReferencia});
             Matriz[0][r] = b.valor(1);
             Matriz[1][r] = b.valor(2);
         } catch (const std::exception& ex) {

@@ -30,7 +30,6 @@ QString& ProgramaSelecionado()
 
 namespace {
 void aviso(const QString& texto) { servicos().dialogos().mensagem(texto, TituloPrograma(), plataforma::Icone::Nenhum); }
-QString celula(const BufferLinha& b, int c) { return TrocaApostrofo(b.valor(c).toString()); }
 QString bim() { return estado().BimReferencia; }
 
 // Reads code and description of a query into an array behind a grid and sets its count.
@@ -241,7 +240,7 @@ void FrmClassProgramatica::eventosProgramas()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO tabPrograma (bimreferencia, Programa, Descricao) VALUES (?, ?, ?)"),
-                {bim(), celula(b, 1), celula(b, 2)});
+                {bim(), TextoCelula(b, 1), TextoCelula(b, 2)});
             acrescenta(MatrizProgramas, b);
         } catch (const std::exception& ex) {
             cancelar = true;
@@ -253,7 +252,7 @@ void FrmClassProgramatica::eventosProgramas()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("UPDATE tabPrograma SET Descricao = ? WHERE Programa = ? AND bimreferencia = ?"),
-                {celula(b, 2), celula(b, 1), bim()});
+                {TextoCelula(b, 2), TextoCelula(b, 1), bim()});
             MatrizProgramas[0][r] = b.valor(1);
             MatrizProgramas[1][r] = b.valor(2);
         } catch (const std::exception& ex) {
@@ -301,7 +300,7 @@ void FrmClassProgramatica::eventosProjetos()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO tabProjeto (bimreferencia, Programa, Projeto, Descricao) VALUES (?, ?, ?, ?)"),
-                {bim(), TrocaApostrofo(ProgramaSelecionado()), celula(b, 1), celula(b, 2)});
+                {bim(), TrocaApostrofo(ProgramaSelecionado()), TextoCelula(b, 1), TextoCelula(b, 2)});
             acrescenta(MatrizProjetos, b);
         } catch (const std::exception& ex) {
             cancelar = true;
@@ -313,7 +312,7 @@ void FrmClassProgramatica::eventosProjetos()
         try {
             estado().BancoOrgao.executa(QStringLiteral("UPDATE tabProjeto SET Descricao = ? WHERE Projeto = ? AND "
                                                        "Programa = ? AND bimreferencia = ?"),
-                                        {celula(b, 2), celula(b, 1).trimmed(), TrocaApostrofo(ProgramaSelecionado().trimmed()),
+                                        {TextoCelula(b, 2), TextoCelula(b, 1).trimmed(), TrocaApostrofo(ProgramaSelecionado().trimmed()),
                                          bim()});
             MatrizProjetos[0][r] = b.valor(1);
             MatrizProjetos[1][r] = b.valor(2);

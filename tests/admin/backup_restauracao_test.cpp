@@ -232,6 +232,15 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
              return a;
          },
          nao + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível")},
+        {"banco sem compressão",
+         [&] {
+             // A body database copied under the backup's name, never compressed.
+             const QString a = fora.filePath(QStringLiteral("cru/BackupTuvo.lrf"));
+             QDir().mkpath(fora.filePath(QStringLiteral("cru")));
+             estado().BancoOrgao.compacta(a);
+             return a;
+         },
+         nao + QStringLiteral("(O arquivo de backup está danificado")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -268,6 +277,34 @@ TEST_F(BackupRestauracao, RestaurarRecusaNomeErradoESobraDeTentativaAnterior)
     restaura(a);
     ASSERT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(mensagens().at(0).contains(QStringLiteral("tuvoOri.mdb")));
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+}
+
+TEST_F(BackupRestauracao, RestaurarCanceladoNaoMexeEmNada)
+{
+    auto j = std::make_unique<frmRestauracao>();
+    j->show();
+    dialogos.cancela();
+    clica(j->cmdProcurar);
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_FALSE(j->lblStatus->isVisible());
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+}
+
+TEST_F(BackupRestauracao, BackupQueParaNumErroNaoEncerraEReabreOBanco)
+{
+    // A folder in the place of the compaction's work file makes the compaction fail.
+    ASSERT_TRUE(QDir().mkpath(noOrgao(QStringLiteral("tuvo2.mdb"))));
+    auto j = fazBackup(destino(), true);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().at(0).startsWith(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados.")))
+        << mensagens().at(0).toStdString();
+    EXPECT_FALSE(encerramento.encerrou());
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(destino()));
     ASSERT_TRUE(estado().BancoOrgao.aberto());
     EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
 }

@@ -144,3 +144,31 @@ TEST_F(Comprovantes, PrimeiroEQuintoBimestreEscondemORgf)
         EXPECT_TRUE(janela->txtArquivoComprovacaoREL->isVisible());
     }
 }
+
+TEST_F(Comprovantes, SemBimestreAbertoNadaCarregaEPrimeiroBimestreAindaMostraORgfGravado)
+{
+    estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO tabResponsavelPreenchimento (BimReferencia, CaminhoArquivoComprovacaoRel, "
+                       "CaminhoArquivoComprovacaoRgf, ArquivoComprovacaoRel, ArquivoComprovacaoRgf) VALUES "
+                       "('201201', '/r.pdf', '/g.pdf', X'01', X'02')"));
+    estado().BancoOrgao.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = 'FECHADO'"));
+    abre();
+    EXPECT_TRUE(janela->txtArquivoComprovacaoREL->text().isEmpty());
+    EXPECT_TRUE(janela->txtArquivoComprovacaoRGF->text().isEmpty());
+    EXPECT_FALSE(janela->lblrel->isVisible());
+    EXPECT_FALSE(janela->lblrgf->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{janela->lbl, janela->txtArquivoComprovacaoRGF, janela->Command2,
+                                                      janela->txtArquivoComprovacaoREL, janela->Command1})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+
+    // In the first bimester the RGF box is hidden, but a stored RGF file is still announced,
+    // and the hidden box still carries its path.
+    estado().BancoOrgao.executa(QStringLiteral(
+        "UPDATE tabControleMovimento SET BimReferencia = '201201', Situacao = 'ABERTO'"));
+    estado().BimReferencia = QStringLiteral("201201");
+    abre();
+    EXPECT_FALSE(janela->txtArquivoComprovacaoRGF->isVisible());
+    EXPECT_TRUE(janela->lblrgf->isVisible());
+    EXPECT_TRUE(janela->lblrel->isVisible());
+    EXPECT_EQ(janela->txtArquivoComprovacaoRGF->text(), QStringLiteral("/g.pdf"));
+}

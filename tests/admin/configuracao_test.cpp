@@ -2,6 +2,9 @@
 #include "AdminDeTeste.h"
 #include "PreencheConfiguracao.h"
 #include "admin/frmConfSistema.h"
+#include "admin/frmOrgaos.h"
+#include "core/frmAnexosdoBim.h"
+#include "core/Conversoes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +15,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QListWidget>
+#include <optional>
 
 namespace {
 const QString Sucesso = QStringLiteral("Configurações Salvas com Sucesso.");
@@ -222,4 +228,300 @@ TEST_F(Configuracao, RegistroNovoNaPrimeiraCarga)
     EXPECT_FALSE(estado().PrimeiraExecucao);
     EXPECT_EQ(janela->txtCod->text(), QStringLiteral("P901"));
     EXPECT_EQ(janela->txtOrgao->text(), QStringLiteral("PREF AMORA"));
+}
+
+TEST_F(Configuracao, PerguntaDoExercicioAnteriorSoComCadastroVazio)
+{
+    const QString pergunta = QStringLiteral(
+        "O Programa Tuvo 2012 foi configurado corretamente.\r\rÉ possível importar dados digitados do exercício "
+        "anterior \r\rDeseja importar os dados do exercício anterior?");
+    // The previous year's import window belongs to another subsystem: a bare dialog stands for it.
+    RegistraJanela(QStringLiteral("frmImpDados2003"), [](QWidget* pai) -> QWidget* { return new QDialog(pai); });
+    struct Caso {
+        const char* nome;
+        bool cadastroVazio;
+        int resposta;  // -1 none asked, 0 No, 1 Yes
+    };
+    const QList<Caso> casos = {{"cadastro com órgão", false, -1}, {"vazio, Não", true, 0}, {"vazio, Sim", true, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.cadastroVazio) cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad"));
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = 0"));
+        abre();
+        preencheTudo();
+        janela->chkSet->setChecked(true);
+        if (c.resposta == 0) dialogos.nao();
+        QStringList vistoNaImportacao;
+        {
+            std::optional<ModalEsperado> importacao;
+            if (c.resposta == 1) {
+                dialogos.sim();
+                importacao.emplace(aoAbrirModal([&](QWidget* w) {
+                    vistoNaImportacao = dialogos.textos();
+                    static_cast<QDialog*>(w)->accept();
+                }));
+            }
+            clica(janela->cmdAplicarConf);
+        }
+        if (c.resposta < 0) {
+            EXPECT_EQ(dialogos.textos(), QStringList{Sucesso});
+        } else {
+            EXPECT_EQ(dialogos.textos(), (QStringList{pergunta, Sucesso}));
+            const auto& caixa = dialogos.caixas().at(0);
+            EXPECT_EQ(caixa.titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+            EXPECT_EQ(caixa.icone, plataforma::Icone::Nenhum);
+        }
+        // The import runs between the question and the success box.
+        EXPECT_EQ(vistoNaImportacao, c.resposta == 1 ? QStringList{pergunta} : QStringList{});
+        // Whatever the answer, the switch is stored.
+        EXPECT_EQ(valor(QStringLiteral("SELECT IntegradoSet FROM tabChave")), QStringLiteral("1"));
+        dialogos.limpa();
+        janela->hide();
+    }
+}
+
+TEST_F(Configuracao, BotoesDeArquivoDoComprovanteAceitamSoDocPdfJpg)
+{
+    // The receipt tab is never shown to the user, but its buttons work once the filler's row
+    // is loaded; without that row their frame stays disabled.
+    abre();
+    EXPECT_FALSE(janela->cmdArquivoREL->isEnabled());
+    janela->hide();
+    estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome) VALUES ('201203', 'BIA')"));
+    abre();
+    ASSERT_TRUE(janela->cmdArquivoREL->isEnabled());
+    ASSERT_TRUE(janela->cmdArquivoRGF->isEnabled());
+    const QString formatos = QStringLiteral("O arquivo só é aceito nos seguintes formatos (DOC,PDF,JPG,JPEG)");
+    struct Caso {
+        const char* nome;
+        bool rreo;
+        QString escolha;  // empty: the chooser is cancelled
+        QString fica;     // what the box holds afterwards
+        QStringList textos;
+    };
+    const QString antes = QStringLiteral("/antes/r.pdf");
+    const QList<Caso> casos = {
+        {"RREO pdf", true, QStringLiteral("/x/r.pdf"), QStringLiteral("/x/r.pdf"), {}},
+        {"RREO doc", true, QStringLiteral("/x/r.doc"), QStringLiteral("/x/r.doc"), {}},
+        {"RREO PDF maiúsculo", true, QStringLiteral("/x/r.PDF"), QString(), {formatos}},
+        {"RREO cancelado", true, QString(), antes, {}},
+        {"RGF jpeg", false, QStringLiteral("/x/g.jpeg"), QStringLiteral("/x/g.jpeg"), {}},
+        {"RGF jpg", false, QStringLiteral("/x/g.jpg"), QStringLiteral("/x/g.jpg"), {}},
+        {"RGF png", false, QStringLiteral("/x/g.png"), QString(), {formatos}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QLineEdit* caixa = c.rreo ? janela->txtArquivoComprovacaoREL : janela->txtArquivoComprovacaoRGF;
+        QLineEdit* outra = c.rreo ? janela->txtArquivoComprovacaoRGF : janela->txtArquivoComprovacaoREL;
+        caixa->setText(antes);
+        outra->setText(QStringLiteral("/mantido.pdf"));
+        if (c.escolha.isEmpty())
+            dialogos.cancela();
+        else
+            dialogos.escolhe(c.escolha);
+        (c.rreo ? janela->cmdArquivoREL : janela->cmdArquivoRGF)->click();
+        EXPECT_EQ(caixa->text(), c.fica);
+        EXPECT_EQ(outra->text(), QStringLiteral("/mantido.pdf"));
+        EXPECT_EQ(mensagens(), c.textos);
+        dialogos.limpa();
+    }
+}
+
+TEST_F(Configuracao, PrimeiroEQuintoBimestreEscondemORgfEImportarSoEm201101)
+{
+    estado().BancoOrgao.executa(QStringLiteral(
+        "INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, ArquivoComprovacaoRel, ArquivoComprovacaoRgf) "
+        "VALUES ('201203', 'BIA', X'01', X'02')"));
+    for (const char* bim : {"201201", "201205", "201203"}) {
+        SCOPED_TRACE(bim);
+        const QString b = QString::fromLatin1(bim);
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = ?"), {b});
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET BimReferencia = ?"), {b});
+        estado().BimReferencia = b;
+        abre();
+        EXPECT_EQ(janela->windowTitle(), QStringLiteral("Configuração do Sistema %1º Bimestre").arg(b.right(1)));
+        EXPECT_FALSE(janela->cmdImportar->isEnabled());
+        // The receipt tab is brought forward here only to look at what it holds.
+        janela->TabConf->setTabVisible(5, true);
+        janela->TabConf->setCurrentIndex(5);
+        const bool rgf = b == QStringLiteral("201203");
+        EXPECT_EQ(janela->txtArquivoComprovacaoRGF->isVisible(), rgf);
+        EXPECT_EQ(janela->cmdArquivoRGF->isVisible(), rgf);
+        EXPECT_EQ(janela->lblExisteRGF->isVisible(), rgf);
+        EXPECT_TRUE(janela->txtArquivoComprovacaoREL->isVisible());
+        EXPECT_TRUE(janela->lblExisteREL->isVisible());
+        janela->hide();
+    }
+    estado().BimReferencia = QStringLiteral("201101");
+    abre();
+    EXPECT_TRUE(janela->cmdImportar->isEnabled());
+}
+
+TEST_F(Configuracao, SalvarQueFalhaNaoDizSucessoENadaGrava)
+{
+    // The filler's row still names a receipt that has since been deleted.
+    estado().BancoOrgao.executa(QStringLiteral(
+        "INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, CaminhoArquivoComprovacaoRel) VALUES "
+        "('201203', 'BIA', '/nao/existe/rreo.pdf')"));
+    abre();
+    preencheTudo();
+    clica(janela->cmdAplicarConf);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().at(0).startsWith(QStringLiteral("Erro ao tentar Gravar dados de Configuração do Tuvo 2012.")))
+        << mensagens().at(0).toStdString();
+    EXPECT_FALSE(mensagens().contains(Sucesso));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CGC FROM tabChave")), QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabResponsavelContabilidade")), 0);
+}
+
+TEST_F(Configuracao, NascimentoEmBrancoGravadoComoNuloAoFechar)
+{
+    abre();
+    preencheTudo();
+    janela->txtCData_Nascimento->clear();
+    dialogos.nao();  // do not go on typing; no deletion is offered for this body
+    clica(janela->cmdFechar);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(estado()
+                    .BancoOrgao.consulta(QStringLiteral("SELECT Data_Nascimento FROM tabResponsavelContabilidade"))
+                    .campo(0)
+                    .ehNulo());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM tabResponsavelContabilidade")), QStringLiteral("CAIO"));
+    abre();
+    EXPECT_EQ(SoNumeros(janela->txtCData_Nascimento->text()), QString());
+    EXPECT_EQ(janela->txtcNome->text(), QStringLiteral("CAIO"));
+}
+
+namespace {
+// The configuration window opened on PMA, then the body button used to reach another body.
+class ConfiguracaoTrocaOrgao : public Configuracao {
+protected:
+    // Each showing of the annexes-due window records the body it was shown for.
+    QStringList anexosMostrados;
+
+    void SetUp() override
+    {
+        Configuracao::SetUp();
+        // The annexes-due window belongs to the core; a dialog that closes itself stands for it.
+        RegistraJanela(QStringLiteral("frmAnexosdoBim"), [this](QWidget* pai) -> QWidget* {
+            auto* d = new QDialog(pai);
+            anexosMostrados << estado().CodigoOrgao;
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        });
+    }
+    void TearDown() override
+    {
+        // The registry outlives the test: give the core its own window back.
+        RegistraJanela(QStringLiteral("frmAnexosdoBim"), [](QWidget* pai) -> QWidget* { return new frmAnexosdoBim(pai); });
+        Configuracao::TearDown();
+    }
+    // Picks the catalogue body `codigo` through "&Novo" of the body list, which sets it up.
+    void novoOrgaoPeloBotao(const QString& codigo)
+    {
+        auto lista = aoAbrirModal([](QWidget* w) {
+            auto* l = qobject_cast<frmOrgaos*>(w);
+            ASSERT_TRUE(l);
+            clica(l->Command1);
+            clica(l->Command2);
+        });
+        auto busca = aoAbrirModal(respondeBusca(codigo));
+        clica(janela->cmdLoc);
+    }
+};
+}  // namespace
+
+TEST_F(ConfiguracaoTrocaOrgao, OrgaoCriadoNaJanelaEAbandonadoPodeSerExcluido)
+{
+    abre();
+    novoOrgaoPeloBotao(QStringLiteral("CMB"));
+    ASSERT_EQ(estado().CodigoOrgao, QStringLiteral("C902"));
+    EXPECT_EQ(janela->txtCod->text(), QStringLiteral("C902"));
+    ASSERT_TRUE(QFileInfo::exists(pastaOrgao(QStringLiteral("CMB/Tuvo.mdb"))));
+    dialogos.limpa();
+
+    dialogos.nao().sim();  // do not go on typing; delete the body
+    clica(janela->cmdFechar);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado."),
+                           QStringLiteral("Foram encontrados erros na configuração do órgão.\rDeseja continuar com a "
+                                          "digitação dos dados ?"),
+                           QStringLiteral("Você optou por não digitar os dados agora. Deseja excluir o órgão cadastrado "
+                                          "?\r\rEsta operação irá apagar qualquer informação que tenha sido cadastrada.")}));
+    EXPECT_FALSE(QFileInfo::exists(pastaOrgao(QStringLiteral("CMB"))));
+    EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad WHERE Codigo_Lrf = 'C902'")).eof());
+    // The body the window was opened on keeps its folder and its catalogue row.
+    EXPECT_TRUE(QFileInfo::exists(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb"))));
+    EXPECT_FALSE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad WHERE Codigo_Lrf = 'P901'")).eof());
+    EXPECT_TRUE(anexosMostrados.isEmpty());
+}
+
+TEST_F(ConfiguracaoTrocaOrgao, OrgaoCriadoNaJanelaMantidoEGravadoEMostraAnexos)
+{
+    abre();
+    novoOrgaoPeloBotao(QStringLiteral("CMB"));
+    dialogos.limpa();
+    janela->txtCGC->setText(QStringLiteral("11.222.333/0001-81"));
+    dialogos.nao().nao();  // do not go on typing; keep the body
+    clica(janela->cmdFechar);
+    EXPECT_FALSE(janela->isVisible());
+    // Both questions were asked. (Opened here without a main window, the menus' refresh after
+    // the body change meets none and ends as on a first run: that box follows.)
+    ASSERT_GE(dialogos.textos().size(), 3);
+    EXPECT_EQ(dialogos.textos().at(0),
+              QStringLiteral("Campos Obrigatórios do responsável pelas informações devem ser informados."));
+    EXPECT_TRUE(dialogos.textos().at(2).startsWith(QStringLiteral("Você optou por não digitar os dados agora.")));
+    EXPECT_TRUE(QFileInfo::exists(pastaOrgao(QStringLiteral("CMB/Tuvo.mdb"))));
+    EXPECT_EQ(anexosMostrados, QStringList{QStringLiteral("C902")});
+    auto banco = plataforma::db::Banco::abre(pastaOrgao(QStringLiteral("CMB/Tuvo.mdb")));
+    EXPECT_EQ(banco.consulta(QStringLiteral("SELECT Codigo_tabOrgaos || CGC FROM tabChave")).campo(0).paraTexto(),
+              QStringLiteral("C90211222333000181"));
+}
+
+TEST_F(ConfiguracaoTrocaOrgao, OutroOrgaoExistenteNuncaEOferecidoParaExclusao)
+{
+    // CMB has a database of its own, with data.
+    preparaOrgao(QStringLiteral("C902"), QStringLiteral("CMB"), QStringLiteral("201202"), false);
+    {
+        auto cmb = plataforma::db::Banco::abre(pastaOrgao(QStringLiteral("CMB/Tuvo.mdb")));
+        cmb.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, backup) VALUES ('C902', '11222333000181', 1)"));
+        cmb.executa(QStringLiteral("INSERT INTO tabResponsavelInformacao (BimReferencia, Nome, CPF, Telefone) VALUES "
+                                   "('201202', 'DITO', '11144477735', '1133330000')"));
+    }
+    abre();
+    {
+        auto lista = aoAbrirModal([](QWidget* w) {
+            auto* l = qobject_cast<frmOrgaos*>(w);
+            ASSERT_TRUE(l);
+            const auto achados = l->List1->findItems(QStringLiteral("CÂMARA DE BORBA"), Qt::MatchExactly);
+            ASSERT_EQ(achados.size(), 1);
+            l->List1->setCurrentItem(achados.first());
+            clica(l->Command2);
+        });
+        clica(janela->cmdLoc);
+    }
+    EXPECT_EQ(janela->txtCGC->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Configuração do Sistema 2º Bimestre"));
+    // The persons shown are those of CMB's own open bimester, not of the bimester PMA had open.
+    EXPECT_EQ(janela->txtINome->text(), QStringLiteral("DITO"));
+    janela->txtcNome->clear();
+    dialogos.limpa();
+    dialogos.nao();  // do not go on typing: only the save follows, never a deletion
+    clica(janela->cmdFechar);
+    EXPECT_FALSE(janela->isVisible());
+    // The continue question and then no deletion question (the first-run box that follows is
+    // explained in the test above).
+    EXPECT_EQ(dialogos.textos().at(1).left(49), QStringLiteral("Foram encontrados erros na configuração do órgão."));
+    EXPECT_FALSE(dialogos.textos().join(QString()).contains(QStringLiteral("Deseja excluir o órgão")));
+    EXPECT_TRUE(QFileInfo::exists(pastaOrgao(QStringLiteral("CMB/Tuvo.mdb"))));
+    EXPECT_FALSE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad WHERE Codigo_Lrf = 'C902'")).eof());
+    EXPECT_EQ(anexosMostrados, QStringList{QStringLiteral("C902")});
+    // The save went to the body now open, not to the one the window was opened on.
+    EXPECT_EQ(valor(QStringLiteral("SELECT Codigo_tabOrgaos || CGC FROM tabChave")), QStringLiteral("C90211222333000181"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM tabResponsavelInformacao WHERE BimReferencia = '201202'")),
+              QStringLiteral("DITO"));
+    auto pma = plataforma::db::Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")));
+    EXPECT_TRUE(pma.consulta(QStringLiteral("SELECT CGC FROM tabChave")).campo(0).ehNulo());
 }

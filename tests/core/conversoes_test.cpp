@@ -28,7 +28,7 @@ TEST_F(Conversoes, ConverteValorLeDigitosVirgulaEPontoESinalEmQualquerLugar)
 
 TEST_F(Conversoes, ConverteValorIlegivelMostraOErroEDaZero)
 {
-    for (const QString texto : {QStringLiteral("-"), QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
+    for (const QString& texto : {QStringLiteral("-"), QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
         dialogos.limpa();
         EXPECT_TRUE(ConverteValor(texto).zero());
         ASSERT_EQ(dialogos.caixas().size(), 1);

@@ -26,7 +26,7 @@ TEST_F(NotaFiscal, EnviaORequisitoFixoEDevolveVazioQualquerQueSejaAResposta)
                                                 &encerramento});
     estado().EnderecoNotaFiscal = servidor.endereco("/nfe").toString();
     for (int status : {200, 500}) {
-        servidor.responde("/nfe", {status, "<resposta>123</resposta>"});
+        servidor.responde("/nfe", {status, "<resposta>123</resposta>", {}, 0, false});
         EXPECT_EQ(ConsultaChaveNotaFiscal("valor do pagamento", "b", "c", "d", 555.5, "f", "g"), QString());
     }
     ASSERT_EQ(servidor.requisicoes().size(), 2);

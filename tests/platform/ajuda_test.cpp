@@ -11,14 +11,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
+#include "support/ArquivosDeTeste.h"
 
-void grava(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
+namespace {
 
 QList<QTextBrowser*> visualizadores()
 {
@@ -34,10 +29,10 @@ QList<QTextBrowser*> visualizadores()
 TEST(Ajuda, AbreAPaginaDoContextoOuAvisaQueNaoHa)
 {
     QTemporaryDir manual;
-    grava(manual.filePath("index.html"), "<html><body><p>Página inicial</p></body></html>");
-    grava(manual.filePath("anexo13.html"), "<html><body><p>Licitações e contratos</p></body></html>");
-    grava(manual.filePath("anexo01.html"), "<html><body><p>Execução orçamentária</p></body></html>");
-    grava(manual.filePath("contextos.tsv"), "# contexto\tpágina\n10013\tanexo13.html\n\n10001\tanexo01.html\r\n552\tsumiu.html\n");
+    gravaArquivo(manual.filePath("index.html"), "<html><body><p>Página inicial</p></body></html>");
+    gravaArquivo(manual.filePath("anexo13.html"), "<html><body><p>Licitações e contratos</p></body></html>");
+    gravaArquivo(manual.filePath("anexo01.html"), "<html><body><p>Execução orçamentária</p></body></html>");
+    gravaArquivo(manual.filePath("contextos.tsv"), "# contexto\tpágina\n10013\tanexo13.html\n\n10001\tanexo01.html\r\n552\tsumiu.html\n");
 
     plataforma::AjudaQt ajuda(manual.path());
     struct Passo {

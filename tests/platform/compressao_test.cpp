@@ -13,21 +13,9 @@ using plataforma::comprimeArquivo;
 using plataforma::ErroCompressao;
 using plataforma::expandeArquivo;
 
+#include "support/ArquivosDeTeste.h"
+
 namespace {
-
-void grava(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    ASSERT_EQ(f.write(dados), dados.size());
-}
-
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    return f.readAll();
-}
 
 // Something like a database file: repeated text with random bytes sprinkled in, so it
 // compresses but not to nothing.
@@ -72,19 +60,19 @@ TEST(Compressao, OutraFerramentaZlibLeOQueGravamosEViceVersa)
     QTemporaryDir dir;
     const QByteArray original = conteudo(700 * 1024, 7);
     const QString origem = dir.filePath("Tuvo.mdb"), comprimido = dir.filePath("BackupTuvo.lrf");
-    grava(origem, original);
+    gravaArquivo(origem, original);
 
     comprimeArquivo(origem, comprimido);
-    const QByteArray nosso = le(comprimido);
+    const QByteArray nosso = leArquivo(comprimido);
     ASSERT_GE(nosso.size(), 2);
     EXPECT_EQ(nosso.left(2), QByteArray("\x78\x9C")); // plain zlib stream, no header of ours
     EXPECT_LT(nosso.size(), original.size());
     EXPECT_EQ(pigz({"-dz", "-c"}, nosso), original);
 
     const QString deles = dir.filePath("deles.lrf"), expandido = dir.filePath("expandido.mdb");
-    grava(deles, pigz({"-z", "-c"}, original));
+    gravaArquivo(deles, pigz({"-z", "-c"}, original));
     expandeArquivo(deles, expandido);
-    EXPECT_EQ(le(expandido), original);
+    EXPECT_EQ(leArquivo(expandido), original);
 }
 
 TEST(Compressao, IdaEVoltaDeArquivoVazioEDeAlgunsMegabytes)
@@ -92,10 +80,10 @@ TEST(Compressao, IdaEVoltaDeArquivoVazioEDeAlgunsMegabytes)
     for (const qsizetype tamanho : {qsizetype(0), qsizetype(1), qsizetype(65536), qsizetype(5 * 1024 * 1024 + 17)}) {
         QTemporaryDir dir;
         const QByteArray original = conteudo(tamanho, quint32(tamanho));
-        grava(dir.filePath("a"), original);
+        gravaArquivo(dir.filePath("a"), original);
         comprimeArquivo(dir.filePath("a"), dir.filePath("a.lrf"));
         expandeArquivo(dir.filePath("a.lrf"), dir.filePath("b"));
-        EXPECT_EQ(le(dir.filePath("b")), original) << tamanho;
+        EXPECT_EQ(leArquivo(dir.filePath("b")), original) << tamanho;
         EXPECT_EQ(arquivosEm(dir.path()), (QStringList{"a", "a.lrf", "b"})) << tamanho;
     }
 }
@@ -104,9 +92,9 @@ TEST(Compressao, EntradaRuimEErroClaroSemSaidaParcial)
 {
     const QByteArray bom = [] {
         QTemporaryDir d;
-        grava(d.filePath("x"), conteudo(300 * 1024, 3));
+        gravaArquivo(d.filePath("x"), conteudo(300 * 1024, 3));
         comprimeArquivo(d.filePath("x"), d.filePath("x.lrf"));
-        return le(d.filePath("x.lrf"));
+        return leArquivo(d.filePath("x.lrf"));
     }();
     ASSERT_FALSE(bom.isEmpty());
     QByteArray corrompido = bom;
@@ -134,7 +122,7 @@ TEST(Compressao, EntradaRuimEErroClaroSemSaidaParcial)
     for (const Caso& c : casos) {
         QTemporaryDir dir;
         const QString entrada = dir.filePath("data0112.lrf"), saida = dir.filePath("export.mdb");
-        if (c.entrada) grava(entrada, *c.entrada);
+        if (c.entrada) gravaArquivo(entrada, *c.entrada);
         try {
             expandeArquivo(entrada, saida);
             ADD_FAILURE() << c.nome << ": nenhum erro";
@@ -151,21 +139,21 @@ TEST(Compressao, FalhaNaoMexeNoDestinoAntigoESucessoOSubstitui)
 {
     QTemporaryDir dir;
     const QString destino = dir.filePath("Tuvo.mdb");
-    grava(destino, "banco antigo");
-    grava(dir.filePath("ruim.lrf"), "isto não é zlib");
+    gravaArquivo(destino, "banco antigo");
+    gravaArquivo(dir.filePath("ruim.lrf"), "isto não é zlib");
     EXPECT_THROW(expandeArquivo(dir.filePath("ruim.lrf"), destino), ErroCompressao);
-    EXPECT_EQ(le(destino), QByteArray("banco antigo"));
+    EXPECT_EQ(leArquivo(destino), QByteArray("banco antigo"));
 
-    grava(dir.filePath("novo"), "banco novo");
+    gravaArquivo(dir.filePath("novo"), "banco novo");
     comprimeArquivo(dir.filePath("novo"), dir.filePath("bom.lrf"));
     expandeArquivo(dir.filePath("bom.lrf"), destino);
-    EXPECT_EQ(le(destino), QByteArray("banco novo"));
+    EXPECT_EQ(leArquivo(destino), QByteArray("banco novo"));
 }
 
 TEST(Compressao, DestinoImpossivelDeGravarEErro)
 {
     QTemporaryDir dir;
-    grava(dir.filePath("a"), "dados");
+    gravaArquivo(dir.filePath("a"), "dados");
     comprimeArquivo(dir.filePath("a"), dir.filePath("a.lrf"));
     const QString semPasta = dir.filePath("nao/existe/saida");
     const std::function<void()> operacoes[] = {

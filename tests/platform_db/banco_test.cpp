@@ -193,6 +193,14 @@ TEST_F(BancoTeste, InsereOuIgnoraPulaSoALinhaQueQuebraAChave)
     EXPECT_EQ(conta(banco, "SELECT count(*) FROM destino WHERE Nome = 'x'"), 0);
 }
 
+TEST_F(BancoTeste, ColunasSaoAsDaTabelaDoBancoPrincipalEmOrdem)
+{
+    banco.executa("CREATE TABLE t (b TEXT, a INTEGER, c CURRENCY)");
+    EXPECT_EQ(banco.colunas("t"), QStringList({"b", "a", "c"}));
+    EXPECT_EQ(banco.colunas("T"), QStringList({"b", "a", "c"}));
+    EXPECT_TRUE(banco.colunas("nao_existe").isEmpty());
+}
+
 TEST_F(BancoTeste, ValoresSoPorParametroEUmaInstrucaoPorChamada)
 {
     banco.executa("CREATE TABLE p (Nome TEXT COLLATE NOCASE)");

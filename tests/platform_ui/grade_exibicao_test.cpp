@@ -5,6 +5,7 @@
 #include "platform/base/Moeda.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -128,6 +129,30 @@ TEST(GradeExibicao, EstilosColunaLinhaCelulaComoDesenhados)
 
     f.grade->setItemCount(4);
     EXPECT_EQ(f.grade->estiloDaCelula(4, 3), "") << "a reload clears styles set from code";
+}
+
+TEST(GradeExibicao, ColunasFixasDefinidasAntesDeMostrarAlinhamComAsLinhas)
+{
+    // Forms define their columns in their load, before the window is shown.
+    FormaDeTeste f(false);
+    f.grade->limparColunas();
+    for (int c = 0; c < 5; ++c) f.grade->adicionarColuna(Coluna{});
+    f.grade->setColunasFixas(2);
+    f.carregar(linhasDeTexto(3, 5));
+    f.janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
+    f.dirige.pintar();
+    auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
+    ASSERT_NE(fixa, nullptr);
+    EXPECT_TRUE(fixa->horizontalHeader()->isVisible());
+    EXPECT_EQ(fixa->horizontalHeader()->height(), f.grade->horizontalHeader()->height());
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const QPoint naFixa = fixa->viewport()->mapToGlobal(fixa->visualRect(fixa->model()->index(r, 0)).topLeft());
+        const QPoint naGrade =
+            f.grade->viewport()->mapToGlobal(f.grade->visualRect(f.grade->model()->index(r, 2)).topLeft());
+        EXPECT_EQ(naFixa.y(), naGrade.y()) << "a frozen cell beside another row";
+    }
 }
 
 TEST(GradeExibicao, ColunasFixasFicamNoLugarAoRolarParaOLado)

@@ -153,7 +153,7 @@ TEST_F(Cadastros, ExcluirInstitucionalNaoConsultaADespesa)
     EXPECT_TRUE(institucionais().isEmpty());
 }
 
-struct Importacao {
+struct ImportacaoCadastro {
     const char* nome;
     QList<const char*> dados;
     int respostas;   // -1 no question expected, 0 No, 1 Yes
@@ -162,7 +162,7 @@ struct Importacao {
 
 TEST_F(Cadastros, ImportarFontesSubstituiAposAPergunta)
 {
-    const QList<Importacao> casos = {
+    const QList<ImportacaoCadastro> casos = {
         {"sim substitui", {"INSERT INTO tabFonte VALUES ('201202','1','Tesouro'),('201202','2','Saúde'),('201203','9','Só agora')"},
          1, {"1=Tesouro", "2=Saúde"}},
         {"não mantém", {"INSERT INTO tabFonte VALUES ('201202','1','Tesouro'),('201203','9','Só agora')"}, 0, {"9=Só agora"}},

@@ -117,7 +117,7 @@ TEST_F(Programatica, ExcluirProgramaMantemSeusProjetos)
     EXPECT_EQ(projetos(), QStringList{"0010/2001=Posto"});
 }
 
-struct Importacao {
+struct ImportacaoProgramatica {
     const char* nome;
     QList<const char*> dados;
     int resposta;   // -1 no question, 0 No, 1 Yes
@@ -129,7 +129,7 @@ TEST_F(Programatica, ImportarDoBimestreAnterior)
 {
     const char* anterior = "INSERT INTO tabPrograma VALUES ('201202', '0010', 'Saúde'), ('201202', '0020', 'Educação')";
     const char* projAnt = "INSERT INTO tabProjeto VALUES ('201202', '2001', '0010', 'Posto'), ('201202', '1001', '0020', 'Escola')";
-    const QList<Importacao> casos = {
+    const QList<ImportacaoProgramatica> casos = {
         {"sim substitui tudo",
          {anterior, projAnt, "INSERT INTO tabPrograma VALUES ('201203', '0099', 'Só agora')",
           "INSERT INTO tabProjeto VALUES ('201203', '9', '0099', 'Só agora')"},

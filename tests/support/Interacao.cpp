@@ -29,6 +29,20 @@ void digita(QWidget* controle, const QString& texto)
     QTest::keyClicks(controle, texto);
 }
 
+void escolheNaLista(QComboBox* lista, const QString& texto)
+{
+    if (!lista) throw std::runtime_error("escolheNaLista: lista nula");
+    int i = lista->findText(texto);
+    for (int j = 0; i < 0 && j < lista->count(); ++j)
+        if (lista->itemText(j).startsWith(texto)) i = j;
+    if (i < 0) {
+        ADD_FAILURE() << "escolheNaLista: nenhum item \"" << texto.toStdString() << "\" em "
+                      << lista->objectName().toStdString();
+        return;
+    }
+    lista->setCurrentIndex(i);
+}
+
 void clica(QAbstractButton* botao)
 {
     if (!botao) throw std::runtime_error("clica: botão nulo");

@@ -4,6 +4,7 @@
 #include "support/ImpressaoQt.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,10 @@ T* encontra(const QObject* janela, const QString& nome)
 
 // Gives the control the focus and types the text key by key (line edits, combos, spin boxes…).
 void digita(QWidget* controle, const QString& texto);
+
+// Picks in a combo the item with exactly this text or, when none has it, the first item whose
+// text starts with it. No such item fails the test.
+void escolheNaLista(QComboBox* lista, const QString& texto);
 
 // Clicks the button with the mouse. A hidden or disabled button fails the test: a user could
 // not click it (show the window first).

@@ -227,4 +227,12 @@ void Banco::executaScript(const QString& sql) const
     }
 }
 
+QStringList Banco::colunas(const QString& tabela) const
+{
+    QStringList r;
+    for (auto rs = consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {tabela}); !rs.eof(); rs.proximo())
+        r << rs.campo(0).paraTexto();
+    return r;
+}
+
 }  // namespace plataforma::db

@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct sqlite3;
@@ -52,6 +53,8 @@ public:
     int insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores = {}) const;
     // Runs one query and reads all its rows.
     Recordset consulta(const QString& sql, const QList<Valor>& valores = {}) const;
+    // The column names of a table of the main database, in their order.
+    QStringList colunas(const QString& tabela) const;
     // Rowid of the last row inserted on this connection.
     qint64 ultimoId() const;
 

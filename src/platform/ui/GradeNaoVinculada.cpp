@@ -297,7 +297,6 @@ void GradeNaoVinculada::atualizarVistaFixa()
     if (!vistaFixa_) return;
     vistaFixa_->setFont(font());
     vistaFixa_->horizontalHeader()->setFont(horizontalHeader()->font());
-    vistaFixa_->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
     vistaFixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     vistaFixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
@@ -310,7 +309,11 @@ void GradeNaoVinculada::atualizarVistaFixa()
 void GradeNaoVinculada::atualizarGeometriaFixa()
 {
     if (!vistaFixa_) return;
-    const int altCabecalho = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    // Whether the grid shows its header, not whether it is on screen yet: columns are often
+    // frozen before the window is shown, and the frozen rows must line up with the others.
+    const bool cabecalho = !horizontalHeader()->isHidden();
+    const int altCabecalho = cabecalho ? horizontalHeader()->height() : 0;
+    vistaFixa_->horizontalHeader()->setVisible(cabecalho);
     vistaFixa_->horizontalHeader()->setFixedHeight(altCabecalho);
     vistaFixa_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), larguraFixa(),
                             viewport()->height() + altCabecalho);

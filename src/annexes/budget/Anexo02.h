@@ -1,0 +1,36 @@
+#pragma once
+// Anexo 02 (expenditure by function and sub-function) is never typed: it is rebuilt from the
+// bimester's Anexo 01 expenditure rows, and frmAnexo02 shows it read-only.
+#include "core/Grades.h"
+#include "platform/db/Banco.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+// Replaces the bimester's rows of tabDespFuncMovimento by the grouped sums of its expenditure
+// rows: type "1" for every modality but "91", type "2" for "91". All or nothing: a failure is
+// reported ("Erro ao tentar carregar formulário.") and leaves the previous rows as they were.
+// Returns whether the rebuild was written.
+bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bimReferencia);
+
+class frmAnexo02 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAnexo02(QWidget* pai = nullptr);
+
+    plataforma::ui::GradeNaoVinculada* GridDespesas = nullptr;
+    QPushButton* cmdgravar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+    QLabel* Label1 = nullptr;
+
+    MatrizGrade MatrizAnexo02;   // 18 fields by rows, slot 0 unused
+
+    void FormataGrid();
+    void PreencheGrid();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Records in the body record which revenue chart of accounts the body follows for Anexo 01.
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class frmAnexo1R_Plano : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAnexo1R_Plano(QWidget* pai = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void confirma();
+};

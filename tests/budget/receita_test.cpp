@@ -1,0 +1,186 @@
+// Anexo 01 revenue, detail tab: code checks after a search, the previous bimester's values,
+// the value to date, the duplicate check and the first bimester's rows shown to a municipality.
+#include "ReceitaDeTeste.h"
+#include "annexes/budget/frmAnexo1R.h"
+
+#include <QTabWidget>
+
+using plataforma::ui::TipoEdicao;
+
+namespace {
+class Receita : public ReceitaDeTeste {};
+
+struct CasoCodigo {
+    const char* orgao;
+    const char* codigo;
+    QString mensagem;   // "" when the code is accepted
+    QString descricao;  // what the description cell then shows
+};
+
+TEST_F(Receita, CodigoColocadoPelaBuscaEVerificado)
+{
+    const QList<CasoCodigo> casos = {
+        {"P001", "11130200", "Código de Receita exclusiva para o Estado", ""},
+        {"G001", "11130500", "Codigo de Receita exclusiva para o Município", ""},
+        {"P001", "10000000", "Codigo de Receita Sintetico digite o valor em um codigo Analitico", ""},
+        {"P001", "11130500", "", "ISS"},
+        {"G001", "11130200", "", "ICMS"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EstadoTrabalho::reinicia();
+        estado().PastaPrograma = programa.caminho();
+        ++n;
+        preparaOrgao(QString::fromLatin1(c.orgao).left(1) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("R%1").arg(n), QStringLiteral("201201"));
+        estado().BimReferencia = QStringLiteral("201201");
+        plano();
+        registros("201201");
+        dialogos.limpa();
+        frmAnexo1R f;
+        f.show();
+        busca(f.GridReceita, -1, 1, QString::fromLatin1(c.codigo));
+        teste::DirigeGrade g(f.GridReceita);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+            EXPECT_EQ(g.textoExibido(-1, 1), QString::fromLatin1(c.codigo));
+            EXPECT_EQ(g.textoExibido(-1, 4), c.descricao);
+        } else {
+            EXPECT_EQ(dialogos.textos(), QStringList{c.mensagem});
+            EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Mensagem do Sistema"));
+            EXPECT_EQ(g.textoExibido(-1, 1), QString());
+            // A refused code leaves nothing to store the values under.
+            busca(f.GridReceita, -1, 2, QStringLiteral("001"));
+            g.clicar(-1, 7);
+            g.digitar(QStringLiteral("10"));
+            dialogos.limpa();
+            clica(f.Command2);
+            EXPECT_EQ(dialogos.textos(), QStringList{"Preencha Todos os Campos."});
+            EXPECT_TRUE(gravadas("201201").isEmpty());
+            f.GridReceita->cancelarLinhaPendente();
+        }
+        f.close();
+    }
+}
+
+TEST_F(Receita, AteOBimestreSomaOsBimestresAnterioresDoExercicio)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201203"));
+    plano();
+    receita("201201", "11130500", "001", 500, 500, 100, 100);
+    receita("201202", "11130500", "001", 500, 600, 50, 150);
+    receita("201106", "11130500", "001", 0, 0, 999, 999);
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    ASSERT_EQ(f.GridReceita->itemCount(), 1);   // carried from bimester 02 at the open
+    EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("150,00"));
+    g.clicar(1, 7);
+    g.digitar(QStringLiteral("20"));
+    g.clicar(1, 6);
+    EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("170,00"));
+    // Typing the bimester's value again replaces it.
+    g.clicar(1, 7);
+    g.digitar(QStringLiteral("30"));
+    clica(f.Command2);
+    EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("180,00"));
+    EXPECT_EQ(gravadas("201203"), QStringList{"11130500|001|500|600|30|180"});
+    // "Inicial" takes no input after bimester 01.
+    EXPECT_EQ(f.GridReceita->definicaoColuna(5).edicao, TipoEdicao::Nenhuma);
+    f.close();
+    EXPECT_EQ(gravadas("201203"), QStringList{"11130500|001|500|600|30|180"});
+}
+
+TEST_F(Receita, LinhaApagadaEIncluidaDeNovoTomaOBimestreAnterior)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    plano();
+    registros("201202");
+    receita("201201", "11130500", "001", 500, 550, 100, 100);
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    ASSERT_EQ(f.GridReceita->itemCount(), 1);
+    dialogos.nao();
+    f.GridReceita->setLinha(1);
+    clica(f.Command1);
+    EXPECT_EQ(f.GridReceita->itemCount(), 1);
+    dialogos.sim();
+    clica(f.Command1);
+    EXPECT_EQ(f.GridReceita->itemCount(), 0);
+    EXPECT_TRUE(gravadas("201202").isEmpty());
+    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Confirma a Exclusão da Linha ?"));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Atenção"));
+
+    // Source first, then the code: the previous bimester's forecast and value to date come in.
+    busca(f.GridReceita, -1, 2, QStringLiteral("001"));
+    busca(f.GridReceita, -1, 1, QStringLiteral("11130500"));
+    EXPECT_EQ(g.textoExibido(-1, 5), QStringLiteral("500,00"));
+    EXPECT_EQ(g.textoExibido(-1, 8), QStringLiteral("100,00"));
+    g.clicar(-1, 6);
+    g.digitar(QStringLiteral("560"));
+    clica(f.Command2);
+    EXPECT_EQ(gravadas("201202"), QStringList{"11130500|001|500|560|0|100"});
+
+    // The same code and source again on the new-row line: refused, both cells emptied.
+    dialogos.limpa();
+    busca(f.GridReceita, -1, 2, QStringLiteral("001"));
+    busca(f.GridReceita, -1, 1, QStringLiteral("11130500"));
+    EXPECT_EQ(dialogos.textos(), QStringList{"Este código ja existe com essa receita nesse bimestre"});
+    EXPECT_EQ(g.textoExibido(-1, 1), QString());
+    EXPECT_EQ(g.textoExibido(-1, 2), QString());
+    f.GridReceita->cancelarLinhaPendente();
+    f.close();
+}
+
+TEST_F(Receita, MunicipioSemLinhasVeOPrimeiroBimestre)
+{
+    const QList<std::pair<const char*, int>> casos = {{"P001", 1}, {"G001", 0}};
+    int n = 0;
+    for (const auto& [orgao, linhasVistas] : casos) {
+        SCOPED_TRACE(orgao);
+        EstadoTrabalho::reinicia();
+        estado().PastaPrograma = programa.caminho();
+        preparaOrgao(QString::fromLatin1(orgao), QStringLiteral("M%1").arg(++n), QStringLiteral("201203"));
+        estado().BimReferencia = QStringLiteral("201203");
+        estado().CodigoOrgao = QString::fromLatin1(orgao);
+        plano();
+        receita("201201", "17210102", "001", 500, 600, 50, 50);
+        frmAnexo1R f;
+        f.show();
+        teste::DirigeGrade g(f.GridReceita);
+        ASSERT_EQ(f.GridReceita->itemCount(), linhasVistas);
+        if (linhasVistas == 0) continue;
+        EXPECT_EQ(g.textoExibido(1, 5), QStringLiteral("500,00"));
+        EXPECT_EQ(g.textoExibido(1, 6), QStringLiteral("0,00"));
+        EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("0,00"));
+        EXPECT_TRUE(gravadas("201203").isEmpty());
+        // Filling one in stores it as the bimester's own row.
+        g.clicar(1, 6);
+        g.digitar(QStringLiteral("700"));
+        clica(f.Command2);
+        EXPECT_EQ(gravadas("201203"), QStringList{"17210102|001|500|700|0|0"});
+        f.close();
+    }
+}
+TEST_F(Receita, FonteTrocadaNumaLinhaGravadaMoveALinhaGuardada)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201201"));
+    plano();
+    registros("201201");
+    receita("201201", "11130500", "001", 500, 500, 10, 10);
+    receita("201201", "17210102", "001", 70, 70, 7, 7);
+    frmAnexo1R f;
+    f.show();
+    ASSERT_EQ(f.GridReceita->itemCount(), 2);
+    busca(f.GridReceita, 1, 2, QStringLiteral("002"));
+    teste::DirigeGrade g(f.GridReceita);
+    g.clicar(1, 5);
+    g.digitar(QStringLiteral("450"));
+    clica(f.Command2);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(gravadas("201201"), (QStringList{"11130500|002|450|500|10|10", "17210102|001|70|70|7|7"}));
+    f.close();
+}
+}  // namespace
