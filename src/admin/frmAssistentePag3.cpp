@@ -93,26 +93,31 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
     FormataGrid();
 }
 
+void FormataGradeOrgaos(plataforma::ui::GradeNaoVinculada* grade, bool comSelecao, int larguraSigla)
+{
+    grade->limparColunas();
+    grade->aplicarAparenciaPadrao();
+    const auto coluna = [grade](const char* titulo, TipoEdicao edicao, int largura) {
+        Coluna c;
+        c.titulo = QString::fromUtf8(titulo);
+        c.edicao = edicao;
+        c.larguraTwips = largura;
+        grade->adicionarColuna(c);
+    };
+    if (comSelecao) coluna("Selecionar", TipoEdicao::Marcacao, 1500);
+    coluna("Sigla", TipoEdicao::Nenhuma, larguraSigla);
+    coluna("Orgão", TipoEdicao::Nenhuma, 3500);
+    grade->setPermiteIncluir(false);
+    grade->setPermiteExcluir(false);
+    grade->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
+    grade->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
+    grade->setItemCount(0);
+}
+
 void frmAssistentePag3::FormataGrid()
 {
-    grdOrgaos->limparColunas();
-    FormataGrids(this);
-    Coluna sigla;
-    sigla.titulo = QStringLiteral("Sigla");
-    sigla.edicao = TipoEdicao::Nenhuma;
-    sigla.larguraTwips = 2000;
-    Coluna orgao;
-    orgao.titulo = QStringLiteral("Orgão");
-    orgao.edicao = TipoEdicao::Nenhuma;
-    orgao.larguraTwips = 3500;
-    grdOrgaos->adicionarColuna(sigla);
-    grdOrgaos->adicionarColuna(orgao);
-    grdOrgaos->setPermiteIncluir(false);
+    FormataGradeOrgaos(grdOrgaos, false, 2000);
     grdOrgaos->setPermiteEditar(false);
-    grdOrgaos->setPermiteExcluir(false);
-    grdOrgaos->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
-    grdOrgaos->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
-    grdOrgaos->setItemCount(0);
 }
 
 void frmAssistentePag3::CopiaMatriz(const QList<QList<QVariant>>& orgaos)
@@ -154,6 +159,8 @@ void frmAssistentePag3::DoImport()
             grdOrgaos->setEstiloLinha(i, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
         }
         lblCopiando->setText(QStringLiteral("Processo de Cópia de Dados Concluído."));
+        // The highlight of the last body would hide its outcome colour.
+        grdOrgaos->clearSelection();
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro Realizando Importação"), ex);
     }

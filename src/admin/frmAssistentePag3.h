@@ -46,3 +46,8 @@ private:
     bool iniciado_ = false;
     bool concluido_ = false;
 };
+
+// The body list of the import pages: the house look, the "Selecionar" check box column when
+// asked, "Sigla" and "Orgão", no new-row line, and the styles "OK" (green) and "Error" (red)
+// that tell a body's outcome.
+void FormataGradeOrgaos(plataforma::ui::GradeNaoVinculada* grade, bool comSelecao, int larguraSigla);

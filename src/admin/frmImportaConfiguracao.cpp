@@ -19,8 +19,6 @@
 
 using plataforma::Icone;
 using plataforma::servicos;
-using plataforma::ui::Coluna;
-using plataforma::ui::TipoEdicao;
 
 namespace {
 
@@ -95,27 +93,8 @@ frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
 
 void frmImportaConfiguracao::FormataGrid()
 {
-    grdOrgaos->limparColunas();
-    FormataGrids(this);
-    Coluna selecionar;
-    selecionar.titulo = QStringLiteral("Selecionar");
-    selecionar.edicao = TipoEdicao::Marcacao;
-    selecionar.larguraTwips = 1500;
-    Coluna sigla;
-    sigla.titulo = QStringLiteral("Sigla");
-    sigla.edicao = TipoEdicao::Nenhuma;
-    sigla.larguraTwips = 1500;
-    Coluna orgao;
-    orgao.titulo = QStringLiteral("Orgão");
-    orgao.edicao = TipoEdicao::Nenhuma;
-    orgao.larguraTwips = 3500;
-    for (const auto& c : {selecionar, sigla, orgao}) grdOrgaos->adicionarColuna(c);
-    grdOrgaos->setPermiteIncluir(false);
-    grdOrgaos->setPermiteExcluir(false);
+    FormataGradeOrgaos(grdOrgaos, true, 1500);
     grdOrgaos->setPermiteEditar(optImporta->isChecked());
-    grdOrgaos->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
-    grdOrgaos->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
-    grdOrgaos->setItemCount(0);
 }
 
 void frmImportaConfiguracao::VerificaInstalacao()
