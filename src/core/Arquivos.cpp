@@ -29,12 +29,14 @@ QStringList arquivosQueAtendem(const QString& caminho)
     if (padrao.isEmpty()) return {};
     QDir dir(pasta);
     if (!dir.exists()) return {};
+    // As on the desktop the program came from, a pattern ending in ".*" also answers names
+    // without an extension: "*.*" is every file of the folder.
+    QStringList padroes{padrao};
+    if (padrao.endsWith(QStringLiteral(".*")) && padrao.size() > 2) padroes << padrao.chopped(2);
     QStringList r;
     // Hidden and system files are not considered, and neither are folders.
-    for (const QFileInfo& fi : dir.entryInfoList({padrao}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (QDir::match(padrao, fi.fileName()) || fi.fileName().compare(padrao, Qt::CaseInsensitive) == 0)
-            r << fi.absoluteFilePath();
-    }
+    for (const QFileInfo& fi : dir.entryInfoList(padroes, QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        r << fi.absoluteFilePath();
     return r;
 }
 

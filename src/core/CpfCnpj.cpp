@@ -1,13 +1,22 @@
 #include "CpfCnpj.h"
 
 namespace {
-// The number value of a leading numeric text, as the old platform's Val read it:
-// blanks are skipped, reading stops at the first character that cannot continue a number.
+// Whether the number value of a leading numeric text is 0, as the old platform's Val read it:
+// blanks are skipped, a sign may open the number and one decimal point may stand in it;
+// reading stops at the first character that cannot continue the number.
 bool valorInicialZero(const QString& t)
 {
+    bool primeiro = true, ponto = false;
     for (QChar c : t) {
         if (c == u' ' || c == u'\t') continue;
-        if (!c.isDigit() || c.unicode() > '9') return true;  // nothing read: value 0
+        const bool sinal = primeiro && (c == u'-' || c == u'+');
+        primeiro = false;
+        if (sinal) continue;
+        if (c == u'.' && !ponto) {
+            ponto = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return true;  // the number ends here
         if (c != u'0') return false;
     }
     return true;

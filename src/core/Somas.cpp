@@ -46,23 +46,29 @@ Moeda SaldoEmpenho(const QString& numeroEmpenho)
 {
     try {
         auto& banco = estado().BancoOrgao;
-        auto rs = banco.consulta(QStringLiteral("SELECT ValorEmpenhado FROM tabAnexo14Movimento WHERE NumeroEmpenho = ?"),
-                                 {Valor(numeroEmpenho)});
+        // Every bimester of this exercise counts; rows of earlier exercises that sit in the same
+        // tables belong to other commitments that happen to share the number.
+        const Valor exercicio(QStringLiteral(EXERCICIO_ATUAL));
+        auto rs = banco.consulta(QStringLiteral("SELECT ValorEmpenhado FROM tabAnexo14Movimento "
+                                                "WHERE NumeroEmpenho = ? AND substr(BimReferencia, 1, 4) = ?"),
+                                 {Valor(numeroEmpenho), exercicio});
         if (rs.eof()) return Moeda();
         if (rs.campo(0).ehNulo())
             throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), QStringLiteral("Tuvo"));
         const Moeda empenhado = rs.campo(0).paraMoeda();
         const auto soma = [&](const QString& sql) {
-            auto r = banco.consulta(sql, {Valor(numeroEmpenho)});
+            auto r = banco.consulta(sql, {Valor(numeroEmpenho), exercicio});
             return r.campo(0).ehNulo() ? Moeda() : r.campo(0).paraMoeda();
         };
-        const Moeda pago = soma(QStringLiteral(
-            "SELECT SUM(ValorPago) AS totalpago FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"));
-        const Moeda anulado = soma(QStringLiteral(
-            "SELECT SUM(ValorAnulado) AS totalanul FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"));
+        const Moeda pago = soma(QStringLiteral("SELECT SUM(ValorPago) AS totalpago FROM tabAnexo14Pagamentos "
+                                               "WHERE NumeroEmpenho = ? AND substr(BimReferencia, 1, 4) = ?"));
+        const Moeda anulado = soma(QStringLiteral("SELECT SUM(ValorAnulado) AS totalanul FROM tabAnexo14Anulacoes "
+                                                  "WHERE NumeroEmpenho = ? AND substr(BimReferencia, 1, 4) = ?"));
+        // An annulled payment counts when the payment it annuls does.
         const Moeda pagamentoAnulado = soma(QStringLiteral(
             "SELECT SUM(ap.ValorAnulacao) AS TotalAnulacao FROM tabAnexo14AnulacaoPagamento ap "
-            "INNER JOIN tabAnexo14Pagamentos p ON ap.idPagamento = p.idPagamento WHERE p.NumeroEmpenho = ?"));
+            "INNER JOIN tabAnexo14Pagamentos p ON ap.idPagamento = p.idPagamento "
+            "WHERE p.NumeroEmpenho = ? AND substr(p.BimReferencia, 1, 4) = ?"));
         return empenhado - (pago + anulado) + pagamentoAnulado;
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao Tentar Obter Saldo."), e);

@@ -62,9 +62,10 @@ bool VerificaNovaVersao()
     return BaixaNovaVersao(instalada);
 }
 
-bool BaixaNovaVersao(const QString& versaoInstalada)
+bool BaixaNovaVersao(const QString& versaoInstalada) { return BaixaNovaVersao(versaoInstalada, PastaDownload()); }
+
+bool BaixaNovaVersao(const QString& versaoInstalada, const QString& pasta)
 {
-    const QString pasta = PastaDownload();
     if (pasta.isEmpty()) return false;
     const QUrl base(pasta);
     if (!base.isValid() || (base.scheme() != u"http" && base.scheme() != u"https") || base.host().isEmpty())

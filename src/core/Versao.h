@@ -14,6 +14,9 @@ QString RevisaoPrograma();
 // Compares the installed version with the court's published one; may end the program.
 [[nodiscard]] bool VerificaNovaVersao();
 [[nodiscard]] bool BaixaNovaVersao(const QString& versaoInstalada);
+// The same against the given product folder (what PastaDownload() gives), so the check can be
+// driven against any site.
+[[nodiscard]] bool BaixaNovaVersao(const QString& versaoInstalada, const QString& pasta);
 // The address of the court's product folder ("<site>/2009/download/Tuvo2012"); empty when
 // the build names no site.
 QString PastaDownload();

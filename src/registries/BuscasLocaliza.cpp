@@ -144,7 +144,7 @@ DefinicaoBusca receitaCodigo()
     d.nomeGrade = S("Grid");
     // The first list offers only the codes that take values, of the body's sphere.
     d.consultaInicial = S("SELECT codigo, Descricao FROM tabReceitaCodigoNovo WHERE IndRecebeMovimento <> 0 AND "
-                          "(competencia = 'EM' OR competencia = CASE WHEN ? LIKE 'P%' THEN 'M' ELSE 'E' END) "
+                          "(competencia = 'EM' OR competencia = CASE WHEN substr(?, 1, 1) = 'P' THEN 'M' ELSE 'E' END) "
                           "ORDER BY codigo");
     d.valoresEscopo = [] { return QList<QVariant>{estado().CodigoOrgao}; };
     d.consultaBusca = S("SELECT codigo, descricao_lrf FROM tabReceitaCodigoNovo");

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 using plataforma::servicos;
 using plataforma::db::Valor;
@@ -196,15 +197,21 @@ void CadastroBimestral::ligaEventos()
 
 void CadastroBimestral::Excluir()
 {
-    if (def_.verificaUsoReceita && GridAnexo->linha() >= 1) {
+    if (def_.verificaUsoReceita) {
+        // Every row the delete would remove is tested, not only the current one: with several
+        // rows selected, a source in use must not go out beside the others.
+        QList<int> linhas = GridAnexo->linhasSelecionadas();
+        if (linhas.isEmpty() && GridAnexo->linha() >= 1) linhas.append(GridAnexo->linha());
         try {
-            auto rs = estado().BancoOrgao.consulta(
-                QStringLiteral("SELECT FonteRecursos FROM tabReceitaMovimento WHERE FonteRecursos = ? AND BimReferencia = ?"),
-                {TrocaApostrofo(GridAnexo->valor(1).toString()), estado().BimReferencia});
-            if (!rs.eof()) {
-                servicos().dialogos().mensagem(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"),
-                                               TituloPrograma(), plataforma::Icone::Nenhum);
-                return;
+            for (const int r : std::as_const(linhas)) {
+                auto rs = estado().BancoOrgao.consulta(
+                    QStringLiteral("SELECT FonteRecursos FROM tabReceitaMovimento WHERE FonteRecursos = ? AND BimReferencia = ?"),
+                    {TrocaApostrofo(GridAnexo->valorNaLinha(r, 1).toString()), estado().BimReferencia});
+                if (!rs.eof()) {
+                    servicos().dialogos().mensagem(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"),
+                                                   TituloPrograma(), plataforma::Icone::Nenhum);
+                    return;
+                }
             }
         } catch (const std::exception& ex) {
             // A test that cannot run must not let the delete through.
@@ -229,18 +236,25 @@ void CadastroBimestral::ImportarBimestreAnterior()
         auto anteriores = banco.consulta(
             QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ?").arg(def_.campoCodigo, def_.tabela),
             {BimestreAnteriorNumerico(bim)});
+        bool substituir = false;
         if (def_.substitui) {
             if (anteriores.eof()) return;
-            if (GridAnexo->itemCount() > 0 &&
-                !servicos().dialogos().pergunta(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do "
-                                                               "Bimestre Anterior.\rDeseja Continuar ?"),
-                                                QStringLiteral("Atenção")))
-                return;
+            if (GridAnexo->itemCount() > 0) {
+                if (!servicos().dialogos().pergunta(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do "
+                                                                   "Bimestre Anterior.\rDeseja Continuar ?"),
+                                                    QStringLiteral("Atenção")))
+                    return;
+                substituir = true;
+            }
         }
-        plataforma::ui::Ampulheta a;
+        // The adding carry-over runs without the hourglass.
+        std::optional<plataforma::ui::Ampulheta> ampulheta;
+        if (def_.substitui) ampulheta.emplace();
         // One logical change: the old list goes only if the whole new one is written.
         plataforma::db::Transacao t(banco);
-        if (def_.substitui)
+        // Only a Yes to the question deletes: with an empty grid nothing is asked and nothing
+        // is deleted.
+        if (substituir)
             banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(def_.tabela), {bim});
         const QString insere =
             QStringLiteral("INSERT INTO %1 (BimReferencia, %2, Descricao) VALUES (?, ?, ?)").arg(def_.tabela, def_.campoCodigo);

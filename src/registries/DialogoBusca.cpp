@@ -21,12 +21,24 @@
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-// A typed text is searched literally: the pattern's own wildcards in it are escaped.
+// The pattern of a "contains" filter. The typed text is searched literally and without regard
+// to case, accented letters included ("esperança" finds "NOVA ESPERANÇA"), which the database's
+// own LIKE does only for ASCII letters: each letter becomes the class of its two cases and the
+// pattern's own wildcards stand inside a class.
 QString padraoContem(const QString& texto)
 {
-    QString t = texto;
-    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return u'%' + t + u'%';
+    QString p = QStringLiteral("*");
+    for (const QChar c : texto) {
+        const QChar minuscula = c.toLower();
+        const QChar maiuscula = c.toUpper();
+        if (minuscula != maiuscula)
+            p += u'[' + QString(minuscula) + maiuscula + u']';
+        else if (c == u'*' || c == u'?' || c == u'[')
+            p += u'[' + QString(c) + u']';
+        else
+            p += c;
+    }
+    return p + u'*';
 }
 
 // Enter in a filter box runs the search.
@@ -112,6 +124,8 @@ void DialogoBusca::showEvent(QShowEvent* e)
     if (carregado_) return;
     carregado_ = true;
     CentralizaForm(this);
+    // Each showing starts afresh: empty boxes, the initial list.
+    for (auto* c : caixas) c->clear();
     try {
         if (def_.aparenciaPadrao) FormataGrids(this);
         FormataGrid();
@@ -180,7 +194,7 @@ void DialogoBusca::Consultar()
         const QString valor = TrocaApostrofo(def_.aparaFiltros ? texto.trimmed() : texto);
         const auto& f = def_.filtros[i];
         if (f.contem) {
-            condicoes << f.campo + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            condicoes << f.campo + QStringLiteral(" GLOB ?");
             valores << padraoContem(valor);
         } else {
             condicoes << f.campo + QStringLiteral(" = ?");
@@ -213,4 +227,11 @@ void DialogoBusca::Escolhe()
         return;
     }
     accept();
+}
+
+void DialogoBusca::done(int resultado)
+{
+    // An opener may show the same dialog again: that showing loads anew.
+    carregado_ = false;
+    QDialog::done(resultado);
 }

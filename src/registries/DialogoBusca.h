@@ -79,6 +79,7 @@ public:
     void NovaConsulta();
     // "&Ok" and the double-click: nothing when the list has no current row.
     void Escolhe();
+    void done(int resultado) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -132,5 +132,9 @@ void frmConsultaGeral::Escolhe()
 void frmConsultaGeral::done(int resultado)
 {
     anexo.clear();
+    // A caller may show the same dialog again with another table: that showing loads anew,
+    // under its own caption or "Consulta".
+    carregado_ = false;
+    setWindowTitle(QStringLiteral("Consulta"));
     QDialog::done(resultado);
 }

@@ -87,6 +87,7 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
     geral->addLayout(direita, 2);
 
     connect(Drive1, &QComboBox::currentTextChanged, this, [this] { mudaDrive(); });
+    Drive1->installEventFilter(this);
     connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& i) { mudaPasta(modelo_->filePath(i)); });
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { escolheArquivo(it->text()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmLocalizarFigura::Salvar);
@@ -100,6 +101,10 @@ void frmLocalizarFigura::showEvent(QShowEvent* e)
     if (carregado_) return;
     carregado_ = true;
     CentralizaForm(this);
+    // Each showing starts afresh: no path typed, no picture but the opener's.
+    txtFigura->clear();
+    imgFotoObra->clear();
+    imgFotoObra->adjustSize();
     mudaPasta(estado().PastaPrograma);
     if (caminhoFoto.isEmpty()) return;
     if (!mostra(caminhoFoto))
@@ -116,6 +121,24 @@ bool frmLocalizarFigura::mostra(const QString& caminho)
     imgFotoObra->setPixmap(QPixmap::fromImage(imagem));
     imgFotoObra->adjustSize();
     return true;
+}
+
+bool frmLocalizarFigura::eventFilter(QObject* o, QEvent* e)
+{
+    // The drive list taking the focus brings the folder list onto the drive it shows; a
+    // folder already on that drive stays where it is.
+    if (o == Drive1 && e->type() == QEvent::FocusIn) {
+        const QString drive = QDir(Drive1->currentText()).absolutePath();
+        if (!pasta_.startsWith(drive, Qt::CaseInsensitive)) mudaDrive();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmLocalizarFigura::done(int resultado)
+{
+    // The opener may show the same dialog again: that showing loads anew.
+    carregado_ = false;
+    QDialog::done(resultado);
 }
 
 void frmLocalizarFigura::mudaDrive()

@@ -40,9 +40,11 @@ public:
     // A file of the list is clicked.
     void escolheArquivo(const QString& nome);
     void Salvar();
+    void done(int resultado) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void mudaDrive();

@@ -27,14 +27,22 @@ const QString AvisoPastaPadrao = QStringLiteral(
 
 // Page 3 sets its bodies up once it is on screen, and copying files runs the event loop
 // meanwhile: the test acts on the page only when it is done, without blocking that loop.
-void quandoConcluir(frmAssistentePag3* j, std::function<void(frmAssistentePag3&)> acao)
+void quandoConcluirSemFechar(frmAssistentePag3* j, std::function<void()> acao)
 {
     if (!j->concluido()) {
-        QTimer::singleShot(20, j, [j, acao] { quandoConcluir(j, acao); });
+        QTimer::singleShot(20, j, [j, acao] { quandoConcluirSemFechar(j, acao); });
         return;
     }
-    acao(*j);
-    clica(j->cmdConcluir);
+    acao();
+}
+
+// The same, then "&Concluir".
+void quandoConcluir(frmAssistentePag3* j, std::function<void(frmAssistentePag3&)> acao)
+{
+    quandoConcluirSemFechar(j, [j, acao] {
+        acao(*j);
+        clica(j->cmdConcluir);
+    });
 }
 
 class Importacao : public AdminDeTeste {
@@ -295,4 +303,53 @@ TEST_F(Importacao, PrimeiraExecucaoImportandoDoisOrgaosEncerraEmSilencio)
     EXPECT_TRUE(encerramento.encerrou());
     EXPECT_EQ(mensagens(), QStringList{AvisoPastaPadrao});
     EXPECT_EQ(cadastro.consulta(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).campo(0).paraInteiro(), 2);
+}
+
+TEST_F(Importacao, VoltarDaPagina3ReabrePagina2EONovoOkConfiguraUmaVez)
+{
+    corpoAnterior(QStringLiteral("PMA"), QStringLiteral("P901"));
+    estado().PrimeiraExecucao = true;
+    auto p = pagina2();
+    teste::DirigeGrade(p->grdOrgaos).clicar(1, 1);
+    dialogos.escolhe(cadastroAnterior);  // page 2 opened again looks for the catalogue anew
+    auto pag3 = aoAbrirModal(
+        [](QWidget* w) {
+            auto* j = qobject_cast<frmAssistentePag3*>(w);
+            ASSERT_TRUE(j);
+            quandoConcluirSemFechar(j, [j] { clica(j->cmdVoltar); });
+        },
+        30000);
+    auto pag2 = aoAbrirModal([](QWidget* w) {
+        auto* j = qobject_cast<frmImportaConfiguracao*>(w);
+        ASSERT_TRUE(j);
+        teste::DirigeGrade(j->grdOrgaos).clicar(1, 1);
+        clica(j->cmdOk);
+    });
+    auto pag3b = aoAbrirModal(
+        [](QWidget* w) {
+            auto* j = qobject_cast<frmAssistentePag3*>(w);
+            ASSERT_TRUE(j);
+            quandoConcluir(j, [](frmAssistentePag3&) {});
+        },
+        30000);
+    clica(p->cmdOk);
+    EXPECT_EQ(cadastro.consulta(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).campo(0).paraInteiro(), 1);
+    auto b = Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")));
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento")).campo(0).paraInteiro(), 1);
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM tabChave")).campo(0).paraInteiro(), 1);
+}
+
+TEST_F(Importacao, VoltarDaPagina2ReabreAPrimeiraPagina)
+{
+    auto p = pagina2();
+    bool primeira = false;
+    {
+        auto pag1 = aoAbrirModal([&](QWidget* w) {
+            primeira = qobject_cast<frmAssistentePag01*>(w) != nullptr;
+            clica(encontra<QPushButton>(w, QStringLiteral("cmdSair")));
+        });
+        clica(p->cmdVoltar);
+    }
+    EXPECT_TRUE(primeira);
+    EXPECT_FALSE(p->isVisible());
 }

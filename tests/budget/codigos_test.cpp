@@ -93,6 +93,8 @@ TEST_F(Codigos, CategoriaSemGruposParaNoGrupo)
     EXPECT_EQ(dialogos.textos(), QStringList{"Por selecione um código no campo Grupo de Despesa."});
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.nCod.isEmpty());
+    clica(d.cmdAjuda);
+    EXPECT_EQ(ajuda.aberturas, QList<std::optional<int>>{10001});
 }
 
 TEST_F(Codigos, FuncionalAceitaQualquerPar)

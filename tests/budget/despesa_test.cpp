@@ -343,3 +343,92 @@ TEST_F(Despesa, InclusaoRecusadaPeloBancoMantemALinhaPendente)
     f.close();
 }
 }  // namespace
+
+namespace {
+TEST_F(Despesa, UltimoBimestreDe2011AbreAColunaDeRestosAPagar)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201106"));
+    registros("201106");
+    frmAnexo1D f;
+    f.show();
+    auto* grade = f.GridDespesas;
+    EXPECT_EQ(grade->definicaoColuna(19).larguraTwips, 1500);
+    EXPECT_EQ(grade->definicaoColuna(19).edicao, TipoEdicao::Texto);
+    teste::DirigeGrade g(grade);
+    codigos(grade, QStringLiteral("339030"));
+    g.clicar(-1, 19);
+    g.digitar(QStringLiteral("75,25"));
+    clica(f.cmdgravar);
+    EXPECT_EQ(gravadas("201106"), QStringList{"201106|001|0101|10|301|0010|2001|3|3|90|30|0|0|0|0|0|0|0|75,25"});
+    f.close();
+}
+
+TEST_F(Despesa, ExcluirAUnicaLinhaEIncluirDeNovo)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201201"));
+    despesa("201201", "001", "0101", "10301", "0010", "2001", "339030", {100, 0, 100, 0, 0, 0, 0, 0});
+    frmAnexo1D f;
+    f.show();
+    auto* grade = f.GridDespesas;
+    ASSERT_EQ(grade->itemCount(), 1);
+    dialogos.sim();
+    grade->setLinha(1);
+    clica(f.cmdExcluir);
+    EXPECT_EQ(grade->itemCount(), 0);
+    EXPECT_TRUE(gravadas("201201").isEmpty());
+    grade->setLinha(-1);
+    codigos(grade, QStringLiteral("449052"));
+    clica(f.cmdgravar);
+    EXPECT_EQ(grade->itemCount(), 1);
+    EXPECT_EQ(gravadas("201201"), QStringList{"201201|001|0101|10|301|0010|2001|4|4|90|52|0|0|0|0|0|0|0|0"});
+    teste::DirigeGrade g(grade);
+    EXPECT_EQ(g.textoExibido(1, 10), QStringLiteral("449052"));
+    clica(f.cmdAjuda);
+    EXPECT_EQ(ajuda.aberturas, QList<std::optional<int>>{10001});
+    f.close();
+}
+
+TEST_F(Despesa, CodigoEscolhidoNoSeletorTrazADotacaoDoPrimeiroBimestre)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    registros("201202");
+    despesa("201201", "001", "0101", "10301", "0010", "2001", "319011", {800, 0, 900, 40, 40, 30, 30, 0});
+    frmAnexo1D f;
+    f.show();
+    teste::DirigeGrade g(f.GridDespesas);
+    for (const auto& [c, t] : {QPair<int, QString>{1, "001"}, {3, "0101"}, {5, "10301"}, {7, "0010"}, {8, "2001"}}) {
+        g.clicar(-1, c);
+        g.digitar(t);
+    }
+    g.clicar(-1, 10);
+    {
+        auto m = aoAbrirModal([](QWidget* w) {
+            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
+            ASSERT_TRUE(d);
+            escolheNaLista(d->cmbCatEconom, QStringLiteral("3 "));
+            escolheNaLista(d->cmbGrupoDesp, QStringLiteral("1 "));
+            escolheNaLista(d->cmbModalAplic, QStringLiteral("90 "));
+            escolheNaLista(d->cmbElemDesp, QStringLiteral("11 "));
+            clica(d->cmdOk);
+        });
+        g.clicarBotao();
+    }
+    EXPECT_EQ(g.textoExibido(-1, 10), QStringLiteral("319011"));
+    EXPECT_EQ(g.textoExibido(-1, 12), QStringLiteral("800,00"));
+    EXPECT_EQ(g.textoExibido(-1, 14), QStringLiteral("900,00"));
+    EXPECT_EQ(g.textoExibido(-1, 16), QStringLiteral("40,00"));
+    EXPECT_EQ(g.textoExibido(-1, 18), QStringLiteral("30,00"));
+    // A cancelled picker changes nothing.
+    {
+        auto m = aoAbrirModal([](QWidget* w) {
+            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
+            ASSERT_TRUE(d);
+            clica(d->cmdFechar);
+        });
+        g.clicarBotao();
+    }
+    EXPECT_EQ(g.textoExibido(-1, 10), QStringLiteral("319011"));
+    f.GridDespesas->cancelarLinhaPendente();
+    f.close();
+}
+}  // namespace

@@ -60,7 +60,10 @@ TEST_F(Plano, CancelarNaoGravaEFalhaMantemAJanela)
         frmAnexo1R_Plano d;
         d.show();
         clica(d.Option1);
+        clica(d.cmdAjuda);
+        EXPECT_EQ(ajuda.aberturas, QList<std::optional<int>>{10001});
         clica(d.cmdFechar);
+        EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(planos(), QStringList{""});
     }
     executa({"ALTER TABLE tabChave RENAME TO semChave"});

@@ -184,3 +184,86 @@ TEST_F(Receita, FonteTrocadaNumaLinhaGravadaMoveALinhaGuardada)
     f.close();
 }
 }  // namespace
+
+namespace {
+TEST_F(Receita, CodigoInexistenteESinteticoDaOutraEsfera)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    plano();
+    executa({"INSERT INTO tabReceitaCodigoNovo (codigo, competencia, IndRecebeMovimento, Descricao, grupo_stn) "
+             "VALUES ('11130000', 'E', 0, 'IMPOSTOS ESTADUAIS', '1113')"});
+    frmAnexo1R f;
+    f.show();
+    auto* grade = f.GridReceita;
+    teste::DirigeGrade g(grade);
+    struct Caso {
+        const char* codigo;
+        QStringList mensagens;
+        QString descricao;
+    };
+    const QList<Caso> casos = {
+        {"12345678", {"Codigo de Receita Inexistente"}, ""},
+        {"11130000",
+         {"Código de Receita exclusiva para o Estado",
+          "Codigo de Receita Sintetico digite o valor em um codigo Analitico"},
+         "IMPOSTOS ESTADUAIS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dialogos.limpa();
+        grade->setLinha(-1);
+        grade->setValor(4, QString());
+        grade->setValorComoDigitado(1, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(dialogos.textos(), c.mensagens);
+        for (const auto& caixa : dialogos.caixas()) EXPECT_EQ(caixa.titulo, QStringLiteral("Mensagem do Sistema"));
+        EXPECT_EQ(g.textoExibido(-1, 1), QString());
+        EXPECT_EQ(g.textoExibido(-1, 4), c.descricao);
+    }
+    grade->cancelarLinhaPendente();
+    f.close();
+}
+
+TEST_F(Receita, ValoresFiltramTeclasEGravarDoResumoGravaODetalhe)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201201"));
+    plano();
+    registros("201201");
+    receita("201201", "11130500", "001", 0, 0, 0, 0);
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    // The point types a comma; letters are dropped.
+    g.clicar(1, 6);
+    g.digitar(QStringLiteral("1a2.5"));
+    g.clicar(1, 7);
+    g.digitar(QStringLiteral("3.75"));
+    g.clicar(1, 6);
+    EXPECT_EQ(g.textoExibido(1, 6), QStringLiteral("12,50"));
+    EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("3,75"));
+    // The summary tab's "&Gravar" commits the detail row first.
+    f.SSTab1->setCurrentIndex(1);
+    clica(f.cmdGravar);
+    EXPECT_EQ(gravadas("201201"), QStringList{"11130500|001|0|12,5|3,75|3,75"});
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    clica(f.cmdAjuda);
+    EXPECT_EQ(ajuda.aberturas, QList<std::optional<int>>{10001});
+    f.close();
+}
+
+TEST_F(Receita, LinhaDoPrimeiroBimestreExcluidaNaoApagaNadaGuardado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201203"));
+    plano();
+    receita("201201", "17210102", "001", 500, 600, 50, 50);
+    frmAnexo1R f;
+    f.show();
+    ASSERT_EQ(f.GridReceita->itemCount(), 1);
+    dialogos.sim();
+    f.GridReceita->setLinha(1);
+    clica(f.Command1);
+    EXPECT_EQ(f.GridReceita->itemCount(), 0);
+    EXPECT_EQ(gravadas("201201"), QStringList{"17210102|001|500|600|50|50"});
+    EXPECT_TRUE(gravadas("201203").isEmpty());
+    f.close();
+}
+}  // namespace

@@ -77,4 +77,23 @@ TEST_F(Transporte, PrimeiroBimestreNaoTrazNada)
     // Closing looks for bimester "201200", which holds nothing: the year before is not reached.
     EXPECT_TRUE(gravadas("201201").isEmpty());
 }
+
+TEST_F(Transporte, LinhaTransportadaApagadaVoltaAoFechar)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    plano();
+    receita("201201", "11130500", "001", 100, 110, 40, 40);
+    frmAnexo1R f;
+    f.show();
+    ASSERT_EQ(f.GridReceita->itemCount(), 1);
+    EXPECT_EQ(gravadas("201202"), QStringList{"11130500|001|100|110|0|40"});
+    dialogos.sim();
+    f.GridReceita->setLinha(1);
+    clica(f.Command1);
+    EXPECT_TRUE(gravadas("201202").isEmpty());
+    clica(f.cmdFechar);
+    EXPECT_FALSE(f.isVisible());
+    // The previous bimester still has the code and source: closing carries the row again.
+    EXPECT_EQ(gravadas("201202"), QStringList{"11130500|001|100|110|0|40"});
+}
 }  // namespace

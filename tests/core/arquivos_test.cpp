@@ -123,3 +123,20 @@ TEST_F(Arquivos, BuscaMensagemDeCodigoSemLinha)
     estado().BancoOrgao.executa("INSERT INTO tabMensagem (codigo, descricao) VALUES (?, ?)", {987654, "Texto"});
     EXPECT_EQ(BuscaMensagem(987654), QStringLiteral("Texto"));
 }
+
+TEST_F(Arquivos, CuringaPontoAsteriscoAtendeTambemNomesSemExtensao)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("origem");
+    QDir(dir.path()).mkpath("destino");
+    escreve(dir.filePath("origem/LEIAME"), "L");
+    escreve(dir.filePath("origem/a.rpt"), "A");
+    escreve(dir.filePath("origem/.oculto"), "O");  // hidden files are not considered
+    EXPECT_TRUE(ExisteArquivo(dir.filePath("origem/LEI*.*")));
+    EXPECT_FALSE(ExisteArquivo(dir.filePath("origem/.oculto")));
+    EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/*.*"), dir.filePath("destino")));
+    QStringList copiados = QDir(dir.filePath("destino")).entryList(QDir::Files | QDir::Hidden);
+    copiados.sort();
+    EXPECT_EQ(copiados, (QStringList{"LEIAME", "a.rpt"}));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}

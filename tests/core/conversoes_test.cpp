@@ -136,3 +136,10 @@ TEST_F(Conversoes, SelecionaTextoMarcaTudo)
     SelecionaTexto(&caixa);
     EXPECT_EQ(caixa.selectedText(), "1.234,56");
 }
+
+TEST_F(Conversoes, FormataDataDescartaAHora)
+{
+    EXPECT_EQ(FormataData(QStringLiteral("05/03/2012 10:30")), QStringLiteral("05/03/2012"));
+    EXPECT_EQ(FormataData(QStringLiteral(" 1/1/1900 ")), QStringLiteral("01/01/1900"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}

@@ -39,3 +39,15 @@ TEST(CpfCnpj, MascarasPeloComprimento)
     for (const auto& [entrada, mascara, saida] : casos)
         EXPECT_EQ(FormataCpfCnpj(QString::fromLatin1(entrada), mascara), QString::fromLatin1(saida)) << entrada;
 }
+
+TEST(CpfCnpj, ValidaCPFLeOValorInicialComoNumeroComSinalEPonto)
+{
+    // The leading value is read like a number: a sign, a point and blanks do not end it, so
+    // "-0000000191", "0.000000191" and "   00000191" are not 0 and the check digits decide,
+    // where the sign, the point and the blanks count as 0 (as in "00000000191").
+    const std::pair<const char*, bool> casos[] = {
+        {"00000000191", true}, {"-0000000191", true}, {"0.000000191", true},
+        {"-0000000000", false}, {"+0.00000000", false}, {"   00000191", true},
+    };
+    for (const auto& [texto, valido] : casos) EXPECT_EQ(ValidaCPF(QString::fromLatin1(texto)), valido) << texto;
+}

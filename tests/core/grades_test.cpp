@@ -102,3 +102,17 @@ TEST_F(Grades, CombosEProximoCodigo)
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro Carregando Código sem_tabela\r"));
 }
+
+TEST_F(Grades, SelecionaComboPorCodigoLeOValorInicialDaBusca)
+{
+    QComboBox combo;
+    combo.addItem("zero", 0);
+    combo.addItem("sete", 7);
+    combo.addItem("outro zero", 0);
+    SelecionaCombo(&combo, "7", false);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    SelecionaCombo(&combo, "x7", false);  // no leading number: value 0, the first item of data 0
+    EXPECT_EQ(combo.currentIndex(), 0);
+    SelecionaCombo(&combo, "7 - sete", false);
+    EXPECT_EQ(combo.currentIndex(), 1);
+}

@@ -1,5 +1,6 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Somas.h"
+#include "platform/db/ErroBanco.h"
 #include "support/ProgramaTemporario.h"
 #include "support/TesteComServicos.h"
 
@@ -82,4 +83,30 @@ TEST_F(Somas, SomaBimestresAnterioresSoDoExercicio)
     EXPECT_EQ(SomaBimestresAnteriores("5", "0", "x"), Moeda());
     ASSERT_EQ(dialogos.caixas().size(), 2);
     for (const QString& t : dialogos.textos()) EXPECT_TRUE(t.startsWith("Erro ao formatar valor.\rOrigem.: "));
+}
+
+TEST_F(Somas, SomaReceitaNaoTrataAFalhaQueChegaAoChamador)
+{
+    executa("DROP TABLE tabReceitaMovimento", {});
+    EXPECT_THROW(SomaReceita("201203", "1112", 3), plataforma::db::ErroBanco);
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(Somas, SaldoEmpenhoIgnoraLinhasDeExerciciosAnteriores)
+{
+    // Commitment numbers start again each year: the rows of 2011 with the same number are
+    // another commitment.
+    executa("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, ValorEmpenhado) "
+            "VALUES (1, '201106', 'NE001', ?), (2, '201202', 'NE001', ?)", {m(u"5.000"), m(u"800")});
+    executa("INSERT INTO tabAnexo14Pagamentos (idPagamento, BimReferencia, NumeroEmpenho, ValorPago) "
+            "VALUES (1, '201106', 'NE001', ?), (2, '201203', 'NE001', ?)", {m(u"4.000"), m(u"300")});
+    executa("INSERT INTO tabAnexo14Anulacoes (idAnulacao, BimReferencia, NumeroEmpenho, ValorAnulado) "
+            "VALUES (1, '201105', 'NE001', ?), (2, '201204', 'NE001', ?)", {m(u"500"), m(u"20")});
+    executa("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, ValorAnulacao) "
+            "VALUES (1, 1, '201106', ?), (2, 2, '201204', ?)", {m(u"1.000"), m(u"30")});
+    EXPECT_EQ(SaldoEmpenho("NE001"), m(u"510"));  // 800 - (300 + 20) + 30
+    executa("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, ValorEmpenhado) "
+            "VALUES (3, '201101', 'SO2011', ?)", {m(u"10")});
+    EXPECT_EQ(SaldoEmpenho("SO2011"), Moeda());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
 }

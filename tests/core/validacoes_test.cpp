@@ -120,3 +120,20 @@ TEST_F(Validacoes, TestesDeIdNumeroDataEDocumentos)
     EXPECT_FALSE(ValidaAnulacaoPagamento("OB", "N", "letras", d));
     EXPECT_EQ(msg(), QStringLiteral("*Valor Anulado.\r"));
 }
+
+TEST_F(Validacoes, CamposSoDeEspacosSaoVaziosNaoNumericosENaoDatas)
+{
+    const QString e = "   ";
+    EXPECT_FALSE(ValidaExecucao(e, e));
+    EXPECT_EQ(msg(), Cab + "*Data de Entrega dos Recursos.\r*Valor Executado.\r");
+    EXPECT_FALSE(ValidaEmpenho(e, e, e, e, e, e, e, e, e, e));
+    EXPECT_EQ(msg(), QStringLiteral("*Número do Empenho.\r*Número do Processo.\r*Tipo do Empenho.\r"
+                                    "*Elemento de Despesa.\r*Fonte dos Recursos.\r*Tipo do Documento"
+                                    "*Número do Documento*Nomer do Credor*Data do Empenho*Valor do Empenho"));
+    // Only the failing items are listed, in the order of the tests, and the rule runs them all.
+    EXPECT_FALSE(ValidaPagamento("1", e, "05/03/2012", "", "", "", "", "x", "", ""));
+    EXPECT_EQ(msg(), QStringLiteral("*Número da Ordem Bancária.\r*Valor do Pagamento.\r*Conta Corrente"));
+    EXPECT_FALSE(ValidaCessao("1", "201202", "p", e, "Nome", "05/03/2012", "31/02/2012"));
+    EXPECT_EQ(msg(), Cab + "*CPF/CNPJ do Cedente.\r*Data do Término da Cessão.\r");
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}

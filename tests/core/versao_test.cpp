@@ -84,3 +84,85 @@ TEST_F(Revisao, SemSiteConfiguradoNaoHaConsultaDeVersao)
     EXPECT_FALSE(VerificaNovaVersao());
     EXPECT_TRUE(http.requisicoes.isEmpty());
 }
+
+namespace {
+const QString PastaSite = QStringLiteral("http://vesk.test/2009/download/Tuvo2012");
+
+plataforma::RespostaHttp versaoPublicada(const QByteArray& corpo, int status = 200)
+{
+    plataforma::RespostaHttp r;
+    r.status = status;
+    r.corpo = corpo;
+    return r;
+}
+}  // namespace
+
+class NovaVersao : public TesteComServicos {
+protected:
+    void publica(const QByteArray& corpo, int status = 200)
+    {
+        http.responde(QUrl(PastaSite + QStringLiteral("/version.txt")), versaoPublicada(corpo, status));
+    }
+};
+
+TEST_F(NovaVersao, MesmaVersaoOuRespostaInvalidaNaoPerguntaNada)
+{
+    struct Caso {
+        const char* publicada;
+        int status;
+    };
+    const Caso casos[] = {{"1.0.7", 200}, {"2.0.0", 404}, {"2.0.0", 500}, {"<html><body>erro</body></html>", 200}};
+    for (const auto& c : casos) {
+        HttpFalso novo;
+        plataforma::ServicosInstalados troca({&dialogos, &shell, &novo, &registro, &relogio, &ajuda, &instancia,
+                                              &encerramento});
+        novo.responde(QUrl(PastaSite + QStringLiteral("/version.txt")), versaoPublicada(c.publicada, c.status));
+        EXPECT_FALSE(BaixaNovaVersao(QStringLiteral("1.0.7"), PastaSite)) << c.publicada;
+        ASSERT_EQ(novo.requisicoes.size(), 1);
+        EXPECT_EQ(novo.requisicoes[0].metodo, QByteArray("GET"));
+        EXPECT_GT(novo.requisicoes[0].limiteMs, 0);
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_TRUE(shell.chamadas.isEmpty());
+    EXPECT_FALSE(encerramento.encerrou());
+}
+
+TEST_F(NovaVersao, SiteForaDoArNaoImpedeOInicio)
+{
+    EXPECT_FALSE(BaixaNovaVersao(QStringLiteral("1.0.7"), PastaSite));  // no answer at all
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_FALSE(encerramento.encerrou());
+}
+
+TEST_F(NovaVersao, QuebraDeLinhaAoFimContaComoVersaoNovaERecusarSegueOInicio)
+{
+    publica("1.0.7\r\n");
+    dialogos.nao();
+    EXPECT_FALSE(BaixaNovaVersao(QStringLiteral("1.0.7"), PastaSite));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    const auto& caixa = dialogos.caixas()[0];
+    EXPECT_EQ(caixa.tipo, DialogosRoteirizado::Tipo::Pergunta);
+    EXPECT_EQ(caixa.texto, QStringLiteral("Existe uma nova versão do Tuvo 2012 disponivel na WEB.\rDeseja baixa-la?!"));
+    EXPECT_EQ(caixa.titulo, QStringLiteral("Tuvo 2012"));
+    EXPECT_EQ(caixa.icone, plataforma::Icone::Nenhum);
+    EXPECT_TRUE(shell.chamadas.isEmpty());
+    EXPECT_FALSE(encerramento.encerrou());
+}
+
+TEST_F(NovaVersao, AceitarAbreOInstaladorDoSiteEEncerra)
+{
+    publica("1.1.0");
+    dialogos.sim();
+    EXPECT_TRUE(BaixaNovaVersao(QStringLiteral("1.0.7"), PastaSite));
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
+    EXPECT_EQ(shell.chamadas[0].argumentos, QStringList{PastaSite + QStringLiteral("/Atualiza1.1.0.exe")});
+    EXPECT_TRUE(encerramento.encerrou());
+}
+
+TEST_F(NovaVersao, SemVersaoInstaladaNaoConsultaOSite)
+{
+    registro.versao.clear();
+    EXPECT_FALSE(VerificaNovaVersao());
+    EXPECT_TRUE(http.requisicoes.isEmpty());
+}

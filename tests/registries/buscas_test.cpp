@@ -128,6 +128,8 @@ TEST_F(Buscas, FiltrosEscoposEOrdemDeCadaBusca)
     const QList<Filtro> casos = {
         {"cidade inicial por nome", fabrica<frmLocalizaCidade>(), {}, {"Guarujá", "Santos", "São Paulo"}, 2},
         {"cidade contém, aparada", fabrica<frmLocalizaCidade>(), {{"txtCidade", "  SANT "}}, {"Santos"}, 2},
+        {"cidade: acentuadas sem caixa", fabrica<frmLocalizaCidade>(), {{"txtCidade", "SÃO"}}, {"São Paulo"}, 2},
+        {"cidade: acentuadas sem caixa 2", fabrica<frmLocalizaCidade>(), {{"txtCidade", "guarujÁ"}}, {"Guarujá"}, 2},
         {"conta: até o bimestre aberto", fabrica<frmLocalizaContaCorrente>(), {}, {"7", "8"}},
         {"conta: brancos contam", fabrica<frmLocalizaContaCorrente>(), {{"txtContaCorrente", " 9"}}, {"8"}},
         {"conta: sem brancos não acha", fabrica<frmLocalizaContaCorrente>(), {{"txtContaCorrente", "5 "}}, {}},
@@ -141,6 +143,8 @@ TEST_F(Buscas, FiltrosEscoposEOrdemDeCadaBusca)
         {"órgãos do catálogo por sigla", fabrica<frmLocalizaOrgaos>(), {}, {"C001", "P001", "P002"}},
         {"órgãos: nome contém", fabrica<frmLocalizaOrgaos>(), {{"txtOrgao", "prefeitura"}}, {"P001", "P002"}},
         {"bancos: código contém", fabrica<bancos>(), {{"txtCodigo", "0"}}, {"001", "104"}},
+        {"bancos: ? e * são literais", fabrica<bancos>(), {{"txtBanco", "Caix?"}}, {}},
+        {"bancos: * literal", fabrica<bancos>(), {{"txtBanco", "*"}}, {}},
         {"bancos: dois filtros", fabrica<bancos>(), {{"txtCodigo", "0"}, {"txtBanco", "caixa"}}, {"104"}},
         {"receita: busca sem restrição", fabrica<frmAnexo1R_Codigo>(), {{"txtCodigo", "11"}},
          {"1100", "1112", "1113", "1114"}},
@@ -170,7 +174,8 @@ TEST_F(Buscas, ReceitaComecaPelosCodigosQueRecebemValorDaEsfera)
 {
     // A municipal body ("P...") sees "EM" and "M"; another sees "EM" and "E".
     for (const auto& [orgao, codigos] : QList<QPair<QString, QStringList>>{{"P001", {"1112", "1113"}},
-                                                                          {"E001", {"1112", "1114"}}}) {
+                                                                          {"E001", {"1112", "1114"}},
+                                                                          {"p001", {"1112", "1114"}}}) {
         SCOPED_TRACE(orgao.toStdString());
         estado().CodigoOrgao = orgao;
         auto d = abre(fabrica<frmAnexo1R_Codigo>());
@@ -273,6 +278,25 @@ TEST_F(Buscas, OrgaosDevolvemPeloEstadoEFecharNaoConfirma)
     EXPECT_FALSE(e.BuscaConfirmada);
     clica(outra->cmdFechar);
     EXPECT_FALSE(e.BuscaConfirmada);
+}
+
+TEST_F(Buscas, MesmaBuscaMostradaDeNovoComecaDoZero)
+{
+    frmLocalizaOrgaos d;
+    d.show();
+    auto* caixa = encontra<QLineEdit>(&d, QStringLiteral("txtOrgao"));
+    caixa->setText(QStringLiteral("câmara"));
+    clica(d.cmdConsultar);
+    teste::DirigeGrade(d.grade).duploClique(1, 2);
+    ASSERT_TRUE(estado().BuscaConfirmada);
+
+    // Shown again: empty boxes, the whole list, and no choice until one is made.
+    d.show();
+    EXPECT_FALSE(estado().BuscaConfirmada);
+    EXPECT_TRUE(caixa->text().isEmpty());
+    EXPECT_EQ(lista(d), (QStringList{"C001", "P001", "P002"}));
+    clica(d.cmdFechar);
+    EXPECT_FALSE(estado().BuscaConfirmada);
 }
 
 TEST_F(Buscas, ConsultaQueFalhaAvisaEEsvaziaALista)

@@ -78,6 +78,22 @@ TEST_F(Cadastros, CelulaEmBrancoRecusaALinha)
     }
 }
 
+TEST_F(Cadastros, CodigoNaoPassaDoTamanhoDaColuna)
+{
+    {
+        frmCadFontes f;
+        f.show();
+        digitaLinhaNova(f, QStringLiteral("1234"), QStringLiteral("Quatro dígitos"));
+    }
+    {
+        frmCadInstitucional i;
+        i.show();
+        digitaLinhaNova(i, QStringLiteral("12345678901"), QStringLiteral("Onze dígitos"));
+    }
+    EXPECT_EQ(fontes(), QStringList{"123=Quatro dígitos"});
+    EXPECT_EQ(institucionais(), QStringList{"1234567890=Onze dígitos"});
+}
+
 TEST_F(Cadastros, CodigoRepetidoSoAvisa)
 {
     executa({"INSERT INTO tabFonte VALUES ('201203', '1', 'Tesouro')",
@@ -139,6 +155,48 @@ TEST_F(Cadastros, ExcluirFonteUsadaPelaReceitaDoBimestreRecusa)
     EXPECT_EQ(fontes(), QStringList{"1=Tesouro"});
     EXPECT_EQ(mostradas(f), QStringList{"1=Tesouro"});
     EXPECT_EQ(dialogos.textos(), QStringList(3, "Confirma a Exclusão da Linha ?"));
+}
+
+TEST_F(Cadastros, ExcluirVariasFontesTestaCadaUmaSelecionada)
+{
+    executa({"INSERT INTO tabFonte VALUES ('201203', '1', 'Tesouro'), ('201203', '2', 'Saúde'), ('201203', '3', 'Outra')",
+             "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
+             "('201203', '1112', '2')"});
+    frmCadFontes f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    // Source 2 (in use) selected beside source 1, which is the current row.
+    g.clicarSeletor(2);
+    g.clicarSeletor(1, Qt::ControlModifier);
+    ASSERT_EQ(f.GridAnexo->linha(), 1);
+    ASSERT_EQ(f.GridAnexo->linhasSelecionadas(), (QList<int>{1, 2}));
+    clica(f.cmdExcluir);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Impossível excluir, fonte já utilizada no cadastro de receita"});
+    EXPECT_EQ(fontes().size(), 3);
+    EXPECT_EQ(f.GridAnexo->itemCount(), 3);
+
+    // Sources that nothing uses go together, each after its confirmation.
+    dialogos.limpa();
+    dialogos.sim().sim();
+    g.clicarSeletor(1);
+    g.clicarSeletor(3, Qt::ControlModifier);
+    clica(f.cmdExcluir);
+    EXPECT_EQ(fontes(), QStringList{"2=Saúde"});
+    EXPECT_EQ(mostradas(f), QStringList{"2=Saúde"});
+}
+
+TEST_F(Cadastros, ImportarFontesComGradeVaziaNaoApagaNada)
+{
+    executa({"INSERT INTO tabFonte VALUES ('201202', '1', 'Tesouro')"});
+    frmCadFontes f;
+    f.show();
+    ASSERT_EQ(f.GridAnexo->itemCount(), 0);
+    // A row that reached the bimester after the window loaded: nothing was asked, so it stays.
+    executa({"INSERT INTO tabFonte VALUES ('201203', '9', 'Importada')"});
+    clica(f.Command1);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(fontes(), (QStringList{"1=Tesouro", "9=Importada"}));
+    EXPECT_EQ(mostradas(f), (QStringList{"1=Tesouro", "9=Importada"}));
 }
 
 TEST_F(Cadastros, ExcluirInstitucionalNaoConsultaADespesa)

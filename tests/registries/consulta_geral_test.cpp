@@ -94,6 +94,11 @@ TEST_F(ConsultaGeral, CabecalhoOrdenaAscendenteDepoisDescendente)
     EXPECT_EQ(codigos(d), (QStringList{"3", "2", "1"}));
     g.clicarCabecalho(2);   // Concorrência, Convite, Pregão
     EXPECT_EQ(codigos(d), (QStringList{"1", "2", "3"}));
+    g.clicarCabecalho(2);
+    EXPECT_EQ(codigos(d), (QStringList{"3", "2", "1"}));
+    // The choice is the row shown where the user clicked, not the row loaded there.
+    g.duploClique(1, 1);
+    EXPECT_EQ(d.selecionado, QStringLiteral("3-Pregão"));
 }
 
 TEST_F(ConsultaGeral, EscolhaDevolveCodigoEDescricaoEFecharEsvazia)
@@ -114,6 +119,35 @@ TEST_F(ConsultaGeral, EscolhaDevolveCodigoEDescricaoEFecharEsvazia)
     outra.show();
     clica(outra.cmdFechar);
     EXPECT_TRUE(outra.selecionado.isEmpty());
+}
+
+TEST_F(ConsultaGeral, MesmaJanelaMostradaDeNovoCarregaOutraTabela)
+{
+    frmConsultaGeral d;
+    d.tabela = QStringLiteral("tabAnexo13BaseLegal");
+    d.anexo = QStringLiteral("13B");
+    d.setWindowTitle(QStringLiteral("Consulta - Base Legal"));
+    d.show();
+    teste::DirigeGrade(d.GridConsulta).duploClique(1, 1);
+    ASSERT_EQ(d.selecionado, QStringLiteral("56-Lei C"));
+
+    // The next caller sets another table, no selector and no caption: the whole new list under
+    // "Consulta", no old choice.
+    d.tabela = QStringLiteral("tabAnexo13Modalidade");
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Consulta"));
+    EXPECT_TRUE(d.selecionado.isEmpty());
+    EXPECT_EQ(codigos(d), (QStringList{"2", "1", "3"}));
+    clica(d.cmdFechar);
+    EXPECT_TRUE(d.selecionado.isEmpty());
+    EXPECT_EQ(d.codigo, QStringLiteral("56"));   // kept, but meaningless without selecionado
+
+    // With a selector again: filtered anew.
+    d.tabela = QStringLiteral("tabAnexo13BaseLegal");
+    d.anexo = QStringLiteral("13A");
+    d.show();
+    EXPECT_EQ(codigos(d), (QStringList{"01", "55", "76"}));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
 
 TEST_F(ConsultaGeral, TabelaVaziaOkNaoFazNada)

@@ -3,7 +3,10 @@
 #include "registries/frmLocalizarFigura.h"
 #include "support/Interacao.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +82,28 @@ TEST_F(Figura, FotoGuardadaAparece_FaltandoAvisa)
     EXPECT_TRUE(falta.imgFotoObra->pixmap().isNull());
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao tentar Abrir Imagem.")));
+}
+
+TEST_F(Figura, MostradaDeNovoRecomecaEFocoNaUnidadeNaoMudaDePasta)
+{
+    frmLocalizarFigura d;
+    d.caminhoFoto = foto("fotoObra.jpg", 44);
+    d.show();
+    d.mudaPasta(fotos.path());
+    d.escolheArquivo(QStringLiteral("fotoObra.jpg"));
+    // The drive list taking the focus keeps a folder that is already on its drive.
+    QFocusEvent foco(QEvent::FocusIn);
+    QCoreApplication::sendEvent(d.Drive1, &foco);
+    EXPECT_EQ(QDir(d.pasta()), QDir(fotos.path()));
+    clica(d.cmdFechar);
+
+    // Opened again from the new-row line: program folder, empty path, no picture.
+    d.caminhoFoto.clear();
+    d.show();
+    EXPECT_EQ(QDir(d.pasta()), QDir(programa.caminho()));
+    EXPECT_TRUE(d.txtFigura->text().isEmpty());
+    EXPECT_TRUE(d.imgFotoObra->pixmap().isNull());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
 
 TEST_F(Figura, SalvarEntregaOCaminhoEGravaALinha)

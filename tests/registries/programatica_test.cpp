@@ -104,6 +104,34 @@ TEST_F(Programatica, AvisosDaCelulaDePrograma)
     EXPECT_EQ(dialogos.textos(), (QStringList{"Preencha o programa e a descrição", "Este programa já existe"}));
 }
 
+TEST_F(Programatica, ProjetoAlteradoOuExcluidoSoNoProgramaSelecionado)
+{
+    // The same project code under two programmes, and in an earlier bimester.
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde'), ('201203', '0020', 'Educação')",
+             "INSERT INTO tabProjeto VALUES ('201203', '2001', '0010', 'Posto'), ('201203', '2001', '0020', 'Escola'), "
+             "('201203', '2002', '0010', 'Clínica'), ('201202', '2001', '0010', 'Posto')"});
+    FrmClassProgramatica f;
+    f.show();
+    teste::DirigeGrade(f.GridAnexo).duploClique(1, 1);   // 0010
+    ASSERT_EQ(f.GridProjeto->itemCount(), 2);
+    teste::DirigeGrade g(f.GridProjeto);
+    g.clicar(1, 1);
+    g.digitar(QStringLiteral("9"));   // a saved project's code cannot change
+    g.clicar(1, 2);
+    g.digitar(QStringLiteral("Posto Central"));
+    clica(f.Command4);
+    EXPECT_EQ(projetos(), (QStringList{"0010/2001=Posto Central", "0010/2002=Clínica", "0020/2001=Escola"}));
+    EXPECT_EQ(projetos("201202"), QStringList{"0010/2001=Posto"});
+
+    // The project grid deletes without a confirmation, and only under the selected programme.
+    f.GridProjeto->setLinha(1);
+    clica(f.Command1);
+    EXPECT_EQ(projetos(), (QStringList{"0010/2002=Clínica", "0020/2001=Escola"}));
+    EXPECT_EQ(f.GridProjeto->itemCount(), 1);
+    EXPECT_EQ(g.textoExibido(1, 1), QStringLiteral("2002"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+}
+
 TEST_F(Programatica, ExcluirProgramaMantemSeusProjetos)
 {
     executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde')",

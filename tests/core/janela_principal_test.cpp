@@ -1,0 +1,271 @@
+// The main window after a login: its menu bar, what the items open and with what, the
+// receipts rule of the login, the tutorial at start-up and the close request.
+#include "SessaoDeTeste.h"
+#include "core/Acesso.h"
+#include "core/Janelas.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+// A stand-in for a window of a later version: it only carries its name and caption.
+void registraJanelaFalsa(const QString& nome, bool modal, const QString& titulo = {})
+{
+    RegistraJanela(nome, [nome, modal, titulo](QWidget* pai) -> QWidget* {
+        QWidget* w = modal ? new QDialog(pai) : new QWidget(pai);
+        w->setObjectName(nome);
+        w->setWindowTitle(titulo);
+        return w;
+    });
+}
+
+void fechaJanelas(frmMenu& m)
+{
+    m.areaTrabalho()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList janelasAbertas(frmMenu& m)
+{
+    QStringList nomes;
+    for (auto* sub : m.areaTrabalho()->subWindowList()) nomes << sub->widget()->objectName();
+    return nomes;
+}
+}  // namespace
+
+class JanelaPrincipal : public SessaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        SessaoDeTeste::SetUp();
+        preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
+    }
+    // What the next modal window was given: its name, caption and Tag.
+    ModalEsperado registraModal(QStringList& vistos)
+    {
+        return aoAbrirModal([&vistos](QWidget* w) {
+            vistos << w->objectName() << w->windowTitle() << w->property("Tag").toString();
+            static_cast<QDialog*>(w)->reject();
+        });
+    }
+};
+
+TEST_F(JanelaPrincipal, BarraDeMenusTemOsSeisMenusNaOrdem)
+{
+    entra();
+    QStringList legendas, nomes;
+    for (QAction* a : janela->menuBar()->actions()) {
+        legendas << a->text();
+        nomes << a->menu()->objectName();
+    }
+    EXPECT_EQ(legendas, (QStringList{"&Arquivo", "Re&gistrar Informações", "&Relatórios", "&Importação de Dados",
+                                     "U&tilitários", "Aj&uda"}));
+    EXPECT_EQ(nomes, (QStringList{"mnuArq", "mnuReg", "mnuRel", "mnuImp", "mnuUtil", "mnuAju"}));
+    EXPECT_EQ(janela->item(QStringLiteral("U"), 0)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(janela->item(QStringLiteral("a"), 11)->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(janela->item(QStringLiteral("G"), 27)->text(), QStringLiteral("Anexo 27 - Informações do FUNDEF"));
+    EXPECT_EQ(janela->submenu(QStringLiteral("G26"))->actions().size(), 6);  // separator included
+    // Items switched off at design stay off.
+    for (const auto& [arranjo, indice] : {QPair<const char*, int>{"T", 5}, {"T", 6}, {"T", 9}, {"i", 38}})
+        EXPECT_FALSE(janela->item(QString::fromLatin1(arranjo), indice)->isEnabled()) << arranjo << indice;
+}
+
+TEST_F(JanelaPrincipal, Anexo11EAnexos16E17AbremOLeiauteDoOrgao)
+{
+    for (const char* nome : {"frmAnexo11", "frmAnexo11_mun", "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn"})
+        registraJanelaFalsa(QString::fromLatin1(nome), false);
+    entra();
+    auto& e = estado();
+    struct Caso {
+        const char* codigo;
+        int indice;
+        const char* tipoMenu;  // nullptr: NULL
+        const char* janela;
+    };
+    const Caso casos[] = {
+        {"G001", 10, "F", "frmAnexo11"},    {"G001 ", 10, "F", "frmAnexo11_mun"}, {"P001", 10, "A", "frmAnexo11_mun"},
+        {"P001", 15, "A", "frmAnexo16"},    {"P001", 16, "F", "frmAnexo17"},      {"P001", 15, "C", "frmAnexo16mn"},
+        {"P001", 16, "", "frmAnexo17mn"},   {"P001", 15, nullptr, "frmAnexo16"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(c.indice));
+        e.CodigoOrgao = QString::fromLatin1(c.codigo);
+        e.BancoOrgao.executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE Codigo = 'P001'"),
+                             {c.tipoMenu ? plataforma::db::Valor(QString::fromLatin1(c.tipoMenu)) : plataforma::db::Valor()});
+        fechaJanelas(*janela);
+        janela->aciona(QStringLiteral("G"), c.indice);
+        EXPECT_EQ(janelasAbertas(*janela), QStringList{QString::fromLatin1(c.janela)});
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+
+    // A body without its row cannot tell the layout: nothing opens.
+    fechaJanelas(*janela);
+    e.CodigoOrgao = QStringLiteral("NAOHA");
+    janela->aciona(QStringLiteral("G"), 15);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao tentar abrir formulário.\rOrigem.: ")));
+    EXPECT_TRUE(janelasAbertas(*janela).isEmpty());
+}
+
+TEST_F(JanelaPrincipal, ImportadorGenericoRecebeTagELegendaSoDosAnexos03A11)
+{
+    registraJanelaFalsa(QStringLiteral("frmImpAnexoGenerico"), true, QStringLiteral("Importação"));
+    entra();
+    QStringList vistos;
+    {
+        auto m = registraModal(vistos);
+        janela->aciona(QStringLiteral("i"), 3);
+    }
+    {
+        auto m = registraModal(vistos);
+        janela->aciona(QStringLiteral("i"), 10);
+    }
+    {
+        auto m = registraModal(vistos);
+        janela->aciona(QStringLiteral("i"), 42);
+    }
+    EXPECT_EQ(vistos, (QStringList{"frmImpAnexoGenerico", "Anexo 03 - Dem. da Receita Corrente Liquida", "3",
+                                   "frmImpAnexoGenerico", "Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos",
+                                   "10", "frmImpAnexoGenerico", "Importação", "42"}));
+
+    janela->aciona(QStringLiteral("i"), 97);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(
+        QStringLiteral("Os layouts de importação estão disponíveis no site do Vesk - ")));
+    EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Nenhum);
+}
+
+TEST_F(JanelaPrincipal, RelatoriosDaoALegendaAoDialogoEPaisNaoMostramNada)
+{
+    registraJanelaFalsa(QStringLiteral("frmRelatorios"), true, QStringLiteral("Relatório"));
+    entra();
+    QStringList vistos;
+    {
+        auto m = registraModal(vistos);
+        janela->aciona(QStringLiteral("r"), 22);
+    }
+    {
+        auto m = registraModal(vistos);
+        emit janela->submenu(QStringLiteral("R28"))->aboutToShow();
+        janela->aciona(QStringLiteral("R28"), 1);
+    }
+    {
+        auto m = registraModal(vistos);
+        emit janela->submenu(QStringLiteral("r29"))->aboutToShow();
+        janela->aciona(QStringLiteral("r29"), 9);
+    }
+    EXPECT_EQ(vistos, (QStringList{"frmRelatorios", "Relatório - Anexo 22", "", "frmRelatorios",
+                                   "Relatório - Anexo 28(Cessão)", "", "frmRelatorios", "Relatório - Anexo 37", ""}));
+    // A parent item only opens its sub-menu.
+    janela->aciona(QStringLiteral("r"), 12);
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(JanelaPrincipal, SemP03Anexo39AbreEFundebRecusaSeusItens)
+{
+    for (const char* nome : {"frmAnexo39", "frmAnexo27"}) registraJanelaFalsa(QString::fromLatin1(nome), false);
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabGrupos VALUES ('02', 'RELATORIOS', 'P05;')"));
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabUsuarios VALUES ('002', 'LIA', 'LIA', ?, '02')"),
+                                {CodificaSenha(QStringLiteral("lia12345"))});
+    entra(QStringLiteral("LIA"), QStringLiteral("lia12345"));
+
+    janela->aciona(QStringLiteral("G"), 30);
+    EXPECT_EQ(janelasAbertas(*janela), QStringList{QStringLiteral("frmAnexo39")});
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+
+    emit janela->submenu(QStringLiteral("G26"))->aboutToShow();
+    janela->aciona(QStringLiteral("G26"), 1);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O usuário 'LIA' não tem acesso a esta operação.")});
+    EXPECT_EQ(janelasAbertas(*janela), QStringList{QStringLiteral("frmAnexo39")});
+
+    // The layouts message is behind the import permission too.
+    dialogos.limpa();
+    janela->aciona(QStringLiteral("i"), 97);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O usuário 'LIA' não tem acesso a esta operação.")});
+}
+
+TEST_F(JanelaPrincipal, ComprovanteRREOSegueAPastaQuandoAnexo15NaoEDevido)
+{
+    // Kind A delivers Anexo 15 in the even bimesters; the third is open.
+    struct Caso {
+        const char* pasta;
+        bool habilitado;
+    };
+    const Caso casos[] = {{"AURORA", false}, {"PMAURORA", true}, {"AU", true}, {"AUR", false}};
+    for (const auto& c : casos) {
+        estado().PastaOrgao = QString::fromLatin1(c.pasta);
+        entra();
+        EXPECT_FALSE(janela->item(QStringLiteral("G"), 14)->isEnabled());
+        EXPECT_EQ(janela->item(QStringLiteral("a"), 9)->isEnabled(), c.habilitado) << c.pasta;
+        janela.reset();
+    }
+    // With Anexo 15 due the item keeps its state whatever the folder.
+    estado().PastaOrgao = QStringLiteral("AURORA");
+    estado().BancoOrgao.executa(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201204'"));
+    entra();
+    EXPECT_TRUE(janela->item(QStringLiteral("G"), 14)->isEnabled());
+    EXPECT_TRUE(janela->item(QStringLiteral("a"), 9)->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, TutorialAbreNaEntradaSoQuandoORegistroPede)
+{
+    auto& b = estado().BancoOrgao;
+    b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, NaoMostraTutorial) VALUES ('P001', 1)"));
+    entra();
+    EXPECT_TRUE(janelasAbertas(*janela).isEmpty());
+    janela.reset();
+
+    b.executa(QStringLiteral("UPDATE tabChave SET NaoMostraTutorial = 0"));
+    entra();
+    ASSERT_EQ(janelasAbertas(*janela), QStringList{QStringLiteral("frmTutorialTopicos")});
+    auto* topicos = janela->areaTrabalho()->subWindowList()[0]->widget();
+    EXPECT_EQ(encontra<QPushButton>(topicos, QStringLiteral("cmdMostraTela"))->text(),
+              QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"));
+
+    // From the utilities menu the button offers to show it at start-up again.
+    janela->aciona(QStringLiteral("T"), 8);
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 2);
+    auto* peloMenu = janela->areaTrabalho()->subWindowList()[1]->widget();
+    EXPECT_EQ(encontra<QPushButton>(peloMenu, QStringLiteral("cmdMostraTela"))->text(),
+              QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(JanelaPrincipal, PedidoDeFecharPerguntaENaoMantemTudo)
+{
+    entra();
+    janela->show();
+    dialogos.nao();
+    EXPECT_FALSE(janela->close());
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    const auto& caixa = dialogos.caixas()[0];
+    EXPECT_EQ(caixa.texto, QStringLiteral("Deseja realmente sair do programa ?"));
+    EXPECT_EQ(caixa.titulo, QStringLiteral("Sair"));
+    EXPECT_EQ(caixa.icone, plataforma::Icone::Pergunta);
+    EXPECT_FALSE(encerramento.encerrou());
+    EXPECT_TRUE(janela->isVisible());
+
+    // Backup reminder off: Yes ends the program.
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+    dialogos.sim();
+    janela->close();
+    EXPECT_TRUE(encerramento.encerrou());
+}
+
+TEST_F(JanelaPrincipal, LembreteDeBackupLigadoSemRegistroOuVazio)
+{
+    auto& b = estado().BancoOrgao;
+    EXPECT_TRUE(frmMenu::BackupAtivo());  // no row
+    b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+    EXPECT_TRUE(frmMenu::BackupAtivo());  // empty value
+    b.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
+    EXPECT_FALSE(frmMenu::BackupAtivo());
+    b.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
+    EXPECT_TRUE(frmMenu::BackupAtivo());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
