@@ -34,6 +34,9 @@ struct EstadoTrabalho {
     bool BuscaConfirmada = false;
     QString ChaveSelecionada;
     QString CodigoUsuarioEdicao;
+    // The programme last clicked in the programme registry: projects added after the window
+    // is opened again go to it.
+    QString ProgramaSelecionado;
     QString ArquivoAjuda;  // the help file MostraAjuda opens
     bool InicioConcluido = false;  // Main has reached its last step (shows the main window)
     // The tax authority's invoice service: a build setting, empty when none is configured.

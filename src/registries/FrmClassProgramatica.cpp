@@ -22,11 +22,6 @@ using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
-QString& ProgramaSelecionado()
-{
-    static QString programa;
-    return programa;
-}
 
 namespace {
 void aviso(const QString& texto) { servicos().dialogos().mensagem(texto, TituloPrograma(), plataforma::Icone::Nenhum); }
@@ -182,7 +177,7 @@ void FrmClassProgramatica::PreencheGridProjeto()
         carrega(GridProjeto, MatrizProjetos,
                 QStringLiteral("SELECT Projeto, Descricao FROM tabProjeto WHERE Programa = ? AND bimreferencia = ? "
                                "ORDER BY Projeto"),
-                {TrocaApostrofo(ProgramaSelecionado()), bim()});
+                {TrocaApostrofo(estado().ProgramaSelecionado), bim()});
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
     }
@@ -192,8 +187,8 @@ void FrmClassProgramatica::selecionaPrograma()
 {
     // Only a saved programme can be selected; the new-row line names none yet.
     if (GridAnexo->linha() < 1) return;
-    ProgramaSelecionado() = GridAnexo->valor(1).toString();
-    lblPrograma->setText(ProgramaSelecionado() + QStringLiteral("  -  ") + GridAnexo->valor(2).toString());
+    estado().ProgramaSelecionado = GridAnexo->valor(1).toString();
+    lblPrograma->setText(estado().ProgramaSelecionado + QStringLiteral("  -  ") + GridAnexo->valor(2).toString());
     PreencheGridProjeto();
 }
 
@@ -292,7 +287,7 @@ void FrmClassProgramatica::eventosProjetos()
     };
     g->CellEdited = [g](int) { g->setValor(1, SoNumeros(g->valor(1).toString())); };
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
-        if (ProgramaSelecionado().isEmpty()) {
+        if (estado().ProgramaSelecionado.isEmpty()) {
             aviso(QStringLiteral("É preciso selecionar um Programa primeiro."));
             cancelar = true;
             return;
@@ -300,7 +295,7 @@ void FrmClassProgramatica::eventosProjetos()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("INSERT INTO tabProjeto (bimreferencia, Programa, Projeto, Descricao) VALUES (?, ?, ?, ?)"),
-                {bim(), TrocaApostrofo(ProgramaSelecionado()), TextoCelula(b, 1), TextoCelula(b, 2)});
+                {bim(), TrocaApostrofo(estado().ProgramaSelecionado), TextoCelula(b, 1), TextoCelula(b, 2)});
             acrescenta(MatrizProjetos, b);
         } catch (const std::exception& ex) {
             cancelar = true;
@@ -312,7 +307,7 @@ void FrmClassProgramatica::eventosProjetos()
         try {
             estado().BancoOrgao.executa(QStringLiteral("UPDATE tabProjeto SET Descricao = ? WHERE Projeto = ? AND "
                                                        "Programa = ? AND bimreferencia = ?"),
-                                        {TextoCelula(b, 2), TextoCelula(b, 1).trimmed(), TrocaApostrofo(ProgramaSelecionado().trimmed()),
+                                        {TextoCelula(b, 2), TextoCelula(b, 1).trimmed(), TrocaApostrofo(estado().ProgramaSelecionado.trimmed()),
                                          bim()});
             MatrizProjetos[0][r] = b.valor(1);
             MatrizProjetos[1][r] = b.valor(2);
@@ -326,7 +321,7 @@ void FrmClassProgramatica::eventosProjetos()
         try {
             estado().BancoOrgao.executa(
                 QStringLiteral("DELETE FROM tabProjeto WHERE Projeto = ? AND Programa = ? AND bimreferencia = ?"),
-                {TrocaApostrofo(MatrizProjetos[0][r].toString()), TrocaApostrofo(ProgramaSelecionado()), bim()});
+                {TrocaApostrofo(MatrizProjetos[0][r].toString()), TrocaApostrofo(estado().ProgramaSelecionado), bim()});
             remove(MatrizProjetos, r);
         } catch (const std::exception& ex) {
             cancelar = true;

@@ -11,10 +11,6 @@ class QPushButton;
 class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-// The programme last clicked in the programme grid. It outlives the window: projects added
-// after the window is opened again go to it.
-// Kept here until the working state (EstadoTrabalho) holds it beside the other values.
-QString& ProgramaSelecionado();
 
 class FrmClassProgramatica : public QWidget {
     Q_OBJECT

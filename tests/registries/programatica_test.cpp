@@ -15,11 +15,11 @@ protected:
     void SetUp() override
     {
         CadastroDeTeste::SetUp();
-        ProgramaSelecionado().clear();
+        estado().ProgramaSelecionado.clear();
     }
     void TearDown() override
     {
-        ProgramaSelecionado().clear();
+        estado().ProgramaSelecionado.clear();
         CadastroDeTeste::TearDown();
     }
     QStringList programas(const char* b = "201203")
