@@ -20,3 +20,7 @@ void CarregaDadosGrid(const QString& sql, MatrizGrade& matriz, plataforma::ui::G
                       const QList<QVariant>& valores = {});
 // The text of a cell of a grid row, with apostrophes replaced as TrocaApostrofo does.
 QString TextoCelula(const plataforma::ui::BufferLinha& linha, int coluna);
+// The check before a row is stored, for grids whose columns `primeira`..`ultima` must all be
+// filled: an empty one (blanks count as empty) shows "Preencha Todos os Campos." and gives the
+// grid the focus. True when something is missing (the commit is then cancelled).
+bool FaltaPreencherCelulas(plataforma::ui::GradeNaoVinculada* grade, int primeira, int ultima);

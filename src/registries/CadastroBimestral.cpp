@@ -140,16 +140,7 @@ void CadastroBimestral::ligaEventos()
             MensagemErro(QStringLiteral("Erro verificar dados da Célula."), ex);
         }
     };
-    g->BeforeRowCommit = [g](bool& cancelar) {
-        for (int c = 1; c <= 2; ++c) {
-            if (g->valor(c).toString().trimmed().isEmpty()) {
-                Mensagem(QStringLiteral("Preencha Todos os Campos."));
-                g->setFocus();
-                cancelar = true;
-                return;
-            }
-        }
-    };
+    g->BeforeRowCommit = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
         plataforma::ui::Ampulheta a;
         try {

@@ -202,13 +202,9 @@ QString frmAnexo1D::Valida()
 void frmAnexo1D::antesDeGravar(bool& cancelar)
 {
     auto* g = GridDespesas;
-    for (int c = 1; c <= 11; ++c) {
-        if (orcamento::texto(g->valor(c)).trimmed().isEmpty()) {
-            Mensagem(QStringLiteral("Preencha Todos os Campos."));
-            g->setFocus();
-            cancelar = true;
-            return;
-        }
+    if (FaltaPreencherCelulas(g, 1, 11)) {
+        cancelar = true;
+        return;
     }
     const QString msg = Valida();
     if (falhaValidacao_) {

@@ -226,15 +226,7 @@ void frmAnexo1R::ligaEventosDetalhe()
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     // A row without its code or source would be stored under an empty key that no list shows.
-    g->BeforeRowCommit = [g](bool& cancelar) {
-        for (int c : {1, 2})
-            if (orcamento::texto(g->valor(c)).trimmed().isEmpty()) {
-                Mensagem(QStringLiteral("Preencha Todos os Campos."));
-                g->setFocus();
-                cancelar = true;
-                return;
-            }
-    };
+    g->BeforeRowCommit = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) { incluiLinha(b, cancelar); };
     g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) { atualizaLinha(r, b, cancelar); };
     g->BeforeRowDelete = [](bool& cancelar) {
