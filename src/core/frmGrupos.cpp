@@ -63,15 +63,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
     campos->addRow(rotulo("&Descrição:", txtDesc), txtDesc);
     campos->addRow(rotulo("&Permissões:", lstPermissoes), lstPermissoes);
-    auto* botoes = new QVBoxLayout;
-    for (auto* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}) botoes->addWidget(b);
-    botoes->addStretch();
-    auto* cima = new QHBoxLayout;
-    cima->addLayout(campos, 1);
-    cima->addLayout(botoes);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(cima);
-    geral->addWidget(grdGrupos, 1);
+    plataforma::ui::dispoeCadastro(this, campos, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}, grdGrupos);
 
     connect(grdGrupos, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
     connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);

@@ -71,15 +71,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     senha->addWidget(cmdAltSenha);
     campos->addRow(rotulo("&Senha:", txtSenha), senha);
     campos->addRow(rotulo("&Grupo Relacionado:", cmbGrupo), cmbGrupo);
-    auto* botoes = new QVBoxLayout;
-    for (auto* b : {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}) botoes->addWidget(b);
-    botoes->addStretch();
-    auto* cima = new QHBoxLayout;
-    cima->addLayout(campos, 1);
-    cima->addLayout(botoes);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(cima);
-    geral->addWidget(grdUsuarios, 1);
+    plataforma::ui::dispoeCadastro(this, campos, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}, grdUsuarios);
 
     connect(grdUsuarios, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
     connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);

@@ -1,10 +1,12 @@
 #include "Controles.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace plataforma::ui {
 
@@ -47,5 +49,18 @@ void configuraListaSomenteLeitura(QTableWidget* lista)
 
 Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
+
+void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPushButton*> botoes, QWidget* lista)
+{
+    auto* coluna = new QVBoxLayout;
+    for (auto* b : botoes) coluna->addWidget(b);
+    coluna->addStretch();
+    auto* cima = new QHBoxLayout;
+    cima->addLayout(campos, 1);
+    cima->addLayout(coluna);
+    auto* geral = new QVBoxLayout(janela);
+    geral->addLayout(cima);
+    geral->addWidget(lista, 1);
+}
 
 }  // namespace plataforma::ui

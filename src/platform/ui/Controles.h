@@ -2,8 +2,10 @@
 // Small helpers with which the windows build their controls in code: every control the
 // program names carries that name as its objectName, so tests find it as a user would.
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -19,6 +21,9 @@ QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullp
 int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
 // A read-only list of rows: whole rows selected one at a time, no row header.
 void configuraListaSomenteLeitura(QTableWidget* lista);
+// The layout of a register window: its fields on the left, a column of buttons on the right,
+// and the list of what is stored below both.
+void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPushButton*> botoes, QWidget* lista);
 
 // The hourglass pointer for as long as it lives: the arrow comes back however the work ends.
 class Ampulheta {
