@@ -67,9 +67,17 @@ QWidget* AbreNaoModal(const QString& nome, QWidget* pai, const QString& descrica
     if (prepara) prepara(janela);
     auto* menu = qobject_cast<frmMenu*>(pai);
     if (menu && menu->areaTrabalho()) {
+        // A window that chose its own size keeps it inside the work area (the frame is added
+        // around it), as far as the area allows.
+        const bool temTamanho = janela->testAttribute(Qt::WA_Resized);
+        const QSize tamanho = janela->size();
         QMdiSubWindow* sub = menu->areaTrabalho()->addSubWindow(janela);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
+        if (temTamanho) {
+            const QSize moldura = sub->size() - janela->size();
+            sub->resize((tamanho + moldura).boundedTo(menu->areaTrabalho()->viewport()->size()));
+        }
     } else {
         janela->setParent(pai, Qt::Window);
         janela->show();

@@ -124,3 +124,19 @@ TEST_F(Login, JanelaDeVersaoFuturaMostraAvisoELogoffPedeNovoLogin)
     EXPECT_TRUE(janela->painel(2)->text().isEmpty());
     EXPECT_TRUE(encerramento.encerrou());
 }
+
+TEST_F(Login, JanelaNaoModalGuardaOTamanhoQueEscolheu)
+{
+    RegistraJanela(QStringLiteral("frmAnexo03"), [](QWidget* pai) {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QStringLiteral("frmAnexo03"));
+        w->resize(420, 260);
+        return w;
+    });
+    entra();
+    janela->resize(1000, 700);
+    janela->show();
+    janela->item(QStringLiteral("G"), 2)->trigger();
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->areaTrabalho()->subWindowList()[0]->widget()->size(), QSize(420, 260));
+}
