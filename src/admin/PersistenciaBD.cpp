@@ -101,15 +101,15 @@ bool confirmaSubstituicao(const Banco& b)
         if (!b.consulta(sql, {QStringLiteral(EXERCICIO_ATUAL "%")}).eof()) anexos << QString::fromLatin1(anexo);
     }
     if (anexos.isEmpty()) return true;
-    QString nomes = anexos.last();
-    if (anexos.size() > 1) nomes = anexos.mid(0, anexos.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomes;
-    const QString texto = (anexos.size() > 1 ? QStringLiteral("Os Anexos ") : QStringLiteral("O Anexo ")) + nomes +
-                          QStringLiteral(" deste órgão já possuem informações de " EXERCICIO_ATUAL
-                                         ", que serão substituídas pelas informações de ") +
-                          QStringLiteral(EXERCICIO_ANTERIOR ".\rDeseja substituí-las?");
-    return plataforma::servicos().dialogos().pergunta(
-        anexos.size() > 1 ? texto : QString(texto).replace(QStringLiteral("possuem"), QStringLiteral("possui")),
-        TituloPrograma(), Icone::Pergunta);
+    const bool varios = anexos.size() > 1;
+    const QString nomes =
+        varios ? anexos.mid(0, anexos.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + anexos.last()
+               : anexos.first();
+    const QString texto = (varios ? QStringLiteral("Os Anexos ") : QStringLiteral("O Anexo ")) + nomes +
+                          (varios ? QStringLiteral(" deste órgão já possuem") : QStringLiteral(" deste órgão já possui")) +
+                          QStringLiteral(" informações de " EXERCICIO_ATUAL ", que serão substituídas pelas informações de "
+                                         EXERCICIO_ANTERIOR ".\rDeseja substituí-las?");
+    return plataforma::servicos().dialogos().pergunta(texto, TituloPrograma(), Icone::Pergunta);
 }
 
 void copiaAnexosDeTotais(const Banco& b)

@@ -272,6 +272,18 @@ TEST_F(AnoAnterior, DadosDoExercicioAtualSoSaoSubstituidosComConfirmacao)
               QStringList{"201101|3,00"});
 }
 
+TEST_F(AnoAnterior, PerguntaNomeiaSoOAnexoQueTemDadosDoExercicio)
+{
+    insere(novo, QStringLiteral("tabAnexo17Movimento"), {QStringLiteral("BimReferencia"), QStringLiteral("Campo")},
+           {QStringLiteral("201204"), QStringLiteral("1")});
+    dialogos.nao();
+    EXPECT_FALSE(ImportaDadosAnoAnterior(caminhoAnterior, caminhoNovo));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "O Anexo 17 deste órgão já possui informações de 2012, que serão substituídas pelas "
+                                     "informações de 2011.\rDeseja substituí-las?")});
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+}
+
 TEST_F(AnoAnterior, DestinoQueNaoAbreMostraADescricaoENaoEscreve)
 {
     EXPECT_FALSE(ImportaDadosAnoAnterior(caminhoAnterior, pasta.filePath(QStringLiteral("nao-existe.mdb"))));
