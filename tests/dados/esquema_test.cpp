@@ -161,6 +161,10 @@ TEST_F(CopiaDoModelo, ChavePrimariaRecusaSegundaLinhaIgual)
         QList<Valor> segunda;
     } casos[] = {
         {"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, ?, 0)", {"3", "TOT03"}, {"3", "tot03"}},
+        // A catalogue line is its number alone: the same number in another sphere would be
+        // a second line that the movement rows could not tell apart.
+        {"INSERT INTO tabAnexo03Campos (campo, Descricao, esfera, grupo) VALUES (?, ?, ?, 0)", {"119", "Linha A", "M"},
+         {"119", "Linha B", "E"}},
         {"INSERT INTO tabAnexo04Movimento (BimReferencia, Campo) VALUES (?, ?)", {"201201", 1}, {"201201", 1}},
         {"INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos) VALUES (?, ?, ?)",
          {"201201", "111202000", "001"}, {"201201", "111202000", "001"}},

@@ -94,6 +94,14 @@ const CasoCancelamento casos[] = {
          };
      },
      2, "2,2", "2a|2b", true, {"BCC 2 [2b]"}, {"CE", "BRC", "CM 2,2"}, true},
+    {"BeforeCellCommitEsvaziaACelula", Roteiro::EdicaoSalva,
+     [](FormaDeTeste& f) {
+         f.em.bcc = [&f](int c, const QVariant&, bool& cancelar) {
+             f.grade->setValor(c, QString());
+             cancelar = true;
+         };
+     },
+     2, "2,2 pendente", "2a|", true, {"BCC 2 [2b]"}, {"CE", "BRC", "CM 2,2"}, false},
     {"BeforeRowCommitCancela", Roteiro::NovaLinha,
      [](FormaDeTeste& f) { f.em.brc = [](bool& c) { c = true; }; },
      2, "-1,2 pendente", "7|x", false, {"BRC"}, {"RowAdd", "ARC", "AGC"}, false},

@@ -241,6 +241,59 @@ const CasoEdicao casosEdicao[] = {
          EXPECT_EQ(f.grade->itemCount(), 3);
          EXPECT_FALSE(temLinha(f.traco, "BRD"));
      }},
+    {"BeforeCellEditQueLevaOFocoNaoAbreEditor",
+     [](FormaDeTeste& f) { f.em.bce = [&f](int, bool&) { f.gravar->setFocus(Qt::OtherFocusReason); }; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("a");
+     },
+     [](FormaDeTeste& f) {
+         EXPECT_EQ(f.grade->editorAtual(), nullptr);
+         EXPECT_FALSE(f.grade->linhaPendente());
+         EXPECT_EQ(f.grade->valor(1), "2a");
+         EXPECT_FALSE(temLinha(f.traco, "KP"));
+     }},
+    {"SoCaracteresEBackspaceChegamAoKeyPress",
+     [](FormaDeTeste& f) { f.em.kp = [](int&) {}; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("ab");
+         f.dirige.tecla(Qt::Key_Backspace);
+         f.dirige.tecla(Qt::Key_Home);
+         f.dirige.tecla(Qt::Key_Tab);
+         f.dirige.tecla(Qt::Key_F2);
+         f.dirige.tecla(Qt::Key_Escape);
+         f.dirige.tecla(Qt::Key_Down);
+     },
+     [](FormaDeTeste& f) {
+         EXPECT_EQ(f.traco.filter("KP"), (QStringList{"KP 97", "KP 98", "KP 8"}));
+         EXPECT_EQ(f.linhaDoArray(2), "a|2b");
+         EXPECT_EQ(f.posicao(), "3,2");
+     }},
+    {"NavegacaoPulaColunasOcultasEEstreitas",
+     [](FormaDeTeste& f) {
+         f.grade->limparColunas();
+         for (int largura : {1500, 10, 0, 1500, 1500}) {
+             Coluna col;
+             col.larguraTwips = largura;
+             f.grade->adicionarColuna(col);
+         }
+         f.grade->setVisivelColuna(4, false);
+         f.linhas = linhasDeTexto(3, 5);
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.tab();
+         EXPECT_EQ(f.posicao(), "2,5");
+         f.dirige.tab();
+         EXPECT_EQ(f.posicao(), "3,1") << "Tab past the last navigable column goes to the next row";
+         f.dirige.tecla(Qt::Key_Backtab);
+     },
+     [](FormaDeTeste& f) {
+         EXPECT_EQ(f.posicao(), "2,5");
+         EXPECT_EQ(f.grade->valor(2), "2b") << "narrow and hidden columns still hold their values";
+         EXPECT_EQ(f.grade->valor(4), "2d");
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Edicao, ::testing::ValuesIn(casosEdicao),
                          [](const auto& info) { return std::string(info.param.nome); });
@@ -334,6 +387,16 @@ const CasoExclusao casosExclusao[] = {
          f.dirige.del();
      },
      {"RowRead 2", "RowPaint 2", "BRD 2", "RowDelete 2", "AGC"}, {"1a", "3a", "4a", "5a"}, "2,2"},
+    {"TodasAsLinhasLevaANovaLinha", {},
+     [](FormaDeTeste& f) {
+         f.dirige.clicarSeletor(1);
+         f.dirige.clicarSeletor(5, Qt::ShiftModifier);
+         f.traco.clear();
+         f.dirige.del();
+     },
+     {"BRD 1", "RowDelete 1", "BRD 1", "RowDelete 1", "BRD 1", "RowDelete 1", "BRD 1", "RowDelete 1",
+      "BRD 1", "RowDelete 1", "AGC", "CM 5,1"},
+     {}, "-1,1"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Exclusao, ::testing::ValuesIn(casosExclusao),
                          [](const auto& info) { return std::string(info.param.nome); });

@@ -188,6 +188,28 @@ TEST(GradeExibicao, ColunasFixasFicamNoLugarAoRolarParaOLado)
     EXPECT_EQ(f.grade->valor(1), "f");
 }
 
+TEST(GradeExibicao, SeletorMarcaAtualPendenteENovaLinha)
+{
+    FormaDeTeste f;
+    f.colunas(2);
+    f.carregar(linhasDeTexto(3, 2));
+    QAbstractItemModel* m = f.grade->model();
+    auto seletores = [&] {
+        QStringList v;
+        for (int p = 0; p < m->rowCount(); ++p) v << m->headerData(p, Qt::Vertical).toString();
+        return v;
+    };
+    const QString atual = QStringLiteral("\u25B6"), pendente = QStringLiteral("\u270E");
+
+    EXPECT_EQ(seletores(), (QStringList{atual, "", "", "*"}));
+    f.dirige.clicar(2, 1);
+    f.dirige.digitar("x");
+    f.dirige.tab();
+    EXPECT_EQ(seletores(), (QStringList{"", pendente, "", "*"}));
+    f.dirige.clicar(-1, 1);
+    EXPECT_EQ(seletores(), (QStringList{"", "", "", atual}));
+}
+
 TEST(GradeExibicao, CabecalhoOrdenaSoGradeDeConsulta)
 {
     FormaDeTeste f;

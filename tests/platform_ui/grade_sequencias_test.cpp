@@ -393,6 +393,237 @@ const CasoSequencia reentrancia[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Reentrancia, SequenciaDeEventos, ::testing::ValuesIn(reentrancia), nomeDoCaso);
 
+// ---- moves by code, refused moves, defaults of the new-row line, values set by code ----
+const CasoSequencia movimentosECodigo[] = {
+    {"DuploCliqueEmOutraLinhaGravaAntes", 3, {},
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("p");
+         f.dirige.duploClique(3, 1);
+         esperarCliqueDuplo();
+         EXPECT_EQ(f.grade->editorAtual(), nullptr) << "a double-click opens no editor";
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 112", "BCC 1 [2a]", "CE 1", "ACC", "BRC", "RowUpdate 2 [p|2b]",
+      "RowRead 2", "RowPaint 2", "ARC", "AGC", "CM 2,1", "Click", "DblClick"},
+     "3,1", 3, 2, "p|2b"},
+    {"CliqueComGravacaoRecusadaFicaNaNovaLinha", 3,
+     [](FormaDeTeste& f) { f.em.brc = [](bool& c) { c = true; }; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 1);
+         f.dirige.digitar("9");
+         f.dirige.clicar(1, 2);
+         EXPECT_EQ(f.grade->texto(1), "9");
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 57", "BCC 1 []", "CE 1", "ACC", "BRC", "Click"},
+     "-1,1 pendente", 3},
+    {"SetLinhaPorCodigoGravaALinhaQueDeixa", 3, {},
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("s");
+         EXPECT_TRUE(f.grade->setLinha(3));
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 115", "BCC 1 [2a]", "CE 1", "ACC", "BRC", "RowUpdate 2 [s|2b]",
+      "RowRead 2", "RowPaint 2", "ARC", "AGC", "CM 2,1"},
+     "3,1", 3, 2, "s|2b"},
+    {"SetLinhaComGravacaoRecusadaDevolveFalso", 3,
+     [](FormaDeTeste& f) { f.em.brc = [](bool& c) { c = true; }; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("s");
+         EXPECT_FALSE(f.grade->setLinha(3));
+         EXPECT_EQ(f.grade->texto(1), "s");
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 115", "BCC 1 [2a]", "CE 1", "ACC", "BRC"},
+     "2,1 pendente", 3, 2, "2a|2b"},
+    {"SetLinhaAlemDoFimLimitaAUltimaLinha", 3, {},
+     [](FormaDeTeste& f) { EXPECT_TRUE(f.grade->setLinha(9)); },
+     {"CM 0,0"}, "3,1", 3},
+    {"EscNaNovaLinhaVoltaAoPadrao", 3,
+     [](FormaDeTeste& f) { f.grade->definirPadrao(2, QStringLiteral("0,00")); },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 2);
+         EXPECT_FALSE(f.grade->linhaPendente()) << "a clean new-row line showing its default";
+         EXPECT_EQ(f.grade->texto(2), "0,00");
+         f.dirige.digitar("5");
+         f.dirige.tecla(Qt::Key_Backtab);
+         f.dirige.digitar("n");
+         f.dirige.esc();
+         f.dirige.esc();
+         EXPECT_EQ(f.grade->texto(1), QString());
+         EXPECT_EQ(f.grade->texto(2), "0,00");
+     },
+     {"CM 0,0", "Click", "BCE 2", "KP 53", "BCC 2 [0,00]", "CE 2", "ACC", "CM -1,2", "BCE 1", "KP 110"},
+     "-1,1", 3},
+    {"PadraoDaNovaLinhaChegaAoRowAdd", 2,
+     [](FormaDeTeste& f) { f.grade->definirPadrao(2, QStringLiteral("0,00")); },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 1);
+         f.dirige.digitar("x");
+         EXPECT_TRUE(f.grade->gravarLinhaPendente());
+         EXPECT_EQ(f.grade->texto(2), "0,00") << "the fresh line shows the default again";
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 120", "BCC 1 []", "CE 1", "ACC", "BRC", "RowAdd n=2 [x|0,00]",
+      "RowRead 3", "RowPaint 3", "ARC", "AGC"},
+     "-1,1", 3, 3, "x|0,00"},
+    {"GravarDeixaAColunaEscolhidaNoAfterRowCommit", 2,
+     [](FormaDeTeste& f) { f.em.arc = [&f] { f.grade->setColuna(2); }; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 1);
+         f.dirige.digitar("c");
+         EXPECT_TRUE(f.grade->gravarLinhaPendente());
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 99", "BCC 1 []", "CE 1", "ACC", "BRC", "RowAdd n=2 [c|]",
+      "RowRead 3", "RowPaint 3", "ARC", "CM -1,1", "AGC"},
+     "-1,2", 3, 3, "c|"},
+    {"CliqueDepoisDoAfterRowCommitFicaOndeSeClicou", 2,
+     [](FormaDeTeste& f) { f.em.arc = [&f] { f.grade->setColuna(2); }; },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 1);
+         f.dirige.digitar("c");
+         f.dirige.clicar(1, 1);
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 99", "BCC 1 []", "CE 1", "ACC", "BRC", "RowAdd n=2 [c|]",
+      "RowRead 3", "RowPaint 3", "ARC", "CM -1,1", "AGC", "CM -1,2", "Click"},
+     "1,1", 3, 3, "c|"},
+    {"BeforeRowCommitRecusadoGuardaOQueEscreveu", 2,
+     [](FormaDeTeste& f) {
+         // First attempt: the key is written and the row refused; the second attempt finds it.
+         auto tentativas = std::make_shared<int>(0);
+         f.em.brc = [&f, tentativas](bool& cancelar) {
+             if ((*tentativas)++ == 0) {
+                 f.grade->setValor(1, QStringLiteral("K1"));
+                 cancelar = true;
+             } else {
+                 EXPECT_EQ(f.grade->valor(1), "K1");
+             }
+         };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 2);
+         f.dirige.digitar("d");
+         EXPECT_FALSE(f.grade->gravarLinhaPendente());
+         EXPECT_EQ(f.grade->texto(1), "K1");
+         EXPECT_TRUE(f.grade->gravarLinhaPendente());
+     },
+     {"CM 0,0", "Click", "BCE 2", "KP 100", "BCC 2 []", "CE 2", "ACC", "BRC", "BRC", "RowAdd n=2 [K1|d]",
+      "RowRead 3", "RowPaint 3", "ARC", "AGC"},
+     "-1,2", 3, 3, "K1|d"},
+    {"BotaoComCelulaRecusadaNaoDispara", 3,
+     [](FormaDeTeste& f) {
+         f.grade->setBotaoColuna(2, true);
+         f.em.bcc = [](int, const QVariant&, bool& c) { c = true; };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 2);
+         f.dirige.digitar("x");
+         f.dirige.f4();
+         f.dirige.clicarBotao();
+         EXPECT_NE(f.grade->editorAtual(), nullptr);
+     },
+     {"CM 0,0", "Click", "BCE 2", "KP 120", "BCC 2 [2b]", "BCC 2 [2b]"}, "2,2 pendente", 3, 2, "2a|2b"},
+    {"BotaoAceitaACelulaAntes", 3,
+     [](FormaDeTeste& f) { f.grade->setBotaoColuna(2, true); },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 2);
+         f.dirige.digitar("x");
+         f.dirige.clicarBotao();
+         EXPECT_EQ(f.grade->editorAtual(), nullptr);
+     },
+     {"CM 0,0", "Click", "BCE 2", "KP 120", "BCC 2 [2b]", "CE 2", "ACC", "Botao 2"}, "2,2 pendente", 3},
+    {"SetValorNaoDisparaEComoDigitadoDispara", 3, {},
+     [](FormaDeTeste& f) {
+         f.grade->setValor(1, QStringLiteral("1a"));
+         EXPECT_FALSE(f.grade->linhaPendente()) << "the same value changes nothing";
+         f.grade->setValor(1, QStringLiteral("v"));
+         f.grade->setValorComoDigitado(2, QStringLiteral("cd"));
+         EXPECT_TRUE(f.grade->gravarLinhaPendente());
+     },
+     {"CE 2", "ACC", "BRC", "RowUpdate 1 [v|cd]", "RowRead 1", "RowPaint 1", "ARC", "AGC"}, "1,1", 3, 1, "v|cd"},
+    {"ListaComOMesmoCodigoNaoMudaNada", 3,
+     [](FormaDeTeste& f) {
+         colunaExtra(f, TipoEdicao::Lista, 1, {{1, QStringLiteral("CNPJ")}, {2, QStringLiteral("CPF")}});
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 3);
+         f.dirige.f4();
+         f.dirige.escolherNaLista(QStringLiteral("CNPJ"));
+         f.dirige.tecla(Qt::Key_Down);
+     },
+     {"CM 0,0", "Click", "BCE 3", "CM 2,3"}, "3,3", 3},
+    {"MarcacaoRecusadaNaoMudaOTique", 3,
+     [](FormaDeTeste& f) {
+         colunaExtra(f, TipoEdicao::Marcacao, false);
+         f.em.bcc = [](int, const QVariant&, bool& c) { c = true; };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.grade->setColuna(3);
+         f.dirige.tecla(Qt::Key_Space);
+         EXPECT_EQ(f.grade->valor(3), QVariant(false));
+         EXPECT_EQ(f.grade->editorAtual(), nullptr);
+     },
+     {"CM 0,0", "Click", "CM 2,1", "BCE 3", "BCC 3 [false]"}, "2,3", 3, 2, "2a|2b|false"},
+    {"AfterRowCommitRecarregaMenosLinhasEOCliqueELimitado", 4,
+     [](FormaDeTeste& f) {
+         f.em.arc = [&f] {
+             f.linhas.remove(0, 2);   // the form's reload finds fewer rows than before
+             f.grade->setItemCount(0);
+             f.grade->setItemCount(int(f.linhas.size()));
+         };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(-1, 1);
+         f.dirige.digitar("a");
+         f.dirige.clicar(4, 1);
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 97", "BCC 1 []", "CE 1", "ACC", "BRC", "RowAdd n=4 [a|]",
+      "RowRead 5", "RowPaint 5", "ARC", "RowRead 1", "RowPaint 1", "RowRead 2", "RowPaint 2", "RowRead 3",
+      "RowPaint 3", "AGC", "CM -1,1", "Click"},
+     "3,1", 3, 3, "a|"},
+    {"MarcacaoNumaLinhaCinzaNaoMuda", 3,
+     [](FormaDeTeste& f) {
+         colunaExtra(f, TipoEdicao::Marcacao, false);
+         f.grade->adicionarEstilo(QStringLiteral("Cinza"),
+                                  plataforma::ui::Estilo{plataforma::ui::corBGR(0xE0E0E0), {}, false, true});
+         f.em.paint = [](BufferLinha& b) {
+             if (b.linha() == 2) b.setEstilo(QStringLiteral("Cinza"));
+         };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 3);
+         f.dirige.tecla(Qt::Key_Space);
+         EXPECT_EQ(f.grade->valor(3), QVariant(false));
+     },
+     {"CM 0,0", "BCE 3", "Click", "BCE 3"}, "2,3", 3, 2, "2a|2b|false"},
+};
+INSTANTIATE_TEST_SUITE_P(MovimentosECodigo, SequenciaDeEventos, ::testing::ValuesIn(movimentosECodigo), nomeDoCaso);
+
+TEST(GradeReler, ReleAsLinhasLimpasEGuardaAPendente)
+{
+    FormaDeTeste f;
+    f.colunas(2);
+    f.carregar(linhasDeTexto(3, 2));
+    f.dirige.clicar(2, 1);
+    f.dirige.digitar("x");
+    f.dirige.tab();
+    f.linhas[0][0] = QStringLiteral("novo1");
+    f.linhas[1][0] = QStringLiteral("novo2");
+    f.linhas[2][0] = QStringLiteral("novo3");
+    f.traco.clear();
+
+    f.grade->reler();
+    f.dirige.pintar();
+
+    EXPECT_EQ(f.dirige.textoExibido(1, 1), "novo1");
+    EXPECT_EQ(f.dirige.textoExibido(3, 1), "novo3");
+    EXPECT_EQ(f.posicao(), "2,2 pendente");
+    EXPECT_EQ(f.dirige.textoExibido(2, 1), "x") << "the user's edit survives";
+    EXPECT_FALSE(f.traco.contains("RowRead 2")) << ::testing::PrintToString(f.traco);
+    EXPECT_FALSE(f.traco.filter("RowRead").isEmpty());
+    EXPECT_TRUE(f.grade->gravarLinhaPendente());
+    EXPECT_EQ(f.linhaDoArray(2), "x|2b");
+}
+
 TEST(GradeReentrancia, OutraGradeRecarregadaDentroDoRowUpdate)
 {
     FormaDeTeste f;

@@ -6,12 +6,14 @@
 
 -- Anexo 03: line numbers are digit strings (children carry their group's number as prefix);
 -- esfera EM every body, M municipal only, E state only; grupo true = computed group line.
+-- A line is identified by its number alone, whatever its sphere: the movement rows and the
+-- checks address a line by Campo only, so one number must never name two lines.
 CREATE TABLE tabAnexo03Campos (
   campo TEXT COLLATE NOCASE NOT NULL,
   Descricao TEXT COLLATE NOCASE,
   esfera TEXT COLLATE NOCASE NOT NULL,
   grupo BOOLEAN,
-  PRIMARY KEY (campo, esfera)
+  PRIMARY KEY (campo)
 );
 
 -- Anexo 04: Grupo false = grey line closed to typing; tipocampo = the grid or box block.

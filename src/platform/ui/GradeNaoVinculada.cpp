@@ -406,7 +406,8 @@ void GradeNaoVinculada::setItemCount(int n)
 
     lerPrimeiraPagina();
     aplicarFila();
-    if (n > 0 && linhaInformada_ != 0) informarMovimento();
+    // A delete handler that reloads gets no CellMove: the delete reports one when it is done.
+    if (n > 0 && linhaInformada_ != 0 && !excluindo_) informarMovimento();
 }
 
 void GradeNaoVinculada::lerLinha(int r, bool forcar)
@@ -485,7 +486,13 @@ void GradeNaoVinculada::aplicarFila()
 void GradeNaoVinculada::reler()
 {
     if (recusado("reler", {Evento::RowRead, Evento::RowPaint})) return;
+    // The pending row shows the user's edits and is re-read when it is stored or abandoned;
+    // reading it now would only raise RowRead and RowPaint for a row the user is changing.
+    const int pendente = modelo_->temPendente ? modelo_->pendente.linha() : 0;
+    const BufferLinha* lida = pendente >= 1 ? modelo_->linhaLida(pendente) : nullptr;
+    const BufferLinha guardada = lida ? *lida : BufferLinha();
     modelo_->esquecerTudo();
+    if (lida) modelo_->guardarLinha(guardada);
     ++lotes_;
     lerVisiveis();
     --lotes_;
