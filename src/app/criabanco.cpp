@@ -1,5 +1,7 @@
 // Build tool: writes a template database from a schema folder and a reference folder.
-//   criabanco <database file> <schema folder> <reference folder>
+//   criabanco <database file> <schema folder> <reference folder> [<table list>]
+// With a table list (a text file, one table name per line) only those tables of the schema
+// are made: a database that holds a selection of another one's tables shares its schema.
 // The file is made fresh under a temporary name and then renamed over the old one, so an
 // interrupted build never leaves a half-written template in place.
 #include "platform/db/AtualizaEsquema.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <filesystem>
 #include <system_error>
 
@@ -18,8 +21,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "uso: criabanco <banco> <pasta-esquema> <pasta-referencia>\n");
+    if (args.size() != 4 && args.size() != 5) {
+        std::fprintf(stderr, "uso: criabanco <banco> <pasta-esquema> <pasta-referencia> [<lista-de-tabelas>]\n");
         return 2;
     }
     const QString destino = QFileInfo(args.at(1)).absoluteFilePath();
@@ -28,7 +31,16 @@ int main(int argc, char** argv)
     QFile::remove(temporario);  // left by an interrupted run of this tool
     try {
         plataforma::db::Banco banco = plataforma::db::Banco::cria(temporario);
-        plataforma::db::AtualizaEsquema(args.at(2), args.at(3)).aplica(banco);
+        QStringList tabelas;
+        if (args.size() == 5) {
+            QFile lista(args.at(4));
+            if (!lista.open(QIODevice::ReadOnly | QIODevice::Text))
+                throw std::runtime_error(QFile::encodeName(args.at(4)).toStdString() + ": " +
+                                         lista.errorString().toStdString());
+            for (const QString& linha : QString::fromUtf8(lista.readAll()).split(u'\n'))
+                if (!linha.trimmed().isEmpty()) tabelas << linha.trimmed();
+        }
+        plataforma::db::AtualizaEsquema(args.at(2), args.at(3), tabelas).aplica(banco);
         banco.fecha();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "criabanco: %s\n", e.what());

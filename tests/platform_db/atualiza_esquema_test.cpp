@@ -242,3 +242,18 @@ TEST(ArquivoTsv, LeCabecalhoNulosEscapesEFinaisDeLinha)
 }
 
 }  // namespace
+
+// A database holding a selection of another one's tables is made from that one's schema.
+TEST_F(AtualizaEsquemaTeste, SelecaoDeTabelasLevaSoElasESeusIndices)
+{
+    gravaArquivo(esquema("2") + "/00_nucleo.sql", esquemaNovo);
+    gravaArquivo(referencia("2") + "/tabB.tsv", "Bim\tValor\n201201\t1.5\n");
+    AtualizaEsquema(esquema("2"), referencia("2"), {"TABA", "tabB"}).aplica(banco);
+    EXPECT_EQ(tabelas(), QStringList({"tabA", "tabB"}));
+    EXPECT_EQ(linhas("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"), QStringList({"ixANome"}));
+    EXPECT_EQ(linhas("SELECT Bim FROM tabB"), QStringList({"201201"}));
+
+    const auto e = capturaErro([&] { AtualizaEsquema(esquema("2"), referencia("2"), {"tabA", "tabX"}).aplica(banco); });
+    EXPECT_EQ(e.numero(), ErroBanco::FormatoInvalido);
+    EXPECT_TRUE(e.descricao().contains("tabX"));
+}

@@ -30,6 +30,7 @@ struct Objeto {
     QString tipo;  // "table" or "index"
     QString nome;
     QString sql;
+    QString tabela;  // the table itself, or the table an index belongs to
 };
 
 struct Coluna {
@@ -102,9 +103,9 @@ QList<Objeto> objetosDe(const Banco& modelo, const QString& pasta)
 {
     QList<Objeto> objetos;
     Recordset rs = modelo.consulta(
-        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid"));
+        QStringLiteral("SELECT type, name, sql, tbl_name FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid"));
     for (; !rs.eof(); rs.proximo()) {
-        Objeto o{rs.campo(0).paraTexto(), rs.campo(1).paraTexto(), rs.campo(2).paraTexto()};
+        Objeto o{rs.campo(0).paraTexto(), rs.campo(1).paraTexto(), rs.campo(2).paraTexto(), rs.campo(3).paraTexto()};
         if (o.tipo != u"table" && o.tipo != u"index")
             formatoInvalido(QStringLiteral("%1: \"%2\" é um objeto do tipo %3; o esquema aceita só tabelas e índices.")
                                 .arg(pasta, o.nome, o.tipo));
@@ -239,6 +240,12 @@ AtualizaEsquema::AtualizaEsquema(QString pastaEsquema, QString pastaReferencia)
 {
 }
 
+AtualizaEsquema::AtualizaEsquema(QString pastaEsquema, QString pastaReferencia, QStringList somenteTabelas)
+    : pastaEsquema_(std::move(pastaEsquema)), pastaReferencia_(std::move(pastaReferencia)),
+      somenteTabelas_(std::move(somenteTabelas))
+{
+}
+
 AtualizaEsquema::Resultado AtualizaEsquema::aplica(const Banco& banco) const
 {
     // The schema files run first in a scratch in-memory database: that checks their SQL and
@@ -251,7 +258,16 @@ AtualizaEsquema::Resultado AtualizaEsquema::aplica(const Banco& banco) const
             throw ErroBanco(e.numero(), QStringLiteral("%1: %2").arg(a.caminho, e.descricao()), e.origem());
         }
     }
-    const QList<Objeto> objetos = objetosDe(modelo, pastaEsquema_);
+    QList<Objeto> objetos = objetosDe(modelo, pastaEsquema_);
+    if (!somenteTabelas_.isEmpty()) {
+        QStringList declaradas;
+        for (const Objeto& o : objetos)
+            if (o.tipo == u"table") declaradas << o.nome;
+        for (const QString& t : somenteTabelas_)
+            if (!contem(declaradas, t))
+                formatoInvalido(QStringLiteral("%1: a tabela %2 não está declarada no esquema.").arg(pastaEsquema_, t));
+        objetos.removeIf([this](const Objeto& o) { return !contem(somenteTabelas_, o.tabela); });
+    }
     QStringList tabelasModelo;
     for (const Objeto& o : objetos)
         if (o.tipo == u"table") tabelasModelo << o.nome;

@@ -34,6 +34,10 @@ public:
     };
 
     AtualizaEsquema(QString pastaEsquema, QString pastaReferencia);
+    // Only the tables named (and their indexes) are taken from the schema: a database that
+    // holds a selection of another database's tables is made from that database's schema, so
+    // each table is declared once. A name the schema does not declare is an error.
+    AtualizaEsquema(QString pastaEsquema, QString pastaReferencia, QStringList somenteTabelas);
 
     // Reads and checks every schema and reference file before it touches `banco`, then
     // applies them. Throws ErroBanco naming the file (and line) at fault.
@@ -42,6 +46,7 @@ public:
 private:
     QString pastaEsquema_;
     QString pastaReferencia_;
+    QStringList somenteTabelas_;  // empty: every table of the schema
 };
 
 }  // namespace plataforma::db
