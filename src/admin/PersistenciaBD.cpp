@@ -259,18 +259,21 @@ void copiaRegistros(const Banco& b)
 }
 }  // namespace
 
-bool AbreBancoDestino(const QString& caminho)
+bool AbreBancoInformando(const QString& caminho, Banco& banco)
 {
     try {
-        bancoDestino().fecha();
-        bancoDestino() = Banco::abre(caminho);
+        banco = Banco::abre(caminho);
         return true;
     } catch (const plataforma::db::ErroBanco& ex) {
         plataforma::servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
-    } catch (const std::exception& ex) {
-        plataforma::servicos().dialogos().mensagem(QString::fromLocal8Bit(ex.what()), TituloPrograma(), Icone::Nenhum);
+        return false;
     }
-    return false;
+}
+
+bool AbreBancoDestino(const QString& caminho)
+{
+    bancoDestino().fecha();
+    return AbreBancoInformando(caminho, bancoDestino());
 }
 
 long ProximoCodigoDestino(const QString& tabela, const QString& coluna)

@@ -3,6 +3,8 @@
 // the previous year that go on counting this year (net current revenue months, year-end
 // results, debt, tenders, works, fund advances, bank statements, payroll registers, vehicles,
 // internal control and administrative units), with the period and key rewrites each needs.
+#include "platform/db/Banco.h"
+
 #include <QString>
 
 // Copies the previous year's rows of one body from `caminhoAnterior` (last year's Tuvo.mdb,
@@ -14,6 +16,10 @@
 // True when every step ran and was committed; False after an error (reported here), after a
 // No, or when the destination cannot be opened.
 bool ImportaDadosAnoAnterior(const QString& caminhoAnterior, const QString& caminhoNovo);
+
+// Opens a database for the set-up of a body from a previous installation. On failure the
+// error's description is shown in a plain box (no title of its own) and the result is False.
+bool AbreBancoInformando(const QString& caminho, plataforma::db::Banco& banco);
 
 // Opens the destination database of the carry-over. On failure the error's description is
 // shown in a plain box and the result is False.

@@ -167,16 +167,7 @@ void frmAssistentePag3::DoImport()
     concluido_ = true;
 }
 
-bool frmAssistentePag3::AbreBancoAtual(const QString& caminho, Banco& banco)
-{
-    try {
-        banco = Banco::abre(caminho);
-        return true;
-    } catch (const plataforma::db::ErroBanco& ex) {
-        servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
-        return false;
-    }
-}
+bool frmAssistentePag3::AbreBancoAtual(const QString& caminho, Banco& banco) { return AbreBancoInformando(caminho, banco); }
 
 // A body new on this machine: its record, its responsible persons of the previous year's
 // first bimester (filed under this year's first bimester) and its first bimester, written

@@ -4,6 +4,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "PersistenciaBD.h"
 #include "frmAssistentePag3.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
@@ -127,16 +128,7 @@ QString frmImportaConfiguracao::SelecionaBancoDados()
     }
 }
 
-bool frmImportaConfiguracao::AbreBanco2006(const QString& caminho)
-{
-    try {
-        banco2006_ = plataforma::db::Banco::abre(caminho);
-        return true;
-    } catch (const plataforma::db::ErroBanco& ex) {
-        servicos().dialogos().mensagem(ex.descricao(), TituloPrograma(), Icone::Nenhum);
-        return false;
-    }
-}
+bool frmImportaConfiguracao::AbreBanco2006(const QString& caminho) { return AbreBancoInformando(caminho, banco2006_); }
 
 void frmImportaConfiguracao::carregaGridOrgaos()
 {
