@@ -28,6 +28,9 @@ struct Coluna {
     QVariant padrao;                // value of the cell on a clean new-row line
     QString estilo;                 // named style for every cell of the column ("" = none)
     bool botao = false;             // button in the current cell, raises CellButtonClick
+    // Filled by code only (descriptions, totals): the keyboard's Tab/Enter walk skips it and
+    // nothing typed can land there. A column a form may unlock in BeforeCellEdit is not one.
+    bool somenteExibicao = false;
     QList<ItemLista> lista;         // items of TipoEdicao::Lista; text-only lists use the text as code
 };
 
