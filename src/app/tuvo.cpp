@@ -2,8 +2,10 @@
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
 #include "core/Inicio.h"
+#include "platform/report/ImpressaoQt.h"
 #include "platform/servicos/ServicosQt.h"
 #include "registries/Registro.h"
+#include "reports/JanelasRelatorios.h"
 
 #include <QApplication>
 
@@ -11,11 +13,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     plataforma::ServicosQt servicos;
+    plataforma::relatorio::ImpressaoQt impressao;
+    plataforma::servicos().instalaImpressao(&impressao);
     // Every end of the program named by start-up leaves through the services; when Main
     // returns, the main window is open and the program runs on its events.
     RegistraJanelasCadastros();
     RegistraJanelasAdmin();
     RegistraJanelasOrcamento();
+    RegistraJanelasRelatorios();
     Main();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "EstadoTrabalho.h"
 
 #include "platform/base/Caminhos.h"
+#include "platform/report/AtualizaDefinicoes.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -37,4 +38,6 @@ void AbreBancoOrgao()
 {
     auto& e = estado();
     e.BancoOrgao = plataforma::db::Banco::abre(CaminhoPrograma(e.PastaDados + e.NomeBanco));
+    // Report definitions that came with this version reach bodies set up before it.
+    plataforma::relatorio::AtualizaDefinicoes(CaminhoPrograma(QStringLiteral("\\data")), CaminhoPrograma(e.PastaDados));
 }

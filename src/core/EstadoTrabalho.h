@@ -48,8 +48,9 @@ struct EstadoTrabalho {
 
 EstadoTrabalho& estado();
 
-// Opens program folder + PastaDados + NomeBanco as BancoOrgao. No trap: a failure reaches
-// the caller's error handling.
+// Opens program folder + PastaDados + NomeBanco as BancoOrgao, and brings the body folder's
+// report definitions up to the template's. No trap: a failure to open reaches the caller's
+// error handling.
 void AbreBancoOrgao();
 // A path inside the program folder, written with "\" as the Parts write it ("\data\*.*").
 QString CaminhoPrograma(const QString& relativo);

@@ -22,6 +22,7 @@ protected:
         const QString destino = QDir(programa.caminho()).filePath(pasta.trimmed());
         ASSERT_TRUE(QDir().mkpath(destino));
         ASSERT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), destino + QStringLiteral("/Tuvo.mdb")));
+        programa.copiaRelatorios(destino);
         auto cadastro = plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb")));
         cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"), {codigo, pasta});
         auto orgao = plataforma::db::Banco::abre(destino + QStringLiteral("/Tuvo.mdb"));

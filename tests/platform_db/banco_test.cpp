@@ -71,6 +71,23 @@ TEST(BancoArquivos, AbrirArquivoInexistenteFalhaENaoCriaNada)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+TEST(BancoArquivos, SomenteLeituraLeOQueOutraConexaoGravouERecusaEscrever)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("Tuvo.mdb");
+    Banco escrita = Banco::cria(caminho);
+    escrita.executa("CREATE TABLE t (Valor CURRENCY)");
+    Banco leitura = Banco::abreSomenteLeitura(caminho);
+    escrita.executa("INSERT INTO t VALUES (?)", {*Moeda::deTexto(u"12,34")});
+    EXPECT_EQ(leitura.consulta("SELECT Valor FROM t").campo(0).paraMoeda(), *Moeda::deTexto(u"12,34"));
+    for (const char* sql : {"INSERT INTO t VALUES (1)", "DELETE FROM t", "CREATE TABLE u (x)"})
+        EXPECT_EQ(capturaErro([&] { leitura.executa(sql); }).numero() & 0xFF, SQLITE_READONLY) << sql;
+    EXPECT_EQ(conta(escrita, "SELECT count(*) FROM t"), 1);
+    const QString ausente = dir.filePath("outro.mdb");
+    EXPECT_EQ(capturaErro([&] { Banco::abreSomenteLeitura(ausente); }).numero(), ErroBanco::ArquivoNaoEncontrado);
+    EXPECT_FALSE(QFileInfo::exists(ausente));
+}
+
 TEST(BancoArquivos, AnexarArquivoInexistenteFalhaENaoCriaNada)
 {
     QTemporaryDir dir;

@@ -47,3 +47,14 @@ ProgramaTemporario::ProgramaTemporario()
 }
 
 QString ProgramaTemporario::arquivo(const QString& relativo) const { return QDir(caminho_).filePath(relativo); }
+
+void ProgramaTemporario::copiaRelatorios(const QString& pastaOrgao) const
+{
+    const QDir modelo(arquivo(QStringLiteral("data")));
+    for (const QString& nome : modelo.entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+        const QString destino = QDir(pastaOrgao).filePath(nome);
+        QFile::remove(destino);
+        if (!QFile::copy(modelo.filePath(nome), destino))
+            falha(QStringLiteral("não foi possível copiar %1 para %2").arg(nome, pastaOrgao));
+    }
+}

@@ -12,6 +12,9 @@ public:
     const QString& caminho() const { return caminho_; }
     // A path inside the program folder ("data/Tuvo.mdb").
     QString arquivo(const QString& relativo) const;
+    // Copies the template's report definitions (data/*.rpt) into a body folder, as setting a
+    // body up does.
+    void copiaRelatorios(const QString& pastaOrgao) const;
     // The template the copy was made from.
     static QString modelo();
 

@@ -5,6 +5,7 @@
 #include "platform/servicos/Servicos.h"
 #include "support/DialogosRoteirizado.h"
 #include "support/Falsos.h"
+#include "support/ImpressaoFalsa.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,12 @@ struct ServicosFalsos {
     AjudaFalsa ajuda;
     InstanciaFalsa instancia;
     EncerramentoFalso encerramento;
+    ImpressaoFalsa impressao;
 
 private:
     // Declared last, so the previous services are back before the doubles are destroyed.
     plataforma::ServicosInstalados instalados_{
-        {&dialogos, &shell, &http, &registro, &relogio, &ajuda, &instancia, &encerramento}};
+        {&dialogos, &shell, &http, &registro, &relogio, &ajuda, &instancia, &encerramento, &impressao}};
 };
 
 class TesteComServicos : public ::testing::Test, public ServicosFalsos {};

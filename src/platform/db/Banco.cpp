@@ -82,12 +82,15 @@ void validaAlias(const QString& alias)
 
 }  // namespace
 
-Banco Banco::abre(const QString& caminho) { return abreCom(caminho, false); }
+Banco Banco::abre(const QString& caminho) { return abreCom(caminho, Modo::LeituraEscrita); }
 
-Banco Banco::cria(const QString& caminho) { return abreCom(caminho, true); }
+Banco Banco::abreSomenteLeitura(const QString& caminho) { return abreCom(caminho, Modo::SomenteLeitura); }
 
-Banco Banco::abreCom(const QString& caminho, bool criar)
+Banco Banco::cria(const QString& caminho) { return abreCom(caminho, Modo::Criacao); }
+
+Banco Banco::abreCom(const QString& caminho, Modo modo)
 {
+    const bool criar = modo == Modo::Criacao;
     const bool memoria = criar && caminho == QLatin1String(":memory:");
     if (!memoria) {
         const bool existe = QFileInfo::exists(caminho);
@@ -98,8 +101,10 @@ Banco Banco::abreCom(const QString& caminho, bool criar)
     }
     auto c = std::make_shared<Conexao>();
     c->caminho = caminho;
-    const QByteArray nome = memoria ? QByteArray(":memory:") : uriArquivo(caminho, criar ? "rwc" : "rw");
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (criar ? SQLITE_OPEN_CREATE : 0);
+    const bool leitura = modo == Modo::SomenteLeitura;
+    const QByteArray nome = memoria ? QByteArray(":memory:") : uriArquivo(caminho, criar ? "rwc" : leitura ? "ro" : "rw");
+    const int flags = (leitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI |
+                      (criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(nome.constData(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const int codigo = c->db ? sqlite3_extended_errcode(c->db) : rc;

@@ -35,6 +35,9 @@ public:
     // ErroBanco (ArquivoNaoEncontrado, "Arquivo não encontrado: <path>") and is never
     // created; a file that is not a database throws SQLite's error.
     static Banco abre(const QString& caminho);
+    // Opens an existing database file for reading only: any statement that would write
+    // fails. For readers that must never change the file (the report engine).
+    static Banco abreSomenteLeitura(const QString& caminho);
     // Creates a new, empty database file. Only for tools that really make a new file: an
     // existing file throws ErroBanco (ArquivoJaExiste) and stays untouched.
     static Banco cria(const QString& caminho);
@@ -74,7 +77,8 @@ private:
     friend class AtualizaEsquema;
 
     explicit Banco(std::shared_ptr<Conexao> c) : c_(std::move(c)) {}
-    static Banco abreCom(const QString& caminho, bool criar);
+    enum class Modo { LeituraEscrita, Criacao, SomenteLeitura };
+    static Banco abreCom(const QString& caminho, Modo modo);
     Conexao& conexao() const;
     sqlite3* handle() const;
     // Runs a script of several statements that carry no values (schema files).

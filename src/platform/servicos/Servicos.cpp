@@ -28,6 +28,7 @@ Relogio& Servicos::relogio() const { return exige(relogio_, "Relogio"); }
 Ajuda& Servicos::ajuda() const { return exige(ajuda_, "Ajuda"); }
 Instancia& Servicos::instancia() const { return exige(instancia_, "Instancia"); }
 Encerramento& Servicos::encerramento() const { return exige(encerramento_, "Encerramento"); }
+Impressao& Servicos::impressao() const { return exige(impressao_, "Impressao"); }
 
 Dialogos* Servicos::instalaDialogos(Dialogos* s) { return std::exchange(dialogos_, s); }
 Shell* Servicos::instalaShell(Shell* s) { return std::exchange(shell_, s); }
@@ -37,13 +38,15 @@ Relogio* Servicos::instalaRelogio(Relogio* s) { return std::exchange(relogio_, s
 Ajuda* Servicos::instalaAjuda(Ajuda* s) { return std::exchange(ajuda_, s); }
 Instancia* Servicos::instalaInstancia(Instancia* s) { return std::exchange(instancia_, s); }
 Encerramento* Servicos::instalaEncerramento(Encerramento* s) { return std::exchange(encerramento_, s); }
+Impressao* Servicos::instalaImpressao(Impressao* s) { return std::exchange(impressao_, s); }
 
 ServicosInstalados::Conjunto ServicosInstalados::instala(const Conjunto& c)
 {
     Servicos& s = servicos();
     return {s.instalaDialogos(c.dialogos), s.instalaShell(c.shell),         s.instalaHttp(c.http),
             s.instalaRegistro(c.registro), s.instalaRelogio(c.relogio),     s.instalaAjuda(c.ajuda),
-            s.instalaInstancia(c.instancia), s.instalaEncerramento(c.encerramento)};
+            s.instalaInstancia(c.instancia), s.instalaEncerramento(c.encerramento),
+            s.instalaImpressao(c.impressao)};
 }
 
 ServicosInstalados::ServicosInstalados(const Conjunto& novos) : anteriores_(instala(novos)) {}

@@ -7,6 +7,7 @@
 #include "platform/servicos/Dialogos.h"
 #include "platform/servicos/Encerramento.h"
 #include "platform/servicos/Http.h"
+#include "platform/servicos/Impressao.h"
 #include "platform/servicos/Instancia.h"
 #include "platform/servicos/Registro.h"
 #include "platform/servicos/Relogio.h"
@@ -26,6 +27,7 @@ public:
     Ajuda& ajuda() const;
     Instancia& instancia() const;
     Encerramento& encerramento() const;
+    Impressao& impressao() const;
 
     // Each setter installs the given service (nullptr uninstalls) and returns the previous one.
     Dialogos* instalaDialogos(Dialogos* s);
@@ -36,6 +38,7 @@ public:
     Ajuda* instalaAjuda(Ajuda* s);
     Instancia* instalaInstancia(Instancia* s);
     Encerramento* instalaEncerramento(Encerramento* s);
+    Impressao* instalaImpressao(Impressao* s);
 
 private:
     Dialogos* dialogos_ = nullptr;
@@ -46,6 +49,7 @@ private:
     Ajuda* ajuda_ = nullptr;
     Instancia* instancia_ = nullptr;
     Encerramento* encerramento_ = nullptr;
+    Impressao* impressao_ = nullptr;
 };
 
 Servicos& servicos();
@@ -63,6 +67,7 @@ public:
         Ajuda* ajuda = nullptr;
         Instancia* instancia = nullptr;
         Encerramento* encerramento = nullptr;
+        Impressao* impressao = nullptr;
     };
     explicit ServicosInstalados(const Conjunto& novos);
     ~ServicosInstalados();

@@ -1,0 +1,33 @@
+#include "ImpressaoQt.h"
+
+#include "JanelaVisualizacao.h"
+#include "SaidaRelatorio.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <stdexcept>
+
+namespace plataforma::relatorio {
+
+void ImpressaoQt::visualiza(const DocumentoImpresso& documento, bool maximizada)
+{
+    // Modal: the report dialogs that open it are modal themselves, and a window that is not
+    // would take no input under them.
+    JanelaVisualizacao janela(documento, QApplication::activeWindow());
+    janela.setWindowModality(Qt::ApplicationModal);
+    if (maximizada)
+        janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    janela.exec();
+}
+
+void ImpressaoQt::imprime(const DocumentoImpresso& documento, int copias)
+{
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (padrao.isNull()) throw std::runtime_error("Nenhuma impressora padrão está configurada neste computador.");
+    QPrinter impressora(padrao, QPrinter::HighResolution);
+    impressora.setCopyCount(copias);
+    ImprimeEm(documento, impressora);
+}
+
+}  // namespace plataforma::relatorio

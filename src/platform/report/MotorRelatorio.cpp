@@ -1,0 +1,82 @@
+#include "MotorRelatorio.h"
+
+#include "DadosRelatorio.h"
+#include "Diagramacao.h"
+#include "platform/base/Caminhos.h"
+#include "platform/db/Banco.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QFileInfo>
+
+namespace plataforma::relatorio {
+
+namespace {
+FabricaControleRelatorio& fabrica()
+{
+    static FabricaControleRelatorio f;
+    return f;
+}
+}  // namespace
+
+std::unique_ptr<ControleRelatorio> CriaControleRelatorio()
+{
+    if (fabrica()) return fabrica()();
+    return std::make_unique<MotorRelatorio>();
+}
+
+FabricaControleRelatorio InstalaFabricaControleRelatorio(FabricaControleRelatorio f)
+{
+    return std::exchange(fabrica(), std::move(f));
+}
+
+std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio& t)
+{
+    if (t.arquivo.trimmed().isEmpty()) throw ErroRelatorio(QStringLiteral("Nenhum arquivo de relatório foi informado."));
+    const DefinicaoRelatorio d = DefinicaoRelatorio::le(t.arquivo);
+
+    Marcadores marcadores;
+    for (const QString& f : d.formulas) marcadores.define(f, {});
+    for (const QString& texto : t.formulas) {
+        const auto [nome, valor] = LeFormula(texto);
+        marcadores.define(nome, valor);
+    }
+    QMap<QString, QString> parametros;
+    for (const QString& texto : t.parametros) {
+        const auto [nome, valor] = LeParametro(texto);
+        parametros.insert(nome.toLower(), valor);
+    }
+    for (const QString& p : d.parametros) {
+        if (!parametros.contains(p.toLower()))
+            throw ErroRelatorio(QStringLiteral("Parâmetro não informado: %1.").arg(p));
+        marcadores.define(p, parametros.value(p.toLower()));
+    }
+    const QDateTime agora = servicos().relogio().agora();
+    marcadores.define(QStringLiteral("titulo"), d.titulo);
+    marcadores.define(QStringLiteral("data_impressao"), agora.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    marcadores.define(QStringLiteral("data"), agora.toString(QStringLiteral("dd/MM/yyyy")));
+
+    const FiltroSql filtro = CompilaSelecao(t.selecao, d.tabelas);
+    // The body database of the report's own folder, whatever the case of its name.
+    const QString pasta = QFileInfo(t.arquivo).absolutePath();
+    const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
+    const TabelaDados dados = LeDados(banco, d.lista, filtro, parametros);
+    return Diagrama(d, dados, marcadores);
+}
+
+void MotorRelatorio::executa(int acao)
+{
+    // The run consumes the job, whatever happens to it.
+    const TrabalhoRelatorio t = std::exchange(t_, {});
+    if (acao != 1) return;
+    if (t.destino != Tela && t.destino != Impressora)
+        throw ErroRelatorio(QStringLiteral("Destino de relatório inválido: %1.").arg(t.destino));
+    if (t.destino == Impressora && t.copias < 1)
+        throw ErroRelatorio(QStringLiteral("Número de cópias inválido: %1.").arg(t.copias));
+    const auto documento = gera(t);
+    if (t.destino == Impressora)
+        servicos().impressao().imprime(*documento, t.copias);
+    else
+        servicos().impressao().visualiza(*documento, t.estadoJanela == 2);
+}
+
+}  // namespace plataforma::relatorio

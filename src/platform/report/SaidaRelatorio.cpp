@@ -1,0 +1,80 @@
+#include "SaidaRelatorio.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace plataforma::relatorio {
+
+namespace {
+
+QPageLayout layoutA4(const DocumentoImpresso& d)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), d.paisagem() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+// Paints pages [de, ate] (from 0), scaled from the document's units to the device's.
+void pinta(const DocumentoImpresso& d, QPagedPaintDevice& dispositivo, QPainter& p, int de, int ate)
+{
+    const double escala = dispositivo.logicalDpiX() / DocumentoImpresso::UnidadesPorPolegada;
+    for (int i = de; i <= ate; ++i) {
+        if (i > de) dispositivo.newPage();
+        p.save();
+        p.scale(escala, escala);
+        d.pintaPagina(p, i);
+        p.restore();
+    }
+}
+
+}  // namespace
+
+void GravaPdf(const DocumentoImpresso& documento, const QString& caminho)
+{
+    // Written next to the destination and renamed over it, so a failure never leaves half a
+    // file where a good one was.
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(caminho, arquivo.errorString())
+                                     .toStdString());
+    {
+        QPdfWriter pdf(&arquivo);
+        pdf.setResolution(int(DocumentoImpresso::UnidadesPorPolegada));
+        pdf.setPageLayout(layoutA4(documento));
+        pdf.setTitle(documento.titulo());
+        pdf.setCreator(QStringLiteral("Tuvo Ruvovi"));
+        QPainter p;
+        if (!p.begin(&pdf))
+            throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF %1.").arg(caminho).toStdString());
+        pinta(documento, pdf, p, 0, std::max(0, documento.numeroPaginas() - 1));
+        p.end();
+    }
+    if (!arquivo.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(caminho, arquivo.errorString())
+                                     .toStdString());
+}
+
+void ImprimeEm(const DocumentoImpresso& documento, QPrinter& impressora, int de, int ate)
+{
+    const int n = documento.numeroPaginas();
+    if (de <= 0) de = 1;
+    if (ate <= 0 || ate > n) ate = n;
+    impressora.setFullPage(true);
+    impressora.setPageLayout(layoutA4(documento));
+    impressora.setDocName(documento.titulo());
+    QPainter p;
+    if (!p.begin(&impressora))
+        throw std::runtime_error(QStringLiteral("Não foi possível iniciar a impressão em \"%1\".")
+                                     .arg(impressora.printerName())
+                                     .toStdString());
+    pinta(documento, impressora, p, de - 1, ate - 1);
+    p.end();
+}
+
+}  // namespace plataforma::relatorio
