@@ -35,7 +35,8 @@ CamposRelatorio MontaCamposRelatorio(QWidget* janela)
     const auto quadro = [janela](const QString& titulo, std::initializer_list<QWidget*> filhos) {
         auto* q = new QGroupBox(titulo, janela);
         auto* l = new QVBoxLayout(q);
-        for (QWidget* w : filhos) l->addWidget(w);
+        // Option buttons keep their own width, so a click beside the caption is not taken.
+        for (QWidget* w : filhos) l->addWidget(w, 0, qobject_cast<QRadioButton*>(w) ? Qt::AlignLeft : Qt::Alignment());
         return q;
     };
     auto* opcoes = new QVBoxLayout;

@@ -43,8 +43,8 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
     OptSintetico->setChecked(true);
     auto* modelo = new QGroupBox(QStringLiteral("Modelo do Relatório:"), this);
     auto* l = new QVBoxLayout(modelo);
-    l->addWidget(OptAnalitico);
-    l->addWidget(OptSintetico);
+    l->addWidget(OptAnalitico, 0, Qt::AlignLeft);
+    l->addWidget(OptSintetico, 0, Qt::AlignLeft);
     c.colunaOpcoes->insertWidget(1, modelo);
     for (QLineEdit* caixa : {txtBimReferencia, txtCopias}) caixa->installEventFilter(this);
     rpt = plataforma::relatorio::CriaControleRelatorio();

@@ -9,71 +9,74 @@ using plataforma::relatorio::MotorRelatorio;
 
 class ControleGravado : public ControleRelatorio {
 public:
-    explicit ControleGravado(std::shared_ptr<QStringList> log) : log_(std::move(log)) {}
+    ControleGravado(std::shared_ptr<QStringList> log, bool repassa) : log_(std::move(log))
+    {
+        if (repassa) motor_ = std::make_unique<MotorRelatorio>();
+    }
 
     void arquivoRelatorio(const QString& c) override
     {
         anota(QStringLiteral("arquivo: ") + c);
-        motor_.arquivoRelatorio(c);
+        if (motor_) motor_->arquivoRelatorio(c);
     }
     void formulaSelecao(const QString& f) override
     {
         anota(QStringLiteral("selecao: ") + f);
-        motor_.formulaSelecao(f);
+        if (motor_) motor_->formulaSelecao(f);
     }
     void formula(int i, const QString& t) override
     {
         anota(QStringLiteral("formula %1: %2").arg(i).arg(t));
-        motor_.formula(i, t);
+        if (motor_) motor_->formula(i, t);
     }
     void campoParametro(int i, const QString& t) override
     {
         anota(QStringLiteral("parametro %1: %2").arg(i).arg(t));
-        motor_.campoParametro(i, t);
+        if (motor_) motor_->campoParametro(i, t);
     }
     void destino(int d) override
     {
         anota(QStringLiteral("destino: %1").arg(d));
-        motor_.destino(d);
+        if (motor_) motor_->destino(d);
     }
     void copias(int c) override
     {
         anota(QStringLiteral("copias: %1").arg(c));
-        motor_.copias(c);
+        if (motor_) motor_->copias(c);
     }
     void exibicao(bool m) override
     {
         anota(QStringLiteral("exibicao: ") + (m ? QStringLiteral("true") : QStringLiteral("false")));
-        motor_.exibicao(m);
+        if (motor_) motor_->exibicao(m);
     }
     void estadoJanela(int e) override
     {
         anota(QStringLiteral("janela: %1").arg(e));
-        motor_.estadoJanela(e);
+        if (motor_) motor_->estadoJanela(e);
     }
     void executa(int a) override
     {
         anota(QStringLiteral("executa: %1").arg(a));
-        motor_.executa(a);
+        if (motor_) motor_->executa(a);
     }
     void aposExecucao() override
     {
         anota(QStringLiteral("aposExecucao"));
-        motor_.aposExecucao();
+        if (motor_) motor_->aposExecucao();
     }
 
 private:
     void anota(const QString& t) { log_->append(t); }
     std::shared_ptr<QStringList> log_;
-    MotorRelatorio motor_;
+    std::unique_ptr<MotorRelatorio> motor_;
 };
 
 }  // namespace
 
-RelatoriosGravados::RelatoriosGravados()
+RelatoriosGravados::RelatoriosGravados(Modo modo)
 {
     anterior_ = plataforma::relatorio::InstalaFabricaControleRelatorio(
-        [log = chamadas_] { return std::make_unique<ControleGravado>(log); });
+        [log = chamadas_, repassa = modo == Modo::RepassaAoMotor] { return std::make_unique<ControleGravado>(log, repassa); });
 }
 
 RelatoriosGravados::~RelatoriosGravados() { plataforma::relatorio::InstalaFabricaControleRelatorio(anterior_); }
