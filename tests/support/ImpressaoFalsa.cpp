@@ -2,6 +2,8 @@
 
 #include "platform/report/SaidaRelatorio.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -14,6 +16,14 @@ ImpressaoFalsa::Saida ImpressaoFalsa::grava(const plataforma::DocumentoImpresso&
     s.titulo = d.titulo();
     s.pdf = dir_.filePath(QStringLiteral("relatorio%1.pdf").arg(saidas.size() + 1));
     plataforma::relatorio::GravaPdf(d, s.pdf);
+    // To look at what the tests print: TUVO_PDF_COPIA=<folder> keeps a copy of every report.
+    const QString copia = qEnvironmentVariable("TUVO_PDF_COPIA");
+    if (!copia.isEmpty()) {
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        QFile::copy(s.pdf, QDir(copia).filePath(QStringLiteral("%1_%2.pdf")
+                                                    .arg(QString::fromUtf8(teste ? teste->name() : "fora"))
+                                                    .arg(saidas.size() + 1)));
+    }
     return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Test double of the Impressao service: nothing is shown or printed; every report that reaches
 // it is recorded (destination, copies, page count, title) and written as a PDF into a
-// temporary folder, so a test can read its text back (TextoPdf) or look at a page.
+// temporary folder, so a test can read its text back (TextoPdf) or look at a page. With the
+// environment variable TUVO_PDF_COPIA naming a folder, every PDF is also copied there.
 #include "platform/servicos/Impressao.h"
 #include "support/ImpressaoQt.h"
 

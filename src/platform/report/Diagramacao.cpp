@@ -181,6 +181,11 @@ private:
         }
         y_ += 2 * Milimetro;
         titulosColunas(principal_, titulos_, fTitulos_);
+        // A page that goes on inside a group says which.
+        for (const QString& g : gruposAbertos_)
+            if (!g.isEmpty())
+                linhaCelulas({Celula{g + QStringLiteral(" (continuação)"), Qt::AlignLeft, 0, int(d_.lista.colunas.size())}},
+                             principal_, fNegrito_, FaixaGrupo);
         if (continuacao_) continuacao_();
     }
 
@@ -347,6 +352,7 @@ private:
 
         const auto fechaGrupo = [&](int g) {
             const auto& grupo = d_.grupos.at(g);
+            gruposAbertos_.removeLast();
             if (grupo.rodape.isEmpty()) return;
             const QString rotulo = m_.expande(grupo.rodape, &dados, primeiros.at(g));
             linhaCelulas(rotuloEValores(l, rotulo, [&](int i) { return somas.at(g).texto(i); }), principal_, fNegrito_, 0,
@@ -358,10 +364,12 @@ private:
             primeiros[g] = &r;
             chaves[g] = TextoValor(dados.valor(r, d_.grupos.at(g).campo));
             const auto& grupo = d_.grupos.at(g);
-            if (grupo.cabecalho.isEmpty()) return;
+            const QString cabecalho = grupo.cabecalho.isEmpty() ? QString() : m_.expande(grupo.cabecalho, &dados, &r);
             // A heading never stays alone at the foot of a page.
-            linhaCelulas({Celula{m_.expande(grupo.cabecalho, &dados, &r), Qt::AlignLeft, 0, int(l.colunas.size())}},
-                         principal_, fNegrito_, FaixaGrupo, false, umaLinha);
+            if (!cabecalho.isEmpty())
+                linhaCelulas({Celula{cabecalho, Qt::AlignLeft, 0, int(l.colunas.size())}}, principal_, fNegrito_, FaixaGrupo,
+                             false, umaLinha);
+            gruposAbertos_ << cabecalho;
         };
 
         for (int k = 0; k < dados.registros.size(); ++k) {
@@ -427,6 +435,7 @@ private:
     Geometria principal_;
     QStringList titulos_;
     std::function<void()> continuacao_;
+    QStringList gruposAbertos_;  // headings of the groups open, outermost first
 };
 
 }  // namespace
