@@ -122,4 +122,23 @@ TEST_F(Definicoes, TodaDefinicaoDoModeloCarregaERodaNoBancoModelo)
     }
 }
 
+TEST_F(Definicoes, AbrirOOrgaoTrazAsDefinicoesQueFaltamOuEstaoVelhas)
+{
+    abre(QStringLiteral("P001"));
+    const QString modelo = programa.arquivo(QStringLiteral("data/Anexo03.rpt"));
+    QFile::remove(arquivoOrgao(QStringLiteral("Anexo02.rpt")));
+    {
+        QFile velho(arquivoOrgao(QStringLiteral("Anexo03.rpt")));
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        velho.write(R"({"versao": 0, "titulo": "antigo"})");
+    }
+    AbreBancoOrgao();
+    const auto conteudo = [](const QString& c) {
+        QFile f(c);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(conteudo(arquivoOrgao(QStringLiteral("Anexo02.rpt"))), conteudo(programa.arquivo(QStringLiteral("data/Anexo02.rpt"))));
+    EXPECT_EQ(conteudo(arquivoOrgao(QStringLiteral("Anexo03.rpt"))), conteudo(modelo));
+}
+
 }  // namespace
