@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <stdexcept>
 
 namespace plataforma::relatorio {
@@ -16,8 +17,11 @@ void ImpressaoQt::visualiza(const DocumentoImpresso& documento, bool maximizada)
     // would take no input under them.
     JanelaVisualizacao janela(documento, QApplication::activeWindow());
     janela.setWindowModality(Qt::ApplicationModal);
-    if (maximizada)
+    if (maximizada) {
+        // The whole work area of the screen even where no window manager maximizes.
+        if (const QScreen* tela = janela.screen()) janela.setGeometry(tela->availableGeometry());
         janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    }
     janela.exec();
 }
 

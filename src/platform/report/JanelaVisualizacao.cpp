@@ -76,6 +76,8 @@ JanelaVisualizacao::JanelaVisualizacao(const DocumentoImpresso& documento, QWidg
     cmdAnterior->setToolTip(QStringLiteral("Página anterior (PgUp)"));
     cmdProxima->setToolTip(QStringLiteral("Próxima página (PgDn)"));
     cmdUltima->setToolTip(QStringLiteral("Última página"));
+    for (QPushButton* b : {cmdPrimeira, cmdAnterior, cmdProxima, cmdUltima})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
     txtPagina = new QLineEdit(this);
     txtPagina->setObjectName(QStringLiteral("txtPagina"));
     txtPagina->setAlignment(Qt::AlignCenter);
@@ -107,6 +109,8 @@ JanelaVisualizacao::JanelaVisualizacao(const DocumentoImpresso& documento, QWidg
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area_->setBackgroundRole(QPalette::Dark);
     area_->setWidget(folha_);
+    // The fitting zooms follow the space the page really has, once the layout gave it.
+    area_->viewport()->installEventFilter(this);
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(barra);
     geral->addWidget(area_, 1);
@@ -161,10 +165,10 @@ void JanelaVisualizacao::paginaDigitada()
     txtPagina->selectAll();
 }
 
-void JanelaVisualizacao::resizeEvent(QResizeEvent* e)
+bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento)
 {
-    QDialog::resizeEvent(e);
-    aplicaZoom();
+    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) aplicaZoom();
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void JanelaVisualizacao::keyPressEvent(QKeyEvent* e)

@@ -39,7 +39,7 @@ public:
     void exporta();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
