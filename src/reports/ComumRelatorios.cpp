@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-CamposRelatorio MontaCamposRelatorio(QWidget* janela)
+QBoxLayout* CamposRelatorio::MontaCamposRelatorio(QWidget* janela)
 {
-    CamposRelatorio c;
+    CamposRelatorio& c = *this;
     c.txtBimReferencia = new QLineEdit(janela);
     c.txtBimReferencia->setObjectName(QStringLiteral("txtBimReferencia"));
     c.txtBimReferencia->setInputMask(QStringLiteral("99/9999;_"));
@@ -41,7 +41,6 @@ CamposRelatorio MontaCamposRelatorio(QWidget* janela)
     };
     auto* opcoes = new QVBoxLayout;
     opcoes->addWidget(quadro(QStringLiteral("&Bim. de Referência:"), {c.txtBimReferencia}));
-    c.colunaOpcoes = opcoes;
     opcoes->addWidget(quadro(QStringLiteral("Gerar relatório na:"), {c.opttela, c.optimpressora}));
     opcoes->addWidget(quadro(QStringLiteral("Número de &Cópias:"), {c.txtCopias}));
     auto* botoes = new QVBoxLayout;
@@ -50,7 +49,8 @@ CamposRelatorio MontaCamposRelatorio(QWidget* janela)
     auto* geral = new QHBoxLayout(janela);
     geral->addLayout(opcoes, 1);
     geral->addLayout(botoes);
-    return c;
+    rpt = plataforma::relatorio::CriaControleRelatorio();
+    return opcoes;
 }
 
 QString DigitosBimestre(const QLineEdit* caixa) { return SoNumeros(caixa->text()); }

@@ -1,7 +1,10 @@
 #pragma once
 // What the two report dialogs share: the bimester box, the destination options, the copies box
 // and the buttons, and the readings of those boxes.
+#include "platform/report/ControleRelatorio.h"
+
 #include <QString>
+#include <memory>
 
 class QBoxLayout;
 class QLineEdit;
@@ -9,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// The controls both report dialogs have, under the names the dialogs give them; each dialog
+// derives from it, so they are its own members.
 struct CamposRelatorio {
     QLineEdit* txtBimReferencia = nullptr;
     QRadioButton* opttela = nullptr;
@@ -17,12 +22,14 @@ struct CamposRelatorio {
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdFechar = nullptr;
     QPushButton* cmdAjuda = nullptr;
-    QBoxLayout* colunaOpcoes = nullptr;  // where a dialog adds frames of its own
-};
+    std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
 
-// Builds the controls in `janela` (its layout included): the box shows the open bimester as
-// BB/YYYY, "&Tela" is selected and the copies box holds "1".
-CamposRelatorio MontaCamposRelatorio(QWidget* janela);
+protected:
+    // Builds the controls in `janela` (its layout included) and gets the report control: the
+    // box shows the open bimester as BB/YYYY, "&Tela" is selected and the copies box holds "1".
+    // Gives the column of frames, where a dialog adds frames of its own.
+    QBoxLayout* MontaCamposRelatorio(QWidget* janela);
+};
 // The digits of the bimester box (no "/", no prompt characters), bimester then year.
 QString DigitosBimestre(const QLineEdit* caixa);
 // YYYYBB as the box shows it, BB/YYYY.

@@ -12,6 +12,7 @@
 #include "platform/ui/Controles.h"
 
 #include <QEvent>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,14 +29,7 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmRelAnexo1R"));
     setWindowTitle(QStringLiteral("Relatório do Anexo 01 (Receita)"));
-    const CamposRelatorio c = MontaCamposRelatorio(this);
-    txtBimReferencia = c.txtBimReferencia;
-    opttela = c.opttela;
-    optimpressora = c.optimpressora;
-    txtCopias = c.txtCopias;
-    cmdOk = c.cmdOk;
-    cmdFechar = c.cmdFechar;
-    cmdAjuda = c.cmdAjuda;
+    QBoxLayout* quadros = MontaCamposRelatorio(this);
     OptAnalitico = new QRadioButton(QStringLiteral("&Analítico (Vesk/LU)"), this);
     OptAnalitico->setObjectName(QStringLiteral("OptAnalitico"));
     OptSintetico = new QRadioButton(QStringLiteral("&Sintético (STN)"), this);
@@ -45,9 +39,8 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
     auto* l = new QVBoxLayout(modelo);
     l->addWidget(OptAnalitico, 0, Qt::AlignLeft);
     l->addWidget(OptSintetico, 0, Qt::AlignLeft);
-    c.colunaOpcoes->insertWidget(1, modelo);
+    quadros->insertWidget(1, modelo);
     for (QLineEdit* caixa : {txtBimReferencia, txtCopias}) caixa->installEventFilter(this);
-    rpt = plataforma::relatorio::CriaControleRelatorio();
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] {
         // Inside the work area the frame goes with the window.

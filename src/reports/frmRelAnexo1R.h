@@ -3,31 +3,20 @@
 // the bimester) or the national treasury's synthetic model (Anexo1R_PadraoSTN.rpt, the
 // scratch table tabReceitaTemp grouped by the catalogue's STN groups), with the revenue
 // sub-totals net of deductions handed over as formulas. Shown without blocking the main window.
-#include "platform/report/ControleRelatorio.h"
+#include "ComumRelatorios.h"
 
 #include <QWidget>
-#include <memory>
 
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
-class frmRelAnexo1R : public QWidget {
+class frmRelAnexo1R : public QWidget, public CamposRelatorio {
     Q_OBJECT
 public:
     explicit frmRelAnexo1R(QWidget* pai = nullptr);
     ~frmRelAnexo1R() override;
 
-    QLineEdit* txtBimReferencia = nullptr;
     QRadioButton* OptAnalitico = nullptr;
     QRadioButton* OptSintetico = nullptr;
-    QRadioButton* opttela = nullptr;
-    QRadioButton* optimpressora = nullptr;
-    QLineEdit* txtCopias = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
 
     void Ok();
     // Fills tabReceitaTemp for the bimester in the box: group rows with their sums, then the

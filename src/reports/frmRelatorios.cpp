@@ -23,15 +23,7 @@ frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("frmRelatorios"));
     setWindowTitle(QStringLiteral("Relatório"));
-    const CamposRelatorio c = MontaCamposRelatorio(this);
-    txtBimReferencia = c.txtBimReferencia;
-    opttela = c.opttela;
-    optimpressora = c.optimpressora;
-    txtCopias = c.txtCopias;
-    cmdOk = c.cmdOk;
-    cmdFechar = c.cmdFechar;
-    cmdAjuda = c.cmdAjuda;
-    rpt = plataforma::relatorio::CriaControleRelatorio();
+    MontaCamposRelatorio(this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });

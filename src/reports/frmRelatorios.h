@@ -3,29 +3,15 @@
 // "&Ok" picks that report's file, selection and formulas (SelecionaRelatorio), fills the
 // scratch table the report reads where it has one, and runs it on the screen or the printer
 // for the bimester in the box, which may be any bimester.
-#include "platform/report/ControleRelatorio.h"
+#include "ComumRelatorios.h"
 
 #include <QDialog>
-#include <memory>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class frmRelatorios : public QDialog {
+class frmRelatorios : public QDialog, public CamposRelatorio {
     Q_OBJECT
 public:
     explicit frmRelatorios(QWidget* pai = nullptr);
     ~frmRelatorios() override;
-
-    QLineEdit* txtBimReferencia = nullptr;
-    QRadioButton* opttela = nullptr;
-    QRadioButton* optimpressora = nullptr;
-    QLineEdit* txtCopias = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
 
     // The report's bimester, YYYYBB, set from the box by each "&Ok".
     QString BimRelatorio;

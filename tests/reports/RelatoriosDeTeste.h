@@ -45,6 +45,17 @@ protected:
     {
         estado().BancoOrgao.executa(QString::fromUtf8(sql), v);
     }
+    // Every row of a query, fields joined by "|" (money as plain pt-BR text, "1234,5").
+    QStringList linhas(const char* sql)
+    {
+        QStringList r;
+        for (auto rs = estado().BancoOrgao.consulta(QString::fromUtf8(sql)); !rs.eof(); rs.proximo()) {
+            QStringList campos;
+            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
     static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
 
     // A definition of our own in the body folder: the count of the table's rows that the

@@ -25,16 +25,6 @@ protected:
                 (s + "10,00").toLatin1().constData(), (s + "30,00").toLatin1().constData());
         receita("201202", "11130500", "001", "9.999,00", "9.999,00", "9.999,00", "9.999,00");
     }
-    QStringList linhas(const char* sql)
-    {
-        QStringList r;
-        for (auto rs = estado().BancoOrgao.consulta(QString::fromUtf8(sql)); !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     static const QStringList& subtotais()
     {
         static const QStringList s{"formula 2: for_SubTotal_ValorPrevistoInicial = ('1.950,50')",

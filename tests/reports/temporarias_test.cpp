@@ -6,17 +6,6 @@ namespace {
 
 class Temporarias : public RelatoriosDeTeste {
 protected:
-    // Every row of a query, fields joined by "|" (money as plain pt-BR text).
-    QStringList linhas(const char* sql)
-    {
-        QStringList r;
-        for (auto rs = estado().BancoOrgao.consulta(QString::fromUtf8(sql)); !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     void movimento03(const char* campo, const char* anoMes, const char* valor)
     {
         executa("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, ?, ?)",
