@@ -64,6 +64,13 @@ protected:
     }
 
     QString pastaOrgao(const QString& pasta) const { return QDir(programa.caminho()).filePath(pasta); }
+    // The files of a body folder but its report definitions, which every body folder holds.
+    QStringList arquivosDoOrgao(const QString& pasta) const
+    {
+        QStringList r = QDir(pastaOrgao(pasta)).entryList(QDir::Files);
+        r.removeIf([](const QString& n) { return n.endsWith(QStringLiteral(".rpt"), Qt::CaseInsensitive); });
+        return r;
+    }
 
     // One value of the body database.
     static QString valor(const QString& sql, const QList<plataforma::db::Valor>& v = {})

@@ -194,7 +194,7 @@ TEST_F(BackupRestauracao, RestaurarTrazDeVoltaAsLinhasDoBackup)
     EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
     EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabControleMovimento")), 1);
     EXPECT_FALSE(QFileInfo::exists(noOrgao(QStringLiteral("tuvoOri.mdb"))));
-    EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+    EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
 }
 
 TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
@@ -251,7 +251,7 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
         EXPECT_TRUE(j->isVisible());
         ASSERT_TRUE(estado().BancoOrgao.aberto());
         EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
-        EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
         dialogos.limpa();
     }
 }
@@ -291,7 +291,7 @@ TEST_F(BackupRestauracao, RestaurarCanceladoNaoMexeEmNada)
     EXPECT_TRUE(j->isVisible());
     EXPECT_FALSE(j->lblStatus->isVisible());
     ASSERT_TRUE(estado().BancoOrgao.aberto());
-    EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+    EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
 }
 
 TEST_F(BackupRestauracao, BackupQueParaNumErroNaoEncerraEReabreOBanco)
