@@ -62,6 +62,26 @@ TEST_F(Motor, GruposSomasFilhosELinhasFinaisSaemNaOrdemEComValoresEmReais)
     EXPECT_FALSE(t.contains(u"Fornecedores do item A2")) << "item sem filhos não ganha título";
 }
 
+TEST_F(Motor, AsFormasDaSelecaoFiltramALigacaoDeDuasTabelas)
+{
+    const QString arquivo = definicaoCompleta();
+    const QList<std::pair<const char*, QStringList>> casos{
+        {"{tabMov.BimReferencia} = '201204'", {"A1", "A2", "B1"}},
+        {"{tabMov.BimReferencia}='201203'", {"ZZ"}},
+        {"{tabMov.BimReferencia} = '201204' and {tabCad.Situacao}=2", {"B1"}},
+        {"{tabMov.BimReferencia} = '201204' and {tabMov.Item}='A2' or {tabCad.Descricao} = 'saúde'", {"A2", "B1"}},
+        {"{TABMOV.bimreferencia} = '201203' OR {tabMov.Qtde} = 1", {"ZZ", "B1"}},
+        {"{tabMov.BimReferencia} = '201299'", {}},
+    };
+    for (const auto& [formula, itens] : casos) {
+        const auto doc = MotorRelatorio::gera(trabalho(arquivo, QString::fromUtf8(formula)));
+        QStringList vistos;
+        for (const auto& o : doc->operacoes(0))
+            if (QRegularExpression(QStringLiteral("^[A-Z][0-9Z]$")).match(o.texto).hasMatch()) vistos << o.texto;
+        EXPECT_EQ(vistos, itens) << formula;
+    }
+}
+
 TEST_F(Motor, LinhaEmNegritoERecuadaPeloCampoDaDefinicao)
 {
     const auto doc = MotorRelatorio::gera(trabalho(definicaoCompleta(), QStringLiteral("{tabMov.BimReferencia} = '201204'")));
