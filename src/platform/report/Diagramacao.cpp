@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <functional>
+#include <map>
 
 namespace plataforma::relatorio {
 
@@ -113,11 +114,13 @@ public:
     }
 
 private:
-    double altura(quint8 fonte) const { return QFontMetricsF(doc_->fonteNumero(fonte)).lineSpacing(); }
-    double largura(quint8 fonte, const QString& t) const
+    const QFontMetricsF& metricas(quint8 fonte) const
     {
-        return QFontMetricsF(doc_->fonteNumero(fonte)).horizontalAdvance(t);
+        auto it = metricas_.find(fonte);
+        if (it == metricas_.end()) it = metricas_.emplace(fonte, QFontMetricsF(doc_->fonteNumero(fonte))).first;
+        return it->second;
     }
+    double altura(quint8 fonte) const { return metricas(fonte).lineSpacing(); }
     double folgaV(quint8 fonte) const { return altura(fonte) * 0.18; }
     static constexpr double FolgaH = 1.2 * Milimetro;
 
@@ -126,7 +129,7 @@ private:
     QStringList quebra(const QString& texto, quint8 fonte, double limite) const
     {
         QStringList linhas;
-        const QFontMetricsF fm(doc_->fonteNumero(fonte));
+        const QFontMetricsF& fm = metricas(fonte);
         const auto cabe = [&](const QString& t) { return fm.horizontalAdvance(t) <= limite; };
         for (const QString& paragrafo : texto.split(u'\n')) {
             qsizetype brancos = 0;
@@ -436,6 +439,7 @@ private:
     QStringList titulos_;
     std::function<void()> continuacao_;
     QStringList gruposAbertos_;  // headings of the groups open, outermost first
+    mutable std::map<quint8, QFontMetricsF> metricas_;
 };
 
 }  // namespace

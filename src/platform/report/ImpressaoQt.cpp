@@ -22,7 +22,12 @@ void ImpressaoQt::visualiza(const DocumentoImpresso& documento, bool maximizada)
         if (const QScreen* tela = janela.screen()) janela.setGeometry(tela->availableGeometry());
         janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
     }
+    // The dialog that asked for the report shows the hourglass while it works; the preview is
+    // for reading, so the arrow comes back until it closes.
+    int ampulhetas = 0;
+    for (; QApplication::overrideCursor(); ++ampulhetas) QApplication::restoreOverrideCursor();
     janela.exec();
+    for (int i = 0; i < ampulhetas; ++i) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void ImpressaoQt::imprime(const DocumentoImpresso& documento, int copias)
