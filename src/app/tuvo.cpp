@@ -3,6 +3,7 @@
 #include "annexes/budget/JanelasOrcamento.h"
 #include "core/Inicio.h"
 #include "platform/report/ImpressaoQt.h"
+#include "import/JanelasDoAnexo.h"
 #include "platform/servicos/ServicosQt.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     RegistraJanelasAdmin();
     RegistraJanelasOrcamento();
     RegistraJanelasRelatorios();
+    RegistraJanelasImportacao();
     Main();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 // through estado(); tests start each case from a fresh one (EstadoTrabalho::reinicia).
 #include "platform/db/Banco.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -38,6 +39,9 @@ struct EstadoTrabalho {
     // is opened again go to it.
     QString ProgramaSelecionado;
     QString ArquivoAjuda;  // the help file MostraAjuda opens
+    // Record fields the generic importer keeps from one run to the next while the program
+    // runs (the Anexo 26 account number its existence test reads), by annex and field.
+    QHash<QString, QString> CamposImportacao;
     bool InicioConcluido = false;  // Main has reached its last step (shows the main window)
     // The tax authority's invoice service: a build setting, empty when none is configured.
     QString EnderecoNotaFiscal = QStringLiteral(TUVO_ENDERECO_SEFAZ);

@@ -1,0 +1,134 @@
+#pragma once
+// The record layout of one import: what each detail line holds, where, and how it is
+// written. Layouts are data (data/import/*.json, built in as resources under
+// ":/importacao/"), read once by CarregaLayout; the run (ExecucaoImportacao) follows them.
+//
+// A field is cut by byte position (1-based, both ends included) and decoded as
+// Windows-1252. Its conversion says what the column receives:
+//   texto     the text as cut (or trimmed)
+//   inteiro   a whole number, blanks around allowed ("07", " 7", "7 " are 7)
+//   moeda     the money field: hundredths, a "-" makes it negative; blank or not a number fails
+//   numero    number text handed to a numeric column: pt-BR ("12345", "1.234,56", "-0,5")
+//   data      dd/mm/yyyy; blank stores no date, anything else that is not a date fails
+//   mapa      a code turned into a text by the layout's table (others: the default text)
+//   sequencia the line's sequence number: read, stored nowhere
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace importacao {
+
+enum class Conversao { Texto, Inteiro, Moeda, Numero, Data, Mapa, Sequencia };
+
+struct CampoLayout {
+    QString nome;            // the record field; the column's name when it is stored
+    QString coluna;          // empty: not stored
+    int inicio = 0, fim = 0; // byte positions, 1-based, inclusive
+    bool apara = false;      // leading and trailing blanks removed
+    Conversao conversao = Conversao::Texto;
+    bool chave = false;      // part of the key that finds the line's row
+    bool soNovo = false;     // written only when the row is created
+    bool opcional = false;   // inteiro/numero: a blank field stores no value
+    // The value is kept between runs (in the working state): the Anexo 26 account number
+    // that the next run's existence test uses.
+    bool persistente = false;
+    QHash<QString, QString> mapa;
+    QString mapaPadrao;
+};
+
+// The next id of a new row: one above the largest of the column, over the whole table or
+// within the open bimester. `limite` is the largest value the computation can hold (the
+// 16-bit ids: 32767; 0 is no limit) and `maximoNovo` the largest a new row may take; with
+// `sempre` the id is computed, and its limit checked, for every line of the record, also
+// one that only updates its row.
+struct IdLayout {
+    QString coluna;
+    bool porBimestre = false;
+    qint64 limite = 0;
+    qint64 maximoNovo = 0;
+    bool sempre = false;
+};
+
+// A code of the line that must exist in another table. The first one missing ends the run
+// with its own box (`mensagem`, "%1" the code) and the fatal box, or, with `registra`, writes
+// the log entry of message `codigo` and skips the line. A code that is not a number where a
+// number is looked up is not checked: the write then fails on it.
+struct ConferenciaLayout {
+    QString campo;
+    QString tabela;
+    QString coluna;
+    bool inteiro = false;
+    QString mensagem;
+    bool registra = false;
+    int codigo = 0;
+    QString assunto;  // the log subject, followed by the line number
+};
+
+// The parent row a line names by a code: found in the open bimester, its id written to
+// `coluna` (on a new row; also part of the key with `chave`). The parent table is fixed or
+// chosen by the value of `seletor` (a value without a table fails the run). A missing
+// parent ends the run with `mensagem` ("%1": the value of `campoMensagem`) and the fatal box.
+struct PaiLayout {
+    struct Origem {
+        QString tabela;
+        QString colunaId;
+    };
+    QString seletor;                 // empty: one parent table, opcoes[""]
+    QHash<QString, Origem> opcoes;
+    QString campoCodigo;             // the field that holds the parent's code
+    QString colunaCodigo;            // the parent's column compared with it
+    QString coluna;                  // where the parent's id goes
+    bool chave = false;
+    QString mensagem;
+    QString campoMensagem;
+};
+
+enum class Escrita {
+    PorChave,  // the row of the open bimester with the line's key, created when missing
+               // (no key field: the bimester's one row)
+    Numerada,  // always a new row, numbered after the bimester's largest id
+    Nova,      // always a new row
+};
+
+struct RegistroLayout {
+    QString tipo;                    // the record type at position 1 ("1" ... "4")
+    QString tabela;
+    QString colunaBimestre = QStringLiteral("BimReferencia");  // empty: the table has none
+    Escrita escrita = Escrita::PorChave;
+    std::optional<IdLayout> id;
+    QList<CampoLayout> campos;
+    QList<ConferenciaLayout> conferencias;
+    std::optional<PaiLayout> pai;
+
+    const CampoLayout* campo(const QString& nome) const;
+};
+
+struct LayoutImportacao {
+    int anexo = 0;
+    // Existence test of the replace question: rows of the open bimester in `tabelaExistencia`
+    // (none: never), only those whose `filtroColuna` equals the kept field `filtroCampo`.
+    QString tabelaExistencia;
+    QString filtroColuna, filtroCampo;
+    bool pergunta = true;            // false: no replace question at all
+    QStringList exclusoes;           // tables whose bimester rows a "Sim" deletes, in order
+    bool testaPrimeiraLinha = true;  // the first detail line must be of type "1"
+    // Several record types, chosen by position 1; otherwise every line is of the one record.
+    bool porTipo = false;
+    bool tipoDesconhecidoFatal = false;  // an unknown type fails the run instead of being skipped
+    QStringList janelas;             // the annex's entry windows, closed before a run
+    QList<RegistroLayout> registros;
+
+    const RegistroLayout* registro(const QString& tipo) const;
+};
+
+// The layout of the generic importer for an annex, or nullptr when the annex has none.
+// A layout resource that cannot be read throws std::runtime_error naming it.
+const LayoutImportacao* LayoutDoAnexo(int anexo);
+// Every annex with a layout, in order.
+QList<int> AnexosComLayout();
+// Reads a layout from its JSON text; throws std::runtime_error on any fault of it.
+LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome);
+
+}  // namespace importacao

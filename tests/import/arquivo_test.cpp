@@ -1,0 +1,146 @@
+// The file convention: lines and fields by byte position, the header tests, the line count,
+// and the readers of field values.
+#include "core/EstadoTrabalho.h"
+#include "import/ArquivoImportacao.h"
+#include "import/ConversaoCampos.h"
+#include "support/ArquivosDeTeste.h"
+#include "support/TesteComServicos.h"
+
+#include <QTemporaryDir>
+
+using namespace importacao;
+
+namespace {
+class Arquivo : public TesteComServicos {
+protected:
+    QTemporaryDir dir;
+    QString grava(const QByteArray& dados)
+    {
+        const QString c = dir.filePath(QStringLiteral("a.txt"));
+        gravaArquivo(c, dados);
+        return c;
+    }
+    static QByteArray cabecalho(const QByteArray& tipo, const QByteArray& bim, const QByteArray& orgao)
+    {
+        QByteArray l(160, ' ');
+        l.replace(1, tipo.size(), tipo);
+        l.replace(11, 6, bim);
+        l.replace(36, 4, orgao);
+        return l;
+    }
+};
+}  // namespace
+
+TEST(CamposDaLinha, PosicoesEmBytesDecodificadasComoWindows1252)
+{
+    const QByteArray l = QByteArray("1 ") + char(0xD3) + "RG" + char(0xC3) + "O";  // "ÓRGÃO" at 3-7
+    EXPECT_EQ(CampoDaLinha(l, 3, 7), QStringLiteral("ÓRGÃO"));
+    EXPECT_EQ(CampoDaLinha(l, 6, 20), QStringLiteral("ÃO"));  // the line ends inside the field
+    EXPECT_EQ(CampoDaLinha(l, 8, 20), QString());           // and before it
+    EXPECT_EQ(CampoDaLinha(l, 1, 1), QStringLiteral("1"));
+}
+
+TEST_F(Arquivo, LinhasTerminadasPorCrLfOuSoLf)
+{
+    LeitorLinhas l;
+    ASSERT_TRUE(l.abre(grava("cab\r\n1 primeira\n2 segunda\r\n9")));
+    EXPECT_EQ(l.proxima(), QByteArray("cab"));
+    EXPECT_EQ(l.proxima(), QByteArray("1 primeira"));
+    EXPECT_EQ(l.proxima(), QByteArray("2 segunda"));
+    EXPECT_EQ(l.proxima(), QByteArray("9"));
+    EXPECT_TRUE(l.fim());
+    EXPECT_THROW(l.proxima(), std::runtime_error);  // a run that reads past the end fails
+}
+
+TEST_F(Arquivo, ContagemVaiAteOTrailerInclusiveOuAteOFim)
+{
+    const QByteArray cab = cabecalho("ANEXO04", "201203", "P001");
+    EXPECT_EQ(ContaLinhas(grava(cab + "\r\n1a\r\n1b\r\n1c\r\n1d\r\n1e\r\n9\r\n1 depois do trailer\r\n")), 6);
+    EXPECT_EQ(ContaLinhas(grava(cab + "\r\n1a\r\n1b\r\n")), 2);
+    EXPECT_EQ(ContaLinhas(grava(cab + "\r\n9\r\n")), 1);
+    QList<int> vistos;
+    ContaLinhas(grava(cab + "\r\n1a\r\n9\r\n"), [&](int n) { vistos << n; });
+    EXPECT_EQ(vistos, (QList<int>{1, 2}));
+}
+
+TEST_F(Arquivo, TestesDoCabecalhoNaOrdem)
+{
+    const ParametrosTeste p{QStringLiteral("ANEXO05"), QStringLiteral("201203"), QStringLiteral("P001"), 160};
+    const struct {
+        QByteArray dados;
+        ResultadoTeste esperado;
+    } casos[] = {
+        {cabecalho("ANEXO05", "201203", "P001"), ResultadoTeste::Valido},
+        {cabecalho("ANEXO05   ", "201203", "P001"), ResultadoTeste::Valido},
+        {cabecalho(" ANEXO05  ", "201203", "P001"), ResultadoTeste::Valido},
+        {cabecalho("anexo05", "201203", "P001"), ResultadoTeste::Tipo},
+        {cabecalho("ANEXO04", "201203", "P001"), ResultadoTeste::Tipo},
+        {cabecalho("ANEXO04", "201204", "P001"), ResultadoTeste::Bimestre},
+        {cabecalho("ANEXO04", "201203", "C001"), ResultadoTeste::Orgao},
+        {cabecalho("ANEXO05", "201203", "P001").left(159), ResultadoTeste::Curto},
+    };
+    for (const auto& c : casos) {
+        const TesteArquivo t = TestaArquivo(grava(c.dados), p);
+        EXPECT_EQ(t.resultado, c.esperado) << c.dados.constData();
+        EXPECT_EQ(t.cabecalhoLido, c.esperado != ResultadoTeste::Curto);
+    }
+    // The 160-byte limit counts the whole file, not the header line.
+    EXPECT_EQ(TestaArquivo(grava(QByteArray(cabecalho("ANEXO05", "201203", "P001").left(60)) + "\r\n" + QByteArray(98, '1')), p)
+                  .resultado,
+              ResultadoTeste::Valido);
+    // With no bimester open every file is refused for its bimester.
+    EXPECT_EQ(TestaArquivo(grava(cabecalho("ANEXO05", "      ", "P001")), {p.palavra, QString(), p.orgao, 160}).resultado,
+              ResultadoTeste::Bimestre);
+}
+
+TEST(ValoresDosCampos, CampoMonetarioEmCentavos)
+{
+    const struct {
+        const char* campo;
+        std::optional<qint64> dezMilesimos;
+    } casos[] = {
+        {"00000000000001", 100},           {"00000000100000", 10000000},    {"-0000000000750", -75000},
+        {"   00000004500", 450000},         {"00000000000000", 0},           {"00000000012345", 1234500},
+        {"0000000012345-", -1234500},       {"00000004500   ", 450000},      {"000000000A0000", std::nullopt},
+        {"              ", std::nullopt},   {"", std::nullopt},              {"-", std::nullopt},
+        {"0000-000012345", std::nullopt},   {"+-000000012345", std::nullopt},
+        // The wide field of Anexo 16: leading zeros are only zeros, but an amount beyond the
+        // largest one is not a number.
+        {"0000000000000000000000000000000000000000000000000000000000000000000000000000000000001", 100},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        const auto v = LeCampoMonetario(QString::fromLatin1(c.campo));
+        ASSERT_EQ(v.has_value(), c.dezMilesimos.has_value()) << c.campo;
+        if (v) {
+            EXPECT_EQ(v->dezMilesimos(), *c.dezMilesimos) << c.campo;
+        }
+    }
+}
+
+TEST(ValoresDosCampos, InteirosNumerosEmTextoEDatas)
+{
+    EXPECT_EQ(LeInteiro(QStringLiteral("07")), 7);
+    EXPECT_EQ(LeInteiro(QStringLiteral(" 7")), 7);
+    EXPECT_EQ(LeInteiro(QStringLiteral("7 ")), 7);
+    EXPECT_EQ(LeInteiro(QStringLiteral("-3")), -3);
+    for (const char* invalido : {"", "  ", "7a", "1.0", "-", "9999999999999999999"})
+        EXPECT_FALSE(LeInteiro(QString::fromLatin1(invalido))) << invalido;
+
+    // Number text handed to a numeric column (pt-BR).
+    EXPECT_EQ(LeNumeroTexto(QStringLiteral("00000000012345"))->dezMilesimos(), 123450000);
+    EXPECT_EQ(LeNumeroTexto(QStringLiteral("000001234,56"))->dezMilesimos(), 12345600);
+    EXPECT_EQ(LeNumeroTexto(QStringLiteral("-1.234,56"))->dezMilesimos(), -12345600);
+    EXPECT_EQ(LeNumeroTexto(QStringLiteral("  12345  "))->dezMilesimos(), 123450000);
+    for (const char* invalido : {"", "    ", "12a45", "1,2,3", "12.34"})
+        EXPECT_FALSE(LeNumeroTexto(QString::fromLatin1(invalido))) << invalido;
+
+    EXPECT_EQ(LeData(QStringLiteral("01/02/2012")), QDate(2012, 2, 1));
+    EXPECT_EQ(LeData(QStringLiteral(" 31/12/2012 ")), QDate(2012, 12, 31));
+    EXPECT_EQ(LeData(QStringLiteral("          ")), QDate());  // blank: no date
+    for (const char* invalido : {"31/02/2012", "2012-01-01", "1/2/2012", "00/00/0000", "xx/xx/xxxx"})
+        EXPECT_FALSE(LeData(QString::fromLatin1(invalido))) << invalido;
+
+    EXPECT_EQ(Apara(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(Apara(QStringLiteral("\ta ")), QStringLiteral("\ta"));  // blanks only
+}

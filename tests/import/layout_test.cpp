@@ -1,0 +1,147 @@
+// The import layouts: each one against the body database's schema, and the refusal of a
+// layout text with a fault in it.
+#include "import/Layout.h"
+#include "platform/db/Banco.h"
+#include "platform/db/TipoColuna.h"
+#include "support/ProgramaTemporario.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+using namespace importacao;
+using plataforma::db::TipoColuna;
+
+namespace {
+
+class EsquemaDoBanco {
+public:
+    explicit EsquemaDoBanco(const QString& caminho) : banco_(plataforma::db::Banco::abre(caminho)) {}
+    // The declared type of the column, or nullopt when table or column does not exist.
+    std::optional<TipoColuna> tipo(const QString& tabela, const QString& coluna)
+    {
+        auto rs = banco_.consulta(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabela});
+        for (; !rs.eof(); rs.proximo())
+            if (rs.campo(0).paraTexto().compare(coluna, Qt::CaseInsensitive) == 0)
+                return plataforma::db::tipoColuna(rs.campo(1).paraTexto());
+        return std::nullopt;
+    }
+
+private:
+    plataforma::db::Banco banco_;
+};
+
+bool combina(Conversao c, TipoColuna t)
+{
+    switch (c) {
+    case Conversao::Texto:
+    case Conversao::Mapa: return t == TipoColuna::Texto;
+    case Conversao::Inteiro: return t == TipoColuna::Inteiro || t == TipoColuna::Real;
+    case Conversao::Moeda:
+    case Conversao::Numero: return t == TipoColuna::Moeda || t == TipoColuna::Real;
+    case Conversao::Data: return t == TipoColuna::Data;
+    case Conversao::Sequencia: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(LayoutsDeImportacao, OsTrintaEDoisAnexosDaJanelaGenerica)
+{
+    EXPECT_EQ(AnexosComLayout(), (QList<int>{3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 19, 20,
+                                             21, 24, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42}));
+    EXPECT_EQ(LayoutDoAnexo(22), nullptr);
+    EXPECT_EQ(LayoutDoAnexo(40), nullptr);
+}
+
+// Every table, column and key a layout names exists in the body database, and each column
+// can take what the field's conversion gives it.
+TEST(LayoutsDeImportacao, CadaLayoutConfereComOEsquemaDoBanco)
+{
+    ProgramaTemporario programa;
+    EsquemaDoBanco esquema(programa.arquivo(QStringLiteral("data/Tuvo.mdb")));
+    QStringList faltas;
+    const auto exige = [&](int anexo, const QString& tabela, const QString& coluna, std::optional<TipoColuna> tipo = {}) {
+        const auto t = esquema.tipo(tabela, coluna);
+        if (!t)
+            faltas << QStringLiteral("%1: %2.%3 não existe").arg(anexo).arg(tabela, coluna);
+        else if (tipo && *t != *tipo)
+            faltas << QStringLiteral("%1: %2.%3 de tipo inesperado").arg(anexo).arg(tabela, coluna);
+    };
+    for (int anexo : AnexosComLayout()) {
+        const LayoutImportacao* l = LayoutDoAnexo(anexo);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->anexo, anexo);
+        if (!l->tabelaExistencia.isEmpty()) exige(anexo, l->tabelaExistencia, QStringLiteral("BimReferencia"));
+        if (!l->filtroColuna.isEmpty()) exige(anexo, l->tabelaExistencia, l->filtroColuna);
+        for (const QString& t : l->exclusoes) exige(anexo, t, QStringLiteral("BimReferencia"));
+        for (const QString& j : l->janelas)
+            if (!j.startsWith(QStringLiteral("frmAnexo"))) faltas << QStringLiteral("%1: janela %2").arg(anexo).arg(j);
+        for (const RegistroLayout& r : l->registros) {
+            // Every table a run writes loses its bimester rows on a "Sim" (Anexo 03 has no bimester).
+            if (!r.colunaBimestre.isEmpty()) {
+                exige(anexo, r.tabela, r.colunaBimestre, TipoColuna::Texto);
+                if (l->pergunta && !l->exclusoes.contains(r.tabela, Qt::CaseInsensitive))
+                    faltas << QStringLiteral("%1: %2 não é excluída pela substituição").arg(anexo).arg(r.tabela);
+            }
+            if (r.id) exige(anexo, r.tabela, r.id->coluna, TipoColuna::Inteiro);
+            QStringList gravadas;
+            QList<std::pair<int, int>> posicoes;
+            for (const CampoLayout& c : r.campos) {
+                if (c.coluna.isEmpty()) continue;
+                if (gravadas.contains(c.coluna, Qt::CaseInsensitive))
+                    faltas << QStringLiteral("%1: coluna %2 gravada duas vezes").arg(anexo).arg(c.coluna);
+                gravadas << c.coluna;
+                for (const auto& [de, ate] : posicoes)
+                    if (c.inicio <= ate && de <= c.fim)
+                        faltas << QStringLiteral("%1: %2 sobrepõe outro campo").arg(anexo).arg(c.coluna);
+                posicoes << std::pair{c.inicio, c.fim};
+                const auto t = esquema.tipo(r.tabela, c.coluna);
+                if (!t)
+                    faltas << QStringLiteral("%1: %2.%3 não existe").arg(anexo).arg(r.tabela, c.coluna);
+                else if (!combina(c.conversao, *t))
+                    faltas << QStringLiteral("%1: %2.%3 não recebe a conversão do campo").arg(anexo).arg(r.tabela, c.coluna);
+            }
+            for (const ConferenciaLayout& c : r.conferencias)
+                exige(anexo, c.tabela, c.coluna, c.inteiro ? TipoColuna::Inteiro : TipoColuna::Texto);
+            if (r.pai) {
+                exige(anexo, r.tabela, r.pai->coluna, TipoColuna::Inteiro);
+                for (const PaiLayout::Origem& o : r.pai->opcoes) {
+                    exige(anexo, o.tabela, o.colunaId, TipoColuna::Inteiro);
+                    exige(anexo, o.tabela, r.pai->colunaCodigo);
+                    exige(anexo, o.tabela, QStringLiteral("BimReferencia"));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+TEST(LayoutsDeImportacao, UmTextoDeLayoutComDefeitoERecusadoDizendoOnde)
+{
+    const QByteArray registro = R"("registros": [{"tabela": "t", "campos": [%1]}])";
+    const struct {
+        const char* campo;
+        const char* motivo;
+    } casos[] = {
+        {R"({"coluna": "Valor", "de": 26, "ate": 39, "conversão": "moeda"})", "chave desconhecida \"conversão\""},
+        {R"({"coluna": "Valor", "de": 39, "ate": 26})", "posições inválidas"},
+        {R"({"coluna": "Valor", "de": 26, "ate": 39, "conversao": "dinheiro"})", "conversão desconhecida"},
+        {R"({"nome": "Seq", "de": 1, "ate": 2, "chave": true})", "chave ou soNovo sem coluna"},
+        {R"({"coluna": "Sit", "de": 1, "ate": 1, "conversao": "mapa"})", "conversão mapa sem mapa"},
+        {R"({"coluna": "Valor", "de": 26})", "falta \"ate\""},
+    };
+    for (const auto& c : casos) {
+        const QByteArray json = "{\"anexo\": 5, " + QByteArray(registro).replace("%1", c.campo) + "}";
+        try {
+            CarregaLayout(json, QStringLiteral("anexo05.json"));
+            ADD_FAILURE() << "aceito: " << c.campo;
+        } catch (const std::runtime_error& e) {
+            const QString texto = QString::fromUtf8(e.what());
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("anexo05.json"))) << e.what();
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(c.motivo))) << e.what();
+        }
+    }
+    EXPECT_THROW(CarregaLayout("{\"anexo\": 5, \"registros\": [", QStringLiteral("x")), std::runtime_error);
+    EXPECT_THROW(CarregaLayout("{\"anexo\": 5, \"registros\": []}", QStringLiteral("x")), std::runtime_error);
+}
