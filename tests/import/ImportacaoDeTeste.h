@@ -26,6 +26,7 @@ protected:
         estado().BimestreAtual = bimestre.mid(4, 2);
     }
 
+public:
     // A line of `tamanho` blanks with the given texts at their 1-based positions.
     static QByteArray linha(int tamanho, std::initializer_list<std::pair<int, QString>> campos)
     {
@@ -43,6 +44,9 @@ protected:
         return c < 0 ? u'-' + QString::number(-c).rightJustified(13, u'0') : QString::number(c).rightJustified(14, u'0');
     }
 
+    static QByteArray trailer() { return linha(160, {{1, QStringLiteral("9")}}); }
+
+protected:
     QByteArray cabecalho(int anexo, QChar substitui = u' ') const
     {
         return linha(160, {{2, QStringLiteral("ANEXO%1").arg(anexo, 2, 10, QLatin1Char('0'))},
@@ -50,8 +54,6 @@ protected:
                            {18, QString(substitui)},
                            {37, orgao}});
     }
-    static QByteArray trailer() { return linha(160, {{1, QStringLiteral("9")}}); }
-
     // Writes header, detail lines and trailer into a file of the test; gives its path.
     QString arquivo(const QByteArray& cab, const QList<QByteArray>& detalhes, bool comTrailer = true,
                     const QString& nome = QStringLiteral("importa.txt"))
