@@ -311,6 +311,8 @@ CREATE TABLE tabAnexo26Extratos (
   Titular_Conta TEXT COLLATE NOCASE,
   PRIMARY KEY (idConta)
 );
+-- The import finds an account by its number within the bimester.
+CREATE INDEX idxAnexo26Conta ON tabAnexo26Extratos (BimReferencia, Conta_Corrente);
 
 CREATE TABLE tabAnexo27Movimento (
   idAnexo27 INTEGER NOT NULL,

@@ -1,0 +1,143 @@
+// Import of generated 100,000-line files of Anexo 26 (a new account each line) and Anexo 37,
+// by the program's own run beside the physical-limit twin: the same file read and its rows
+// inserted by one prepared statement in one transaction.
+//   bench_importacao [lines, default 100000] [runs, default 5]
+#include "ArquivoImportacao.h"
+#include "Medicao.h"
+
+#include "core/EstadoTrabalho.h"
+#include "import/ExecucaoImportacao.h"
+#include "import/Layout.h"
+#include "platform/db/Banco.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace plataforma;
+
+namespace {
+
+class DialogosNao : public Dialogos {
+public:
+    void mensagem(const QString& t, const QString&, Icone) override { std::fprintf(stderr, "%s\n", t.toUtf8().constData()); }
+    bool pergunta(const QString&, const QString&, Icone, bool) override { return false; }
+    Resposta perguntaComCancelar(const QString&, const QString&, Icone, Resposta) override { return Resposta::Nao; }
+    std::optional<QString> entradaTexto(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString abreArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString salvaArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString escolhePasta(const QString&, const QString&) override { return {}; }
+};
+
+class RelogioAgora : public Relogio {
+public:
+    QDateTime agora() const override { return QDateTime::currentDateTime(); }
+};
+
+QString montante(qint64 centavos) { return QString::number(centavos).rightJustified(14, u'0'); }
+
+QByteArray linhaCom(int tamanho, std::initializer_list<std::pair<int, QString>> campos)
+{
+    QByteArray l(tamanho, ' ');
+    for (const auto& [pos, t] : campos) l.replace(pos - 1, t.size(), t.toLatin1());
+    return l;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int linhas = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    const int vezes = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
+    DialogosNao dialogos;
+    RelogioAgora relogio;
+    servicos().instalaDialogos(&dialogos);
+    servicos().instalaRelogio(&relogio);
+
+    QTemporaryDir pasta;
+    const QString modelo = QStringLiteral(TUVO_BANCO_MODELO);
+    const QString banco = pasta.filePath(QStringLiteral("ORG/Tuvo.mdb"));
+    QDir(pasta.path()).mkpath(QStringLiteral("ORG"));
+    auto& e = estado();
+    e.PastaPrograma = pasta.path();
+    e.BimReferencia = QStringLiteral("201203");
+    e.CodigoOrgao = QStringLiteral("P001");
+
+    const auto copiaModelo = [&] {
+        e.BancoOrgao.fecha();
+        QFile::remove(banco);
+        if (!QFile::copy(modelo, banco)) {
+            std::fprintf(stderr, "Banco modelo não encontrado: %s\n", qPrintable(modelo));
+            std::exit(1);
+        }
+    };
+
+    struct Caso {
+        int anexo;
+        std::function<QByteArray(int)> linha;
+        QString insert;
+        QList<bancada::ColunaDireta> colunas;
+        QString contagem;
+    };
+    const char* bancos[] = {"001", "104", "237", "341"};
+    using C = bancada::ColunaDireta;
+    const QList<Caso> casos{
+        {26,
+         [&](int i) {
+             return linhaCom(410, {{1, QStringLiteral("1")}, {3, QString::fromLatin1(bancos[i % 4])}, {6, QStringLiteral("0001-9")},
+                                   {56, QString::number(1000000 + i)}, {106, QStringLiteral("Movimento")},
+                                   {156, QStringLiteral("Prefeitura Municipal")}});
+         },
+         QStringLiteral("INSERT INTO tabAnexo26Extratos (idConta, BimReferencia, Banco, Agencia, Conta_Corrente, Descricao_Conta, "
+                        "Titular_Conta) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+         {C::numerada(), C::fixa(QStringLiteral("201203")), C::texto(3, 5), C::texto(6, 55), C::texto(56, 105),
+          C::texto(106, 155), C::texto(156, 410)},
+         QStringLiteral("SELECT count(*) FROM tabAnexo26Extratos")},
+        {37,
+         [](int i) {
+             return linhaCom(200, {{1, QStringLiteral("1")}, {3, QStringLiteral("Risco %1").arg(i)}, {53, montante(i * 7)},
+                                   {67, QStringLiteral("Providência %1").arg(i)}, {117, montante(i * 3)},
+                                   {191, QString::number(i + 1).rightJustified(10, u'0')}});
+         },
+         QStringLiteral("INSERT INTO tabAnexo37Movimento (bimreferencia, riscos, valor1, Providencias, valor2) VALUES (?, ?, ?, ?, ?)"),
+         {C::fixa(QStringLiteral("201203")), C::texto(3, 52), C::moeda(53, 66), C::texto(67, 116), C::moeda(117, 130)},
+         QStringLiteral("SELECT count(*) FROM tabAnexo37Movimento")},
+    };
+
+    std::printf("Importação de %d linhas, %d execuções (mínimo / mediana)\n", linhas, vezes);
+    for (const Caso& c : casos) {
+        const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
+        bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
+                                                                               e.CodigoOrgao),
+                                        linhas, c.linha);
+        const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
+
+        const bancada::Tempos programa = bancada::mede(
+            vezes,
+            [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            },
+            [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = importacao::LayoutDoAnexo(c.anexo);
+                p.arquivo = arquivo;
+                p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
+                p.totalLinhas = linhas + 1;  // counted by the window's file test, before the run
+                if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
+            });
+        if (contaLinhas() != linhas) {
+            std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
+            return 1;
+        }
+        const bancada::Tempos gemeo = bancada::mede(vezes, copiaModelo, [&] {
+            if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
+        });
+        bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), programa, gemeo);
+    }
+    e.BancoOrgao.fecha();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Import files of any volume for the import benchmarks, and the physical-limit twin of an
+// import: the same file read line by line, its fields cut by position, and the rows written
+// by one prepared statement in one transaction.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace bancada {
+
+// A header of the convention (kind word, bimester, body code; 160 characters).
+QByteArray CabecalhoImportacao(const QString& palavra, const QString& bimestre, const QString& orgao);
+
+// Writes header, `linhas` detail lines made by `linha(i)` (i from 0) and the trailer, CR LF
+// ended. Throws std::runtime_error when the file cannot be written.
+void GravaArquivoImportacao(const QString& caminho, const QByteArray& cabecalho, int linhas,
+                            const std::function<QByteArray(int)>& linha);
+
+// One column of the twin's insert: the field at 1-based positions, trimmed, bound as text;
+// or, with `centavos`, the money field bound as an integer of ten-thousandths; or a constant.
+struct ColunaDireta {
+    int inicio = 0, fim = 0;
+    bool centavos = false;
+    QVariant constante;     // used when inicio is 0: text or integer
+    bool contador = false;  // the line's number from `primeiroContador` (a key the twin numbers)
+
+    static ColunaDireta texto(int de, int ate) { return {de, ate, false, {}, false}; }
+    static ColunaDireta moeda(int de, int ate) { return {de, ate, true, {}, false}; }
+    static ColunaDireta fixa(const QVariant& v) { return {0, 0, false, v, false}; }
+    static ColunaDireta numerada() { return {0, 0, false, {}, true}; }
+};
+
+// Reads the file's detail lines and inserts one row per line into the database file with
+// `sqlInsert` (one "?" per column). Gives the number of rows written.
+int InsereDireto(const QString& banco, const QString& arquivo, const QString& sqlInsert, const QList<ColunaDireta>& colunas,
+                 qint64 primeiroContador = 1);
+
+}  // namespace bancada
