@@ -11,6 +11,7 @@
 #include "platform/servicos/Servicos.h"
 
 #include <QHash>
+#include <QSet>
 #include <stdexcept>
 
 namespace importacao {
@@ -61,30 +62,114 @@ QString ChaveCampoPersistente(int anexo, const QString& campo)
     return QString::number(anexo) + u'/' + campo.toLower();
 }
 
-// What a run keeps while it lasts: the declared type of each column it writes.
-struct ExecucaoImportacao::Detalhe {
-    QHash<QString, QHash<QString, TipoColuna>> tipos;
+namespace {
 
-    TipoColuna tipo(const QString& tabela, const QString& coluna)
+int indiceDoCampo(const RegistroLayout& r, const QString& nome)
+{
+    for (qsizetype i = 0; i < r.campos.size(); ++i)
+        if (r.campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+    throw std::logic_error(("campo desconhecido " + nome).toStdString());
+}
+
+}  // namespace
+
+// What a run keeps while it lasts.
+struct ExecucaoImportacao::Detalhe {
+    // What one record's lines need, worked out once per run: the statements (the same text for
+    // every line) and the column type of each field.
+    struct Plano {
+        const RegistroLayout* r = nullptr;
+        QList<TipoColuna> tipos;          // per field; Outro for a field that is not stored
+        QList<int> conferidos;            // the field of each code check
+        int seletor = -1, codigoPai = -1, mensagemPai = -1;
+        QHash<QString, QString> sqlPai;   // by selector value ("" for a fixed parent)
+        QStringList sqlConferencia;
+        QString chaveId, sqlMaximo, sqlBusca, sqlInsert, sqlUpdate;
+        QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
+    };
+
+    QHash<const RegistroLayout*, Plano> planos;
+    // Codes already found: the tables they are looked up in are never written by an import.
+    QSet<QString> conferidos;
+    // The largest id of each numbered column, once read: within the run only the run writes.
+    struct Maior {
+        bool lido = false;
+        std::optional<qint64> valor;  // none: the table (or bimester) has no row
+    };
+    QHash<QString, Maior> maiores;
+
+    const Plano& plano(const RegistroLayout& r)
     {
-        auto it = tipos.find(tabela.toLower());
-        if (it == tipos.end()) {
-            QHash<QString, TipoColuna> t;
-            auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabela});
-            for (; !rs.eof(); rs.proximo())
-                t.insert(rs.campo(0).paraTexto().toLower(), plataforma::db::tipoColuna(rs.campo(1).paraTexto()));
-            it = tipos.insert(tabela.toLower(), t);
+        const auto it = planos.constFind(&r);
+        if (it != planos.constEnd()) return *it;
+        Plano p;
+        p.r = &r;
+        QHash<QString, TipoColuna> tiposDaTabela;
+        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r.tabela});
+        for (; !rs.eof(); rs.proximo())
+            tiposDaTabela.insert(rs.campo(0).paraTexto().toLower(), plataforma::db::tipoColuna(rs.campo(1).paraTexto()));
+        for (const CampoLayout& c : r.campos) {
+            if (c.coluna.isEmpty()) {
+                p.tipos << TipoColuna::Outro;
+                continue;
+            }
+            const auto t = tiposDaTabela.constFind(c.coluna.toLower());
+            if (t == tiposDaTabela.constEnd())
+                throw std::logic_error(QStringLiteral("A coluna %1.%2 não existe.").arg(r.tabela, c.coluna).toStdString());
+            p.tipos << *t;
         }
-        const auto c = it->constFind(coluna.toLower());
-        if (c == it->constEnd())
-            throw std::logic_error(QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna).toStdString());
-        return *c;
+        for (const ConferenciaLayout& c : r.conferencias) {
+            p.conferidos << indiceDoCampo(r, c.campo);
+            p.sqlConferencia << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(ident(c.tabela), ident(c.coluna));
+        }
+        if (r.pai) {
+            if (!r.pai->seletor.isEmpty()) p.seletor = indiceDoCampo(r, r.pai->seletor);
+            p.codigoPai = indiceDoCampo(r, r.pai->campoCodigo);
+            p.mensagemPai = indiceDoCampo(r, r.pai->campoMensagem);
+            for (auto it = r.pai->opcoes.begin(); it != r.pai->opcoes.end(); ++it)
+                p.sqlPai.insert(it.key(), QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? LIMIT 1")
+                                              .arg(ident(it->colunaId), ident(it->tabela), ident(r.pai->colunaCodigo)));
+        }
+        if (r.id) {
+            p.chaveId = (r.tabela + u'.' + r.id->coluna + (r.id->porBimestre ? QStringLiteral("/bim") : QString())).toLower();
+            p.sqlMaximo = QStringLiteral("SELECT max(%1) FROM %2").arg(ident(r.id->coluna), ident(r.tabela));
+            if (r.id->porBimestre) p.sqlMaximo += QStringLiteral(" WHERE %1 = ?").arg(ident(r.colunaBimestre));
+        }
+
+        QStringList condicoes, colunas, sets;
+        if (!r.colunaBimestre.isEmpty()) {
+            condicoes << ident(r.colunaBimestre) + QStringLiteral(" = ?");
+            colunas << ident(r.colunaBimestre);
+        }
+        if (r.id) colunas << ident(r.id->coluna);
+        if (r.pai) colunas << ident(r.pai->coluna);
+        for (qsizetype i = 0; i < r.campos.size(); ++i) {
+            const CampoLayout& c = r.campos[i];
+            if (c.coluna.isEmpty()) continue;
+            colunas << ident(c.coluna);
+            p.inseridos << int(i);
+            if (c.chave) {
+                condicoes << ident(c.coluna) + QStringLiteral(" = ?");
+                p.chaves << int(i);
+            } else if (!c.soNovo) {
+                sets << ident(c.coluna) + QStringLiteral(" = ?");
+                p.atualizados << int(i);
+            }
+        }
+        if (r.pai && r.pai->chave) condicoes << ident(r.pai->coluna) + QStringLiteral(" = ?");
+        p.sqlBusca = QStringLiteral("SELECT rowid FROM %1").arg(ident(r.tabela));
+        if (!condicoes.isEmpty()) p.sqlBusca += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+        p.sqlBusca += QStringLiteral(" LIMIT 1");
+        p.sqlInsert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(ident(r.tabela), colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u','));
+        if (!sets.isEmpty())
+            p.sqlUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r.tabela), sets.join(u','));
+        return *planos.insert(&r, p);
     }
 
     // The value a field gives its column; a text the field must not hold fails the run.
-    Valor valor(const RegistroLayout& r, const CampoLayout& c, const QString& texto)
+    static Valor valor(const CampoLayout& c, TipoColuna t, const QString& texto)
     {
-        const TipoColuna t = tipo(r.tabela, c.coluna);
         const auto numero = [&](const std::optional<Moeda>& m) -> Valor {
             if (!m) falha("número inválido");
             if (t == TipoColuna::Real) return Valor(m->paraDouble());
@@ -144,32 +229,36 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
             return true;  // a record of no known type is skipped
         }
     }
+    const Detalhe::Plano& p = d_->plano(*r);
     auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
 
-    QHash<QString, QString> textos;
+    QStringList textos;
+    textos.reserve(r->campos.size());
     for (const CampoLayout& c : r->campos) {
         QString t = CampoDaLinha(linha, c.inicio, c.fim);
         if (c.apara) t = Apara(t);
         if (c.persistente) estado().CamposImportacao.insert(ChaveCampoPersistente(l.anexo, c.nome), t);
-        textos.insert(c.nome.toLower(), t);
+        textos << t;
     }
-    const auto texto = [&](const QString& campo) { return textos.value(campo.toLower()); };
+    const auto valor = [&](int i) { return Detalhe::valor(r->campos[i], p.tipos[i], textos[i]); };
 
     // Codes that must exist elsewhere, in the layout's order.
-    for (const ConferenciaLayout& c : r->conferencias) {
-        const QString v = texto(c.campo);
+    for (qsizetype k = 0; k < r->conferencias.size(); ++k) {
+        const ConferenciaLayout& c = r->conferencias[k];
+        const QString& v = textos[p.conferidos[k]];
         Valor chave(v);
         if (c.inteiro) {
             const auto n = LeInteiro(v);
             if (!n) continue;  // cannot be looked up; its write fails on it
             chave = Valor(*n);
         }
-        const bool existe = !banco.consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                                .arg(ident(c.tabela), ident(c.coluna)),
-                                            {chave})
-                                 .eof();
-        if (existe) continue;
+        const QString lembrado = p.sqlConferencia[k] + u'\n' + chave.paraTexto();
+        if (d_->conferidos.contains(lembrado)) continue;
+        if (!banco.consulta(p.sqlConferencia[k], {chave}).eof()) {
+            d_->conferidos.insert(lembrado);
+            continue;
+        }
         if (!c.registra) falhaComCaixa(comValor(c.mensagem, v));
         GravaLogErro(caminhoLog_, c.assunto + QString::number(numeroLinha_),
                      QString::number(c.codigo) + QStringLiteral(" - ") + BuscaMensagem(c.codigo));
@@ -179,100 +268,61 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
     // The parent row the line names, in the open bimester.
     Valor idPai;
     if (r->pai) {
-        const PaiLayout& p = *r->pai;
-        const auto origem = p.opcoes.constFind(p.seletor.isEmpty() ? QString() : texto(p.seletor));
-        if (origem == p.opcoes.constEnd()) falha("seletor da origem inválido");
-        auto rs = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %3 = ? LIMIT 1")
-                                     .arg(ident(origem->colunaId), ident(origem->tabela), ident(p.colunaCodigo)),
-                                 {bim, texto(p.campoCodigo)});
-        if (rs.eof()) falhaComCaixa(comValor(p.mensagem, texto(p.campoMensagem)));
+        const auto sql = p.sqlPai.constFind(p.seletor < 0 ? QString() : textos[p.seletor]);
+        if (sql == p.sqlPai.constEnd()) falha("seletor da origem inválido");
+        auto rs = banco.consulta(*sql, {bim, textos[p.codigoPai]});
+        if (rs.eof()) falhaComCaixa(comValor(r->pai->mensagem, textos[p.mensagemPai]));
         idPai = rs.campo(0);
     }
 
     // The next id, when the record numbers its rows.
     std::optional<qint64> proximo;
     const auto calculaId = [&] {
-        const IdLayout& id = *r->id;
-        QString sql = QStringLiteral("SELECT max(%1) FROM %2").arg(ident(id.coluna), ident(r->tabela));
-        QList<Valor> v;
-        if (id.porBimestre) {
-            sql += QStringLiteral(" WHERE %1 = ?").arg(ident(r->colunaBimestre));
-            v << Valor(bim);
+        Detalhe::Maior& maior = d_->maiores[p.chaveId];
+        if (!maior.lido) {
+            const Valor m = banco.consulta(p.sqlMaximo, r->id->porBimestre ? QList<Valor>{bim} : QList<Valor>{}).campo(0);
+            if (!m.ehNulo()) maior.valor = m.paraInteiro();
+            maior.lido = true;
         }
-        const Valor maior = banco.consulta(sql, v).campo(0);
-        qint64 n = maior.ehNulo() ? 1 : maior.paraInteiro() + 1;
-        if (id.porBimestre && n < 1) n = 1;
-        if (id.limite && n > id.limite) falha("o número do registro passou do limite");
+        qint64 n = maior.valor ? *maior.valor + 1 : 1;
+        if (r->id->porBimestre && n < 1) n = 1;
+        if (r->id->limite && n > r->id->limite) falha("o número do registro passou do limite");
         proximo = n;
     };
     if (r->id && (r->id->sempre || r->escrita != Escrita::PorChave)) calculaId();
 
     // The row of the line: found by its key, or a new one.
-    std::optional<qint64> linhaExistente;
     if (r->escrita == Escrita::PorChave) {
-        QStringList condicoes;
         QList<Valor> valores;
-        if (!r->colunaBimestre.isEmpty()) {
-            condicoes << ident(r->colunaBimestre) + QStringLiteral(" = ?");
-            valores << Valor(bim);
+        if (!r->colunaBimestre.isEmpty()) valores << Valor(bim);
+        for (int i : p.chaves) valores << valor(i);
+        if (r->pai && r->pai->chave) valores << idPai;
+        auto rs = banco.consulta(p.sqlBusca, valores);
+        if (!rs.eof()) {
+            if (!p.sqlUpdate.isEmpty()) {
+                QList<Valor> sets;
+                for (int i : p.atualizados) sets << valor(i);
+                sets << rs.campo(0);
+                banco.executa(p.sqlUpdate, sets);
+            }
+            return true;
         }
-        for (const CampoLayout& c : r->campos) {
-            if (!c.chave) continue;
-            condicoes << ident(c.coluna) + QStringLiteral(" = ?");
-            valores << d_->valor(*r, c, texto(c.nome));
-        }
-        if (r->pai && r->pai->chave) {
-            condicoes << ident(r->pai->coluna) + QStringLiteral(" = ?");
-            valores << idPai;
-        }
-        QString sql = QStringLiteral("SELECT rowid FROM %1").arg(ident(r->tabela));
-        if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-        auto rs = banco.consulta(sql + QStringLiteral(" LIMIT 1"), valores);
-        if (!rs.eof()) linhaExistente = rs.campo(0).paraInteiro();
     }
 
-    if (linhaExistente) {
-        QStringList sets;
-        QList<Valor> valores;
-        for (const CampoLayout& c : r->campos) {
-            if (c.coluna.isEmpty() || c.chave || c.soNovo) continue;
-            sets << ident(c.coluna) + QStringLiteral(" = ?");
-            valores << d_->valor(*r, c, texto(c.nome));
-        }
-        if (!sets.isEmpty()) {
-            valores << Valor(*linhaExistente);
-            banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r->tabela), sets.join(u',')),
-                          valores);
-        }
-        return true;
-    }
-
-    QStringList colunas;
     QList<Valor> valores;
-    if (!r->colunaBimestre.isEmpty()) {
-        colunas << ident(r->colunaBimestre);
-        valores << Valor(bim);
-    }
+    if (!r->colunaBimestre.isEmpty()) valores << Valor(bim);
     if (r->id) {
         if (!proximo) calculaId();
         if (r->id->maximoNovo && *proximo > r->id->maximoNovo) falha("o número do novo registro passou do limite");
-        colunas << ident(r->id->coluna);
         valores << Valor(*proximo);
     }
-    if (r->pai) {
-        colunas << ident(r->pai->coluna);
-        valores << idPai;
+    if (r->pai) valores << idPai;
+    for (int i : p.inseridos) valores << valor(i);
+    banco.executa(p.sqlInsert, valores);
+    if (proximo) {
+        Detalhe::Maior& maior = d_->maiores[p.chaveId];
+        if (!maior.valor || *proximo > *maior.valor) maior.valor = *proximo;
     }
-    for (const CampoLayout& c : r->campos) {
-        if (c.coluna.isEmpty()) continue;
-        colunas << ident(c.coluna);
-        valores << d_->valor(*r, c, texto(c.nome));
-    }
-    QStringList marcas;
-    for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
-    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(ident(r->tabela), colunas.join(u','), marcas.join(u',')),
-                  valores);
     return true;
 }
 
