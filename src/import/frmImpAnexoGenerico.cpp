@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ frmImpAnexoGenerico::frmImpAnexoGenerico(QWidget* pai) : QDialog(pai)
     txtLinhas = new QLineEdit(this);
     txtLinhas->setObjectName(QStringLiteral("txtLinhas"));
     txtLinhas->setReadOnly(true);
+    // The header of a fixed-width file: each character in its column.
+    txtLinhas->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -100,6 +103,7 @@ void frmImpAnexoGenerico::showEvent(QShowEvent* e)
     if (v.isValid()) Tag = v.toInt();
     QDialog::showEvent(e);
     CentralizaForm(this);
+    cmdAbrir->setFocus();
 }
 
 void frmImpAnexoGenerico::closeEvent(QCloseEvent* e)
@@ -156,6 +160,10 @@ void frmImpAnexoGenerico::cmdAbrir_Click()
         QDir::homePath());
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile()) return;
     lblNomeArquivo->setText(caminho);
+    // The counters of an earlier file or run do not describe this one.
+    lblParcial->setText(QStringLiteral("0"));
+    lblTotal->setText(QStringLiteral("0"));
+    ProgressBar1->setValue(0);
     // Only a text file is tested, and only a tested file can be imported.
     if (!caminho.endsWith(QStringLiteral("txt"), Qt::CaseInsensitive)) {
         caixaErro(QStringLiteral("Arquivo de importação inválido."));
@@ -168,6 +176,7 @@ void frmImpAnexoGenerico::cmdAbrir_Click()
         if (t.cabecalhoLido) {
             linhaCabecalho_ = t.cabecalho;
             txtLinhas->setText(t.cabecalho);
+            txtLinhas->setCursorPosition(0);
         }
         switch (t.resultado) {
         case importacao::ResultadoTeste::Curto: caixaErro(QStringLiteral("Arquivo de importação inválido.")); return;
