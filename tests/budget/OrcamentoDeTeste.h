@@ -21,19 +21,6 @@ protected:
         for (const char* s : sqls) estado().BancoOrgao.executa(QString::fromUtf8(s));
     }
 
-    // Every row of the query, its fields joined by "|"; money as pt-BR plain text ("1234,5").
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        auto rs = estado().BancoOrgao.consulta(sql);
-        for (; !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
-
     static Moeda reais(double v) { return Moeda::deDouble(v); }
 
     // One expenditure row: the six codes, the nature code and the eight amounts (reais).

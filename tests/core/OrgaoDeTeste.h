@@ -4,11 +4,13 @@
 // working state describes it as start-up would leave it.
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Banco.h"
+#include "platform/db/Recordset.h"
 #include "support/ProgramaTemporario.h"
 #include "support/TesteComServicos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 class OrgaoDeTeste : public TesteComServicos {
 protected:
@@ -49,6 +51,19 @@ protected:
                                  "VALUES ('007', ?, ?, '', '07')"),
                   {nome, nome});
         estado().UsuarioAtual = nome;
+    }
+
+    // Every row of the query, its fields joined by "|"; money as pt-BR plain text ("1234,5").
+    QStringList linhas(const QString& sql)
+    {
+        QStringList r;
+        auto rs = estado().BancoOrgao.consulta(sql);
+        for (; !rs.eof(); rs.proximo()) {
+            QStringList campos;
+            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
+            r << campos.join(u'|');
+        }
+        return r;
     }
 
     void SetUp() override

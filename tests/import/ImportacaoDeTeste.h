@@ -86,19 +86,6 @@ protected:
     {
         estado().BancoOrgao.executa(sql, valores);
     }
-    // Every row of the query, fields joined by "|"; money as pt-BR plain text ("1234,5").
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        auto rs = estado().BancoOrgao.consulta(sql);
-        for (; !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
-
     static QString fatal()
     {
         return QStringLiteral(
