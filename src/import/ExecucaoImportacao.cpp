@@ -10,6 +10,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <stdexcept>
@@ -31,10 +32,41 @@ public:
 
 [[noreturn]] void falha(const char* porque) { throw FalhaDaImportacao(porque); }
 
+// A box of the run shows the arrow, not the hourglass the window keeps while the run lasts.
+class SetaNaCaixa {
+public:
+    SetaNaCaixa()
+        : ativa_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
+    {
+        if (ativa_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~SetaNaCaixa()
+    {
+        if (ativa_) QGuiApplication::restoreOverrideCursor();
+    }
+    SetaNaCaixa(const SetaNaCaixa&) = delete;
+    SetaNaCaixa& operator=(const SetaNaCaixa&) = delete;
+
+private:
+    bool ativa_;
+};
+
+void caixa(const QString& texto, Icone icone)
+{
+    SetaNaCaixa seta;
+    servicos().dialogos().mensagem(texto, QStringLiteral("Erro"), icone);
+}
+
+bool pergunta(const QString& texto)
+{
+    SetaNaCaixa seta;
+    return servicos().dialogos().pergunta(texto, TituloPrograma(), Icone::Nenhum);
+}
+
 // The box that names what is wrong before the run fails (exclamation, "Erro").
 [[noreturn]] void falhaComCaixa(const QString& texto)
 {
-    servicos().dialogos().mensagem(texto, QStringLiteral("Erro"), Icone::Exclamacao);
+    caixa(texto, Icone::Exclamacao);
     falha("recusado pela conferência do registro");
 }
 
@@ -329,7 +361,6 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
 Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
-    auto& dlg = servicos().dialogos();
     rejeitou_ = false;
     try {
         {
@@ -345,9 +376,8 @@ Desfecho ExecucaoImportacao::executa()
                 const bool existe = existeMovimento();
                 const bool pedido = cabecalho.size() >= 18 && cabecalho.at(17) == 'R';
                 if ((existe || pedido) &&
-                    dlg.pergunta(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                                "Deseja excluir todos os registros do bimestre?"),
-                                 TituloPrograma(), Icone::Nenhum)) {
+                    pergunta(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                            "Deseja excluir todos os registros do bimestre?"))) {
                     for (const QString& t : l.exclusoes)
                         estado().BancoOrgao.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(ident(t)),
                                                     {estado().BimReferencia});
@@ -359,7 +389,7 @@ Desfecho ExecucaoImportacao::executa()
                                           QStringLiteral(".LOG"));
 
             if (l.testaPrimeiraLinha && !linha.startsWith('1')) {
-                dlg.mensagem(p_.mensagemSemDados, QStringLiteral("Erro"), Icone::Exclamacao);
+                caixa(p_.mensagemSemDados, Icone::Exclamacao);
                 return Desfecho::Falha;  // nothing written, the deletions undone
             }
             while (!linha.startsWith('9')) {
@@ -371,15 +401,14 @@ Desfecho ExecucaoImportacao::executa()
             transacao.confirma();
         }
         if (rejeitou_ &&
-            dlg.pergunta(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram salvos.\r"
-                                        "Verifique o(s) erro(s) no arquivo ") +
-                             caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? "),
-                         TituloPrograma(), Icone::Nenhum))
+            pergunta(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram salvos.\r"
+                                    "Verifique o(s) erro(s) no arquivo ") +
+                     caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))
             servicos().shell().abreDocumento(caminhoLog_);
         return Desfecho::Sucesso;
     } catch (const std::exception&) {
         // The transaction is gone by now: nothing of the run remains.
-        dlg.mensagem(TextoFatal, QStringLiteral("Erro"), Icone::Critico);
+        caixa(TextoFatal, Icone::Critico);
         return Desfecho::Falha;
     }
 }
