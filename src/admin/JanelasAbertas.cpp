@@ -2,10 +2,8 @@
 
 #include "core/frmMenu.h"
 
-#include <QMdiArea>
-
-void FechaJanelasAbertas()
+bool FechaJanelasAbertas()
 {
-    if (auto* menu = frmMenu::atual())
-        if (auto* area = menu->areaTrabalho()) area->closeAllSubWindows();
+    auto* menu = frmMenu::atual();
+    return !menu || menu->FechaJanelasDaAreaDeTrabalho();
 }

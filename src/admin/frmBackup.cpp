@@ -4,6 +4,7 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
+#include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/base/Compressao.h"
 #include "platform/servicos/Servicos.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <filesystem>
 
 using plataforma::servicos;
 
@@ -26,17 +26,6 @@ const QString NomeBackup = QStringLiteral("BackupTuvo.lrf");
 QString arquivoDoOrgao(const QString& nome)
 {
     return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
-}
-
-// Puts `origem` in the place of `destino` in one step; the old file stays until then.
-void substitui(const QString& origem, const QString& destino)
-{
-    std::error_code erro;
-    std::filesystem::rename(QFile::encodeName(origem).toStdString(), QFile::encodeName(destino).toStdString(), erro);
-    if (erro)
-        throw std::runtime_error(QStringLiteral("Não foi possível substituir %1: %2")
-                                     .arg(destino, QString::fromLocal8Bit(erro.message().c_str()))
-                                     .toStdString());
 }
 
 void reabreBanco()
@@ -104,29 +93,38 @@ void frmBackup::cmdLocal_Click()
         Mensagem(QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, deixe-o como BackupTuvo.LRF."));
         return;
     }
+    // The database is closed during the backup: a window that would not close (its pending
+    // row refused) must keep its database.
+    if (!FechaJanelasAbertas()) {
+        Mensagem(QStringLiteral("O backup não foi feito: feche as janelas abertas e tente novamente."));
+        return;
+    }
     txtLocal->setText(destino);
     status(QStringLiteral("Início do Processo de Backup..."));
     auto& e = estado();
     bool copiado = false;
     try {
-        FechaJanelasAbertas();
         e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
         const QString banco = arquivoDoOrgao(e.NomeBanco);
         const QString compactado = arquivoDoOrgao(QStringLiteral("tuvo2.mdb"));
         const QString comprimido = arquivoDoOrgao(NomeBackup);
-        if (QFile::exists(compactado)) QFile::remove(compactado);  // left by an attempt that failed
+        plataforma::removeArquivo(compactado);  // left by an attempt that failed
         e.BancoOrgao.compacta(compactado);
         e.BancoOrgao.fecha();
         // The compacted copy takes the database's place by rename: Tuvo.mdb is never
-        // missing, whatever fails.
-        substitui(compactado, banco);
+        // missing, whatever fails, and the rename survives a power cut.
+        plataforma::substituiArquivo(compactado, banco);
         status(QStringLiteral("Compactando banco de dados..."));
         QApplication::setOverrideCursor(Qt::BusyCursor);
         plataforma::comprimeArquivo(banco, comprimido);
         status(QStringLiteral("Copiando para ") + destino);
         copiado = CopiaArquivo(comprimido, destino);
         if (copiado) {
-            QFile::remove(comprimido);
+            try {
+                plataforma::removeArquivo(comprimido);
+            } catch (const plataforma::ErroArquivo&) {
+                // The backup is where the user wanted it; a copy left here harms nothing.
+            }
             status(QStringLiteral("Backup realizado com sucesso."));
         } else {
             status(QStringLiteral("Problemas na Geração do Backup. Tente novamente, de preferência com outro Disquete"));

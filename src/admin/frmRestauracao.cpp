@@ -4,31 +4,80 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "core/VerificacaoBanco.h"
+#include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/base/Compressao.h"
+#include "platform/db/AtualizaEsquema.h"
 #include "platform/db/Banco.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using plataforma::servicos;
+using plataforma::db::Banco;
+using plataforma::db::ErroBanco;
 
 namespace {
 const QString NomeBackup = QStringLiteral("BackupTuvo.lrf");
 const QString NaoRealizada = QStringLiteral("A restauração não foi realizada ");
+// Beyond this size the full integrity check would keep the user waiting for minutes; the
+// quick one still reads every page and checks the structure of every table.
+constexpr qint64 LimiteVerificacaoCompleta = qint64(512) << 20;
 
 QString arquivoDoOrgao(const QString& nome)
 {
     return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
 }
 
+QString pastaDoOrgao() { return QDir::toNativeSeparators(QFileInfo(arquivoDoOrgao(estado().NomeBanco)).absolutePath()); }
+
 void recusa(const QString& texto)
 {
     servicos().dialogos().mensagem(texto, TituloPrograma(), plataforma::Icone::Nenhum);
+}
+
+void reabre()
+{
+    try {
+        AbreBancoOrgao();
+    } catch (const std::exception&) {
+        // The next use of the database reports it; the restore's own outcome is shown.
+    }
+}
+
+// A failure to write in the body folder: the disk, not the backup, is at fault.
+QString falhaLocal(bool semEspaco, bool semPermissao, const QString& descricao)
+{
+    QString oQue;
+    if (semEspaco)
+        oQue = QStringLiteral("não há espaço livre suficiente no disco da pasta do órgão (%1)").arg(pastaDoOrgao());
+    else if (semPermissao)
+        oQue = QStringLiteral("não há permissão para gravar na pasta do órgão (%1)").arg(pastaDoOrgao());
+    else
+        oQue = QStringLiteral("não foi possível gravar na pasta do órgão (%1): %2").arg(pastaDoOrgao(), descricao);
+    return NaoRealizada + u'(' + oQue.left(1).toUpper() + oQue.mid(1) +
+           QStringLiteral(". O arquivo de backup não é a causa do problema.)");
+}
+
+QString falhaLocal(const plataforma::ErroArquivo& e) { return falhaLocal(e.semEspaco(), e.semPermissao(), e.descricao()); }
+
+QString falhaLocal(const ErroBanco& e)
+{
+    const int primario = e.numero() & 0xff;
+    return falhaLocal(primario == 13 /* SQLITE_FULL */, primario == 8 || primario == 14 || primario == 3, e.descricao());
+}
+
+QString danificado(const QString& motivo)
+{
+    return NaoRealizada + QStringLiteral("(O arquivo de backup está danificado: ") + motivo + u')';
 }
 }  // namespace
 
@@ -57,23 +106,76 @@ void frmRestauracao::status(const QString& texto)
 
 QString frmRestauracao::motivoRecusa(const QString& arquivo) const
 {
+    Banco banco;
     try {
-        auto banco = plataforma::db::Banco::abre(arquivo);
-        auto rs = banco.consulta(QStringLiteral("SELECT MAX(BimReferencia) FROM tabControleMovimento"));
-        const QString ultimo = rs.eof() || rs.campo(0).ehNulo() ? QString() : rs.campo(0).paraTexto();
-        auto chave = banco.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"));
-        const QString codigo = chave.eof() ? QString() : chave.campo(0).paraTexto().trimmed();
-        banco.fecha();
-        if (!codigo.isEmpty() && codigo.compare(estado().CodigoOrgao.trimmed(), Qt::CaseInsensitive) != 0)
-            return NaoRealizada + QStringLiteral("(O arquivo é o backup de outro órgão: ") + codigo + QStringLiteral(")");
-        if (ultimo.isEmpty() || ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL))
-            return NaoRealizada +
-                   QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)");
-        return {};
-    } catch (const std::exception& ex) {
-        return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") +
-               Falha::de(ex).descricao + u')';
+        banco = Banco::abre(arquivo);
+    } catch (const ErroBanco& ex) {
+        return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + ex.descricao() + u')';
     }
+    try {
+        // Every page and every index must be sound: a damaged database would lose data the
+        // user can no longer restore from anywhere once it replaced the current one.
+        const bool grande = QFileInfo(arquivo).size() > LimiteVerificacaoCompleta;
+        auto rs = banco.consulta(grande ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"));
+        if (rs.contaRegistros() != 1 || rs.campo(0).paraTexto() != u"ok")
+            return danificado(QStringLiteral("o banco de dados que ele contém não passou na verificação de integridade"));
+
+        const QStringList faltam = TabelasQueFaltam(banco);
+        if (!faltam.isEmpty())
+            return NaoRealizada +
+                   QStringLiteral("(O arquivo não contém o banco de dados completo de um órgão: faltam as tabelas ") +
+                   ListaResumida(faltam) + u')';
+
+        // The backup must say whose it is: a backup of another body, or of no body, would put
+        // another body's data under this body's name.
+        auto chave = banco.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"));
+        const QString codigo = chave.eof() || chave.campo(0).ehNulo() ? QString() : chave.campo(0).paraTexto().trimmed();
+        if (codigo.isEmpty())
+            return NaoRealizada + QStringLiteral("(O arquivo de backup não identifica o órgão a que pertence.)");
+        if (codigo.compare(estado().CodigoOrgao.trimmed(), Qt::CaseInsensitive) != 0)
+            return NaoRealizada + QStringLiteral("(O arquivo é o backup de outro órgão: ") + codigo + QStringLiteral(")");
+
+        auto mov = banco.consulta(QStringLiteral("SELECT MAX(BimReferencia) FROM tabControleMovimento"));
+        const QString ultimo = mov.eof() || mov.campo(0).ehNulo() ? QString() : mov.campo(0).paraTexto();
+        if (ultimo.isEmpty() || ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL))
+            return NaoRealizada + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)");
+    } catch (const ErroBanco& ex) {
+        return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + ex.descricao() + u')';
+    }
+    try {
+        // A backup of an older version gets the columns and indexes added since.
+        plataforma::db::AtualizaEsquema::peloModelo(CaminhoModeloOrgao()).aplica(banco);
+    } catch (const ErroBanco& ex) {
+        return falhaLocal(ex);
+    }
+    banco.fecha();
+    return {};
+}
+
+QString frmRestauracao::preparaBackup(const QString& origem, const QString& expandido) const
+{
+    try {
+        // What an earlier attempt left (a hot journal would be played over the new file).
+        plataforma::removeArquivo(expandido);
+        plataforma::removeArquivo(expandido + QStringLiteral("-journal"));
+        plataforma::testaGravacaoNaPasta(QFileInfo(expandido).absolutePath());
+    } catch (const plataforma::ErroArquivo& ex) {
+        return falhaLocal(ex);
+    }
+    try {
+        plataforma::expandeArquivo(origem, expandido);
+    } catch (const plataforma::ErroCompressao& ex) {
+        // A stream fault (negative) is the backup's; a file error is the backup's only when
+        // the backup itself cannot be read, otherwise writing here failed.
+        if (ex.numero() < 0) return danificado(ex.descricao());
+        QFile f(origem);
+        if (!f.open(QIODevice::ReadOnly) || ex.numero() == QFileDevice::ReadError)
+            return NaoRealizada + QStringLiteral("(Não foi possível ler o arquivo de backup: ") + ex.descricao() + u')';
+        return falhaLocal(ex.numero() == QFileDevice::ResourceError,
+                          ex.numero() == QFileDevice::OpenError || ex.numero() == QFileDevice::PermissionsError,
+                          ex.descricao());
+    }
+    return motivoRecusa(expandido);
 }
 
 void frmRestauracao::cmdProcurar_Click()
@@ -88,69 +190,76 @@ void frmRestauracao::cmdProcurar_Click()
     }
     auto& e = estado();
     const QString banco = arquivoDoOrgao(e.NomeBanco);
-    const QString guardado = arquivoDoOrgao(QStringLiteral("tuvoOri.mdb"));
+    const QString guardado = arquivoDoOrgao(NomeBancoGuardado());
     const QString expandido = arquivoDoOrgao(QStringLiteral("tuvoRestaurado.mdb"));
-
-    // The backup is expanded and checked beside the database, which stays open meanwhile.
-    status(QStringLiteral("Descompactando Banco de Dados ..."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString motivo;
-    try {
-        plataforma::expandeArquivo(origem, expandido);
-        motivo = motivoRecusa(expandido);
-    } catch (const plataforma::ErroCompressao& ex) {
-        motivo = NaoRealizada + QStringLiteral("(O arquivo de backup está danificado: ") + ex.descricao() + u')';
-    }
-    QApplication::restoreOverrideCursor();
-    if (!motivo.isEmpty()) {
+    const auto descarta = [&] {
         QFile::remove(expandido);
         lblStatus->hide();
-        recusa(motivo);
-        return;
-    }
+    };
 
-    FechaJanelasAbertas();
-    e.BancoOrgao.fecha();
-    // The current database is set aside by rename and given back by rename when anything
-    // after that fails; it is deleted only once the restored one is open.
-    if (QFile::exists(guardado) || !QFile::rename(banco, guardado)) {
-        QFile::remove(expandido);
-        try {
-            AbreBancoOrgao();
-        } catch (const std::exception&) {
-        }
-        lblStatus->hide();
+    // A copy kept by an earlier restore may be the only copy of data: it is never overwritten.
+    if (QFileInfo::exists(guardado)) {
         recusa(NaoRealizada + QStringLiteral("(Não foi possível separar o banco de dados atual: verifique se o "
                                              "arquivo tuvoOri.mdb existe na pasta do órgão e remova-o.)"));
         return;
     }
-    bool restaurado = false;
-    QString falha;
-    if (QFile::rename(expandido, banco)) {
-        try {
-            AbreBancoOrgao();
-            restaurado = true;
-        } catch (const std::exception& ex) {
-            falha = Falha::de(ex).descricao;
-        }
-    } else {
-        falha = QStringLiteral("o arquivo restaurado não pôde ser colocado no lugar do atual");
+
+    // The backup is expanded and checked beside the database, which stays open and
+    // untouched meanwhile.
+    status(QStringLiteral("Descompactando Banco de Dados ..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString motivo = preparaBackup(origem, expandido);
+    QApplication::restoreOverrideCursor();
+    if (!motivo.isEmpty()) {
+        descarta();
+        recusa(motivo);
+        return;
     }
-    if (!restaurado) {
+    if (!FechaJanelasAbertas()) {
+        descarta();
+        recusa(NaoRealizada + QStringLiteral("(Feche as janelas abertas e tente novamente.)"));
+        return;
+    }
+
+    e.BancoOrgao.fecha();
+    // The current database is copied aside first, then the checked file takes its name in
+    // one rename: whenever the program stops, Tuvo.mdb is the old database or the restored
+    // one, and the old one is also kept as tuvoOri.mdb until the restored one is open.
+    try {
+        plataforma::copiaArquivoDuravel(banco, guardado);
+    } catch (const plataforma::ErroArquivo& ex) {
+        reabre();
+        descarta();
+        recusa(falhaLocal(ex));
+        return;
+    }
+    QString falha;
+    try {
+        plataforma::substituiArquivo(expandido, banco);
+        AbreBancoOrgao();
+    } catch (const plataforma::ErroArquivo& ex) {
+        falha = falhaLocal(ex);
+    } catch (const std::exception& ex) {
+        falha = NaoRealizada + u'(' + Falha::de(ex).descricao + u')';
+    }
+    if (!falha.isEmpty()) {
         e.BancoOrgao.fecha();
-        QFile::remove(banco);
-        QFile::rename(guardado, banco);
-        QFile::remove(expandido);
         try {
-            AbreBancoOrgao();
-        } catch (const std::exception&) {
+            plataforma::substituiArquivo(guardado, banco);
+        } catch (const plataforma::ErroArquivo&) {
+            // The old database stays as tuvoOri.mdb; start-up puts it back if Tuvo.mdb is gone.
         }
-        lblStatus->hide();
-        recusa(NaoRealizada + u'(' + falha + u')');
+        reabre();
+        descarta();
+        recusa(falha);
         return;
     }
     status(QStringLiteral("Banco de Dados Restaurado ..."));
-    QFile::remove(guardado);
+    try {
+        plataforma::removeArquivo(guardado);
+    } catch (const plataforma::ErroArquivo&) {
+        // The restore is done; the kept copy only stops the next restore until it is removed.
+    }
     accept();
     Mensagem(QStringLiteral("Banco de Dados restaurado com Sucesso !"));
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Restore of the open body's database from a backup file "BackupTuvo.lrf". The current
-// database stays in place until the backup has been expanded and found to be a readable
-// database of this body and of this exercise.
+// Restore of the open body's database from a backup file "BackupTuvo.lrf". The backup is
+// expanded beside the database and checked (a sound database holding every table of a body
+// database, with this body's record, of this exercise) before anything changes; the current
+// database is then copied aside as "tuvoOri.mdb" and the checked file renamed over it in one
+// step, so a crash at any moment leaves the old database or the restored one.
 #include <QDialog>
 
 class QLabel;
@@ -20,6 +22,9 @@ public:
 
 private:
     void status(const QString& texto);
+    // Expands and checks the backup into `expandido`; the reason it cannot replace the
+    // database, or empty when it can (it is then brought up to date with the template).
+    QString preparaBackup(const QString& origem, const QString& expandido) const;
     // Why the expanded file cannot replace the database, or empty when it can.
     QString motivoRecusa(const QString& arquivo) const;
 };

@@ -2,6 +2,7 @@
 
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
+#include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
 
@@ -66,7 +67,14 @@ bool copiaUm(const QString& de, const QString& para, QProgressDialog& progresso)
         saida.cancelWriting();
         return false;
     }
-    return saida.commit();
+    if (!saida.commit()) return false;
+    // The new name must survive a power cut as the content does.
+    try {
+        plataforma::sincronizaPasta(QFileInfo(para).absolutePath());
+    } catch (const plataforma::ErroArquivo&) {
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -123,6 +131,9 @@ bool CopiaArquivo(const QString& origem, const QString& destino)
     QProgressDialog progresso(QStringLiteral("Copiando..."), QStringLiteral("Cancelar"), 0, int(fontes.size()));
     progresso.setWindowModality(Qt::ApplicationModal);
     progresso.setMinimumDuration(500);
+    // A file the user would not have replaced was not copied: the copy as a whole failed, so
+    // no caller reports it as made or removes its source. The other files still go.
+    bool recusado = false;
     for (int i = 0; i < fontes.size(); ++i) {
         const QString alvo = paraPasta ? QDir(destinoLocal).filePath(QFileInfo(fontes[i]).fileName()) : destinoLocal;
         if (QFileInfo(alvo).absoluteFilePath() == QFileInfo(fontes[i]).absoluteFilePath()) return falhou();
@@ -131,12 +142,15 @@ bool CopiaArquivo(const QString& origem, const QString& destino)
                 QStringLiteral("O arquivo \"%1\" já existe.\rDeseja substituí-lo?").arg(QFileInfo(alvo).fileName()),
                 QStringLiteral("Confirmar substituição de arquivo"));
             if (r == plataforma::Resposta::Cancelar) return falhou();
-            if (r == plataforma::Resposta::Nao) continue;
+            if (r == plataforma::Resposta::Nao) {
+                recusado = true;
+                continue;
+            }
         }
         if (!copiaUm(fontes[i], alvo, progresso)) return falhou();
         progresso.setValue(i + 1);
     }
-    return true;
+    return recusado ? falhou() : true;
 }
 
 bool AbreDocumento(const QString& caminho, bool /*somenteLeitura*/)

@@ -11,7 +11,9 @@ void CentralizaForm(QWidget* janela);
 // True when an ordinary file answers the path (which may hold the wildcards * and ?).
 bool ExisteArquivo(const QString& caminho);
 // Copies a file, or the files a wildcard names (never sub-folders), to a file or a folder,
-// with a progress window; an existing file is replaced only when the user agrees.
+// with a progress window; an existing file is replaced only when the user agrees. False, after
+// the box "Operação de cópia falhou.", when anything was not copied: a failure, a cancel, or
+// a file the user chose not to replace.
 bool CopiaArquivo(const QString& origem, const QString& destino);
 // Opens a document with the desktop's default application.
 bool AbreDocumento(const QString& caminho, bool somenteLeitura);

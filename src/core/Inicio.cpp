@@ -5,10 +5,14 @@
 #include "Janelas.h"
 #include "Mensagens.h"
 #include "Versao.h"
+#include "VerificacaoBanco.h"
 #include "frmMenu.h"
+#include "platform/base/Caminhos.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -87,7 +91,22 @@ bool abreBancoDados(bool& semOrgao)
             encerra();
             return false;
         }
-        AbreBancoOrgao();
+        // A restore that ended between its steps may have left the database only under
+        // the name of the copy it keeps aside.
+        RecuperaBancoGuardado();
+        const QString caminho = plataforma::resolveCaminho(CaminhoPrograma(e.PastaDados + e.NomeBanco));
+        try {
+            AbreBancoOrgao();
+        } catch (const plataforma::db::ErroBanco& ex) {
+            if (ex.numero() == plataforma::db::ErroBanco::ArquivoNaoEncontrado) throw;
+            throw plataforma::db::ErroBanco(ex.numero(),
+                                            QStringLiteral("O banco de dados do órgão não pode ser aberto: %1\r%2")
+                                                .arg(QDir::toNativeSeparators(caminho), ex.descricao()),
+                                            ex.origem());
+        }
+        // A body database that cannot be read and written stops here, before the login and
+        // before anything is written to it.
+        VerificaBancoOrgao(e.BancoOrgao, caminho);
         return true;
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Abrir Banco de Dados."), ex);

@@ -1,5 +1,6 @@
 #include "Mensagens.h"
 
+#include "platform/base/ArquivosDuraveis.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
 
@@ -19,6 +20,8 @@ Falha Falha::de(const std::exception& e)
 {
     if (const auto* b = dynamic_cast<const plataforma::db::ErroBanco*>(&e))
         return Falha{b->origem(), b->numero(), b->descricao()};
+    if (const auto* a = dynamic_cast<const plataforma::ErroArquivo*>(&e))
+        return Falha{QStringLiteral("Tuvo"), a->codigo(), a->descricao()};
     return Falha{QStringLiteral("Tuvo"), 0, QString::fromUtf8(e.what())};
 }
 

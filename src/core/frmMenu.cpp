@@ -12,11 +12,13 @@
 #include "platform/servicos/Servicos.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -332,8 +334,19 @@ void frmMenu::executa(const ItemMenu& it, const QString& janela)
     }
 }
 
+bool frmMenu::FechaJanelasDaAreaDeTrabalho()
+{
+    area_->closeAllSubWindows();
+    const auto abertas = area_->subWindowList();
+    return std::none_of(abertas.begin(), abertas.end(), [](const QMdiSubWindow* j) { return !j->isHidden(); });
+}
+
 void frmMenu::EfetuaLogoff()
 {
+    // Nothing the user left open may serve the next user, who may hold fewer rights: every
+    // window closes first, saving what its own closing saves. A window that refuses to close
+    // (a pending row refused with its box) keeps this user logged in.
+    if (!FechaJanelasDaAreaDeTrabalho()) return;
     painel(2)->clear();
     estado().UsuarioAtual.clear();
     MostraLogin();

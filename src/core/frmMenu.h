@@ -45,6 +45,10 @@ public:
     // login window was closed and the program ended.
     bool MostraLogin();
 
+    // Closes every window of the work area, each running its own close handling. False when a
+    // window stayed open (its pending row was refused with its box).
+    bool FechaJanelasDaAreaDeTrabalho();
+
     // Items that run a routine of the main window.
     void EfetuaLogoff();
     void MostraLayouts();

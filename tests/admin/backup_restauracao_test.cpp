@@ -133,20 +133,33 @@ TEST_F(BackupRestauracao, BackupNaSaidaEncerraOPrograma)
 
 TEST_F(BackupRestauracao, CopiaRecusadaDeixaOArquivoNaPastaESemSucesso)
 {
-    QFile antigo(destino());
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("antigo");
-    antigo.close();
-    auto j = std::make_unique<frmBackup>();
-    j->show();
-    dialogos.escolhe(destino());
-    dialogos.cancela();  // the copy asks before replacing the file there: cancelled
-    clica(j->cmdLocal);
-    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Problemas na Geração do Backup. Tente novamente, de preferência "
-                                                   "com outro Disquete"));
-    EXPECT_FALSE(mensagens().contains(QStringLiteral("Backup Realizado com Sucesso!")));
-    EXPECT_TRUE(QFileInfo::exists(noOrgao(QStringLiteral("BackupTuvo.lrf"))));
-    EXPECT_TRUE(estado().BancoOrgao.aberto());
+    // The copy asks before replacing the file already at the chosen place: "Não" and
+    // "Cancelar" both leave it there, and the new backup stays in the body folder.
+    for (const bool nao : {true, false}) {
+        SCOPED_TRACE(nao ? "não" : "cancelar");
+        QFile antigo(destino());
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        auto j = std::make_unique<frmBackup>();
+        j->show();
+        dialogos.escolhe(destino());
+        if (nao)
+            dialogos.nao();
+        else
+            dialogos.cancela();
+        clica(j->cmdLocal);
+        EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Problemas na Geração do Backup. Tente novamente, de preferência "
+                                                       "com outro Disquete"));
+        EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("O arquivo \"BackupTuvo.lrf\" já existe.\rDeseja substituí-lo?"),
+                                            QStringLiteral("Operação de cópia falhou.")}));
+        EXPECT_TRUE(QFileInfo::exists(noOrgao(QStringLiteral("BackupTuvo.lrf"))));
+        EXPECT_EQ(antigo.open(QIODevice::ReadOnly) ? antigo.readAll() : QByteArray(), QByteArray("antigo"));
+        antigo.close();
+        EXPECT_TRUE(estado().BancoOrgao.aberto());
+        QFile::remove(noOrgao(QStringLiteral("BackupTuvo.lrf")));
+        dialogos.limpa();
+    }
 }
 
 TEST_F(BackupRestauracao, LembreteSimNaoEFechar)

@@ -60,11 +60,14 @@ TEST_F(Arquivos, ExisteArquivoECopiaComCuringa)
     copiados.sort();
     EXPECT_EQ(copiados, (QStringList{"B.RPT", "a.rpt", "c.txt"}));
 
-    // Replacing asks; "Não" keeps the old file and the copy still succeeds; "Cancelar" fails.
+    // Replacing asks; "Não" keeps the old file and the copy fails, since the file was not
+    // copied; "Cancelar" fails.
     escreve(dir.filePath("origem/a.rpt"), "novo");
     dialogos.nao();
-    EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino")));
+    dialogos.limpa();
+    EXPECT_FALSE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino")));
     EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "A");
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Operação de cópia falhou."));
     dialogos.sim();
     EXPECT_TRUE(CopiaArquivo(dir.filePath("origem/a.rpt"), dir.filePath("destino/a.rpt")));
     EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "novo");
@@ -74,6 +77,22 @@ TEST_F(Arquivos, ExisteArquivoECopiaComCuringa)
     ASSERT_EQ(dialogos.caixas().size(), 2);
     EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação de cópia falhou."));
     EXPECT_EQ(dialogos.titulos()[1], QStringLiteral("Erro"));
+}
+
+TEST_F(Arquivos, CuringaComUmArquivoRecusadoCopiaOsOutrosEFalha)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("origem");
+    QDir(dir.path()).mkpath("destino");
+    escreve(dir.filePath("origem/a.rpt"), "novo A");
+    escreve(dir.filePath("origem/b.rpt"), "novo B");
+    escreve(dir.filePath("destino/a.rpt"), "velho A");
+    dialogos.nao();
+    EXPECT_FALSE(CopiaArquivo(dir.filePath("origem/*.*"), dir.filePath("destino")));
+    EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "velho A");
+    EXPECT_EQ(le(dir.filePath("destino/b.rpt")), "novo B");
+    EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("O arquivo \"a.rpt\" já existe.\rDeseja substituí-lo?"),
+                                              QStringLiteral("Operação de cópia falhou.")}));
 }
 
 TEST_F(Arquivos, CopiaParaDestinoInacessivelFalha)

@@ -246,19 +246,31 @@ AtualizaEsquema::AtualizaEsquema(QString pastaEsquema, QString pastaReferencia, 
 {
 }
 
+AtualizaEsquema AtualizaEsquema::peloModelo(QString bancoModelo)
+{
+    AtualizaEsquema a({}, {});
+    a.bancoModelo_ = std::move(bancoModelo);
+    return a;
+}
+
 AtualizaEsquema::Resultado AtualizaEsquema::aplica(const Banco& banco) const
 {
     // The schema files run first in a scratch in-memory database: that checks their SQL and
     // gives SQLite's own reading of every table, column and index.
-    Banco modelo = Banco::cria(QStringLiteral(":memory:"));
-    for (const ArquivoSql& a : leArquivosSql(pastaEsquema_)) {
-        try {
-            modelo.executaScript(a.texto);
-        } catch (const ErroBanco& e) {
-            throw ErroBanco(e.numero(), QStringLiteral("%1: %2").arg(a.caminho, e.descricao()), e.origem());
+    Banco modelo;
+    if (!bancoModelo_.isEmpty()) {
+        modelo = Banco::abre(bancoModelo_);
+    } else {
+        modelo = Banco::cria(QStringLiteral(":memory:"));
+        for (const ArquivoSql& a : leArquivosSql(pastaEsquema_)) {
+            try {
+                modelo.executaScript(a.texto);
+            } catch (const ErroBanco& e) {
+                throw ErroBanco(e.numero(), QStringLiteral("%1: %2").arg(a.caminho, e.descricao()), e.origem());
+            }
         }
     }
-    QList<Objeto> objetos = objetosDe(modelo, pastaEsquema_);
+    QList<Objeto> objetos = objetosDe(modelo, bancoModelo_.isEmpty() ? pastaEsquema_ : bancoModelo_);
     if (!somenteTabelas_.isEmpty()) {
         QStringList declaradas;
         for (const Objeto& o : objetos)
@@ -271,7 +283,8 @@ AtualizaEsquema::Resultado AtualizaEsquema::aplica(const Banco& banco) const
     QStringList tabelasModelo;
     for (const Objeto& o : objetos)
         if (o.tipo == u"table") tabelasModelo << o.nome;
-    const QList<Referencia> referencias = leReferencias(pastaReferencia_, tabelasModelo);
+    const QList<Referencia> referencias =
+        bancoModelo_.isEmpty() ? leReferencias(pastaReferencia_, tabelasModelo) : QList<Referencia>{};
 
     Resultado r;
     sqlite3* db = banco.handle();

@@ -39,6 +39,11 @@ public:
     // each table is declared once. A name the schema does not declare is an error.
     AtualizaEsquema(QString pastaEsquema, QString pastaReferencia, QStringList somenteTabelas);
 
+    // The schema taken from an existing database instead of schema files (the template body
+    // database of the program folder), with no reference rows: brings a copy of an older body
+    // database up to date with the program's own template.
+    static AtualizaEsquema peloModelo(QString bancoModelo);
+
     // Reads and checks every schema and reference file before it touches `banco`, then
     // applies them. Throws ErroBanco naming the file (and line) at fault.
     Resultado aplica(const Banco& banco) const;
@@ -47,6 +52,7 @@ private:
     QString pastaEsquema_;
     QString pastaReferencia_;
     QStringList somenteTabelas_;  // empty: every table of the schema
+    QString bancoModelo_;         // when set, the schema is that database's and there are no references
 };
 
 }  // namespace plataforma::db
