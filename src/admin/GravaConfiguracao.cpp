@@ -62,7 +62,7 @@ void gravaLinha(const plataforma::db::Banco& b, const QString& tabela, const QSt
 }
 }  // namespace
 
-bool frmConfSistema::GravaConfiguracao()
+bool frmConfSistema::GravaConfiguracao(bool comIntegracao)
 {
     auto& e = estado();
     const auto& b = e.BancoOrgao;
@@ -78,6 +78,10 @@ bool frmConfSistema::GravaConfiguracao()
             b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, Complemento = ?, CEP = ?, Bairro = ?, "
                                      "Cidade = ?, UF = ?, backup = ?"),
                       orgao);
+
+        // The switch belongs to the same save: a save stopped half-way must not keep the
+        // record without it, nor it without the record.
+        if (comIntegracao) b.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {chkSet->isChecked()});
 
         auto mov = b.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento WHERE Situacao = 'ABERTO' "
                                              "OR Situacao = 'REABERTO' ORDER BY BimReferencia"));
@@ -142,7 +146,7 @@ void frmConfSistema::cmdAplicarConf_Click()
 {
     if (!ConfiguracaoValida()) return;
     // Success is reported only for a save that took place.
-    if (!GravaConfiguracao()) return;
+    if (!GravaConfiguracao(true)) return;
     auto& e = estado();
     try {
         if (e.BancoCadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof() &&
@@ -151,7 +155,6 @@ void frmConfSistema::cmdAplicarConf_Click()
                                "dados digitados do exercício anterior \r\rDeseja importar os dados do exercício anterior?"),
                 TituloPrograma(), Icone::Nenhum))
             AbreModal(QStringLiteral("frmImpDados2003"), this, QStringLiteral("Importar dados do exercício anterior"));
-        e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {chkSet->isChecked()});
         Mensagem(QStringLiteral("Configurações Salvas com Sucesso."));
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Gravar dados de Configuração do Tuvo 2010."), ex);

@@ -6,7 +6,9 @@
 #include "core/Grades.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "core/VerificacaoBanco.h"
 #include "core/Versao.h"
+#include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
+#include <QFile>
+#include <optional>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -206,9 +210,66 @@ bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& n
     return true;
 }
 
+namespace {
+// A body folder is one plain folder name directly inside the program folder: a name from the
+// previous catalogue that could reach elsewhere ("..\FORA", "C:\DADOS", "A/B") is refused.
+bool pastaSimples(const QString& pasta)
+{
+    const QString p = pasta.trimmed();
+    if (p.isEmpty() || p == u"." || p == u"..") return false;
+    for (const QChar c : p)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) return false;
+    return true;
+}
+
+// The body record of a database: its code, or nullopt when the database holds none (the
+// template copied by a set-up that never finished). A file that cannot be read throws.
+std::optional<QString> codigoDoRegistro(const QString& caminho)
+{
+    if (!QFileInfo::exists(caminho)) return std::nullopt;
+    Banco b = Banco::abre(caminho);
+    if (b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tabChave' "
+                                  "COLLATE NOCASE"))
+            .eof())
+        return std::nullopt;
+    auto rs = b.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"));
+    if (rs.eof()) return std::nullopt;
+    return rs.campo(0).paraTexto().trimmed();
+}
+
+// The template files the body folder lacks (its database apart), each copied whole or not at
+// all; files already there are the body's and stay as they are.
+void completaModelos(const QString& pastaNova)
+{
+    const QDir modelos(plataforma::resolveCaminho(CaminhoPrograma(QStringLiteral("\\data"))));
+    const QStringList existentes = QDir(pastaNova).entryList(QDir::Files);
+    for (const QFileInfo& fi : modelos.entryInfoList(QDir::Files, QDir::Name)) {
+        if (fi.fileName().compare(estado().NomeBanco, Qt::CaseInsensitive) == 0) continue;
+        if (existentes.contains(fi.fileName(), Qt::CaseInsensitive)) continue;
+        plataforma::copiaArquivoDuravel(fi.absoluteFilePath(), QDir(pastaNova).filePath(fi.fileName()));
+    }
+}
+}  // namespace
+
+QString frmAssistentePag3::nomeDoOrgao(const QString& codigo) const
+{
+    for (int i = 1; i < Matriz.size(); ++i)
+        if (Matriz[i].size() > 2 && Matriz[i][1].toString() == codigo) return Matriz[i][2].toString().trimmed();
+    return codigo;
+}
+
 bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& pasta)
 {
     auto& e = estado();
+    auto& dlg = servicos().dialogos();
+    if (!pastaSimples(pasta)) {
+        dlg.mensagem(QStringLiteral("O órgão %1 não foi importado: o nome de sua pasta na instalação anterior (\"%2\") "
+                                    "não é o nome de uma pasta dentro da pasta do programa (não pode ter barras, \"..\" "
+                                    "nem unidade de disco).")
+                         .arg(nomeDoOrgao(codigo), pasta),
+                     TituloPrograma(), Icone::Exclamacao);
+        return false;
+    }
     const bool doPrograma = !e.PrimeiraExecucao;
     // The previous installation's folder is the one that holds its catalogue, whatever name
     // the catalogue file was picked under.
@@ -217,29 +278,53 @@ bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& past
         plataforma::juntaCaminho(pastaAnterior, pasta + QStringLiteral("\\tuvo.mdb")));
     if (!QFileInfo(anterior).isFile()) return false;
 
-    const QString pastaNova = CaminhoPrograma(u'\\' + pasta.trimmed());
-    const QString novo = CaminhoPrograma(u'\\' + pasta.trimmed() + QStringLiteral("\\tuvo.mdb"));
+    const QString pastaNova = plataforma::resolveCaminho(CaminhoPrograma(u'\\' + pasta.trimmed()));
+    const QString novo = plataforma::resolveCaminho(CaminhoPrograma(u'\\' + pasta.trimmed() + u'\\' + e.NomeBanco));
+    const QString provisorio = QDir(pastaNova).filePath(QStringLiteral("tuvoNovo.mdb"));
     bool ok = false;
     try {
-        // A folder that holds files was set up on this machine before: only its catalogue
-        // row is renewed and the data are carried into the database it has. An empty or
-        // missing folder is filled like a new one.
-        const bool presente = !QDir(pastaNova).entryList(QDir::Files).isEmpty();
-        if (presente && doPrograma) e.BancoOrgao.fecha();
-        if (!presente && !QDir().mkpath(pastaNova))
-            throw plataforma::db::ErroBanco(75, QStringLiteral("Erro de acesso à arquivo ou pasta: ") + pastaNova,
-                                            QStringLiteral("frmAssistentePag3"));
+        // A body is set up here when its database holds its record; a folder that holds only
+        // the template, or what a set-up stopped half-way left, is set up again from the
+        // start (no such database was ever opened by the program, so nothing typed is in it).
+        const auto registro = codigoDoRegistro(novo);
+        if (registro && registro->compare(codigo.trimmed(), Qt::CaseInsensitive) != 0) {
+            dlg.mensagem(QStringLiteral("O órgão %1 não foi importado: a pasta %2 já guarda o banco de dados de outro "
+                                        "órgão (%3).")
+                             .arg(nomeDoOrgao(codigo), pasta.trimmed(), *registro),
+                         TituloPrograma(), Icone::Exclamacao);
+            return false;
+        }
+        if (registro) {
+            if (doPrograma) e.BancoOrgao.fecha();
+            ok = ImportaDadosAnoAnterior(anterior, novo);
+        } else {
+            if (!QDir().mkpath(pastaNova))
+                throw plataforma::db::ErroBanco(75, QStringLiteral("Erro de acesso à arquivo ou pasta: ") + pastaNova,
+                                                QStringLiteral("frmAssistentePag3"));
+            completaModelos(pastaNova);
+            // The new database is built under another name and takes its own only when its
+            // record, persons, first bimester and carried data are in it: whenever the set-up
+            // stops, the body folder holds a complete body or none.
+            plataforma::removeArquivo(provisorio);
+            plataforma::removeArquivo(provisorio + QStringLiteral("-journal"));
+            plataforma::copiaArquivoDuravel(CaminhoModeloOrgao(), provisorio);
+            if (!montaOrgaoNovo(anterior, provisorio)) {
+                plataforma::removeArquivo(provisorio);
+                return false;
+            }
+            // A carry-over that fails still leaves the body set up (it is then shown red).
+            ok = ImportaDadosAnoAnterior(anterior, provisorio);
+            plataforma::substituiArquivo(provisorio, novo);
+        }
+        // Registered on this machine only now that its database is in place, in one step.
         const auto& cadastro = e.BancoCadastro;
+        plataforma::db::Transacao t(cadastro);
         cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE codigo_lrf = ?"), {codigo});
         cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (codigo_lrf, pasta_dados) VALUES (?, ?)"), {codigo, pasta});
-        bool seguir = true;
-        if (!presente) {
-            (void)CopiaArquivo(CaminhoPrograma(QStringLiteral("\\data\\*.*")), pastaNova);
-            seguir = montaOrgaoNovo(anterior, plataforma::resolveCaminho(novo));
-        }
-        if (seguir) ok = ImportaDadosAnoAnterior(anterior, plataforma::resolveCaminho(novo));
+        t.confirma();
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro Importando Dados"), ex);
+        QFile::remove(provisorio);
         ok = false;
     }
     if (doPrograma && !e.PastaDados.trimmed().isEmpty()) {

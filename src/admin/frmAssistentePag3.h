@@ -41,6 +41,8 @@ protected:
 
 private:
     bool montaOrgaoNovo(const QString& anterior, const QString& novo);
+    // The name the page lists for a body code (the code when it lists none).
+    QString nomeDoOrgao(const QString& codigo) const;
 
     QString caminhoCadastro_;
     bool iniciado_ = false;

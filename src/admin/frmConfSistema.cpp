@@ -15,6 +15,7 @@
 #include "core/frmMenu.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,7 @@ QLineEdit* caixa(QWidget* pai, const char* nome, int limite)
 {
     auto* c = new QLineEdit(pai);
     c->setObjectName(QString::fromLatin1(nome));
-    if (limite > 0) c->setMaxLength(limite);
+    if (limite > 0) plataforma::ui::limitaTexto(c, limite);
     return c;
 }
 

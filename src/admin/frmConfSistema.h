@@ -52,7 +52,9 @@ public:
     bool ConfiguracaoValida();
     // Writes the record and the open bimester's persons in one transaction; false when
     // nothing was written (the box says why).
-    bool GravaConfiguracao();
+    // With `comIntegracao` (the save button) the invoice-integration switch is written in the
+    // same transaction; closing the window does not store it.
+    bool GravaConfiguracao(bool comIntegracao = false);
     void cmdAplicarConf_Click();
     void cmdLoc_Click();
 

@@ -11,6 +11,7 @@
 #include "core/Mensagens.h"
 #include "core/frmMenu.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QFormLayout>
@@ -76,7 +77,7 @@ frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
     txtDtReabertura = caixaData(this, "txtDtReabertura");
     txtMotivo = new QLineEdit(this);
     txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
-    txtMotivo->setMaxLength(255);
+    plataforma::ui::limitaTexto(txtMotivo, 255);
 
     auto* datas = new QGridLayout;
     datas->addWidget(new QLabel(QStringLiteral("Data Abertura:"), this), 0, 0);

@@ -127,8 +127,9 @@ bool frmOrgaos::orgaoConfigurado(const QString& nome, QString* codigo, QString* 
     return true;
 }
 
-// Every listed body not yet set up gets its catalogue row and its folder with the template
-// files. A folder that exists already keeps what it holds (it may be a body's own data).
+// Every listed body not yet set up gets its folder with the template files and then its
+// catalogue row. A folder that exists already keeps what it holds (it may be a body's own
+// data).
 void frmOrgaos::configuraPendentes()
 {
     auto& dlg = servicos().dialogos();
@@ -139,8 +140,6 @@ void frmOrgaos::configuraPendentes()
         auto rs = cadastro.consulta(QStringLiteral("SELECT * FROM Orgaos WHERE nome = ?"), {nome});
         if (rs.eof()) continue;
         const QString pasta = rs.campo(QStringLiteral("Codigo")).paraTexto().trimmed();
-        cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
-                         {rs.campo(QStringLiteral("sigla_lrf")).paraTexto(), pasta});
         const QString destino = plataforma::resolveCaminho(CaminhoPrograma(u'\\' + pasta));
         if (QFileInfo::exists(destino) || !QDir().mkdir(destino)) {
             QApplication::restoreOverrideCursor();
@@ -156,6 +155,10 @@ void frmOrgaos::configuraPendentes()
                                             "pelo preenchimento das informações."),
                          TituloPrograma(), Icone::Informacao);
         }
+        // Registered once its folder holds the template files: a body listed on this machine
+        // always has a database to open.
+        cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+                         {rs.campo(QStringLiteral("sigla_lrf")).paraTexto(), pasta});
         pendente_ = false;
     }
 }

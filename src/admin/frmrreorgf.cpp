@@ -6,6 +6,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -41,7 +42,7 @@ frmrreorgf::frmrreorgf(QWidget* pai) : QWidget(pai)
     Label58->setObjectName(QStringLiteral("Label58"));
     txtArquivoComprovacaoREL = new QLineEdit(Frame);
     txtArquivoComprovacaoREL->setObjectName(QStringLiteral("txtArquivoComprovacaoREL"));
-    txtArquivoComprovacaoREL->setMaxLength(255);
+    plataforma::ui::limitaTexto(txtArquivoComprovacaoREL, 255);
     Command1 = new QPushButton(QStringLiteral("..."), Frame);
     Command1->setObjectName(QStringLiteral("Command1"));
     lblrel = rotuloVermelho(Frame, "lblrel");
@@ -49,7 +50,7 @@ frmrreorgf::frmrreorgf(QWidget* pai) : QWidget(pai)
     lbl->setObjectName(QStringLiteral("lbl"));
     txtArquivoComprovacaoRGF = new QLineEdit(Frame);
     txtArquivoComprovacaoRGF->setObjectName(QStringLiteral("txtArquivoComprovacaoRGF"));
-    txtArquivoComprovacaoRGF->setMaxLength(255);
+    plataforma::ui::limitaTexto(txtArquivoComprovacaoRGF, 255);
     Command2 = new QPushButton(QStringLiteral("..."), Frame);
     Command2->setObjectName(QStringLiteral("Command2"));
     lblrgf = rotuloVermelho(Frame, "lblrgf");

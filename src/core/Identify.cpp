@@ -5,6 +5,7 @@
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ namespace {
 // Passwords are accepted up to this length everywhere one is typed, so a password that was
 // set can always be typed again at the login.
 constexpr int TamanhoSenha = 10;
+constexpr int TamanhoNome = 10;
 }
 
 Identify::Identify(QWidget* pai) : QDialog(pai)
@@ -35,10 +37,12 @@ Identify::Identify(QWidget* pai) : QDialog(pai)
     figura->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
     txtUser = new QLineEdit(QStringLiteral("ADMIN"), this);
     txtUser->setObjectName(QStringLiteral("txtUser"));
-    txtUser->setMaxLength(10);
+    // Names are held in upper case as they are stored, and the limit counts them so: a
+    // name the users window saved always fits here.
+    plataforma::ui::limitaTexto(txtUser, TamanhoNome, true);
     txtSenha = new QLineEdit(this);
     txtSenha->setObjectName(QStringLiteral("txtSenha"));
-    txtSenha->setMaxLength(TamanhoSenha);
+    plataforma::ui::limitaTexto(txtSenha, TamanhoSenha);
     txtSenha->setEchoMode(QLineEdit::Password);
     Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -84,13 +88,6 @@ bool Identify::eventFilter(QObject* objeto, QEvent* evento)
         if (objeto == txtUser) {
             if (enter) {
                 txtSenha->setFocus();
-                return true;
-            }
-            const QString t = k->text();
-            if (!t.isEmpty() && t != t.toUpper()) {
-                // Names arrive in upper case, whatever the keyboard typed.
-                QKeyEvent maiuscula(k->type(), k->key(), k->modifiers(), t.toUpper(), k->isAutoRepeat(), k->count());
-                QCoreApplication::sendEvent(txtUser, &maiuscula);
                 return true;
             }
         } else if (objeto == txtSenha && enter) {

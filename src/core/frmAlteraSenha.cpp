@@ -4,6 +4,7 @@
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ frmAlteraSenha::frmAlteraSenha(QLineEdit* destino, QWidget* pai) : QDialog(pai),
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(nome));
         c->setEchoMode(QLineEdit::Password);
-        c->setMaxLength(10);  // the length the login accepts
+        plataforma::ui::limitaTexto(c, 10);  // the length the login accepts
         return c;
     };
     txtSenhaAnt = caixa("txtSenhaAnt");

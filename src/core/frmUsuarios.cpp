@@ -8,6 +8,7 @@
 #include "Mensagens.h"
 #include "frmAlteraSenha.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include "platform/ui/Controles.h"
 
@@ -35,7 +36,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     const auto caixa = [this](const char* nome, int tamanho) {
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(nome));
-        c->setMaxLength(tamanho);
+        plataforma::ui::limitaTexto(c, tamanho);
         return c;
     };
     txtCod = caixa("txtCod", 3);
@@ -166,6 +167,13 @@ void frmUsuarios::grava()
 
     auto& banco = estado().BancoOrgao;
     const QString login = txtUser->text().toUpper();
+    // The name is stored in upper case and typed so at the login, whose box takes ten
+    // characters: a name longer than that in upper case ("ß" becomes "SS") could never log in.
+    if (plataforma::ui::contaCaracteres(login) > 10)
+        return recusa(QStringLiteral("O campo 'Identificação do Usuário' passa de 10 caracteres quando escrito em "
+                                     "maiúsculas (") +
+                          login + QStringLiteral(")."),
+                      txtUser);
     const QString grupo = QStringLiteral("%1").arg(cmbGrupo->currentData().toInt(), 2, 10, QLatin1Char('0'));
     try {
         auto rs = banco.consulta(QStringLiteral("SELECT Codigo FROM tabUsuarios WHERE Username = ?"), {login});

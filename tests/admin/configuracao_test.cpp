@@ -194,6 +194,34 @@ TEST_F(Configuracao, IntegracaoSoPeloBotao)
     EXPECT_EQ(valor(QStringLiteral("SELECT IntegradoSet FROM tabChave")), QStringLiteral("1"));
 }
 
+TEST_F(Configuracao, IntegracaoNuncaFicaForaDeUmaGravacaoQueFalhou)
+{
+    // The filler's row names a receipt that is gone: the save fails, and the switch ticked
+    // for it is not stored either.
+    estado().BancoOrgao.executa(QStringLiteral(
+        "INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, CaminhoArquivoComprovacaoRel) VALUES "
+        "('201203', 'BIA', '/nao/existe/rreo.pdf')"));
+    estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = 0"));
+    abre();
+    preencheTudo();
+    janela->chkSet->setChecked(true);
+    clica(janela->cmdAplicarConf);
+    EXPECT_FALSE(mensagens().contains(Sucesso));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IntegradoSet FROM tabChave")), QStringLiteral("0"));
+}
+
+TEST_F(Configuracao, EmojiNaUltimaPosicaoDoEnderecoEGravadoInteiro)
+{
+    const QString emoji = QStringLiteral("\U0001F3E0");
+    abre();
+    preencheTudo();
+    janela->txtEndereco->clear();
+    digita(janela->txtEndereco, QString(99, u'R') + emoji + QStringLiteral("XYZ"));
+    EXPECT_EQ(janela->txtEndereco->text(), QString(99, u'R') + emoji);
+    clica(janela->cmdAplicarConf);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Logradouro FROM tabChave")), QString(99, u'R') + emoji);
+}
+
 TEST_F(Configuracao, FecharComErroPerguntaENaoApagaOrgaoExistente)
 {
     abre();

@@ -222,13 +222,15 @@ TEST_F(Importacao, PastaJaConfiguradaSoRenovaOCadastroERecebeOsDados)
     // Body A is open in the running program; B (PMA) was set up here before under another row.
     preparaOrgao(QStringLiteral("C902"), QStringLiteral("CMB"));
     preparaOrgao(QStringLiteral("P901"), QStringLiteral("PMA"), QStringLiteral("201202"), false);
+    Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")))
+        .executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC) VALUES ('P901', '99')"));
     cadastro.executa(QStringLiteral("UPDATE OrgaosCad SET pasta_dados = 'PMA' WHERE codigo_lrf = 'P901'"));
     estado().PrimeiraExecucao = false;
     auto p = pagina2();
     importa(*p, {1}, [](frmAssistentePag3&) {});
 
     auto b = Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")));
-    EXPECT_TRUE(b.consulta(QStringLiteral("SELECT * FROM tabChave")).eof());
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT CGC FROM tabChave")).campo(0).paraTexto(), QStringLiteral("99"));
     EXPECT_TRUE(b.consulta(QStringLiteral("SELECT * FROM tabResponsavelContabilidade")).eof());
     EXPECT_EQ(b.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")).campo(0).paraTexto(),
               QStringLiteral("201202"));

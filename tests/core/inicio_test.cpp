@@ -1,6 +1,13 @@
 #include "OrgaoDeTeste.h"
 #include "core/Inicio.h"
 #include "core/frmMenu.h"
+#include "support/ArquivosDeTeste.h"
+#include "support/DiscoDeTeste.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <iostream>
+#include <unistd.h>
 
 #include <QLocale>
 
@@ -89,4 +96,93 @@ TEST_F(Inicio, VariosOrgaosSemListaDeOrgaosEncerraSemAvisoDeErro)
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral("não está disponível")));
     EXPECT_TRUE(encerramento.encerrou());
+}
+
+namespace {
+// The body database of the body folder AURORA, as start-up would open it.
+class InicioBancoDanificado : public Inicio {
+protected:
+    QString banco() const { return programa.arquivo(QStringLiteral("AURORA/Tuvo.mdb")); }
+    QStringList textos() const { return dialogos.textos(); }
+};
+}  // namespace
+
+TEST_F(InicioBancoDanificado, BancoQueNaoSeLeOuGravaParaNaPartidaSemTocarNele)
+{
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString& banco, DiscoDeTeste& disco)> estraga;
+        QString motivo;
+    };
+    const QList<Caso> casos = {
+        {"arquivo vazio", [](const QString& b, DiscoDeTeste&) { gravaArquivo(b, {}); return true; },
+         QStringLiteral("o arquivo está vazio ou não é o banco de dados de um órgão")},
+        {"não é banco",
+         [](const QString& b, DiscoDeTeste&) {
+             gravaArquivo(b, QByteArray(8192, 'x'));
+             return true;
+         },
+         QStringLiteral("O banco de dados do órgão não pode ser aberto: ")},
+        {"só duas tabelas",
+         [](const QString& b, DiscoDeTeste&) {
+             QFile::remove(b);
+             auto n = plataforma::db::Banco::cria(b);
+             n.executa(QStringLiteral("CREATE TABLE tabChave (Codigo_tabOrgaos TEXT)"));
+             n.executa(QStringLiteral("CREATE TABLE tabControleMovimento (BimReferencia TEXT)"));
+             return true;
+         },
+         QStringLiteral("faltam-lhe tabelas do banco de dados de um órgão: ")},
+        {"pasta somente leitura",
+         [](const QString& b, DiscoDeTeste& disco) {
+             const QString pasta = QFileInfo(b).absolutePath();
+             const QByteArray dados = leArquivo(b);
+             QFile::remove(b);
+             if (!disco.monta(pasta, 8 << 20) && geteuid() == 0) return false;
+             gravaArquivo(b, dados);
+             return disco.somenteLeitura(pasta);
+         },
+         QStringLiteral("o arquivo não pode ser gravado: o arquivo ou a sua pasta só permite leitura")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstadoTrabalho::reinicia();
+        estado().PastaPrograma = programa.caminho();
+        dialogos.limpa();
+        encerramento.codigos.clear();
+        QDir(programa.arquivo(QStringLiteral("AURORA"))).removeRecursively();
+        auto cadastro = plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb")));
+        cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad"));
+        preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"), {}, false);
+        DiscoDeTeste disco;
+        if (!c.estraga(banco(), disco)) {
+            std::cout << "[ PULADO   ] " << c.nome << ": " << DiscoDeTeste::motivo() << '\n';
+            continue;
+        }
+        const QByteArray antes = leArquivo(banco());
+        Main();
+        ASSERT_EQ(textos().size(), 2) << textos().join(u'|').toStdString();
+        EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
+        EXPECT_TRUE(textos()[0].contains(QDir::toNativeSeparators(banco()))) << textos()[0].toStdString();
+        EXPECT_TRUE(textos()[0].contains(c.motivo)) << textos()[0].toStdString();
+        EXPECT_EQ(textos()[1], QStringLiteral("Ocorreu um erro na abertura do banco de dados.\r\rO sistema será fechado."));
+        EXPECT_TRUE(encerramento.encerrou());
+        EXPECT_EQ(frmMenu::atual(), nullptr);
+        estado().BancoOrgao.fecha();
+        EXPECT_EQ(leArquivo(banco()), antes);
+    }
+}
+
+TEST_F(InicioBancoDanificado, BancoQueFaltaComACopiaDaRestauracaoNaPastaEColocadoDeVolta)
+{
+    preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"), QStringLiteral("201203"), false);
+    const QString guardado = programa.arquivo(QStringLiteral("AURORA/tuvoOri.mdb"));
+    ASSERT_TRUE(QFile::rename(banco(), guardado));
+    ASSERT_TRUE(AbreBancoDados());
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("O banco de dados do órgão (Tuvo.mdb) não foi encontrado, mas a "
+                                                      "cópia guardada por uma restauração que não terminou (tuvoOri.mdb)")));
+    EXPECT_TRUE(QFileInfo::exists(banco()));
+    EXPECT_FALSE(QFileInfo::exists(guardado));
+    EXPECT_EQ(estado().BancoOrgao.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")).campo(0).paraTexto(),
+              QStringLiteral("201203"));
 }

@@ -3,6 +3,7 @@
 #include "core/Janelas.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -139,4 +140,62 @@ TEST_F(Login, JanelaNaoModalGuardaOTamanhoQueEscolheu)
     janela->item(QStringLiteral("G"), 2)->trigger();
     ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
     EXPECT_EQ(janela->areaTrabalho()->subWindowList()[0]->widget()->size(), QSize(420, 260));
+}
+
+namespace {
+// An entry window that saves when it closes, or that refuses to close (a pending row refused
+// with its box).
+class JanelaDeEntrada : public QWidget {
+public:
+    JanelaDeEntrada(QWidget* pai, bool recusa, QStringList* registro) : QWidget(pai), recusa_(recusa), registro_(registro)
+    {
+        setObjectName(QStringLiteral("frmAnexo03"));
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        registro_->append(QStringLiteral("fechou com ") + estado().UsuarioAtual);
+        if (recusa_) e->ignore();
+    }
+
+private:
+    bool recusa_;
+    QStringList* registro_;
+};
+}  // namespace
+
+TEST_F(Login, LogoffFechaAsJanelasAntesDoProximoUsuario)
+{
+    // The next user may only read reports: nothing the first one opened may serve them.
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabGrupos VALUES ('02', 'LEITORES', 'P05;')"));
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabUsuarios VALUES ('002', 'LEITOR', 'LEITOR', ?, '02')"),
+                                {CodificaSenha(QStringLiteral("leitor1"))});
+    for (const bool recusa : {false, true}) {
+        SCOPED_TRACE(recusa ? "janela que recusa fechar" : "janela que fecha");
+        QStringList registro;
+        RegistraJanela(QStringLiteral("frmAnexo03"),
+                       [&registro, recusa](QWidget* pai) { return new JanelaDeEntrada(pai, recusa, &registro); });
+        entra();
+        janela->item(QStringLiteral("G"), 2)->trigger();
+        ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+
+        if (recusa) {
+            // The window stays with its box: the user stays logged in and no login is asked.
+            janela->item(QStringLiteral("a"), 2)->trigger();
+            EXPECT_EQ(registro, QStringList{QStringLiteral("fechou com ADMIN")});
+            EXPECT_EQ(estado().UsuarioAtual, QStringLiteral("ADMIN"));
+            EXPECT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+            continue;
+        }
+        {
+            auto novoLogin = aoAbrirModal(login(QStringLiteral("LEITOR"), QStringLiteral("leitor1")));
+            auto anexos = aoAbrirModal(fecha);
+            janela->item(QStringLiteral("a"), 2)->trigger();
+        }
+        // The window closed, with its own closing, while its user was still the current one.
+        EXPECT_EQ(registro, QStringList{QStringLiteral("fechou com ADMIN")});
+        EXPECT_EQ(estado().UsuarioAtual, QStringLiteral("LEITOR"));
+        EXPECT_TRUE(janela->areaTrabalho()->subWindowList().isEmpty());
+    }
 }

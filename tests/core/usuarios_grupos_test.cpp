@@ -1,6 +1,7 @@
 #include "OrgaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/frmGrupos.h"
+#include "core/Identify.h"
 #include "core/frmUsuarios.h"
 #include "support/Interacao.h"
 
@@ -122,4 +123,51 @@ TEST_F(UsuariosGrupos, GrupoGravaPermissoesSelecionadasEGrupoTotalNaoSeExclui)
     clica(w.cmdExcluir);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja realmente excluir o registro 02 ?")});
     EXPECT_TRUE(linha("SELECT Codigo FROM tabGrupos WHERE Codigo = '02'").isEmpty());
+}
+
+TEST_F(UsuariosGrupos, NomeQueNaoCaberiaNoLoginEmMaiusculasERecusadoOsOutrosEntram)
+{
+    struct Caso {
+        const char* nome;
+        QString digitado;
+        QString gravado;  // empty: refused
+    };
+    const QString sz = QString(QChar(0xDF));
+    const QString eComposto = QStringLiteral("e\u0301");  // a letter and its accent: one character
+    const QList<Caso> casos = {
+        {"dez ß viram vinte letras", sz.repeated(10), {}},
+        {"cinco ß viram dez letras", sz.repeated(5), QString(10, u'S')},
+        {"acentos compostos contam como um", eComposto.repeated(10), QStringLiteral("E\u0301").repeated(10)},
+        {"acentos prontos", QStringLiteral("joséjoséjo"), QStringLiteral("JOSÉJOSÉJO")},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.limpa();
+        frmUsuarios w;
+        w.show();
+        digita(w.txtNome, QStringLiteral("Pessoa %1").arg(++n));
+        digita(w.txtUser, c.digitado);
+        digita(w.txtSenha, QStringLiteral("senha1"));
+        w.cmbGrupo->setCurrentIndex(w.cmbGrupo->findText(QStringLiteral("DIGITADORES")));
+        clica(w.cmdOk);
+        if (c.gravado.isEmpty()) {
+            ASSERT_EQ(dialogos.textos().size(), 1);
+            EXPECT_TRUE(dialogos.textos()[0].startsWith(
+                QStringLiteral("Impossível gravar: \rO campo 'Identificação do Usuário' passa de 10 caracteres")));
+            EXPECT_EQ(linha("SELECT COUNT(*) FROM tabUsuarios").value(0), QStringLiteral("1"));
+            continue;
+        }
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Informações registradas com sucesso.")});
+        // The name typed at the login as it was typed in the users window fits and logs in.
+        Identify login;
+        login.show();
+        login.txtUser->clear();
+        digita(login.txtUser, c.digitado);
+        EXPECT_EQ(login.txtUser->text(), c.gravado);
+        digita(login.txtSenha, QStringLiteral("senha1"));
+        clica(login.Command1);
+        EXPECT_EQ(login.result(), QDialog::Accepted);
+        EXPECT_EQ(estado().UsuarioAtual, c.gravado);
+    }
 }

@@ -26,7 +26,18 @@ void digita(QWidget* controle, const QString& texto)
 {
     if (!controle) throw std::runtime_error("digita: controle nulo");
     controle->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(controle, texto);
+    // Letters beyond ASCII (accents, "ß", emoji) have no key of their own in QTest: they are
+    // sent as the text of a key press, as an input method would.
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(controle, c.toLatin1());
+            continue;
+        }
+        const qsizetype n = c.isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, controle, Qt::Key_unknown, texto.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
 }
 
 void escolheNaLista(QComboBox* lista, const QString& texto)

@@ -1,4 +1,5 @@
 #include "platform/ui/DelegadoGrade.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
 #include "platform/ui/ModeloGrade.h"
@@ -30,7 +31,7 @@ QWidget* DelegadoGrade::createEditor(QWidget* pai, const QStyleOptionViewItem&,
     } else {
         auto* linha = new QLineEdit(pai);
         linha->setFrame(false);
-        if (col.tamanhoMaximo > 0) linha->setMaxLength(col.tamanhoMaximo);
+        if (col.tamanhoMaximo > 0) limitaTexto(linha, col.tamanhoMaximo);
         linha->setAlignment(alinhamentoQt(col.alinhamento));
         editor = linha;
     }
