@@ -75,6 +75,18 @@ QString falhaLocal(const ErroBanco& e)
     return falhaLocal(primario == 13 /* SQLITE_FULL */, primario == 8 || primario == 14 || primario == 3, e.descricao());
 }
 
+// A backup whose content the database engine cannot read, said in the user's words.
+QString ilegivel(const ErroBanco& e)
+{
+    QString motivo = e.descricao();
+    switch (e.numero() & 0xff) {
+    case 26: motivo = QStringLiteral("o conteúdo não é um banco de dados"); break;     // SQLITE_NOTADB
+    case 11: motivo = QStringLiteral("o banco de dados está danificado"); break;       // SQLITE_CORRUPT
+    default: break;
+    }
+    return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + motivo + u')';
+}
+
 QString danificado(const QString& motivo)
 {
     return NaoRealizada + QStringLiteral("(O arquivo de backup está danificado: ") + motivo + u')';
@@ -110,7 +122,7 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo) const
     try {
         banco = Banco::abre(arquivo);
     } catch (const ErroBanco& ex) {
-        return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + ex.descricao() + u')';
+        return ilegivel(ex);
     }
     try {
         // Every page and every index must be sound: a damaged database would lose data the
@@ -140,7 +152,7 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo) const
         if (ultimo.isEmpty() || ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL))
             return NaoRealizada + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)");
     } catch (const ErroBanco& ex) {
-        return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + ex.descricao() + u')';
+        return ilegivel(ex);
     }
     try {
         // A backup of an older version gets the columns and indexes added since.

@@ -3,14 +3,23 @@
 #include "AdminDeTeste.h"
 #include "admin/frmBackup.h"
 #include "admin/frmRestauracao.h"
+#include "core/frmMenu.h"
 #include "platform/base/Compressao.h"
+#include "support/ArquivosDeTeste.h"
+#include "support/DiscoDeTeste.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QCryptographicHash>
+#include <QMdiArea>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <iostream>
+#include <zlib.h>
 
 namespace {
 class BackupRestauracao : public AdminDeTeste {
@@ -47,6 +56,28 @@ protected:
         return j;
     }
     static QString cgc() { return valor(QStringLiteral("SELECT CGC FROM tabChave")); }
+    // A backup file holding the bytes `dados`, in a folder of its own.
+    QString arquivoDeBackup(const QByteArray& dados)
+    {
+        const QString pasta = fora.filePath(QStringLiteral("b%1").arg(++backups_));
+        QDir().mkpath(pasta);
+        const QString a = pasta + QStringLiteral("/BackupTuvo.lrf");
+        gravaArquivo(a, dados);
+        return a;
+    }
+    // A backup made from a copy of the body database that `muda` changes as a file.
+    QString backupDoArquivo(const std::function<void(const QString&)>& muda)
+    {
+        const QString copia = fora.filePath(QStringLiteral("copia%1.mdb").arg(++backups_));
+        estado().BancoOrgao.compacta(copia);
+        muda(copia);
+        const QString a = fora.filePath(QStringLiteral("b%1/BackupTuvo.lrf").arg(++backups_));
+        QDir().mkpath(QFileInfo(a).absolutePath());
+        plataforma::comprimeArquivo(copia, a);
+        QFile::remove(copia);
+        return a;
+    }
+    int backups_ = 0;
     // A backup file made from a copy of the body database changed by `sql`.
     QString backupAlterado(const QString& sql)
     {
@@ -320,4 +351,220 @@ TEST_F(BackupRestauracao, BackupQueParaNumErroNaoEncerraEReabreOBanco)
     EXPECT_FALSE(QFileInfo::exists(destino()));
     ASSERT_TRUE(estado().BancoOrgao.aberto());
     EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+}
+
+namespace {
+QByteArray flipa(QByteArray b, qsizetype pos)
+{
+    b[pos] = char(b[pos] ^ 0x10);
+    return b;
+}
+QByteArray aleatorios(int n, quint32 semente)
+{
+    QRandomGenerator g(semente);
+    QByteArray r(n, '\0');
+    for (auto& c : r) c = char(g.bounded(256));
+    return r;
+}
+QByteArray zlib(const QByteArray& dados)
+{
+    uLongf n = compressBound(uLong(dados.size()));
+    QByteArray saida(qsizetype(n), '\0');
+    compress2(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
+              uLong(dados.size()), Z_DEFAULT_COMPRESSION);
+    saida.resize(qsizetype(n));
+    return saida;
+}
+QByteArray gzip(const QByteArray& dados)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray saida(int(deflateBound(&z, uLong(dados.size()))) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return saida;
+}
+}  // namespace
+
+TEST_F(BackupRestauracao, BackupsDanificadosOuQueNaoSaoDesteOrgaoSaoRecusadosSemTocarNoBanco)
+{
+    fazBackup(destino());
+    dialogos.limpa();
+    const QByteArray bom = leArquivo(destino());
+    const QByteArray banco = [&] {
+        const QString c = fora.filePath(QStringLiteral("cru.mdb"));
+        estado().BancoOrgao.compacta(c);
+        return leArquivo(c);
+    }();
+    struct Caso {
+        const char* nome;
+        std::function<QString()> arquivo;
+    };
+    const auto bytes = [&](QByteArray b) { return [this, b] { return arquivoDeBackup(b); }; };
+    const auto sql = [&](const char* comando) {
+        return [this, comando] { return backupAlterado(QString::fromUtf8(comando)); };
+    };
+    const QList<Caso> casos = {
+        {"vazio", bytes({})},
+        {"só um byte", bytes(bom.left(1))},
+        {"só o cabeçalho", bytes(bom.left(2))},
+        {"cortado em 100 bytes", bytes(bom.left(100))},
+        {"cortado ao meio", bytes(bom.left(bom.size() / 2))},
+        {"sem o último byte", bytes(bom.chopped(1))},
+        {"sem a soma de verificação", bytes(bom.chopped(4))},
+        {"bytes ao acaso", bytes(aleatorios(4096, 7))},
+        {"cabeçalho zlib e bytes ao acaso", bytes(QByteArray("\x78\x9c") + aleatorios(4096, 8))},
+        {"zlib de um texto", bytes(zlib(QByteArray(20000, 'x')))},
+        {"zlib de um arquivo vazio", bytes(zlib({}))},
+        {"banco sem compressão", bytes(banco)},
+        {"gzip em vez de zlib", bytes(gzip(banco))},
+        {"bytes depois do fim", bytes(bom + QByteArray("resto"))},
+        {"dois backups seguidos", bytes(bom + bom)},
+        {"soma de verificação errada", bytes(flipa(bom, bom.size() - 1))},
+        {"um bit trocado no começo", bytes(flipa(bom, 10))},
+        {"um bit trocado no meio", bytes(flipa(bom, bom.size() / 2))},
+        {"um bit trocado no fim", bytes(flipa(bom, bom.size() - 10))},
+        {"outro órgão", sql("UPDATE tabChave SET Codigo_tabOrgaos = 'C902'")},
+        // Databases that answer the year and body queries but cannot stand for the body's own.
+        {"falha na verificação de integridade",
+         [&] {
+             return backupDoArquivo([](const QString& c) {
+                 auto b = plataforma::db::Banco::abre(c);
+                 const qint64 pagina = b.consulta(QStringLiteral("PRAGMA page_size")).campo(0).paraInteiro();
+                 const qint64 raiz = b.consulta(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tabMensagem'"))
+                                         .campo(0)
+                                         .paraInteiro();
+                 b.fecha();
+                 QFile f(c);
+                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                 f.seek((raiz - 1) * pagina);
+                 f.write(QByteArray(16, '\xff'));
+             });
+         }},
+        {"banco cortado ao meio dentro do zlib",
+         [&] { return backupDoArquivo([](const QString& c) { QFile(c).resize(QFileInfo(c).size() / 2); }); }},
+        {"só as duas tabelas consultadas",
+         [&] {
+             return backupDoArquivo([](const QString& c) {
+                 QFile::remove(c);
+                 auto b = plataforma::db::Banco::cria(c);
+                 b.executa(QStringLiteral("CREATE TABLE tabChave (Codigo_tabOrgaos TEXT)"));
+                 b.executa(QStringLiteral("CREATE TABLE tabControleMovimento (BimReferencia TEXT)"));
+                 b.executa(QStringLiteral("INSERT INTO tabChave VALUES ('P901')"));
+                 b.executa(QStringLiteral("INSERT INTO tabControleMovimento VALUES ('201203')"));
+             });
+         }},
+        {"sem o registro do órgão", sql("DELETE FROM tabChave")},
+        {"registro do órgão sem código", sql("UPDATE tabChave SET Codigo_tabOrgaos = NULL")},
+    };
+    ASSERT_EQ(casos.size(), 25);
+    const QString arquivoBanco = noOrgao(QStringLiteral("Tuvo.mdb"));
+    const QByteArray antes = QCryptographicHash::hash(leArquivo(arquivoBanco), QCryptographicHash::Sha256);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = c.arquivo();
+        auto j = restaura(arquivo);
+        ASSERT_EQ(mensagens().size(), 1);
+        EXPECT_TRUE(mensagens().at(0).startsWith(QStringLiteral("A restauração não foi realizada (")))
+            << mensagens().at(0).toStdString();
+        EXPECT_FALSE(mensagens().at(0).contains(QStringLiteral("não é a causa")));
+        EXPECT_TRUE(j->isVisible());
+        ASSERT_TRUE(estado().BancoOrgao.aberto());
+        EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(QCryptographicHash::hash(leArquivo(arquivoBanco), QCryptographicHash::Sha256), antes);
+        EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        dialogos.limpa();
+    }
+}
+
+TEST_F(BackupRestauracao, BackupDeVersaoAnteriorEAtualizadoNaoRecusado)
+{
+    // An older version's database: a column and an index the template has are missing.
+    const QString a = backupDoArquivo([](const QString& c) {
+        auto b = plataforma::db::Banco::abre(c);
+        b.executa(QStringLiteral("ALTER TABLE tabChave DROP COLUMN PlanoContas_1R"));
+        b.executa(QStringLiteral("DROP INDEX idxReceitaCodigoNovo"));
+    });
+    restaura(a);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+    EXPECT_TRUE(estado().BancoOrgao.colunas(QStringLiteral("tabChave")).contains(QStringLiteral("PlanoContas_1R")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM sqlite_master WHERE name = 'idxReceitaCodigoNovo'")), 1);
+}
+
+TEST_F(BackupRestauracao, DiscoCheioOuSoLeituraNaPastaDoOrgaoNaoCulpaOBackup)
+{
+    fazBackup(destino());
+    dialogos.limpa();
+    const QString arquivoBanco = noOrgao(QStringLiteral("Tuvo.mdb"));
+    const QByteArray dados = leArquivo(arquivoBanco);
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "pasta só de leitura");
+        // The body folder on a disk of its own, just larger than the database.
+        estado().BancoOrgao.fecha();
+        const QString pasta = pastaOrgao(QStringLiteral("PMA"));
+        QDir(pasta).removeRecursively();
+        DiscoDeTeste disco;
+        const bool montou = disco.monta(pasta, dados.size() + (256 << 10));
+        if (!montou && cheio) {
+            std::cout << "[ PULADO   ] disco cheio: " << DiscoDeTeste::motivo() << '\n';
+            QDir().mkpath(pasta);
+            gravaArquivo(arquivoBanco, dados);
+            AbreBancoOrgao();
+            continue;
+        }
+        if (!montou) QDir().mkpath(pasta);
+        gravaArquivo(arquivoBanco, dados);
+        if (!cheio && !disco.somenteLeitura(pasta)) {
+            std::cout << "[ PULADO   ] pasta só de leitura: " << DiscoDeTeste::motivo() << '\n';
+            continue;
+        }
+        AbreBancoOrgao();
+        auto j = restaura(destino());
+        ASSERT_EQ(mensagens().size(), 1);
+        const QString esperado = cheio ? QStringLiteral("Não há espaço livre suficiente no disco da pasta do órgão")
+                                       : QStringLiteral("Não há permissão para gravar na pasta do órgão");
+        EXPECT_TRUE(mensagens().at(0).startsWith(QStringLiteral("A restauração não foi realizada (") + esperado))
+            << mensagens().at(0).toStdString();
+        EXPECT_TRUE(mensagens().at(0).endsWith(QStringLiteral("O arquivo de backup não é a causa do problema.)")));
+        EXPECT_TRUE(j->isVisible());
+        ASSERT_TRUE(estado().BancoOrgao.aberto());
+        EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(leArquivo(arquivoBanco), dados);
+        EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        estado().BancoOrgao.fecha();
+        dialogos.limpa();
+    }
+}
+
+namespace {
+class JanelaQueNaoFecha : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+}  // namespace
+
+TEST_F(BackupRestauracao, JanelaQueNaoFechaImpedeBackupERestauracao)
+{
+    fazBackup(destino());
+    dialogos.limpa();
+    frmMenu menu;
+    menu.areaTrabalho()->addSubWindow(new JanelaQueNaoFecha)->show();
+    const QString arquivoBanco = noOrgao(QStringLiteral("Tuvo.mdb"));
+    const QByteArray antes = leArquivo(arquivoBanco);
+
+    auto r = restaura(backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'")));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("A restauração não foi realizada (Feche as janelas abertas e tente "
+                                                      "novamente.)")});
+    dialogos.limpa();
+    auto b = fazBackup(fora.filePath(QStringLiteral("outra/BackupTuvo.lrf")));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O backup não foi feito: feche as janelas abertas e tente novamente.")});
+    EXPECT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(leArquivo(arquivoBanco), antes);
 }

@@ -8,6 +8,7 @@
 #include "admin/frmImportaConfiguracao.h"
 #include "core/Inicio.h"
 #include "core/Versao.h"
+#include "support/ArquivosDeTeste.h"
 #include "support/DirigeGrade.h"
 
 #include <QLabel>
@@ -354,4 +355,75 @@ TEST_F(Importacao, VoltarDaPagina2ReabreAPrimeiraPagina)
     }
     EXPECT_TRUE(primeira);
     EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(Importacao, PastaQueNaoEUmNomeSimplesDentroDoProgramaERecusada)
+{
+    // The previous catalogue names folders that would reach outside the program folder.
+    const QList<QString> pastas = {QStringLiteral("..\\FORA"), QStringLiteral("../FORA"), QStringLiteral("C:\\DADOS"),
+                                   QStringLiteral("A\\B"), QStringLiteral("..")};
+    for (const QString& pasta : pastas) {
+        SCOPED_TRACE(pasta.toStdString());
+        auto c = Banco::abre(cadastroAnterior);
+        c.executa(QStringLiteral("UPDATE OrgaosCad SET pasta_dados = ? WHERE codigo_lrf = 'P901'"), {pasta});
+        // Last year's database is there, where the name points.
+        const QString apontada = QDir::cleanPath(anterior.filePath(QString(pasta).replace(u'\\', u'/')));
+        if (!QFileInfo::exists(apontada + QStringLiteral("/tuvo.mdb"))) {
+            QDir().mkpath(apontada);
+            QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), apontada + QStringLiteral("/tuvo.mdb"));
+        }
+        const QStringList foraAntes = QDir(QDir(programa.caminho()).filePath(QStringLiteral(".."))).entryList();
+        dialogos.limpa();
+        auto p = pagina2();
+        importa(*p, {1}, [](frmAssistentePag3&) {});
+        const QStringList textos = mensagens();
+        ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();  // the default-folder notice, then ours
+        EXPECT_EQ(textos[1], QStringLiteral("O órgão PREFEITURA DE AMORA não foi importado: o nome de sua pasta na "
+                                            "instalação anterior (\"%1\") não é o nome de uma pasta dentro da pasta do "
+                                            "programa (não pode ter barras, \"..\" nem unidade de disco).")
+                                 .arg(pasta));
+        EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof());
+        EXPECT_EQ(QDir(QDir(programa.caminho()).filePath(QStringLiteral(".."))).entryList(), foraAntes);
+        EXPECT_EQ(QDir(programa.caminho()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("data"), QStringLiteral("Manual")}));
+    }
+}
+
+TEST_F(Importacao, ConfiguracaoInterrompidaEFeitaDeNovoPorInteiro)
+{
+    corpoAnterior(QStringLiteral("PMA"), QStringLiteral("P901"));
+    // What a set-up stopped half-way leaves: the folder with the template files, a database
+    // without the body's record, no catalogue row.
+    ASSERT_TRUE(QDir().mkpath(pastaOrgao(QStringLiteral("PMA"))));
+    for (const QString& f : QDir(programa.arquivo(QStringLiteral("data"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/") + f), pastaOrgao(QStringLiteral("PMA/") + f)));
+    auto p = pagina2();
+    importa(*p, {1}, [](frmAssistentePag3&) {});
+
+    auto b = Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")));
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave")).campo(0).paraTexto(), QStringLiteral("P901"));
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")).campo(0).paraTexto(),
+              QStringLiteral("201201"));
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM tabResponsavelInformacao")).campo(0).paraInteiro(), 1);
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo40ResponsavelCI")).campo(0).paraInteiro(), 1);
+    EXPECT_EQ(cadastro.consulta(QStringLiteral("SELECT pasta_dados FROM OrgaosCad WHERE codigo_lrf = 'P901'")).campo(0).paraTexto(),
+              QStringLiteral("PMA"));
+    EXPECT_FALSE(QFileInfo::exists(pastaOrgao(QStringLiteral("PMA/tuvoNovo.mdb"))));
+}
+
+TEST_F(Importacao, PastaComBancoDeOutroOrgaoNaoRecebeNada)
+{
+    corpoAnterior(QStringLiteral("PMA"), QStringLiteral("P901"));
+    preparaOrgao(QStringLiteral("C902"), QStringLiteral("PMA"), QStringLiteral("201202"), false);
+    const QString banco = pastaOrgao(QStringLiteral("PMA/Tuvo.mdb"));
+    Banco::abre(banco).executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('C902')"));
+    const QByteArray antes = leArquivo(banco);
+    auto p = pagina2();
+    importa(*p, {1}, [](frmAssistentePag3&) {});
+    EXPECT_EQ(mensagens().last(),
+              QStringLiteral("O órgão PREFEITURA DE AMORA não foi importado: a pasta PMA já guarda o banco de dados de "
+                             "outro órgão (C902)."));
+    EXPECT_EQ(leArquivo(banco), antes);
+    EXPECT_EQ(cadastro.consulta(QStringLiteral("SELECT codigo_lrf FROM OrgaosCad")).campo(0).paraTexto(),
+              QStringLiteral("C902"));
 }
