@@ -294,7 +294,14 @@ bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& past
                          TituloPrograma(), Icone::Exclamacao);
             return false;
         }
-        if (registro) {
+        const auto& cadastro = e.BancoCadastro;
+        const bool registrado =
+            !cadastro.consulta(QStringLiteral("SELECT 1 FROM OrgaosCad WHERE codigo_lrf = ?"), {codigo}).eof();
+        if (registro && !registrado) {
+            // A set-up stopped after the body's whole database was in place and before it was
+            // registered: carrying the data over again would copy some of them twice.
+            ok = true;
+        } else if (registro) {
             if (doPrograma) e.BancoOrgao.fecha();
             ok = ImportaDadosAnoAnterior(anterior, novo);
         } else {
@@ -317,7 +324,6 @@ bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& past
             plataforma::substituiArquivo(provisorio, novo);
         }
         // Registered on this machine only now that its database is in place, in one step.
-        const auto& cadastro = e.BancoCadastro;
         plataforma::db::Transacao t(cadastro);
         cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE codigo_lrf = ?"), {codigo});
         cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (codigo_lrf, pasta_dados) VALUES (?, ?)"), {codigo, pasta});

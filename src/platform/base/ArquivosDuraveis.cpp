@@ -37,6 +37,8 @@ void passa(const char* ponto)
 
 namespace {
 
+constexpr qint64 TamanhoBlocoCopia = 64 * 1024;
+
 QString caminhoNativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
 
 QString textoDoErro(int codigo)
@@ -159,7 +161,7 @@ void copiaArquivoDuravel(const QString& origem, const QString& destino)
         QFile saida(temporario);
         if (!saida.open(QIODevice::NewOnly)) falha(EACCES, QStringLiteral("Não foi possível criar"), temporario);
         QByteArray bloco;
-        while (!(bloco = entrada.read(1 << 20)).isEmpty()) {
+        while (!(bloco = entrada.read(TamanhoBlocoCopia)).isEmpty()) {
             TUVO_PONTO_DE_FALHA("arquivo:grava");
             if (saida.write(bloco) != bloco.size()) falha(ENOSPC, QStringLiteral("Não foi possível gravar"), temporario);
         }
@@ -170,7 +172,7 @@ void copiaArquivoDuravel(const QString& origem, const QString& destino)
         saida.fd = ::open(caminhoLocal(temporario).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (saida.fd < 0) falha(errno, QStringLiteral("Não foi possível criar"), temporario);
         QByteArray bloco;
-        while (!(bloco = entrada.read(1 << 20)).isEmpty()) {
+        while (!(bloco = entrada.read(TamanhoBlocoCopia)).isEmpty()) {
             TUVO_PONTO_DE_FALHA("arquivo:grava");
             for (qsizetype feito = 0; feito < bloco.size();) {
                 const auto n = ::write(saida.fd, bloco.constData() + feito, size_t(bloco.size() - feito));

@@ -1,0 +1,199 @@
+#include "falhas/Queda.h"
+
+#include "core/Versao.h"
+#include "platform/base/Compressao.h"
+#include "platform/db/Banco.h"
+#include "platform/db/Transacao.h"
+#include "support/ProgramaTemporario.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+using plataforma::db::Banco;
+
+namespace queda {
+
+namespace {
+void exige(bool condicao, const QString& oQue)
+{
+    if (!condicao) throw std::runtime_error(oQue.toStdString());
+}
+
+// A body database of P901 with rows of its own in the tables each operation touches.
+void preencheOrgao(const Banco& b, const QString& cgc, const QString& responsavel)
+{
+    plataforma::db::Transacao t(b);
+    b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, VersaoAtualAplicativo, RevisaoAtual, CGC, backup, "
+                             "IntegradoSet) VALUES ('P901', '6.0', ?, ?, 0, 0)"),
+              {RevisaoPrograma(), cgc});
+    b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('201203', 'ABERTO')"));
+    for (const char* t : {"tabResponsavelInformacao", "tabResponsavelPreenchimento", "tabResponsavelContabilidade"})
+        b.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, Nome, CPF) VALUES ('201203', ?, '11144477735')")
+                      .arg(QString::fromLatin1(t)),
+                  {responsavel});
+    for (int i = 1; i <= 50; ++i)
+        b.executa(QStringLiteral("INSERT INTO tabAnexo40ResponsavelCI (CPF, Nome, BimReferencia) VALUES (?, ?, '201203')"),
+                  {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')), responsavel + QString::number(i)});
+    t.confirma();
+}
+}  // namespace
+
+QString nome(Operacao op)
+{
+    switch (op) {
+    case Operacao::Backup: return QStringLiteral("backup");
+    case Operacao::Restauracao: return QStringLiteral("restauracao");
+    case Operacao::Configuracao: return QStringLiteral("configuracao");
+    case Operacao::Assistente: return QStringLiteral("assistente");
+    }
+    return {};
+}
+
+QString programa(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa")); }
+QString bancoDoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/PMA/Tuvo.mdb")); }
+QString backupFora(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/BackupTuvo.lrf")); }
+QString cadastroAnterior(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("anterior/data.mdb")); }
+
+void copiaPasta(const QString& de, const QString& para)
+{
+    const QDir raiz(de);
+    QDir().mkpath(para);
+    QDirIterator it(de, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString destino = QDir(para).filePath(raiz.relativeFilePath(info.filePath()));
+        if (info.isDir())
+            exige(QDir().mkpath(destino), QStringLiteral("mkpath ") + destino);
+        else if (!info.isExecutable())
+            exige(QFile::copy(info.filePath(), destino), QStringLiteral("copia ") + destino);
+    }
+}
+
+void prepara(Operacao op, const QString& execucao)
+{
+    const QString prog = programa(execucao);
+    copiaPasta(ProgramaTemporario::modelo(), prog);
+    QDir(QDir(prog).filePath(QStringLiteral("Manual"))).removeRecursively();  // not needed, and copied at every run
+    QDir().mkpath(QDir(execucao).filePath(QStringLiteral("fora")));
+    auto cadastro = Banco::abre(QDir(prog).filePath(QStringLiteral("data.mdb")));
+    cadastro.executa(QStringLiteral("DELETE FROM OrgaosCad"));
+    cadastro.executa(QStringLiteral("DELETE FROM Orgaos"));
+    cadastro.executa(QStringLiteral("INSERT INTO Orgaos (Codigo, Nome, sigla_lrf) VALUES ('PMA', 'PREFEITURA DE AMORA', 'P901')"));
+    const QString modeloOrgao = QDir(prog).filePath(QStringLiteral("data/Tuvo.mdb"));
+
+    if (op == Operacao::Assistente) {
+        // Last year's installation: its catalogue and the body's database.
+        const QString anterior = QDir(execucao).filePath(QStringLiteral("anterior"));
+        QDir().mkpath(anterior + QStringLiteral("/PMA"));
+        exige(QFile::copy(QDir(prog).filePath(QStringLiteral("data.mdb")), cadastroAnterior(execucao)), QStringLiteral("cadastro"));
+        Banco::abre(cadastroAnterior(execucao))
+            .executa(QStringLiteral("INSERT INTO OrgaosCad (codigo_lrf, pasta_dados) VALUES ('P901', 'PMA')"));
+        const QString velho = anterior + QStringLiteral("/PMA/Tuvo.mdb");
+        exige(QFile::copy(modeloOrgao, velho), QStringLiteral("banco anterior"));
+        auto b = Banco::abre(velho);
+        plataforma::db::Transacao t(b);
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, CGC) VALUES ('P901', '0.9', '11222333000181')"));
+        for (const char* t : {"tabResponsavelContabilidade", "tabResponsavelInformacao", "tabResponsavelPreenchimento"})
+            b.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, Nome, CPF) VALUES ('201101', 'ANTERIOR', '11144477735')")
+                          .arg(QString::fromLatin1(t)));
+        for (int i = 1; i <= 200; ++i) {
+            b.executa(QStringLiteral("INSERT INTO tabAnexo40ResponsavelCI (CPF, Nome, BimReferencia) VALUES (?, 'CI', '201106')"),
+                      {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0'))});
+            b.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, '012011', ?)"),
+                      {qint64(i), qint64(i * 10000)});
+        }
+        t.confirma();
+        return;
+    }
+
+    cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P901', 'PMA')"));
+    QDir().mkpath(QDir(prog).filePath(QStringLiteral("PMA")));
+    exige(QFile::copy(modeloOrgao, bancoDoOrgao(execucao)), QStringLiteral("banco do órgão"));
+    preencheOrgao(Banco::abre(bancoDoOrgao(execucao)), QStringLiteral("11222333000181"), QStringLiteral("ATUAL"));
+    if (op == Operacao::Restauracao) {
+        // A backup of the same body with other rows.
+        const QString copia = QDir(execucao).filePath(QStringLiteral("fora/copia.mdb"));
+        exige(QFile::copy(modeloOrgao, copia), QStringLiteral("cópia"));
+        {
+            auto b = Banco::abre(copia);
+            preencheOrgao(b, QStringLiteral("99888777000166"), QStringLiteral("DO BACKUP"));
+            b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('201204', 'ABERTO')"));
+        }
+        plataforma::comprimeArquivo(copia, backupFora(execucao));
+        QFile::remove(copia);
+    }
+}
+
+Retrato retrato(const QString& banco, const QStringList& semColunas, const QStringList& soTabelas)
+{
+    Retrato r;
+    const Banco b = Banco::abre(banco);
+    // Every column of every table in one reading, then one query that joins the rows of each
+    // table, in a fixed order, into one value.
+    QMap<QString, QStringList> colunas;
+    for (auto rs = b.consulta(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                             "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
+         !rs.eof(); rs.proximo()) {
+        const QString tabela = rs.campo(0).paraTexto();
+        const QString coluna = rs.campo(1).paraTexto();
+        if (!soTabelas.isEmpty() && !soTabelas.contains(tabela, Qt::CaseInsensitive)) continue;
+        if (!semColunas.contains(tabela + u'.' + coluna, Qt::CaseInsensitive))
+            colunas[tabela] << QStringLiteral("quote(\"%1\")").arg(coluna);
+    }
+    QStringList partes;
+    for (auto it = colunas.begin(); it != colunas.end(); ++it)
+        partes << QStringLiteral("SELECT '%2', count(*), group_concat(x, char(10)) FROM (SELECT %1 AS x FROM \"%2\" "
+                                 "ORDER BY x)")
+                      .arg(it.value().join(QStringLiteral(" || char(31) || ")), it.key());
+    for (auto rs = b.consulta(partes.join(QStringLiteral(" UNION ALL "))); !rs.eof(); rs.proximo()) {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(rs.campo(1).paraTexto().toUtf8());
+        h.addData(rs.campo(2).paraTexto().toUtf8());
+        r.insert(rs.campo(0).paraTexto().toLower(), h.result());
+    }
+    return r;
+}
+
+QStringList tabelasProprias(const Retrato& modelo, const Retrato& a, const Retrato& b)
+{
+    QStringList r;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (modelo.value(it.key()) != it.value() || modelo.value(it.key()) != b.value(it.key())) r << it.key();
+    return r;
+}
+
+QString integridade(const QString& banco)
+{
+    const Banco b = Banco::abre(banco);
+    auto rs = b.consulta(QStringLiteral("PRAGMA integrity_check"));
+    return rs.eof() ? QStringLiteral("sem resposta") : rs.campo(0).paraTexto();
+}
+
+QList<int> escolhePontos(const QStringList& pontos, int minimo)
+{
+    const int total = int(pontos.size());
+    std::set<int> escolhidos;
+    QList<int> fronteiras;
+    for (int i = 0; i < total; ++i)
+        if (pontos[i] != u"sqlite:grava" && pontos[i] != u"arquivo:grava") fronteiras << i + 1;
+    // At most the minimum of them, evenly spread, so a long run stays quick.
+    const int maxFronteiras = minimo;
+    for (int k = 0; k < fronteiras.size(); ++k)
+        if (fronteiras.size() <= maxFronteiras || k * maxFronteiras / fronteiras.size() !=
+                                                      (k + 1) * maxFronteiras / fronteiras.size())
+            escolhidos.insert(fronteiras[k]);
+    // Then writes evenly spread over the whole run, until there are enough.
+    const int alvo = std::min(minimo, total);
+    for (int partes = 2; int(escolhidos.size()) < alvo && partes <= 2 * total + 2; ++partes)
+        for (int j = 1; j < partes && int(escolhidos.size()) < alvo; ++j)
+            escolhidos.insert(std::clamp(int(qint64(total) * j / partes) + 1, 1, total));
+    return QList<int>(escolhidos.begin(), escolhidos.end());
+}
+
+}  // namespace queda

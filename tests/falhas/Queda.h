@@ -1,0 +1,52 @@
+#pragma once
+// Crash sweeps: an operation runs in a child process (this test binary again, its disabled
+// test Filho.DISABLED_Executa) that the fault-injection hook ends with SIGKILL at its Nth
+// write, flush, rename or removal; the parent then looks at what is left on disk.
+//
+// A run folder holds "programa" (the program folder, body PMA = P901), "fora" (where the
+// backup goes and where the backup to restore is) and "anterior" (last year's installation).
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace queda {
+
+enum class Operacao { Backup, Restauracao, Configuracao, Assistente };
+QString nome(Operacao op);
+
+// The environment variables through which the parent drives the child.
+inline constexpr const char* VarOperacao = "TUVO_QUEDA_OPERACAO";
+inline constexpr const char* VarPasta = "TUVO_QUEDA_PASTA";
+inline constexpr const char* VarPonto = "TUVO_QUEDA_PONTO";        // 0: run to the end
+inline constexpr const char* VarRegistro = "TUVO_QUEDA_REGISTRO";  // file that lists every point passed
+
+// The body database of a run folder, and the others.
+QString programa(const QString& execucao);
+QString bancoDoOrgao(const QString& execucao);
+QString backupFora(const QString& execucao);
+QString cadastroAnterior(const QString& execucao);
+
+// Prepares the run folder `execucao` for the operation, from the program template.
+void prepara(Operacao op, const QString& execucao);
+// Copies a folder with everything in it.
+void copiaPasta(const QString& de, const QString& para);
+
+// What a database holds, table by table (a digest of its rows in a fixed order), so two
+// databases are compared without regard to page layout or row order. `semColunas` lists
+// "Tabela.Coluna" to leave out; with `soTabelas` only those tables are read.
+using Retrato = QMap<QString, QByteArray>;
+Retrato retrato(const QString& banco, const QStringList& semColunas = {}, const QStringList& soTabelas = {});
+// The tables whose rows differ from the template body database's in `a` or in `b`: the
+// tables a body's own data or an operation touch (the catalogues shipped in the template
+// stay as they are).
+QStringList tabelasProprias(const Retrato& modelo, const Retrato& a, const Retrato& b);
+// "ok" or the first line integrity_check reports.
+QString integridade(const QString& banco);
+
+// The points to end the child at: the points that are not plain data writes (flushes,
+// renames, removals, the journal's deletion that commits), up to `minimo` of them evenly
+// spread, then evenly spread writes until there are `minimo` in all (or every point, when the
+// run passes fewer).
+QList<int> escolhePontos(const QStringList& pontos, int minimo);
+
+}  // namespace queda

@@ -1,0 +1,388 @@
+// Kill sweeps over the operations that replace or rewrite a body's data: backup, restore,
+// configuration save and the first-run set-up from last year's installation. Whatever point
+// the program dies at, the body database passes integrity_check, holds the old state or the
+// new one and never a mix, and the program starts again up to its login (or, with no body
+// set up yet, up to the first-run wizard, whose next run completes the set-up).
+#include "admin/JanelasAdmin.h"
+#include "admin/PreencheConfiguracao.h"
+#include "admin/frmAssistentePag3.h"
+#include "admin/frmBackup.h"
+#include "admin/frmConfSistema.h"
+#include "admin/frmRestauracao.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Inicio.h"
+#include "falhas/Queda.h"
+#include "platform/base/Compressao.h"
+#include "platform/base/PontosDeFalha.h"
+#include "platform/db/Banco.h"
+#include "platform/db/PontosDeFalhaSqlite.h"
+#include "support/Interacao.h"
+#include "support/TesteComServicos.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <csignal>
+#include <iostream>
+#include <unistd.h>
+
+using namespace queda;
+using plataforma::db::Banco;
+
+// ---------------------------------------------------------------------------------------
+// The child: runs one operation, ended by the hook at the point it was given.
+
+namespace {
+int pontoFatal = 0;
+int pontosPassados = 0;
+QStringList* pontosRegistrados = nullptr;
+
+void gancho(const char* ponto)
+{
+    ++pontosPassados;
+    if (pontosRegistrados) pontosRegistrados->append(QString::fromLatin1(ponto));
+    if (pontosPassados == pontoFatal) ::kill(::getpid(), SIGKILL);
+}
+
+Operacao operacaoPorNome(const QString& n)
+{
+    for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente})
+        if (nome(op) == n) return op;
+    throw std::runtime_error("operação desconhecida: " + n.toStdString());
+}
+}  // namespace
+
+class Filho : public TesteComServicos {};
+
+TEST_F(Filho, DISABLED_Executa)
+{
+    const QString execucao = qEnvironmentVariable(VarPasta);
+    ASSERT_FALSE(execucao.isEmpty());
+    const Operacao op = operacaoPorNome(qEnvironmentVariable(VarOperacao));
+    QStringList registrados;
+    if (!qEnvironmentVariable(VarRegistro).isEmpty()) pontosRegistrados = &registrados;
+    pontoFatal = qEnvironmentVariableIntValue(VarPonto);
+    ASSERT_TRUE(plataforma::db::instalaPontosDeFalhaNoSqlite());
+    plataforma::falhas::defineGancho(gancho);
+    relogio.defineData(QDate(2012, 1, 16));
+
+    EstadoTrabalho::reinicia();
+    auto& e = estado();
+    e.PastaPrograma = programa(execucao);
+    e.NomeBanco = QStringLiteral("Tuvo.mdb");
+    e.BancoCadastro = Banco::abre(QDir(e.PastaPrograma).filePath(QStringLiteral("data.mdb")));
+    if (op != Operacao::Assistente) {
+        e.PastaDados = QStringLiteral("\\PMA\\");
+        e.PastaOrgao = QStringLiteral("PMA");
+        e.CodigoOrgao = QStringLiteral("P901");
+        e.BimReferencia = QStringLiteral("201203");
+        AbreBancoOrgao();
+    }
+    switch (op) {
+    case Operacao::Backup: {
+        frmBackup j;
+        j.show();
+        dialogos.escolhe(QDir(execucao).filePath(QStringLiteral("fora/novo/BackupTuvo.lrf")));
+        QDir().mkpath(QDir(execucao).filePath(QStringLiteral("fora/novo")));
+        clica(j.cmdLocal);
+        break;
+    }
+    case Operacao::Restauracao: {
+        frmRestauracao j;
+        j.show();
+        dialogos.escolhe(backupFora(execucao));
+        clica(j.cmdProcurar);
+        EXPECT_EQ(j.result(), QDialog::Accepted) << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
+    case Operacao::Configuracao: {
+        frmConfSistema j;
+        j.show();
+        PreencheConfiguracao(j);
+        j.chkSet->setChecked(true);
+        clica(j.cmdAplicarConf);
+        EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Configurações Salvas com Sucesso."));
+        j.hide();
+        break;
+    }
+    case Operacao::Assistente: {
+        e.PrimeiraExecucao = true;
+        frmAssistentePag3 j;
+        j.CopiaMatriz({{}, {QVariant(), true, QStringLiteral("P901"), QStringLiteral("PREFEITURA DE AMORA"), QStringLiteral("PMA")}});
+        j.setFile(cadastroAnterior(execucao));
+        j.DoImport();
+        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
+    }
+    EstadoTrabalho::reinicia();
+    plataforma::falhas::defineGancho(nullptr);
+    if (pontosRegistrados) {
+        QFile f(qEnvironmentVariable(VarRegistro));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(registrados.join(u'\n').toUtf8());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The parent: the sweeps.
+
+namespace {
+struct Resultado {
+    bool morto = false;  // ended by SIGKILL
+    int codigo = 0;
+    QString saida;
+};
+
+QProcess* iniciaFilho(Operacao op, const QString& execucao, int ponto, const QString& registro = {})
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(VarOperacao), nome(op));
+    env.insert(QString::fromLatin1(VarPasta), execucao);
+    env.insert(QString::fromLatin1(VarPonto), QString::number(ponto));
+    if (!registro.isEmpty()) env.insert(QString::fromLatin1(VarRegistro), registro);
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=Filho.DISABLED_Executa")});
+    return p;
+}
+
+Resultado esperaFilho(QProcess* p)
+{
+    Resultado r;
+    if (!p->waitForFinished(120000)) {
+        p->kill();
+        p->waitForFinished();
+        r.saida = QStringLiteral("o processo filho não terminou a tempo");
+    }
+    r.morto = p->exitStatus() == QProcess::CrashExit;
+    r.codigo = p->exitCode();
+    r.saida += QString::fromUtf8(p->readAll());
+    delete p;
+    return r;
+}
+
+Resultado executaFilho(Operacao op, const QString& execucao, int ponto, const QString& registro = {})
+{
+    return esperaFilho(iniciaFilho(op, execucao, ponto, registro));
+}
+
+class Varredura : public ::testing::Test {
+protected:
+    QTemporaryDir raiz;
+    QLocale localAntes;
+
+    void SetUp() override
+    {
+        if (!plataforma::falhas::disponivel()) GTEST_SKIP() << "compilado sem TUVO_INJECAO_FALHAS";
+        ASSERT_TRUE(raiz.isValid());
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+        RegistraJanelasAdmin();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(localAntes);
+        EstadoTrabalho::reinicia();
+    }
+
+    // The first window start-up shows, with every box it showed before it: the login
+    // ("Identify") when a body is set up, the first-run wizard when none is.
+    static QString partida(const QString& pastaPrograma)
+    {
+        EstadoTrabalho::reinicia();
+        estado().PastaPrograma = pastaPrograma;
+        ServicosFalsos sv;
+        sv.relogio.defineData(QDate(2012, 1, 16));
+        QString primeira;
+        {
+            auto janela = aoAbrirModal([&](QWidget* w) {
+                primeira = w->objectName();
+                static_cast<QDialog*>(w)->reject();
+            });
+            Main();
+        }
+        EstadoTrabalho::reinicia();
+        QStringList r{primeira};
+        r << sv.dialogos.textos();
+        return r.join(u'|');
+    }
+
+    struct Sweep {
+        QString base;                // the run folder before the operation
+        QString completa;            // the run folder after a run to the end
+        QStringList pontos;          // every point a run to the end passes
+    };
+
+    Sweep prepara(Operacao op)
+    {
+        Sweep s;
+        s.base = raiz.filePath(QStringLiteral("base"));
+        queda::prepara(op, s.base);
+        s.completa = raiz.filePath(QStringLiteral("completa"));
+        copiaPasta(s.base, s.completa);
+        const QString registro = raiz.filePath(QStringLiteral("pontos.txt"));
+        const Resultado r = executaFilho(op, s.completa, 0, registro);
+        EXPECT_FALSE(r.morto);
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        QFile f(registro);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        s.pontos = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        return s;
+    }
+
+    // Runs the operation once per chosen point, two children at a time, and hands each run
+    // folder to `verifica` in order; the next children run while the parent verifies.
+    void varre(Operacao op, const Sweep& s, const std::function<void(int ponto, const QString& execucao)>& verifica)
+    {
+        const QList<int> pontos = escolhePontos(s.pontos, 20);
+        std::cout << "[ VARREDURA] " << nome(op).toStdString() << ": " << s.pontos.size() << " pontos, " << pontos.size()
+                  << " quedas\n";
+        ASSERT_GE(pontos.size(), 20);
+        QElapsedTimer relogio;
+        relogio.start();
+        struct EmCurso {
+            int ponto;
+            QString execucao;
+            QProcess* filho;
+        };
+        QList<EmCurso> emCurso;
+        qsizetype proximo = 0;
+        const auto inicia = [&] {
+            while (emCurso.size() < 2 && proximo < pontos.size()) {
+                const int ponto = pontos[proximo++];
+                const QString execucao = raiz.filePath(QStringLiteral("queda%1").arg(ponto));
+                copiaPasta(s.base, execucao);
+                emCurso.append({ponto, execucao, iniciaFilho(op, execucao, ponto)});
+            }
+        };
+        qint64 esperando = 0, verificando = 0;
+        QElapsedTimer parcial;
+        inicia();
+        while (!emCurso.isEmpty()) {
+            const EmCurso atual = emCurso.takeFirst();
+            parcial.start();
+            const Resultado r = esperaFilho(atual.filho);
+            esperando += parcial.restart();
+            inicia();
+            SCOPED_TRACE(QStringLiteral("queda no ponto %1 de %2 (%3)")
+                             .arg(atual.ponto)
+                             .arg(s.pontos.size())
+                             .arg(s.pontos.value(atual.ponto - 1))
+                             .toStdString());
+            EXPECT_TRUE(r.morto) << r.saida.toStdString();
+            verifica(atual.ponto, atual.execucao);
+            QDir(atual.execucao).removeRecursively();
+            verificando += parcial.elapsed();
+        }
+        std::cout << "[ VARREDURA] " << nome(op).toStdString() << ": " << relogio.elapsed() << " ms (à espera dos filhos "
+                  << esperando << " ms, verificando " << verificando << " ms)\n";
+    }
+
+    // The old and the new state of a body database, read only in the tables a body's own
+    // data or the operation touch: the catalogues shipped in the template never change.
+    static std::pair<Retrato, Retrato> estados(const QString& antigo, const QString& novo, const QStringList& sem = {})
+    {
+        const Retrato modelo =
+            retrato(QDir::cleanPath(QFileInfo(antigo).absolutePath() + QStringLiteral("/../data/Tuvo.mdb")), sem);
+        const QStringList tabelas = tabelasProprias(modelo, retrato(antigo, sem), retrato(novo, sem));
+        return {retrato(antigo, sem, tabelas), retrato(novo, sem, tabelas)};
+    }
+
+    // The body database is sound and holds one of the two states.
+    static void umDosDois(const QString& banco, const Retrato& antigo, const Retrato& novo, const QStringList& sem = {})
+    {
+        ASSERT_TRUE(QFileInfo::exists(banco)) << banco.toStdString();
+        EXPECT_EQ(integridade(banco), QStringLiteral("ok"));
+        const Retrato agora = retrato(banco, sem, antigo.keys());
+        if (agora == antigo || agora == novo) return;
+        QStringList doAntigo, doNovo;
+        for (auto it = agora.begin(); it != agora.end(); ++it) {
+            if (antigo.value(it.key()) != it.value()) doAntigo << it.key();
+            if (novo.value(it.key()) != it.value()) doNovo << it.key();
+        }
+        ADD_FAILURE() << "nem o estado antigo nem o novo; difere do antigo em " << doAntigo.join(u',').toStdString()
+                      << " e do novo em " << doNovo.join(u',').toStdString();
+    }
+};
+}  // namespace
+
+TEST_F(Varredura, Backup)
+{
+    const Sweep s = prepara(Operacao::Backup);
+    // The backup sets the reminder on and compacts: the rows stay the same.
+    const QStringList semLembrete{QStringLiteral("tabChave.backup")};
+    const auto [antes, depois] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa), semLembrete);
+    ASSERT_EQ(depois, antes);
+    varre(Operacao::Backup, s, [&](int, const QString& execucao) {
+        umDosDois(bancoDoOrgao(execucao), antes, antes, semLembrete);
+        // A backup at the chosen place is a whole one.
+        const QString feito = QDir(execucao).filePath(QStringLiteral("fora/novo/BackupTuvo.lrf"));
+        if (QFileInfo::exists(feito)) {
+            const QString expandido = QDir(execucao).filePath(QStringLiteral("expandido.mdb"));
+            plataforma::expandeArquivo(feito, expandido);
+            EXPECT_EQ(retrato(expandido, semLembrete, antes.keys()), antes);
+        }
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+    });
+}
+
+TEST_F(Varredura, Restauracao)
+{
+    const Sweep s = prepara(Operacao::Restauracao);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Restauracao, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+TEST_F(Varredura, Configuracao)
+{
+    const Sweep s = prepara(Operacao::Configuracao);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Configuracao, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)
+{
+    const Sweep s = prepara(Operacao::Assistente);
+    const Retrato novo = estados(bancoDoOrgao(s.completa), bancoDoOrgao(s.completa)).second;
+    const auto cadastrado = [](const QString& execucao) {
+        return !Banco::abre(QDir(programa(execucao)).filePath(QStringLiteral("data.mdb")))
+                    .consulta(QStringLiteral("SELECT * FROM OrgaosCad"))
+                    .eof();
+    };
+    ASSERT_TRUE(cadastrado(s.completa));
+    int naoCadastrados = 0;
+    varre(Operacao::Assistente, s, [&](int, const QString& execucao) {
+        if (cadastrado(execucao)) {
+            // Registered only with its whole database in place.
+            EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+            umDosDois(bancoDoOrgao(execucao), novo, novo);
+            return;
+        }
+        // Nothing registered: the wizard comes back, and its next run sets the body up whole
+        // (tried after one stop in three, which spreads over the whole set-up).
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("frmAssistentePag01"));
+        if (naoCadastrados++ % 3 != 0) return;
+        const Resultado r = executaFilho(Operacao::Assistente, execucao, 0);
+        ASSERT_FALSE(r.morto);
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_TRUE(cadastrado(execucao));
+        umDosDois(bancoDoOrgao(execucao), novo, novo);
+    });
+}
