@@ -19,7 +19,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QVBoxLayout>
+#include <array>
+#include <cstring>
+#include <zlib.h>
 
 using plataforma::servicos;
 using plataforma::db::Banco;
@@ -85,6 +89,32 @@ QString ilegivel(const ErroBanco& e)
     default: break;
     }
     return NaoRealizada + QStringLiteral("(O arquivo não é um banco de dados do Tuvo legível: ") + motivo + u')';
+}
+
+// The size of the database a backup holds, read from the database header at the start of its
+// compressed stream (page size times page count); 0 when the start is not a database's.
+qint64 tamanhoDoBancoNoBackup(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    QByteArray inicio = f.read(64 * 1024);
+    std::array<unsigned char, 100> cabecalho{};
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return 0;
+    z.next_in = reinterpret_cast<Bytef*>(inicio.data());
+    z.avail_in = uInt(inicio.size());
+    z.next_out = cabecalho.data();
+    z.avail_out = uInt(cabecalho.size());
+    int r = Z_OK;
+    while (r == Z_OK && z.avail_out > 0 && z.avail_in > 0) r = inflate(&z, Z_NO_FLUSH);
+    const bool lido = z.avail_out == 0;
+    inflateEnd(&z);
+    if (!lido || std::memcmp(cabecalho.data(), "SQLite format 3", 16) != 0) return 0;
+    const quint32 pagina = (quint32(cabecalho[16]) << 8 | cabecalho[17]) == 1 ? 65536u
+                                                                             : (quint32(cabecalho[16]) << 8 | cabecalho[17]);
+    const quint32 paginas = quint32(cabecalho[28]) << 24 | quint32(cabecalho[29]) << 16 | quint32(cabecalho[30]) << 8 |
+                            cabecalho[31];
+    return qint64(pagina) * paginas;
 }
 
 QString danificado(const QString& motivo)
@@ -174,6 +204,12 @@ QString frmRestauracao::preparaBackup(const QString& origem, const QString& expa
     } catch (const plataforma::ErroArquivo& ex) {
         return falhaLocal(ex);
     }
+    // Room for the expanded backup and for the copy of the current database kept aside: a
+    // disk without it is said to be full before anything is written.
+    const qint64 livre = QStorageInfo(QFileInfo(expandido).absolutePath()).bytesAvailable();
+    const qint64 restaurado = tamanhoDoBancoNoBackup(origem);
+    const qint64 precisa = restaurado + QFileInfo(arquivoDoOrgao(estado().NomeBanco)).size() + (qint64(1) << 20);
+    if (restaurado > 0 && livre >= 0 && livre < precisa) return falhaLocal(true, false, {});
     try {
         plataforma::expandeArquivo(origem, expandido);
     } catch (const plataforma::ErroCompressao& ex) {
@@ -183,7 +219,8 @@ QString frmRestauracao::preparaBackup(const QString& origem, const QString& expa
         QFile f(origem);
         if (!f.open(QIODevice::ReadOnly) || ex.numero() == QFileDevice::ReadError)
             return NaoRealizada + QStringLiteral("(Não foi possível ler o arquivo de backup: ") + ex.descricao() + u')';
-        return falhaLocal(ex.numero() == QFileDevice::ResourceError,
+        return falhaLocal(ex.numero() == QFileDevice::ResourceError ||
+                              QStorageInfo(QFileInfo(expandido).absolutePath()).bytesAvailable() < restaurado,
                           ex.numero() == QFileDevice::OpenError || ex.numero() == QFileDevice::PermissionsError,
                           ex.descricao());
     }

@@ -477,7 +477,7 @@ TEST_F(BackupRestauracao, BackupsDanificadosOuQueNaoSaoDesteOrgaoSaoRecusadosSem
         ASSERT_TRUE(estado().BancoOrgao.aberto());
         EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
         EXPECT_EQ(QCryptographicHash::hash(leArquivo(arquivoBanco), QCryptographicHash::Sha256), antes);
-        EXPECT_EQ(QDir(pastaOrgao(QStringLiteral("PMA"))).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
         dialogos.limpa();
     }
 }
@@ -536,7 +536,7 @@ TEST_F(BackupRestauracao, DiscoCheioOuSoLeituraNaPastaDoOrgaoNaoCulpaOBackup)
         ASSERT_TRUE(estado().BancoOrgao.aberto());
         EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
         EXPECT_EQ(leArquivo(arquivoBanco), dados);
-        EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("Tuvo.mdb")});
+        EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
         estado().BancoOrgao.fecha();
         dialogos.limpa();
     }
