@@ -17,15 +17,15 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
-#include <QFile>
-#include <optional>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 using plataforma::Icone;
 using plataforma::servicos;
