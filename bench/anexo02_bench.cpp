@@ -1,0 +1,61 @@
+// Closing the Anexo 01 expenditure window rebuilds the bimester's Anexo 02: the program's
+// RecriaAnexo02 beside one INSERT…SELECT…GROUP BY in one transaction.
+#include "annexes/budget/Anexo02.h"
+#include "core/EstadoTrabalho.h"
+#include "support/Bench.h"
+#include "support/Instalacao.h"
+#include "support/SqliteDireto.h"
+
+namespace {
+
+const char* const SomasGemeo =
+    "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
+    "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP)";
+
+QString recriaGemeo(const QString& bim)
+{
+    return QStringLiteral(
+               "BEGIN; DELETE FROM tabDespFuncMovimento WHERE BimReferencia = '%1'; "
+               "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+               "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+               "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
+               "ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+               "SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
+               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
+               "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END AS tipo, %2 "
+               "FROM tabDespesaMovimento WHERE BimReferencia = '%1' "
+               "GROUP BY BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
+               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, tipo; COMMIT")
+        .arg(bim, QLatin1String(SomasGemeo));
+}
+
+}  // namespace
+
+TUVO_BENCH(anexo02, "Anexo 02 recriado ao fechar a despesa do bimestre")
+{
+    const QString bim = bench::bimestres(ctx.volumes).last();
+    bench::Instalacao inst(ctx.corpo, bim);
+    const auto banco = estado().BancoOrgao;
+    bench::SqliteDireto direto(inst.banco());
+    const QString linhas = QStringLiteral(
+        "SELECT * FROM tabDespFuncMovimento WHERE BimReferencia = '%1' ORDER BY Codigo_TipoOrcamento, "
+        "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+        "Codigo_Programa, Codigo_Atividade").arg(bim);
+
+    // Both write the same rows; checked once before timing.
+    if (!RecriaAnexo02(banco, bim)) bench::falha(QStringLiteral("RecriaAnexo02 falhou"));
+    const QString doPrograma = direto.impressao(linhas);
+    direto.executa(recriaGemeo(bim));
+    const QString doGemeo = direto.impressao(linhas);
+    ctx.relatorio->informa(QStringLiteral("linhas do programa: %1; do gêmeo: %2").arg(doPrograma, doGemeo));
+    if (doPrograma != doGemeo) bench::falha(QStringLiteral("o programa e o gêmeo gravaram linhas diferentes"));
+
+    const auto par = bench::comparaTempos(
+        ctx.repeticoes,
+        [&] {
+            if (!RecriaAnexo02(banco, bim)) bench::falha(QStringLiteral("RecriaAnexo02 falhou"));
+        },
+        [&] { direto.executa(recriaGemeo(bim)); });
+    ctx.relatorio->compara(QStringLiteral("anexo02 recriação"), ctx.escala, QStringLiteral("RecriaAnexo02"),
+                           QStringLiteral("INSERT…SELECT…GROUP BY"), par, 1.5);
+}

@@ -1,0 +1,132 @@
+#include "Comparacao.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+namespace bench {
+
+namespace {
+QTextStream& saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+QString numero(double v, int casas = 1) { return QString::number(v, 'f', casas); }
+}  // namespace
+
+double Amostras::minimo() const { return valores.isEmpty() ? 0 : *std::min_element(valores.begin(), valores.end()); }
+
+double Amostras::mediana() const
+{
+    if (valores.isEmpty()) return 0;
+    QList<double> v = valores;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double agoraMs()
+{
+    static QElapsedTimer relogio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return double(relogio.nsecsElapsed()) / 1e6;
+}
+
+qint64 memoriaEmUso()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+Par comparaTempos(int repeticoes, const std::function<void()>& programa, const std::function<void()>& gemeo,
+                  const std::function<void()>& prepara)
+{
+    const auto uma = [&](const std::function<void()>& f) {
+        if (prepara) prepara();
+        const double t0 = agoraMs();
+        f();
+        return agoraMs() - t0;
+    };
+    uma(gemeo);
+    uma(programa);
+    Par p;
+    for (int i = 0; i < repeticoes; ++i) {
+        p.gemeo.valores << uma(gemeo);
+        p.programa.valores << uma(programa);
+    }
+    return p;
+}
+
+void Relatorio::informa(const QString& texto) { saida() << "  " << texto << Qt::endl; }
+
+void Relatorio::compara(const QString& operacao, int escala, const QString& nomePrograma, const QString& nomeGemeo,
+                        const Par& par, double meta)
+{
+    auto& s = saida();
+    s << "  programa " << nomePrograma.leftJustified(40) << " mín " << numero(par.programa.minimo()).rightJustified(9)
+      << " ms  mediana " << numero(par.programa.mediana()).rightJustified(9) << " ms" << Qt::endl;
+    s << "  gêmeo    " << nomeGemeo.leftJustified(40) << " mín " << numero(par.gemeo.minimo()).rightJustified(9)
+      << " ms  mediana " << numero(par.gemeo.mediana()).rightJustified(9) << " ms" << Qt::endl;
+    const double razao = par.gemeo.mediana() > 0 ? par.programa.mediana() / par.gemeo.mediana() : 0;
+    s << "  razão das medianas " << numero(razao, 2) << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString())
+      << Qt::endl;
+    linhas_ << Linha{operacao, escala, QStringLiteral("ms"), par.programa.mediana(), par.gemeo.mediana(), meta};
+}
+
+void Relatorio::comparaValores(const QString& operacao, int escala, const QString& unidade, const QString& nomePrograma,
+                               double programa, const QString& nomeGemeo, double gemeo, double meta)
+{
+    auto& s = saida();
+    s << "  programa " << nomePrograma.leftJustified(40) << ' ' << numero(programa).rightJustified(9) << ' ' << unidade
+      << Qt::endl;
+    s << "  gêmeo    " << nomeGemeo.leftJustified(40) << ' ' << numero(gemeo).rightJustified(9) << ' ' << unidade
+      << Qt::endl;
+    s << "  razão " << numero(gemeo > 0 ? programa / gemeo : 0, 2)
+      << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString()) << Qt::endl;
+    linhas_ << Linha{operacao, escala, unidade, programa, gemeo, meta};
+}
+
+bool Relatorio::dentroDasMetas() const
+{
+    return std::all_of(linhas_.begin(), linhas_.end(),
+                       [](const Linha& l) { return l.meta <= 0 || (l.gemeo > 0 && l.programa / l.gemeo <= l.meta); });
+}
+
+void Relatorio::imprimeResumo() const
+{
+    auto& s = saida();
+    s << Qt::endl << "Resumo (medianas)" << Qt::endl;
+    s << QStringLiteral("operação").leftJustified(34) << QStringLiteral("escala").rightJustified(7)
+      << QStringLiteral("programa").rightJustified(13) << QStringLiteral("gêmeo").rightJustified(13)
+      << QStringLiteral("razão").rightJustified(8) << QStringLiteral("meta").rightJustified(7)
+      << QStringLiteral("crescimento prog/gêmeo").rightJustified(25) << Qt::endl;
+    for (const Linha& l : linhas_) {
+        const double razao = l.gemeo > 0 ? l.programa / l.gemeo : 0;
+        QString crescimento;
+        // Growth from the first scale this operation was measured at.
+        for (const Linha& base : linhas_)
+            if (base.operacao == l.operacao && base.escala < l.escala && base.programa > 0 && base.gemeo > 0) {
+                crescimento = QStringLiteral("%1× → %2 / %3")
+                                  .arg(l.escala / base.escala)
+                                  .arg(numero(l.programa / base.programa, 1), numero(l.gemeo / base.gemeo, 1));
+                break;
+            }
+        const bool falha = l.meta > 0 && razao > l.meta;
+        s << l.operacao.leftJustified(34) << QStringLiteral("%1×").arg(l.escala).rightJustified(7)
+          << (numero(l.programa) + u' ' + l.unidade).rightJustified(13) << (numero(l.gemeo) + u' ' + l.unidade).rightJustified(13)
+          << numero(razao, 2).rightJustified(8) << (l.meta > 0 ? QStringLiteral("≤%1").arg(l.meta) : QString()).rightJustified(7)
+          << crescimento.rightJustified(25) << (falha ? QStringLiteral("  FORA DA META") : QString()) << Qt::endl;
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,43 @@
+#pragma once
+// A state-size body database made from a fixed seed, so every run of the benchmarks measures
+// the same data. It starts from the template body database (the schema and reference rows the
+// program ships) and fills, for each bimester of the exercise, the registries, the Anexo 01
+// expenditure and revenue rows and any other table given a volume.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+struct Volumes {
+    int bimestres = 6;               // 201201 … 201206; the last one is open
+    int despesasPorBimestre = 20000; // tabDespesaMovimento
+    int receitasPorBimestre = 5000;  // tabReceitaMovimento
+    // The per-bimester registries the expenditure rows name (about 4,000 rows in all).
+    int fontes = 60;
+    int unidades = 340;
+    int programas = 600;
+    int projetos = 3000;
+    // Distinct classifications (source, unit, function, programme, project) the expenditure
+    // rows of a bimester spread over; each holds a few natures, so the by-function rebuild
+    // writes about this many groups.
+    int classificacoes = 6000;
+    // Other tables of the body filled by their declared column types, rows per bimester
+    // ("tabAnexo14Movimento" = commitments, "tabAnexo14Pagamentos" = payments,
+    // "tabAnexo27Movimento" = payroll, "tabAnexo13Movimento" = tenders …). Benchmarks that
+    // need a table's rows to relate to others give it a filler of its own in Gerador.cpp.
+    QList<QPair<QString, int>> outrasTabelas;
+
+    // Every per-bimester volume multiplied by `fator` (the 10× body).
+    Volumes escalado(int fator) const;
+    // A short text that tells two bodies apart in a file name.
+    QString assinatura() const;
+};
+
+// The bimesters of the exercise, "201201" on.
+QStringList bimestres(const Volumes& v);
+
+// Writes a new body database at `destino` from the template body database `modelo`.
+void geraCorpo(const QString& modelo, const QString& destino, const Volumes& v, quint64 semente);
+
+}  // namespace bench
