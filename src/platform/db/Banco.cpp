@@ -140,8 +140,9 @@ sqlite3* Banco::handle() const { return conexao().db; }
 
 int Banco::executa(const QString& sql, const QList<Valor>& valores) const
 {
-    sqlite3* db = handle();
-    Instrucao st(db, sql);
+    Conexao& c = conexao();
+    sqlite3* db = c.db;
+    Instrucao st(c, sql);
     st.vincula(valores);
     const qint64 antes = sqlite3_total_changes64(db);
     while (st.passo()) {
@@ -164,9 +165,12 @@ int Banco::insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores)
 
 Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
 {
-    Instrucao st(handle(), sql);
+    Instrucao st(conexao(), sql);
     st.vincula(valores);
     sqlite3_stmt* s = st.get();
+    // The columns are read after the first step: a kept statement whose tables changed since
+    // it was compiled is compiled again by that step, and may then have other columns.
+    bool temLinha = st.passo();
     const int n = sqlite3_column_count(s);
     Recordset rs;
     std::vector<TipoColuna> tipos;
@@ -175,7 +179,7 @@ Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
         const char* decl = sqlite3_column_decltype(s, i);
         tipos.push_back(decl ? tipoColuna(QString::fromUtf8(decl)) : TipoColuna::Outro);
     }
-    while (st.passo()) {
+    for (; temLinha; temLinha = st.passo()) {
         QList<Valor> linha;
         linha.reserve(n);
         for (int i = 0; i < n; ++i) linha << leColuna(s, i, tipos[size_t(i)]);
@@ -185,6 +189,8 @@ Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
 }
 
 qint64 Banco::ultimoId() const { return sqlite3_last_insert_rowid(handle()); }
+
+qint64 Banco::instrucoesCompiladas() const { return conexao().compilacoes; }
 
 void Banco::anexa(const QString& caminho, const QString& alias) const
 {

@@ -48,6 +48,8 @@ public:
 
     // Runs one statement with its "?" values in order; gives the number of rows changed.
     // A row that breaks a key fails the whole statement (see insereOuIgnora).
+    // The compiled statement is kept, by its SQL text, for the next call with the same text:
+    // build texts that vary only in their "?" values, never in the values themselves.
     int executa(const QString& sql, const QList<Valor>& valores = {}) const;
     // Runs one INSERT statement as "INSERT OR IGNORE": rows that would break a key or a
     // NOT NULL rule are skipped without error and the other rows are written, as the old
@@ -60,6 +62,10 @@ public:
     QStringList colunas(const QString& tabela) const;
     // Rowid of the last row inserted on this connection.
     qint64 ultimoId() const;
+    // How many SQL texts this connection has compiled. Statements are kept by their text and
+    // reused (see executa and consulta), so running one text again, in a loop that writes
+    // many rows say, does not add to it.
+    qint64 instrucoesCompiladas() const;
 
     // Attaches another existing database file under `alias` (letters, digits, "_"), so one
     // statement can read "alias.Tabela". A missing file throws ArquivoNaoEncontrado and is
@@ -75,6 +81,7 @@ private:
     struct Conexao;
     friend class Transacao;
     friend class AtualizaEsquema;
+    friend class Instrucao;
 
     explicit Banco(std::shared_ptr<Conexao> c) : c_(std::move(c)) {}
     enum class Modo { LeituraEscrita, Criacao, SomenteLeitura };

@@ -1,6 +1,6 @@
 #pragma once
-// One prepared statement with its values bound, stepped to the end. Internal to the
-// database layer.
+// One prepared statement with its values bound, stepped to the end: either one of its own or
+// the connection's kept one for the same SQL text. Internal to the database layer.
 #include "Conexao.h"
 #include "ErroBanco.h"
 #include "Valor.h"
@@ -12,27 +12,30 @@ namespace plataforma::db {
 
 class Instrucao {
 public:
-    Instrucao(sqlite3* db, const QString& sql) : db_(db)
+    // A statement of its own, finalized when this goes away.
+    Instrucao(sqlite3* db, const QString& sql) : db_(db) { s_ = compila(db, sql); }
+    // The connection's kept statement for `sql` (compiled on its first use), put back reset
+    // and unbound for the next use when this goes away, whatever happened meanwhile.
+    Instrucao(Banco::Conexao& c, const QString& sql) : db_(c.db), cache_(&c.instrucoes), sql_(sql)
     {
-        const QByteArray texto = sql.toUtf8();
-        const char* resto = nullptr;
-        if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &s_, &resto) != SQLITE_OK)
-            lancaErroSqlite(db);
-        if (!s_) throw ErroBanco(ErroBanco::UsoInvalido, QStringLiteral("Instrução SQL vazia."));
-        // One statement per call: a second one would run unseen or be silently dropped.
-        if (resto && *resto) {
-            sqlite3_stmt* outra = nullptr;
-            const int rc = sqlite3_prepare_v2(db, resto, -1, &outra, nullptr);
-            sqlite3_finalize(outra);
-            if (rc != SQLITE_OK || outra) {
-                sqlite3_finalize(s_);
-                s_ = nullptr;
-                throw ErroBanco(ErroBanco::TextoAposInstrucao,
-                                QStringLiteral("Caracteres encontrados após o final da instrução SQL."));
-            }
+        s_ = cache_->retira(sql);
+        if (!s_) {
+            s_ = compila(db_, sql);
+            ++c.compilacoes;
         }
     }
-    ~Instrucao() { sqlite3_finalize(s_); }
+    ~Instrucao()
+    {
+        if (!cache_) {
+            sqlite3_finalize(s_);
+            return;
+        }
+        // A reset after a failed step repeats that failure's code; the statement is reusable
+        // all the same.
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+        cache_->devolve(sql_, s_);
+    }
     Instrucao(const Instrucao&) = delete;
     Instrucao& operator=(const Instrucao&) = delete;
 
@@ -65,6 +68,31 @@ public:
     }
 
 private:
+    static sqlite3_stmt* compila(sqlite3* db, const QString& sql)
+    {
+        const QByteArray texto = sql.toUtf8();
+        const char* resto = nullptr;
+        sqlite3_stmt* s = nullptr;
+        // Kept statements live long: SQLite is told so it does not take their memory from the
+        // small per-connection pool.
+        if (sqlite3_prepare_v3(db, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &s, &resto) !=
+            SQLITE_OK)
+            lancaErroSqlite(db);
+        if (!s) throw ErroBanco(ErroBanco::UsoInvalido, QStringLiteral("Instrução SQL vazia."));
+        // One statement per call: a second one would run unseen or be silently dropped.
+        if (resto && *resto) {
+            sqlite3_stmt* outra = nullptr;
+            const int rc = sqlite3_prepare_v2(db, resto, -1, &outra, nullptr);
+            sqlite3_finalize(outra);
+            if (rc != SQLITE_OK || outra) {
+                sqlite3_finalize(s);
+                throw ErroBanco(ErroBanco::TextoAposInstrucao,
+                                QStringLiteral("Caracteres encontrados após o final da instrução SQL."));
+            }
+        }
+        return s;
+    }
+
     void vinculaUm(int n, const Valor& v)
     {
         int rc = SQLITE_OK;
@@ -97,6 +125,8 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* s_ = nullptr;
+    CacheInstrucoes* cache_ = nullptr;
+    QString sql_;
 };
 
 }  // namespace plataforma::db
