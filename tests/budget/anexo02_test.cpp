@@ -75,6 +75,20 @@ TEST_F(Anexo02, CodigosQueSoDiferemNaCaixaSomamNumaLinha)
     EXPECT_TRUE(l[0].endsWith(QStringLiteral("|2001|120|120|0|0|0|0|0")));
 }
 
+TEST_F(Anexo02, SomaSemValoresFicaNulaEValorGravadoComoRealArredondaComoDinheiro)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201203"));
+    despesa("201203", "001", "0101", "10301", "0010", "2001", "339030", {100, 0, 100, 0, 0, 0, 0, 0});
+    despesa("201203", "001", "0101", "10301", "0010", "2001", "449052", {200, 0, 200, 0, 0, 0, 0, 0});
+    // No row has a RPNP amount; another tool stored half a ten-thousandth in one row.
+    executa({"UPDATE tabDespesaMovimento SET ValorRPNP = NULL",
+             "UPDATE tabDespesaMovimento SET ValorDotInicial = 1000000.5 WHERE Codigo_tabDespesaElementoDespesa = '30'"});
+    EXPECT_TRUE(RecriaAnexo02(estado().BancoOrgao, QStringLiteral("201203")));
+    EXPECT_EQ(anexo02("201203"), QStringList{"1|001|0101|10301|0010|2001|300,0001|300|0|0|0|0|"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT typeof(ValorDotInicial), typeof(ValorRPNP) FROM tabDespFuncMovimento")),
+              QStringList{"integer|null"});
+}
+
 TEST_F(Anexo02, FalhaNaRecriacaoDeixaOAnexoAnteriorIntacto)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201203"));

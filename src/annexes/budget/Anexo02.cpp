@@ -19,54 +19,55 @@ using plataforma::ui::Coluna;
 using plataforma::ui::GradeNaoVinculada;
 using plataforma::ui::TipoEdicao;
 
+namespace {
+
+// The rebuild as one statement: the grouped sums of the bimester's expenditure rows, budget
+// type "1" for every modality but "91" and "2" for "91" (a row without a modality belongs to
+// neither), written straight into the table. A sum that is not a whole number of
+// ten-thousandths (a value stored as a real by another tool) is rounded as money is.
+const QString& insercaoAgrupada()
+{
+    static const QString sql = [] {
+        const QStringList valores = {QStringLiteral("ValorDotInicial"),  QStringLiteral("ValorDotAtualizada"),
+                                     QStringLiteral("ValorEmpBimestre"), QStringLiteral("ValorEmpExercicio"),
+                                     QStringLiteral("ValorLiqBimestre"), QStringLiteral("ValorLiqExercicio"),
+                                     QStringLiteral("ValorRPNP")};
+        QStringList somas, acumula;
+        for (const QString& c : valores) {
+            somas << QStringLiteral("CASE WHEN typeof(SUM(%1)) = 'real' THEN CAST(round(SUM(%1)) AS INTEGER) "
+                                    "ELSE SUM(%1) END")
+                         .arg(c);
+            // Groups that land on one key are added together instead of failing on it.
+            acumula << QStringLiteral("%1 = COALESCE(%1, 0) + COALESCE(excluded.%1, 0)").arg(c);
+        }
+        return QStringLiteral(
+                   "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+                   "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+                   "Codigo_TipoOrcamento, %1) "
+                   "SELECT ?1, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+                   "Codigo_Funcao, Codigo_SubFuncao, "
+                   "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END AS tipo, %2 "
+                   "FROM tabDespesaMovimento WHERE BimReferencia = ?1 "
+                   "AND Codigo_tabDespesaModalidadeAplicacao IS NOT NULL "
+                   "GROUP BY Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+                   "Codigo_Funcao, Codigo_SubFuncao, tipo "
+                   "ON CONFLICT (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+                   "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade) "
+                   "DO UPDATE SET %3")
+            .arg(valores.join(QStringLiteral(", ")), somas.join(QStringLiteral(", ")), acumula.join(QStringLiteral(", ")));
+    }();
+    return sql;
+}
+
+}  // namespace
+
 bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bim)
 {
     plataforma::ui::Ampulheta a;
     try {
         plataforma::db::Transacao t(banco);
         banco.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim});
-        const QString somas = QStringLiteral(
-            "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
-            "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP)");
-        const QString colunas = QStringLiteral(
-            "ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, "
-            "ValorLiqExercicio, ValorRPNP");
-        // Groups that land on one key (codes that differ only in letter case, say) are added
-        // together instead of failing on the duplicate.
-        QString acumula;
-        for (const QString& c : colunas.split(QStringLiteral(", ")))
-            acumula += (acumula.isEmpty() ? QString() : QStringLiteral(", ")) + c + QStringLiteral(" = COALESCE(") + c +
-                       QStringLiteral(", 0) + COALESCE(excluded.") + c + QStringLiteral(", 0)");
-        const QString insere = QStringLiteral(
-                                   "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, "
-                                   "Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
-                                   "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_TipoOrcamento, %1) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                   "ON CONFLICT (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
-                                   "Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-                                   "Codigo_Programa, Codigo_Atividade) DO UPDATE SET %2")
-                                   .arg(colunas, acumula);
-        // Pass "1" takes every modality but 91 (intra-budgetary), pass "2" modality 91 alone.
-        for (const auto& [tipo, condicao] : {std::pair{QStringLiteral("1"), QStringLiteral("<>")},
-                                             std::pair{QStringLiteral("2"), QStringLiteral("=")}}) {
-            auto grupos = banco.consulta(
-                QStringLiteral("SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-                               "Codigo_Programa, Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, %1 "
-                               "FROM tabDespesaMovimento WHERE BimReferencia = ? "
-                               "AND Codigo_tabDespesaModalidadeAplicacao %2 '91' "
-                               "GROUP BY BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-                               "Codigo_Programa, Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao")
-                    .arg(somas, condicao),
-                {bim});
-            for (; !grupos.eof(); grupos.proximo()) {
-                QList<Valor> v{Valor(bim)};
-                for (int f = 1; f <= 6; ++f) v.append(grupos.campo(f));
-                v.append(Valor(tipo));
-                for (int f = 7; f < 14; ++f)
-                    v.append(grupos.campo(f).ehNulo() ? Valor() : Valor(grupos.campo(f).paraMoeda()));
-                banco.executa(insere, v);
-            }
-        }
+        banco.executa(insercaoAgrupada(), {bim});
         t.confirma();
         return true;
     } catch (const std::exception& ex) {
