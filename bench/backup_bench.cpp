@@ -2,6 +2,7 @@
 // VACUUM INTO and pigz -6 over the same body on the same cores.
 #include "admin/frmBackup.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/base/Compressao.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
 #include "support/SqliteDireto.h"
@@ -68,4 +69,43 @@ TUVO_BENCH(backup, "Backup do banco do órgão (compactação, compressão e có
                                .arg(QThread::idealThreadCount()));
     ctx.relatorio->compara(QStringLiteral("backup"), ctx.escala, QStringLiteral("frmBackup (Local do Backup)"),
                            QStringLiteral("VACUUM INTO + pigz -6"), par, 1.3);
+}
+
+// The compression alone, at each level, beside pigz on the same compacted body: the figures
+// the default level was chosen from.
+TUVO_BENCH(compressao_niveis, "Compressão do banco compactado em cada nível, ao lado do pigz")
+{
+    QTemporaryDir pasta;
+    const QString compactado = QDir(pasta.path()).filePath(QStringLiteral("Tuvo.mdb"));
+    const QString saida = QDir(pasta.path()).filePath(QStringLiteral("saida.lrf"));
+    bench::SqliteDireto(ctx.corpo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactado));
+    const double entrada = megabytes(compactado);
+    const auto mede = [&](const QString& nome, const std::function<void()>& f) {
+        bench::Amostras a;
+        for (int i = 0; i < std::max(2, ctx.repeticoes); ++i) {
+            QFile::remove(saida);
+            const double t0 = bench::agoraMs();
+            f();
+            a.valores << bench::agoraMs() - t0;
+        }
+        ctx.relatorio->informa(QStringLiteral("%1 mín %2 ms  mediana %3 ms  %4 MB (%5 % do banco)")
+                                   .arg(nome.leftJustified(28))
+                                   .arg(a.minimo(), 8, 'f', 1)
+                                   .arg(a.mediana(), 8, 'f', 1)
+                                   .arg(megabytes(saida), 7, 'f', 2)
+                                   .arg(100 * megabytes(saida) / entrada, 0, 'f', 1));
+    };
+    ctx.relatorio->informa(QStringLiteral("banco compactado: %1 MB").arg(entrada, 0, 'f', 1));
+    for (const char* n : {"-1", "-6"}) mede(QStringLiteral("pigz %1").arg(QLatin1String(n)), [&] {
+            QProcess p;
+            p.setStandardOutputFile(saida);
+            p.start(QStringLiteral("pigz"), {QLatin1String(n), QStringLiteral("-z"), QStringLiteral("-c"), compactado});
+            p.waitForFinished(-1);
+        });
+    for (const int nivel : {1, 2, 3, 4, 5, 6, 7, 9, 12}) {
+        plataforma::OpcoesCompressao o;
+        o.nivel = nivel;
+        mede(QStringLiteral("comprimeArquivo nível %1%2").arg(nivel).arg(nivel == o.NivelPadrao ? QStringLiteral(" (padrão)") : QString()),
+             [&] { plataforma::comprimeArquivo(compactado, saida, o); });
+    }
 }

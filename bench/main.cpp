@@ -36,10 +36,19 @@ QString corpoGerado(const QString& pasta, const bench::Volumes& v, quint64 semen
     return arquivo;
 }
 
+// The offscreen platform's notes about window hints say nothing about the program.
+QtMessageHandler anterior = nullptr;
+void filtraMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (texto.contains(QLatin1String("propagateSizeHints"))) return;
+    if (anterior) anterior(tipo, contexto, texto);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    anterior = qInstallMessageHandler(filtraMensagens);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TUVO_PROGRAMA_MODELO")) qputenv("TUVO_PROGRAMA_MODELO", TUVO_BENCH_MODELO);
     QApplication app(argc, argv);

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <iostream>
+#include <optional>
+#include <zlib.h>
 
 using plataforma::comprimeArquivo;
 using plataforma::ErroCompressao;
@@ -172,4 +175,123 @@ TEST(Compressao, DestinoImpossivelDeGravarEErro)
     EXPECT_EQ(arquivosEm(dir.path()), (QStringList{"a", "a.lrf"}));
     EXPECT_THROW(comprimeArquivo(dir.filePath("falta"), dir.filePath("b.lrf")), ErroCompressao);
     EXPECT_FALSE(QFile::exists(dir.filePath("b.lrf")));
+}
+
+namespace {
+
+// Expands with Python's zlib module, a zlib reader that is not ours; nullopt when it refuses
+// the stream (its message goes to the test log).
+std::optional<QByteArray> expandeComPython(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
+             arquivo});
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << "python3 não encontrado (scripts/deps o instala)";
+        return std::nullopt;
+    }
+    p.waitForFinished(60000);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::cerr << "python3: " << p.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return p.readAllStandardOutput();
+}
+
+// zlib's own one-call inflate of a whole stream.
+std::optional<QByteArray> expandeComZlib(const QByteArray& fluxo, qsizetype tamanho)
+{
+    QByteArray saida(std::max<qsizetype>(tamanho, 1), '\0');
+    uLongf n = uLongf(saida.size());
+    if (uncompress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(fluxo.constData()),
+                   uLong(fluxo.size())) != Z_OK)
+        return std::nullopt;
+    saida.resize(qsizetype(n));
+    return saida;
+}
+
+QByteArray aleatorio(qsizetype tamanho, quint32 semente)
+{
+    QRandomGenerator g(semente);
+    QByteArray d(tamanho, '\0');
+    for (char& c : d) c = char(g.bounded(256));
+    return d;
+}
+
+} // namespace
+
+// The input is deflated in parts on several threads and joined into one stream. Part
+// boundaries fall everywhere that matters: a file shorter than a part, exactly one part,
+// one byte over, several parts, data that does not compress (stored blocks) next to data
+// that compresses to almost nothing.
+TEST(Compressao, PartesComprimidasEmParaleloFormamUmFluxoZlibPadrao)
+{
+    constexpr qsizetype Parte = 4096;
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+    };
+    const Caso casos[] = {
+        {"vazio", QByteArray()},
+        {"um byte", QByteArray("x")},
+        {"menos que uma parte", conteudo(Parte - 1, 1)},
+        {"exatamente uma parte", conteudo(Parte, 2)},
+        {"uma parte e um byte", conteudo(Parte + 1, 3)},
+        {"várias partes", conteudo(37 * Parte + 123, 4)},
+        {"incompressível", aleatorio(5 * Parte + 7, 5)},
+        {"zeros", QByteArray(9 * Parte, '\0')},
+        {"misturado", conteudo(3 * Parte, 6) + aleatorio(2 * Parte + 3, 7) + QByteArray(3 * Parte, 'a') +
+                          conteudo(Parte / 2, 8)},
+    };
+    for (const Caso& c : casos) {
+        QByteArray primeiro;
+        for (const int nivel : {1, 4, 6, 12})
+            for (const int tarefas : {1, 4}) {
+                SCOPED_TRACE(std::string(c.nome) + " nível " + std::to_string(nivel) + " tarefas " + std::to_string(tarefas));
+                QTemporaryDir dir;
+                gravaArquivo(dir.filePath("a"), c.dados);
+                comprimeArquivo(dir.filePath("a"), dir.filePath("a.lrf"), {nivel, Parte, tarefas});
+                const QByteArray fluxo = leArquivo(dir.filePath("a.lrf"));
+                ASSERT_GE(fluxo.size(), 6);
+                EXPECT_EQ(fluxo.left(2), QByteArray("\x78\x9C"));
+                EXPECT_EQ(expandeComZlib(fluxo, c.dados.size()), std::optional<QByteArray>(c.dados));
+                expandeArquivo(dir.filePath("a.lrf"), dir.filePath("b"));
+                EXPECT_EQ(leArquivo(dir.filePath("b")), c.dados);
+                // The threads change nothing in the file.
+                if (tarefas == 1) primeiro = fluxo;
+                else EXPECT_EQ(fluxo, primeiro);
+            }
+    }
+}
+
+TEST(Compressao, PythonExpandeOArquivoEmBytesIdenticosERecusaOTruncado)
+{
+    QTemporaryDir dir;
+    // Several parts of the default size, so the joins are the ones a backup has.
+    const QByteArray original = conteudo(3 * 1024 * 1024 + 4321, 11) + aleatorio(300 * 1024, 12);
+    gravaArquivo(dir.filePath("Tuvo.mdb"), original);
+    comprimeArquivo(dir.filePath("Tuvo.mdb"), dir.filePath("BackupTuvo.lrf"));
+    EXPECT_EQ(expandeComPython(dir.filePath("BackupTuvo.lrf")), std::optional<QByteArray>(original));
+
+    const QByteArray bom = leArquivo(dir.filePath("BackupTuvo.lrf"));
+    QByteArray trocado = bom;
+    trocado[bom.size() / 3] = char(trocado[bom.size() / 3] ^ 0x10);
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+    };
+    const Caso ruins[] = {
+        {"truncado num terço", bom.left(bom.size() / 3)},
+        {"sem a soma", bom.left(bom.size() - 4)},
+        {"bit trocado", trocado},
+    };
+    for (const Caso& c : ruins) {
+        SCOPED_TRACE(c.nome);
+        gravaArquivo(dir.filePath("ruim.lrf"), c.dados);
+        EXPECT_EQ(expandeComPython(dir.filePath("ruim.lrf")), std::nullopt);
+        EXPECT_THROW(expandeArquivo(dir.filePath("ruim.lrf"), dir.filePath("saida.mdb")), ErroCompressao);
+        EXPECT_FALSE(QFile::exists(dir.filePath("saida.mdb")));
+    }
 }
