@@ -8,25 +8,10 @@
 
 namespace {
 
-const char* const SomasGemeo =
-    "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
-    "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP)";
-
 QString recriaGemeo(const QString& bim)
 {
-    return QStringLiteral(
-               "BEGIN; DELETE FROM tabDespFuncMovimento WHERE BimReferencia = '%1'; "
-               "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-               "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-               "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
-               "ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
-               "SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
-               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
-               "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END AS tipo, %2 "
-               "FROM tabDespesaMovimento WHERE BimReferencia = '%1' "
-               "GROUP BY BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
-               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, tipo; COMMIT")
-        .arg(bim, QLatin1String(SomasGemeo));
+    return QStringLiteral("BEGIN; DELETE FROM tabDespFuncMovimento WHERE BimReferencia = '%1'; %2; COMMIT")
+        .arg(bim, bench::insercaoAnexo02(bim));
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ TUVO_BENCH(compressao_niveis, "Compressão do banco compactado em cada nível, a
             p.waitForFinished(-1);
         });
     for (const int nivel : {1, 2, 3, 4, 5, 6, 7, 9, 12}) {
+        // The slowest levels only on the smaller body: they are there to show the sizes.
+        if (nivel > 7 && ctx.escala > 1) continue;
         plataforma::OpcoesCompressao o;
         o.nivel = nivel;
         mede(QStringLiteral("comprimeArquivo nível %1%2").arg(nivel).arg(nivel == o.NivelPadrao ? QStringLiteral(" (padrão)") : QString()),

@@ -44,6 +44,24 @@ QString Volumes::assinatura() const
     return s;
 }
 
+QString insercaoAnexo02(const QString& bim)
+{
+    return QStringLiteral(
+               "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+               "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+               "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
+               "ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+               "SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
+               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
+               "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END AS tipo, "
+               "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
+               "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP) "
+               "FROM tabDespesaMovimento WHERE BimReferencia = '%1' "
+               "GROUP BY BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
+               "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, tipo")
+        .arg(bim);
+}
+
 QStringList bimestres(const Volumes& v)
 {
     QStringList r;
@@ -201,20 +219,7 @@ private:
     // The by-function rows each bimester holds once its expenditure window has been closed.
     void anexo02(const QString& bim)
     {
-        b_.executa(QStringLiteral(
-                       "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-                       "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-                       "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
-                       "ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
-                       "SELECT BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
-                       "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, "
-                       "CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END AS tipo, "
-                       "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
-                       "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP) "
-                       "FROM tabDespesaMovimento WHERE BimReferencia = ? "
-                       "GROUP BY BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
-                       "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao, tipo"),
-                   {bim});
+        b_.executa(insercaoAnexo02(bim));
     }
 
     void receitas(const QString& bim)

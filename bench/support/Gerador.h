@@ -37,6 +37,11 @@ struct Volumes {
 // The bimesters of the exercise, "201201" on.
 QStringList bimestres(const Volumes& v);
 
+// The plainest writing of a bimester's by-function rows: one INSERT…SELECT…GROUP BY over its
+// expenditure rows. The generator fills closed bimesters with it; the rebuild benchmark times
+// the program against it.
+QString insercaoAnexo02(const QString& bim);
+
 // Writes a new body database at `destino` from the template body database `modelo`.
 void geraCorpo(const QString& modelo, const QString& destino, const Volumes& v, quint64 semente);
 
