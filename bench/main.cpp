@@ -13,7 +13,7 @@
 namespace {
 
 // Bump when the generator changes what it writes, so kept bodies are made again.
-constexpr int VersaoGerador = 1;
+constexpr int VersaoGerador = 2;
 
 QTextStream& saida()
 {

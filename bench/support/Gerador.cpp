@@ -89,7 +89,8 @@ public:
         leCatalogos();
         montaClassificacoes();
         plataforma::db::Transacao t(b_);
-        b_.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, backup) VALUES ('B001', '11222333000181', 0)"));
+        b_.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, backup) VALUES (?, '11222333000181', 0)"),
+                   {QString::fromLatin1(CodigoOrgao)});
         const QStringList bims = bimestres(v_);
         for (const QString& bim : bims) {
             b_.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao, DataAbertura) "

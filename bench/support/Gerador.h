@@ -9,6 +9,10 @@
 
 namespace bench {
 
+// The body the generated database belongs to: the state government of the shipped list of
+// bodies, the largest kind there is.
+inline const char* const CodigoOrgao = "G001";
+
 struct Volumes {
     int bimestres = 6;               // 201201 … 201206; the last one is open
     int despesasPorBimestre = 20000; // tabDespesaMovimento

@@ -10,7 +10,7 @@
 namespace bench {
 
 namespace {
-const QString Pasta = QStringLiteral("B001");
+const QString Pasta = QString::fromLatin1(CodigoOrgao);
 }
 
 Instalacao::Instalacao(const QString& corpo, const QString& bimestre)
@@ -20,14 +20,14 @@ Instalacao::Instalacao(const QString& corpo, const QString& bimestre)
     if (!QFile::copy(corpo, banco())) falha(QStringLiteral("não foi possível copiar %1").arg(corpo));
     QFile::setPermissions(banco(), QFile::permissions(banco()) | QFile::WriteOwner);
     auto cadastro = plataforma::db::Banco::abre(programa_.arquivo(QStringLiteral("data.mdb")));
-    cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('B001', ?)"), {Pasta});
+    cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"), {Pasta, Pasta});
     auto& e = estado();
     e.PastaPrograma = programa_.caminho();
     e.NomeBanco = QStringLiteral("Tuvo.mdb");
     e.BancoCadastro = cadastro;
     e.PastaDados = u'\\' + Pasta + u'\\';
     e.PastaOrgao = Pasta;
-    e.CodigoOrgao = QStringLiteral("B001");
+    e.CodigoOrgao = Pasta;
     e.BancoOrgao = plataforma::db::Banco::abre(banco());
     e.BimReferencia = bimestre;
     e.BimestreAtual = bimestre.mid(4, 2);
