@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-namespace bench {
+namespace bancada {
 
 QList<Benchmark>& benchmarks()
 {
@@ -13,4 +13,4 @@ Registro::Registro(const char* nome, const char* descricao, Funcao f)
     benchmarks().append({QString::fromUtf8(nome), QString::fromUtf8(descricao), f});
 }
 
-}  // namespace bench
+}  // namespace bancada

@@ -8,7 +8,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace bench {
+namespace bancada {
 
 struct Contexto {
     int escala = 1;
@@ -35,9 +35,9 @@ QList<Benchmark>& benchmarks();
 // A failed check inside a benchmark: the run stops with the reason.
 [[noreturn]] inline void falha(const QString& motivo) { throw std::runtime_error(motivo.toStdString()); }
 
-}  // namespace bench
+}  // namespace bancada
 
 #define TUVO_BENCH(nome, descricao)                                                       \
-    static void nome##_bench(bench::Contexto&);                                            \
-    static const bench::Registro nome##_registro(#nome, descricao, &nome##_bench);         \
-    static void nome##_bench(bench::Contexto& ctx)
+    static void nome##_bench(bancada::Contexto&);                                            \
+    static const bancada::Registro nome##_registro(#nome, descricao, &nome##_bench);         \
+    static void nome##_bench(bancada::Contexto& ctx)

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <malloc.h>
 
-namespace bench {
+namespace bancada {
 
 namespace {
 QTextStream& saida()
@@ -16,17 +16,6 @@ QTextStream& saida()
 }
 QString numero(double v, int casas = 1) { return QString::number(v, 'f', casas); }
 }  // namespace
-
-double Amostras::minimo() const { return valores.isEmpty() ? 0 : *std::min_element(valores.begin(), valores.end()); }
-
-double Amostras::mediana() const
-{
-    if (valores.isEmpty()) return 0;
-    QList<double> v = valores;
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double agoraMs()
 {
@@ -61,8 +50,8 @@ Par comparaTempos(int repeticoes, const std::function<void()>& programa, const s
     uma(programa);
     Par p;
     for (int i = 0; i < repeticoes; ++i) {
-        p.gemeo.valores << uma(gemeo);
-        p.programa.valores << uma(programa);
+        p.gemeo.ms << uma(gemeo);
+        p.programa.ms << uma(programa);
     }
     return p;
 }
@@ -129,4 +118,4 @@ void Relatorio::imprimeResumo() const
     }
 }
 
-}  // namespace bench
+}  // namespace bancada

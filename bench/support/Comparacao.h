@@ -1,18 +1,14 @@
 #pragma once
-// Timing and memory figures for the benchmarks, and the table they are printed in. Each
-// benchmark times the program's own routine and its twin (the same work done the plainest
-// way: one SQL statement, VACUUM INTO, pigz) in the same run, alternately, several times.
+// Comparisons of the program with its twin (the same work done the plainest way: one SQL
+// statement, VACUUM INTO, pigz), timed alternately in the same run, with memory figures, and
+// the closing table they are gathered in.
+#include "Medicao.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 
-namespace bench {
-
-struct Amostras {
-    QList<double> valores;
-    double minimo() const;
-    double mediana() const;
-};
+namespace bancada {
 
 // Milliseconds of a monotonic clock.
 double agoraMs();
@@ -23,7 +19,7 @@ qint64 memoriaEmUso();
 // Runs `programa` and `gemeo` alternately, `repeticoes` times each after one untimed warm-up
 // run of each; `prepara` (untimed) runs before every run of either.
 struct Par {
-    Amostras programa, gemeo;
+    Tempos programa, gemeo;
 };
 Par comparaTempos(int repeticoes, const std::function<void()>& programa, const std::function<void()>& gemeo,
                   const std::function<void()>& prepara = {});
@@ -56,4 +52,4 @@ private:
     QList<Linha> linhas_;
 };
 
-}  // namespace bench
+}  // namespace bancada

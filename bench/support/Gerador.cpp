@@ -13,7 +13,7 @@
 using plataforma::db::Banco;
 using plataforma::db::Valor;
 
-namespace bench {
+namespace bancada {
 
 Volumes Volumes::escalado(int fator) const
 {
@@ -315,4 +315,4 @@ void geraCorpo(const QString& modelo, const QString& destino, const Volumes& v, 
     }
 }
 
-}  // namespace bench
+}  // namespace bancada

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace bench {
+namespace bancada {
 
 // The body the generated database belongs to: the state government of the shipped list of
 // bodies, the largest kind there is.
@@ -49,4 +49,4 @@ QString insercaoAnexo02(const QString& bim);
 // Writes a new body database at `destino` from the template body database `modelo`.
 void geraCorpo(const QString& modelo, const QString& destino, const Volumes& v, quint64 semente);
 
-}  // namespace bench
+}  // namespace bancada

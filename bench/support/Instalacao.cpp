@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace bench {
+namespace bancada {
 
 namespace {
 const QString Pasta = QString::fromLatin1(CodigoOrgao);
@@ -40,4 +40,4 @@ QString Instalacao::pastaOrgao() const { return programa_.arquivo(Pasta); }
 
 QString Instalacao::banco() const { return QDir(pastaOrgao()).filePath(QStringLiteral("Tuvo.mdb")); }
 
-}  // namespace bench
+}  // namespace bancada

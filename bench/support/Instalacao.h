@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace bench {
+namespace bancada {
 
 class Instalacao {
 public:
@@ -27,4 +27,4 @@ private:
     ProgramaTemporario programa_;
 };
 
-}  // namespace bench
+}  // namespace bancada

@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-namespace bench {
+namespace bancada {
 
 SqliteDireto::SqliteDireto(const QString& arquivo)
 {
@@ -52,4 +52,4 @@ QString SqliteDireto::impressao(const QString& sql) const
     return QStringLiteral("%1 linhas, %2").arg(linhas).arg(QString::fromLatin1(h.result().toHex().left(12)));
 }
 
-}  // namespace bench
+}  // namespace bancada

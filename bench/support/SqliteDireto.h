@@ -4,7 +4,7 @@
 #include <QString>
 #include <sqlite3.h>
 
-namespace bench {
+namespace bancada {
 
 class SqliteDireto {
 public:
@@ -25,4 +25,4 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-}  // namespace bench
+}  // namespace bancada

@@ -22,7 +22,7 @@ void pigz(const QString& origem, const QString& destino)
     p.setStandardOutputFile(destino);
     p.start(QStringLiteral("pigz"), {QStringLiteral("-6"), QStringLiteral("-z"), QStringLiteral("-c"), origem});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        bench::falha(QStringLiteral("pigz falhou: %1").arg(QString::fromLocal8Bit(p.readAllStandardError())));
+        bancada::falha(QStringLiteral("pigz falhou: %1").arg(QString::fromLocal8Bit(p.readAllStandardError())));
 }
 
 double megabytes(const QString& arquivo) { return double(QFileInfo(arquivo).size()) / 1e6; }
@@ -31,7 +31,7 @@ double megabytes(const QString& arquivo) { return double(QFileInfo(arquivo).size
 
 TUVO_BENCH(backup, "Backup do banco do órgão (compactação, compressão e cópia)")
 {
-    bench::Instalacao inst(ctx.corpo, bench::bimestres(ctx.volumes).last());
+    bancada::Instalacao inst(ctx.corpo, bancada::bimestres(ctx.volumes).last());
     QTemporaryDir fora;
     const QString destino = QDir(fora.path()).filePath(QStringLiteral("BackupTuvo.lrf"));
     const QString compactadoGemeo = QDir(fora.path()).filePath(QStringLiteral("gemeo.mdb"));
@@ -39,7 +39,7 @@ TUVO_BENCH(backup, "Backup do banco do órgão (compactação, compressão e có
     auto& dialogos = inst.servicos.dialogos;
     double tamanhoPrograma = 0, tamanhoGemeo = 0;
 
-    const auto par = bench::comparaTempos(
+    const auto par = bancada::comparaTempos(
         ctx.repeticoes,
         [&] {
             frmBackup janela;
@@ -48,12 +48,12 @@ TUVO_BENCH(backup, "Backup do banco do órgão (compactação, compressão e có
             janela.cmdLocal_Click();
             const QStringList textos = dialogos.textos();
             if (textos.size() != 2 || textos.last() != QStringLiteral("Backup Realizado com Sucesso!"))
-                bench::falha(QStringLiteral("o backup não terminou bem: %1").arg(textos.join(QStringLiteral(" | "))));
+                bancada::falha(QStringLiteral("o backup não terminou bem: %1").arg(textos.join(QStringLiteral(" | "))));
             tamanhoPrograma = megabytes(destino);
         },
         [&] {
             // The body database is replaced by each backup: the twin opens it anew every time.
-            bench::SqliteDireto direto(inst.banco());
+            bancada::SqliteDireto direto(inst.banco());
             direto.executa(QStringLiteral("VACUUM INTO '%1'").arg(compactadoGemeo));
             pigz(compactadoGemeo, comprimidoGemeo);
             tamanhoGemeo = megabytes(comprimidoGemeo);
@@ -78,15 +78,15 @@ TUVO_BENCH(compressao_niveis, "Compressão do banco compactado em cada nível, a
     QTemporaryDir pasta;
     const QString compactado = QDir(pasta.path()).filePath(QStringLiteral("Tuvo.mdb"));
     const QString saida = QDir(pasta.path()).filePath(QStringLiteral("saida.lrf"));
-    bench::SqliteDireto(ctx.corpo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactado));
+    bancada::SqliteDireto(ctx.corpo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactado));
     const double entrada = megabytes(compactado);
     const auto mede = [&](const QString& nome, const std::function<void()>& f) {
-        bench::Amostras a;
+        bancada::Tempos a;
         for (int i = 0; i < std::max(2, ctx.repeticoes); ++i) {
             QFile::remove(saida);
-            const double t0 = bench::agoraMs();
+            const double t0 = bancada::agoraMs();
             f();
-            a.valores << bench::agoraMs() - t0;
+            a.ms << bancada::agoraMs() - t0;
         }
         ctx.relatorio->informa(QStringLiteral("%1 mín %2 ms  mediana %3 ms  %4 MB (%5 % do banco)")
                                    .arg(nome.leftJustified(28))

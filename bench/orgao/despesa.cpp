@@ -33,7 +33,7 @@ struct LinhaGemea {
     qint64 valores[8];
 };
 
-std::vector<LinhaGemea> selecionaGemeo(const bench::SqliteDireto& db, const QString& bim)
+std::vector<LinhaGemea> selecionaGemeo(const bancada::SqliteDireto& db, const QString& bim)
 {
     sqlite3_stmt* s = db.prepara(QStringLiteral(
         "SELECT d.BimReferencia, d.Codigo_FontedeRecursos, d.Codigo_ClassInstitucional, d.Codigo_Funcao, "
@@ -63,9 +63,9 @@ std::vector<LinhaGemea> selecionaGemeo(const bench::SqliteDireto& db, const QStr
 
 TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre cheio")
 {
-    const QString bim = bench::bimestres(ctx.volumes).last();
-    bench::Instalacao inst(ctx.corpo, bim);
-    bench::SqliteDireto direto(inst.banco());
+    const QString bim = bancada::bimestres(ctx.volumes).last();
+    bancada::Instalacao inst(ctx.corpo, bim);
+    bancada::SqliteDireto direto(inst.banco());
     qint64 memoriaPrograma = 0, memoriaGemeo = 0;
     int mostradas = 0;
     size_t lidas = 0;
@@ -74,26 +74,26 @@ TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre 
     std::vector<LinhaGemea> linhas;
     SentinelaPintura sentinela;
 
-    const auto par = bench::comparaTempos(
+    const auto par = bancada::comparaTempos(
         ctx.repeticoes,
         [&] {
-            const qint64 antes = bench::memoriaEmUso();
+            const qint64 antes = bancada::memoriaEmUso();
             janela = std::make_unique<frmAnexo1D>();
             sentinela.pintou = false;
             janela->GridDespesas->viewport()->installEventFilter(&sentinela);
             janela->show();
-            const double limite = bench::agoraMs() + 60000;
+            const double limite = bancada::agoraMs() + 60000;
             while (!sentinela.pintou) {
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (bench::agoraMs() > limite) bench::falha(QStringLiteral("a grade não foi pintada"));
+                if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
             }
-            memoriaPrograma = bench::memoriaEmUso() - antes;
+            memoriaPrograma = bancada::memoriaEmUso() - antes;
             mostradas = janela->GridDespesas->itemCount();
         },
         [&] {
-            const qint64 antes = bench::memoriaEmUso();
+            const qint64 antes = bancada::memoriaEmUso();
             linhas = selecionaGemeo(direto, bim);
-            memoriaGemeo = bench::memoriaEmUso() - antes;
+            memoriaGemeo = bancada::memoriaEmUso() - antes;
             lidas = linhas.size();
         },
         [&] {
@@ -103,7 +103,7 @@ TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre 
             linhas = {};
         });
     if (size_t(mostradas) != lidas || lidas == 0)
-        bench::falha(QStringLiteral("a janela mostra %1 linhas e o gêmeo leu %2").arg(mostradas).arg(lidas));
+        bancada::falha(QStringLiteral("a janela mostra %1 linhas e o gêmeo leu %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 linhas").arg(lidas));
     ctx.relatorio->compara(QStringLiteral("despesa abertura"), ctx.escala, QStringLiteral("frmAnexo1D até a 1ª pintura"),
                            QStringLiteral("SELECT das mesmas linhas"), par, 1.5);
