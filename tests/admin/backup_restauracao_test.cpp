@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QCryptographicHash>
 #include <QMdiArea>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <iostream>
 #include <zlib.h>
@@ -359,13 +358,6 @@ QByteArray flipa(QByteArray b, qsizetype pos)
     b[pos] = char(b[pos] ^ 0x10);
     return b;
 }
-QByteArray aleatorios(int n, quint32 semente)
-{
-    QRandomGenerator g(semente);
-    QByteArray r(n, '\0');
-    for (auto& c : r) c = char(g.bounded(256));
-    return r;
-}
 QByteArray zlib(const QByteArray& dados)
 {
     uLongf n = compressBound(uLong(dados.size()));
@@ -417,8 +409,8 @@ TEST_F(BackupRestauracao, BackupsDanificadosOuQueNaoSaoDesteOrgaoSaoRecusadosSem
         {"cortado ao meio", bytes(bom.left(bom.size() / 2))},
         {"sem o último byte", bytes(bom.chopped(1))},
         {"sem a soma de verificação", bytes(bom.chopped(4))},
-        {"bytes ao acaso", bytes(aleatorios(4096, 7))},
-        {"cabeçalho zlib e bytes ao acaso", bytes(QByteArray("\x78\x9c") + aleatorios(4096, 8))},
+        {"bytes ao acaso", bytes(bytesAleatorios(4096, 7))},
+        {"cabeçalho zlib e bytes ao acaso", bytes(QByteArray("\x78\x9c") + bytesAleatorios(4096, 8))},
         {"zlib de um texto", bytes(zlib(QByteArray(20000, 'x')))},
         {"zlib de um arquivo vazio", bytes(zlib({}))},
         {"banco sem compressão", bytes(banco)},

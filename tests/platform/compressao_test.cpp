@@ -212,14 +212,6 @@ std::optional<QByteArray> expandeComZlib(const QByteArray& fluxo, qsizetype tama
     return saida;
 }
 
-QByteArray aleatorio(qsizetype tamanho, quint32 semente)
-{
-    QRandomGenerator g(semente);
-    QByteArray d(tamanho, '\0');
-    for (char& c : d) c = char(g.bounded(256));
-    return d;
-}
-
 } // namespace
 
 // The input is deflated in parts on several threads and joined into one stream. Part
@@ -240,9 +232,9 @@ TEST(Compressao, PartesComprimidasEmParaleloFormamUmFluxoZlibPadrao)
         {"exatamente uma parte", conteudo(Parte, 2)},
         {"uma parte e um byte", conteudo(Parte + 1, 3)},
         {"várias partes", conteudo(37 * Parte + 123, 4)},
-        {"incompressível", aleatorio(5 * Parte + 7, 5)},
+        {"incompressível", bytesAleatorios(5 * Parte + 7, 5)},
         {"zeros", QByteArray(9 * Parte, '\0')},
-        {"misturado", conteudo(3 * Parte, 6) + aleatorio(2 * Parte + 3, 7) + QByteArray(3 * Parte, 'a') +
+        {"misturado", conteudo(3 * Parte, 6) + bytesAleatorios(2 * Parte + 3, 7) + QByteArray(3 * Parte, 'a') +
                           conteudo(Parte / 2, 8)},
     };
     for (const Caso& c : casos) {
@@ -270,7 +262,7 @@ TEST(Compressao, PythonExpandeOArquivoEmBytesIdenticosERecusaOTruncado)
 {
     QTemporaryDir dir;
     // Several parts of the default size, so the joins are the ones a backup has.
-    const QByteArray original = conteudo(3 * 1024 * 1024 + 4321, 11) + aleatorio(300 * 1024, 12);
+    const QByteArray original = conteudo(3 * 1024 * 1024 + 4321, 11) + bytesAleatorios(300 * 1024, 12);
     gravaArquivo(dir.filePath("Tuvo.mdb"), original);
     comprimeArquivo(dir.filePath("Tuvo.mdb"), dir.filePath("BackupTuvo.lrf"));
     EXPECT_EQ(expandeComPython(dir.filePath("BackupTuvo.lrf")), std::optional<QByteArray>(original));

@@ -1,7 +1,9 @@
 #pragma once
 // Writing and reading whole files in tests; a file that cannot be opened fails the test.
+// Bytes at random, the same for the same seed, for contents that do not compress.
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -17,4 +19,12 @@ inline QByteArray leArquivo(const QString& caminho)
     QFile f(caminho);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
+}
+
+inline QByteArray bytesAleatorios(qsizetype tamanho, quint32 semente)
+{
+    QRandomGenerator g(semente);
+    QByteArray d(tamanho, '\0');
+    for (char& c : d) c = char(g.bounded(256));
+    return d;
 }
