@@ -46,36 +46,58 @@ bool EhNumerico(const QString& texto)
     return re.match(texto).hasMatch();
 }
 
-Moeda ConverteValor(const QString& texto)
+std::optional<Moeda> LeValor(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return Moeda();
     const bool negativo = texto.contains(u'-');
     QString inteira, fracao;
-    bool virgula = false, digito = false;
+    bool virgula = false;
     for (QChar c : texto) {
         if (c.isDigit() && c.unicode() <= '9') {
             (virgula ? fracao : inteira) += c;
-            digito = true;
         } else if (c == u',') {
-            if (virgula) {
-                MensagemErro(QStringLiteral("Erro ao formatar valor."), falhaConversao(texto));
-                return Moeda();
-            }
+            if (virgula) return std::nullopt;
             virgula = true;
         }
         // "." separates digit groups wherever it stands, and everything else is dropped.
     }
-    if (!digito) {
-        MensagemErro(QStringLiteral("Erro ao formatar valor."), falhaConversao(texto));
-        return Moeda();
-    }
+    if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
     const auto valor = Moeda::deTexto(QString(inteira + u',' + fracao));
-    if (!valor) {  // more digits than a money value holds
-        MensagemErro(QStringLiteral("Erro ao formatar valor."), falhaConversao(texto));
-        return Moeda();
-    }
+    if (!valor) return std::nullopt;  // more digits than a money value holds
     return negativo ? -*valor : *valor;
 }
+
+void MensagemValorIlegivel(const QString& texto)
+{
+    MensagemErro(QStringLiteral("Erro ao formatar valor."), falhaConversao(texto));
+}
+
+std::optional<Moeda> LeValorOuAvisa(const QString& texto)
+{
+    const auto valor = LeValor(texto);
+    if (!valor) MensagemValorIlegivel(texto);
+    return valor;
+}
+
+std::optional<Moeda> LeValorCelula(const QVariant& celula)
+{
+    if (!celula.isValid() || celula.isNull()) return Moeda();
+    if (celula.metaType() == QMetaType::fromType<Moeda>()) return celula.value<Moeda>();
+    try {
+        switch (celula.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return Moeda::deCentavos(celula.toLongLong()) * 100;
+        case QMetaType::Double: return Moeda::deDouble(celula.toDouble());
+        default: return LeValor(celula.toString());
+        }
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+Moeda ConverteValor(const QString& texto) { return LeValorOuAvisa(texto).value_or(Moeda()); }
 
 QString FormataValor(const QString& texto)
 {

@@ -11,6 +11,20 @@
 class QLineEdit;
 class QWidget;
 
+// Money typed by a user: digits, "," and "." are kept in their order and read with "," as
+// the decimal separator and "." as the thousands separator; a "-" anywhere makes it negative;
+// an empty or all-blank text is 0. nullopt when the kept characters are no amount ("abc", "-",
+// "1,2,3", more digits than money holds): the caller tells "unreadable" from zero.
+std::optional<Moeda> LeValor(const QString& texto);
+// As LeValor, and an unreadable text shows the box of ConverteValor first.
+std::optional<Moeda> LeValorOuAvisa(const QString& texto);
+// That box: "Erro ao formatar valor." with the text that could not be read.
+void MensagemValorIlegivel(const QString& texto);
+// The amount of a grid cell: a Moeda as it is, an empty cell 0, a number as that amount, text
+// through LeValor (no box).
+std::optional<Moeda> LeValorCelula(const QVariant& celula);
+// LeValorOuAvisa, with 0 for an unreadable text (the box was shown). Use it only where the Parts
+// let an unreadable text count as 0; anything that stores or refuses reads LeValor.
 Moeda ConverteValor(const QString& texto);
 QString FormataValor(const QString& texto);
 QString FormataData(const QString& texto);

@@ -24,6 +24,12 @@ EstadoTrabalho& estado()
     return *e;
 }
 
+ContextoOrgao ContextoOrgao::atual()
+{
+    const auto& e = estado();
+    return {e.BancoOrgao, e.CodigoOrgao, e.BimReferencia};
+}
+
 void EstadoTrabalho::reinicia()
 {
     instancia().reset();

@@ -52,6 +52,18 @@ struct EstadoTrabalho {
 
 EstadoTrabalho& estado();
 
+// What a window works on, taken from the working state when it opens: the body's database,
+// the body and the open bimester. A window keeps its own copy, so a body or bimester changed
+// meanwhile never redirects what it reads and writes; shared routines that a window calls take
+// it instead of reading the live state.
+struct ContextoOrgao {
+    plataforma::db::Banco BancoOrgao;
+    QString CodigoOrgao;
+    QString BimReferencia;
+
+    static ContextoOrgao atual();
+};
+
 // Opens program folder + PastaDados + NomeBanco as BancoOrgao, and brings the body folder's
 // report definitions up to the template's. No trap: a failure to open reaches the caller's
 // error handling.

@@ -1,5 +1,6 @@
 #include "Mensagens.h"
 
+#include "Janelas.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
@@ -40,4 +41,10 @@ void Mensagem(const QString& texto)
 {
     restauraPonteiro();
     plataforma::servicos().dialogos().mensagem(texto, TituloSistema, plataforma::Icone::Informacao);
+}
+
+void Aviso(const QString& texto)
+{
+    restauraPonteiro();
+    plataforma::servicos().dialogos().mensagem(texto, TituloPrograma(), plataforma::Icone::Nenhum);
 }

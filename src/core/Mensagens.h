@@ -19,3 +19,5 @@ void MensagemErro(const QString& texto, const Falha& falha);
 void MensagemErro(const QString& texto, const std::exception& e);
 // Information box titled "Mensagem do Sistema".
 void Mensagem(const QString& texto);
+// The plain box of short refusals and warnings: OK only, no icon, the program's title.
+void Aviso(const QString& texto);

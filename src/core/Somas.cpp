@@ -28,12 +28,12 @@ double numero(const QString& t)
 }
 }  // namespace
 
-Moeda SomaReceita(const QString& bimReferencia, const QString& prefixo, int coluna)
+Moeda SomaReceita(const ContextoOrgao& contexto, const QString& bimReferencia, const QString& prefixo, int coluna)
 {
     static const char* const colunas[] = {"ValorPrevistoInicial", "ValorPrevistoAtualizado", "ValorRealizadoBimestre",
                                           "ValorRealizadoExercicio"};
     if (coluna < 1 || coluna > 4) return Moeda();
-    auto rs = estado().BancoOrgao.consulta(
+    auto rs = contexto.BancoOrgao.consulta(
         QStringLiteral("SELECT SUM(%1) AS s FROM tabReceitaMovimento "
                        "WHERE BimReferencia = ? AND Codigo_tabReceitaCodigo LIKE ? ESCAPE '\\'")
             .arg(QString::fromLatin1(colunas[coluna - 1])),
@@ -42,10 +42,10 @@ Moeda SomaReceita(const QString& bimReferencia, const QString& prefixo, int colu
     return v.ehNulo() ? Moeda() : v.paraMoeda();
 }
 
-Moeda SaldoEmpenho(const QString& numeroEmpenho)
+Moeda SaldoEmpenho(const ContextoOrgao& contexto, const QString& numeroEmpenho)
 {
     try {
-        auto& banco = estado().BancoOrgao;
+        const auto& banco = contexto.BancoOrgao;
         // Every bimester of this exercise counts; rows of earlier exercises that sit in the same
         // tables belong to other commitments that happen to share the number.
         const Valor exercicio(QStringLiteral(EXERCICIO_ATUAL));
@@ -76,10 +76,10 @@ Moeda SaldoEmpenho(const QString& numeroEmpenho)
     }
 }
 
-Moeda SomaBimestresAnteriores(const QString& codigoLinha, const QString& fonte, const QString& anexo)
+Moeda SomaBimestresAnteriores(const ContextoOrgao& e, const QString& codigoLinha, const QString& fonte,
+                              const QString& anexo)
 {
     try {
-        auto& e = estado();
         // Rows carried over from earlier exercises can sit in the same tables; only this
         // exercise's earlier bimesters count.
         const QString exercicio = QStringLiteral(EXERCICIO_ATUAL);

@@ -3,7 +3,7 @@
 // up, to answer the body lookup and to read the body database.
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/db/Banco.h"
 #include "support/Interacao.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A body with an open bimester and the registries the Anexo 01 rows name, for the budget
 // windows. Money is written and read in cents so that the cases read as amounts.
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/base/Moeda.h"
 #include "platform/db/Recordset.h"
 
@@ -9,17 +9,7 @@
 
 class OrcamentoDeTeste : public OrgaoDeTeste {
 protected:
-    void abre(const QString& codigoOrgao, const QString& bimestre)
-    {
-        preparaOrgao(codigoOrgao, QStringLiteral("ORC"), bimestre);
-        estado().BimReferencia = bimestre;
-        estado().BimestreAtual = bimestre.mid(4, 2);
-    }
-
-    void executa(const QList<const char*>& sqls)
-    {
-        for (const char* s : sqls) estado().BancoOrgao.executa(QString::fromUtf8(s));
-    }
+    void abre(const QString& codigoOrgao, const QString& bimestre) { abreBimestre(codigoOrgao, bimestre, QStringLiteral("ORC")); }
 
     static Moeda reais(double v) { return Moeda::deDouble(v); }
 

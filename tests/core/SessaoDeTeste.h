@@ -1,7 +1,7 @@
 #pragma once
 // The main window after a login, driven as a user would: the login window and the
 // annexes-due window are answered when they open.
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/frmMenu.h"
 #include "support/Interacao.h"
 

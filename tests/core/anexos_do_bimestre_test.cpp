@@ -1,6 +1,6 @@
 // The window of the annexes due: which annexes it lists, with which obligation and changes
 // texts, which rows it paints as holding data, and the changes window its links open.
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/frmAnexosdoBim.h"
 #include "core/frmModificacoes.h"
 #include "platform/ui/GradeNaoVinculada.h"

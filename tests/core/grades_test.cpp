@@ -2,8 +2,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
 #include "platform/ui/GradeNaoVinculada.h"
-#include "support/ProgramaTemporario.h"
-#include "support/TesteComServicos.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -11,13 +10,12 @@
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-class Grades : public TesteComServicos {
+class Grades : public OrgaoDeTeste {
 protected:
-    ProgramaTemporario programa;
     void SetUp() override
     {
-        EstadoTrabalho::reinicia();
-        estado().BancoOrgao = plataforma::db::Banco::abre(programa.arquivo("data/Tuvo.mdb"));
+        OrgaoDeTeste::SetUp();
+        abreBimestre("P001", "201203");
         auto& b = estado().BancoOrgao;
         b.executa("CREATE TABLE t (Codigo INTEGER, Descricao TEXT, Valor CURRENCY)");
         b.executa("INSERT INTO t VALUES (1, 'um', 12345000), (41, 'quarenta e um', NULL), (2010, 'ano 2010', 0)");

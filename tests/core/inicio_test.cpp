@@ -1,4 +1,4 @@
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/Inicio.h"
 #include "core/frmMenu.h"
 #include "support/ArquivosDeTeste.h"

@@ -1,5 +1,5 @@
 // The tutorial of the year's changes, and the dialog that changes a user's password.
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/frmAlteraSenha.h"
 #include "core/frmTutorial.h"

@@ -1,4 +1,4 @@
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/frmGrupos.h"
 #include "core/Identify.h"

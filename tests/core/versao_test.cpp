@@ -1,4 +1,4 @@
-#include "OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "core/Versao.h"
 
 class Revisao : public OrgaoDeTeste {

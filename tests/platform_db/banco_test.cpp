@@ -263,7 +263,7 @@ TEST_F(BancoTeste, RecordsetTipaPelaDeclaracaoDaColunaEExpressoesPeloArmazenamen
     const QDate data(2012, 2, 29);
     const QDateTime quando(QDate(2012, 3, 1), QTime(13, 45, 6));
     banco.executa("INSERT INTO r VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {*Moeda::deTexto(u"1.234,56"), data, quando, true, 7, 0.25, "Prefeitura"});
+                  {*Moeda::deTexto(u"1.234,56"), data, quando, true, 7, Valor(0.25), "Prefeitura"});
 
     // What is stored: money in ten-thousandths, dates as ISO text, booleans 0/1.
     auto bruto = banco.consulta("SELECT quote(Valor), quote(Data), quote(Quando), quote(Ativo) FROM r");
@@ -326,3 +326,55 @@ TEST_F(BancoTeste, FecharValeParaTodasAsCopias)
 }
 
 }  // namespace
+
+// A number written into a CURRENCY column would be read back as ten-thousandths (12.5 as
+// 0,00125), text would not be an amount at all: such a column takes only money, in every form of
+// INSERT and UPDATE that hands it a "?", and nothing of the statement runs.
+TEST_F(BancoTeste, ColunaMonetariaSoAceitaMoeda)
+{
+    banco.executa("CREATE TABLE m (Codigo TEXT, Quantidade INTEGER, Valor CURRENCY, PRIMARY KEY (Codigo))");
+    banco.executa("INSERT INTO m VALUES ('a', 1, 10000)");
+    Banco::cria(caminho("outro.db")).executa("CREATE TABLE m2 (Valor CURRENCY)");
+    banco.anexa(caminho("outro.db"), "outro");
+    const Moeda dez = *Moeda::deTexto(u"10");
+    struct Caso {
+        const char* sql;
+        QList<Valor> valores;
+    };
+    const Caso recusados[] = {
+        {"INSERT INTO m (Codigo, Quantidade, Valor) VALUES (?, ?, ?)", {"b", 2, Valor(12.5)}},
+        {"INSERT INTO m (Codigo, Valor) VALUES (?, ?)", {"b", 125000}},
+        {"INSERT INTO m (Codigo, Valor) VALUES (?, ?)", {"b", "1.234,56"}},
+        {"INSERT INTO m VALUES (?, ?, ?)", {"b", 2, 125000}},
+        {"INSERT OR IGNORE INTO \"m\" ([Codigo], `Valor`) VALUES (?, ?), (?, ?)", {"b", dez, "c", 7}},
+        {"UPDATE m SET Valor = ?, Quantidade = ? WHERE Codigo = ?", {Valor(1.5), 3, "a"}},
+        {"UPDATE m SET Quantidade = Quantidade + 1, valor = ? WHERE Codigo = ?", {true, "a"}},
+        {"INSERT INTO outro.m2 (Valor) VALUES (?)", {3}},
+    };
+    for (const Caso& c : recusados) {
+        const auto e = capturaErro([&] { banco.executa(QString::fromUtf8(c.sql), c.valores); });
+        EXPECT_EQ(e.numero(), ErroBanco::ConversaoInvalida) << c.sql;
+        EXPECT_TRUE(e.descricao().contains("guarda dinheiro")) << e.descricao().toStdString();
+    }
+    EXPECT_EQ(conta(banco, "SELECT COUNT(*) FROM m"), 1);
+    EXPECT_EQ(banco.consulta("SELECT Valor, Quantidade FROM m").campo(0).paraMoeda(), *Moeda::deTexto(u"1"));
+
+    // Money and Null go in; other columns and values inside expressions or conditions are not
+    // this rule's business.
+    const Caso aceitos[] = {
+        {"INSERT INTO m (Codigo, Quantidade, Valor) VALUES (?, ?, ?)", {"b", 2, dez}},
+        {"INSERT INTO m (Codigo, Valor) VALUES (?, ?)", {"c", Valor()}},
+        {"UPDATE m SET Valor = ? WHERE Quantidade = ?", {dez, 1}},
+        {"UPDATE m SET Valor = Valor * ? WHERE Codigo = ?", {2, "a"}},
+        {"INSERT INTO m (Codigo, Valor) SELECT ? || Codigo, Valor FROM m WHERE Codigo = ?", {"x", "a"}},
+        {"INSERT INTO outro.m2 (Valor) VALUES (?)", {dez}},
+    };
+    for (const Caso& c : aceitos) EXPECT_NO_THROW(banco.executa(QString::fromUtf8(c.sql), c.valores)) << c.sql;
+    EXPECT_EQ(banco.consulta("SELECT Valor FROM m WHERE Codigo = 'a'").campo(0).paraMoeda(), *Moeda::deTexto(u"20"));
+}
+
+// Only an explicit Valor(double) is a real: a double never becomes a Valor (nor a bool) on the way.
+static_assert(!std::is_convertible_v<double, Valor>);
+static_assert(!std::is_convertible_v<float, Valor>);
+static_assert(std::is_constructible_v<Valor, double>);
+static_assert(std::is_convertible_v<bool, Valor> && std::is_convertible_v<int, Valor> && std::is_convertible_v<Moeda, Valor>);

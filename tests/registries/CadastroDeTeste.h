@@ -1,7 +1,7 @@
 #pragma once
 // A body with an open bimester, for the registry and lookup windows; the cells a lookup
 // hands back are caught by AlvoFalso.
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "registries/AlvoLinha.h"
 
 #include <QMap>
@@ -25,19 +25,6 @@ protected:
     void SetUp() override
     {
         OrgaoDeTeste::SetUp();
-        preparaOrgao(QStringLiteral("P001"), QStringLiteral("PREF"), QStringLiteral("201203"));
-        estado().BimReferencia = QStringLiteral("201203");
-    }
-    // Runs each statement on the body database.
-    void executa(const QList<const char*>& sqls)
-    {
-        for (const char* s : sqls) estado().BancoOrgao.executa(QString::fromUtf8(s));
-    }
-    QStringList coluna(const QString& sql)
-    {
-        QStringList r;
-        auto rs = estado().BancoOrgao.consulta(sql);
-        for (; !rs.eof(); rs.proximo()) r << rs.campo(0).paraTexto();
-        return r;
+        abreBimestre(QStringLiteral("P001"), QStringLiteral("201203"), QStringLiteral("PREF"));
     }
 };

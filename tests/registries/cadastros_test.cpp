@@ -20,13 +20,13 @@ class Cadastros : public CadastroDeTeste {
 protected:
     QStringList fontes(const char* bim = "201203")
     {
-        return coluna(QStringLiteral("SELECT Fonte || '=' || Descricao FROM tabFonte WHERE BimReferencia = '%1' "
+        return linhas(QStringLiteral("SELECT Fonte || '=' || Descricao FROM tabFonte WHERE BimReferencia = '%1' "
                                      "ORDER BY Fonte")
                           .arg(QLatin1String(bim)));
     }
     QStringList institucionais(const char* bim = "201203")
     {
-        return coluna(QStringLiteral("SELECT Codigo || '=' || Descricao FROM tabInstitucional WHERE BimReferencia = '%1' "
+        return linhas(QStringLiteral("SELECT Codigo || '=' || Descricao FROM tabInstitucional WHERE BimReferencia = '%1' "
                                      "ORDER BY Codigo")
                           .arg(QLatin1String(bim)));
     }

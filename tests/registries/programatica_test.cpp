@@ -24,13 +24,13 @@ protected:
     }
     QStringList programas(const char* b = "201203")
     {
-        return coluna(QStringLiteral("SELECT Programa || '=' || Descricao FROM tabPrograma WHERE bimreferencia = '%1' "
+        return linhas(QStringLiteral("SELECT Programa || '=' || Descricao FROM tabPrograma WHERE bimreferencia = '%1' "
                                      "ORDER BY Programa")
                           .arg(QLatin1String(b)));
     }
     QStringList projetos(const char* b = "201203")
     {
-        return coluna(QStringLiteral("SELECT Programa || '/' || Projeto || '=' || Descricao FROM tabProjeto "
+        return linhas(QStringLiteral("SELECT Programa || '/' || Projeto || '=' || Descricao FROM tabProjeto "
                                      "WHERE bimreferencia = '%1' ORDER BY Programa, Projeto")
                           .arg(QLatin1String(b)));
     }

@@ -298,7 +298,7 @@ void frmAnexo1R::celulaEditada(int coluna)
             if (bim_.mid(5, 1) != u"1") verificainicial();
         }
         if (coluna == 7) {
-            const Moeda ate = SomaBimestresAnteriores(t(1), t(2), QStringLiteral("1")) + orcamento::valor(g->valor(7));
+            const Moeda ate = SomaBimestresAnteriores(ContextoOrgao{banco_, codigoOrgao_, bim_}, t(1), t(2), QStringLiteral("1")) + orcamento::valor(g->valor(7));
             g->setValor(8, orcamento::duasCasas(ate));
         }
     } catch (const std::exception& ex) {

@@ -1,6 +1,7 @@
 #include "Banco.h"
 
 #include "Conexao.h"
+#include "DestinoParametros.h"
 #include "Instrucao.h"
 #include "ErroBanco.h"
 #include "TipoColuna.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <vector>
 
 namespace plataforma::db {
@@ -72,6 +74,52 @@ Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
     }
     default: return Valor();
     }
+}
+
+// For each "?" of an INSERT or UPDATE, the CURRENCY column it is written straight into
+// ("table.column"), or an empty text; worked out once per SQL text, like the compiled statement.
+using ColunasMoedaPorInstrucao = QHash<QString, QStringList>;
+
+const QStringList& colunasMoeda(sqlite3* db, ColunasMoedaPorInstrucao& cache, const QString& sql)
+{
+    if (const auto it = cache.constFind(sql); it != cache.constEnd()) return *it;
+    QStringList r;
+    if (const auto d = destinoDosParametros(sql)) {
+        QStringList porPosicao;
+        if (d->semListaColunas) {
+            Instrucao st(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
+            st.vincula({d->tabela, d->esquema.isEmpty() ? QStringLiteral("main") : d->esquema});
+            while (st.passo())
+                porPosicao << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+        }
+        const QByteArray esquema = d->esquema.toUtf8(), tabela = d->tabela.toUtf8();
+        for (qsizetype i = 0; i < d->colunas.size(); ++i) {
+            const QString coluna = d->colunas[i].isEmpty() ? porPosicao.value(d->posicoes[i]) : d->colunas[i];
+            const char* declarado = nullptr;
+            const bool moeda = !coluna.isEmpty() &&
+                               sqlite3_table_column_metadata(db, esquema.isEmpty() ? nullptr : esquema.constData(),
+                                                             tabela.constData(), coluna.toUtf8().constData(), &declarado,
+                                                             nullptr, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                               declarado && tipoColuna(QString::fromUtf8(declarado)) == TipoColuna::Moeda;
+            r << (moeda ? d->tabela + u'.' + coluna : QString());
+        }
+    }
+    if (cache.size() >= CacheInstrucoes::Capacidade * 4) cache.clear();
+    return *cache.insert(sql, r);
+}
+
+// A value written straight into a CURRENCY column must be money: an integer or a real there
+// would be read back as ten-thousandths, and text would not be an amount at all.
+void confereColunasMoeda(sqlite3* db, ColunasMoedaPorInstrucao& cache, const QString& sql, const QList<Valor>& valores)
+{
+    const auto suspeito = [](const Valor& v) { return !v.ehNulo() && v.tipo() != Valor::Tipo::Moeda; };
+    if (std::none_of(valores.begin(), valores.end(), suspeito)) return;
+    const QStringList& moeda = colunasMoeda(db, cache, sql);
+    for (qsizetype i = 0; i < valores.size() && i < moeda.size(); ++i)
+        if (!moeda[i].isEmpty() && suspeito(valores[i]))
+            throw ErroBanco(ErroBanco::ConversaoInvalida,
+                            QStringLiteral("A coluna %1 guarda dinheiro e só aceita valores monetários: recebeu \"%2\".")
+                                .arg(moeda[i], valores[i].paraTexto()));
 }
 
 void validaAlias(const QString& alias)
@@ -143,6 +191,7 @@ int Banco::executa(const QString& sql, const QList<Valor>& valores) const
     Conexao& c = conexao();
     sqlite3* db = c.db;
     Instrucao st(c, sql);
+    confereColunasMoeda(db, c.colunasMoeda, sql, valores);
     st.vincula(valores);
     const qint64 antes = sqlite3_total_changes64(db);
     while (st.passo()) {
@@ -198,6 +247,7 @@ void Banco::anexa(const QString& caminho, const QString& alias) const
     handle();
     if (!QFileInfo::exists(caminho))
         throw ErroBanco(ErroBanco::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
+    conexao().colunasMoeda.clear();
     executa(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {QString::fromUtf8(uriArquivo(caminho, "rw"))});
     try {
         consulta(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias));
@@ -210,6 +260,7 @@ void Banco::anexa(const QString& caminho, const QString& alias) const
 void Banco::desanexa(const QString& alias) const
 {
     validaAlias(alias);
+    conexao().colunasMoeda.clear();
     executa(QStringLiteral("DETACH DATABASE %1").arg(alias));
 }
 
@@ -230,6 +281,7 @@ void Banco::compacta(const QString& destino) const
 void Banco::executaScript(const QString& sql) const
 {
     sqlite3* db = handle();
+    conexao().colunasMoeda.clear();
     char* erro = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
         const QString msg = erro ? QString::fromUtf8(erro) : QString::fromUtf8(sqlite3_errmsg(db));

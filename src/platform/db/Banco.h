@@ -47,7 +47,9 @@ public:
     QString caminho() const;
 
     // Runs one statement with its "?" values in order; gives the number of rows changed.
-    // A row that breaks a key fails the whole statement (see insereOuIgnora).
+    // A row that breaks a key fails the whole statement (see insereOuIgnora). A value that an
+    // INSERT or UPDATE writes straight into a CURRENCY column must be money (Moeda) or Null:
+    // anything else throws ErroBanco (ConversaoInvalida) and nothing runs.
     // The compiled statement is kept, by its SQL text, for the next call with the same text:
     // build texts that vary only in their "?" values, never in the values themselves.
     int executa(const QString& sql, const QList<Valor>& valores = {}) const;

@@ -71,6 +71,9 @@ struct Banco::Conexao {
     QStringList savepoints;  // active savepoints, innermost last
     CacheInstrucoes instrucoes;
     qint64 compilacoes = 0;  // SQL texts compiled on this connection
+    // Per SQL text of a writing statement, the CURRENCY column each "?" goes into (Banco.cpp);
+    // forgotten when the schema may have changed (a script, an attached database).
+    QHash<QString, QStringList> colunasMoeda;
 
     Conexao() = default;
     Conexao(const Conexao&) = delete;
@@ -79,6 +82,7 @@ struct Banco::Conexao {
     void fecha()
     {
         instrucoes.esvazia();
+        colunasMoeda.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
         savepoints.clear();

@@ -5,7 +5,8 @@
 // Storage (how a value is bound): money as INTEGER ten-thousandths, a date as 'YYYY-MM-DD'
 // text, a date-time as 'YYYY-MM-DD HH:MM:SS', a boolean as 0/1, a null QDate/QDateTime as
 // NULL. A QString is always text (an empty or null QString is the empty text, never NULL):
-// only Valor() is NULL.
+// only Valor() is NULL. A CURRENCY column accepts only money (or NULL): the layer refuses an
+// integer, real or text written into one (see Banco::executa).
 #include "platform/base/Moeda.h"
 
 #include <QByteArray>
@@ -26,13 +27,17 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     Valor(T v) : v_(static_cast<qint64>(v)) {}
-    Valor(double v) : v_(v) {}
+    // A real is never money by accident: it must be asked for, and a CURRENCY column refuses it.
+    explicit Valor(double v) : v_(v) {}
     Valor(const QString& v) : v_(v) {}
     Valor(const char* utf8) : v_(QString::fromUtf8(utf8)) {}
     Valor(::Moeda v) : v_(v) {}
     Valor(const QDate& v);
     Valor(const QDateTime& v);
-    Valor(bool v) : v_(v) {}
+    // Exactly a bool: a real or a pointer never turns into one on the way.
+    template <class T>
+        requires std::same_as<T, bool>
+    Valor(T v) : v_(v) {}
     Valor(const QByteArray& v) : v_(v) {}
     // A QVariant holding a Moeda becomes money; an invalid or null QVariant becomes Null.
     explicit Valor(const QVariant& v);

@@ -1,7 +1,11 @@
 #pragma once
-// A program folder with one body set up in it, for the start-up, login and menu tests: the
+// The body every window test works on: a fresh program folder with one body set up in it (the
 // catalogue names the body, its folder holds a copy of the empty body database, and the
-// working state describes it as start-up would leave it.
+// working state describes it as start-up would leave it), with helpers to write and read its
+// database. Every subsystem's tests derive their fixtures from it.
+//
+//     class Despesa : public OrgaoDeTeste {};
+//     TEST_F(Despesa, ...) { abreBimestre("P001", "201203"); executa({"INSERT ..."}); EXPECT_EQ(linhas("SELECT ..."), ...); }
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Banco.h"
 #include "platform/db/Recordset.h"
@@ -41,6 +45,31 @@ protected:
         e.BancoOrgao = orgao;
     }
 
+    // A body of code `codigoOrgao` in folder `pasta`, open on `bimestre` (working state included).
+    void abreBimestre(const QString& codigoOrgao, const QString& bimestre, const QString& pasta = QStringLiteral("ORGAO"))
+    {
+        preparaOrgao(codigoOrgao, pasta, bimestre);
+        estado().BimReferencia = bimestre;
+        estado().BimestreAtual = bimestre.mid(4, 2);
+    }
+
+    // Runs each statement on the body database.
+    static void executa(const QList<const char*>& sqls)
+    {
+        for (const char* s : sqls) estado().BancoOrgao.executa(QString::fromUtf8(s));
+    }
+    // Every row of the query, its fields joined by "|"; money as pt-BR plain text ("1234,5").
+    static QStringList linhas(const QString& sql, const QList<plataforma::db::Valor>& valores = {})
+    {
+        QStringList r;
+        for (auto rs = estado().BancoOrgao.consulta(sql, valores); !rs.eof(); rs.proximo()) {
+            QStringList campos;
+            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+
     // A user of a group holding `permissoes`; the user is made the current one.
     void usuarioComPermissoes(const QString& nome, const QString& permissoes)
     {
@@ -51,19 +80,6 @@ protected:
                                  "VALUES ('007', ?, ?, '', '07')"),
                   {nome, nome});
         estado().UsuarioAtual = nome;
-    }
-
-    // Every row of the query, its fields joined by "|"; money as pt-BR plain text ("1234,5").
-    QStringList linhas(const QString& sql)
-    {
-        QStringList r;
-        auto rs = estado().BancoOrgao.consulta(sql);
-        for (; !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
     }
 
     void SetUp() override

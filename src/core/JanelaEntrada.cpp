@@ -1,0 +1,97 @@
+#include "JanelaEntrada.h"
+
+#include "Arquivos.h"
+#include "Mensagens.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+
+using plataforma::ui::GradeNaoVinculada;
+
+JanelaEntrada::JanelaEntrada(QWidget* pai) : QWidget(pai), contexto_(ContextoOrgao::atual()) {}
+
+GradeNaoVinculada* JanelaEntrada::criaGrade(const char* nome, QWidget* pai)
+{
+    auto* g = new GradeNaoVinculada(pai ? pai : this);
+    g->setObjectName(QString::fromLatin1(nome));
+    return g;
+}
+
+QPushButton* JanelaEntrada::botao(const char* nome, const char* legenda, std::function<void()> acao, QWidget* pai)
+{
+    auto* b = plataforma::ui::criaBotao(pai ? pai : this, nome, legenda);
+    connect(b, &QPushButton::clicked, this, std::move(acao));
+    return b;
+}
+
+QPushButton* JanelaEntrada::botaoGravar(GradeNaoVinculada* grade, const char* nome, QWidget* pai)
+{
+    return botao(nome, "&Gravar", [grade] { grade->gravarLinhaPendente(); }, pai);
+}
+
+QPushButton* JanelaEntrada::botaoExcluir(GradeNaoVinculada* grade, const char* nome, const char* legenda, QWidget* pai)
+{
+    return botao(nome, legenda, [grade] { grade->excluirSelecionadas(); }, pai);
+}
+
+QPushButton* JanelaEntrada::botaoFechar(const char* nome, QWidget* pai)
+{
+    return botao(nome, "&Fechar", [this] { fecha(); }, pai);
+}
+
+QPushButton* JanelaEntrada::botaoAjuda(int contextoAjuda, const char* nome, QWidget* pai)
+{
+    return botao(nome, "&Ajuda", [contextoAjuda] { MostraAjuda(contextoAjuda); }, pai);
+}
+
+bool JanelaEntrada::carrega(const std::function<void()>& passos, const QString& textoErro)
+{
+    try {
+        passos();
+        return true;
+    } catch (const std::exception& ex) {
+        MensagemErro(textoErro, ex);
+        return false;
+    }
+}
+
+void JanelaEntrada::fecha()
+{
+    // In the work area the frame closes too; it asks this window first (closeEvent).
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
+}
+
+bool JanelaEntrada::gravaPendentes()
+{
+    for (auto* g : findChildren<GradeNaoVinculada*>()) {
+        if (!g->linhaPendente() && !g->editorAtual()) continue;
+        // The row being stored is put in view first: its refusal's box speaks of it.
+        for (QWidget* w = g; w && w != this; w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+                abas && abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+        if (!g->gravarLinhaPendente()) return false;
+    }
+    return true;
+}
+
+void JanelaEntrada::closeEvent(QCloseEvent* e)
+{
+    if (!fechada_) {
+        // As leaving the row would: a refused row keeps the window open.
+        if (!gravaPendentes()) {
+            e->ignore();
+            return;
+        }
+        fechada_ = true;
+        aoFechar();
+    }
+    e->accept();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The base of the entry windows shown in the main window's work area (registers, annexes).
+//
+// - It takes the body's database, the body and the open bimester when it is made (contexto());
+//   everything the window reads and writes, its close handling included, goes there, even if
+//   the working state moves to another body or bimester meanwhile.
+// - It makes the standard buttons under the names the form's Part gives them, the help button
+//   with its context, and runs the form's load under one trap.
+// - Closing it, by "&Fechar", by its frame or because the body is about to change, first stores
+//   the pending row of each of its grids, as leaving the row would; a row that is refused keeps
+//   the window open (the refusal's box says why). Then aoFechar() runs, once.
+//
+//     class frmCadExemplo : public JanelaEntrada {
+//     public:
+//         explicit frmCadExemplo(QWidget* pai = nullptr) : JanelaEntrada(pai) {
+//             setObjectName("frmCadExemplo");
+//             GridAnexo = criaGrade("GridAnexo");
+//             cmdgravar = botaoGravar(GridAnexo);
+//             cmdFechar = botaoFechar();
+//             ... layout, GradeTabela ...
+//             carrega([this] { FormataGrids(this); FormataGrid(); PreencheGrid(); });
+//         }
+//     protected:
+//         void aoFechar() override { /* what the Part does on unload */ }
+//     };
+#include "EstadoTrabalho.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+class JanelaEntrada : public QWidget {
+    Q_OBJECT
+public:
+    explicit JanelaEntrada(QWidget* pai = nullptr);
+
+    const ContextoOrgao& contexto() const { return contexto_; }
+    // Closes the window, and its frame in the work area; what "&Fechar" does.
+    void fecha();
+
+protected:
+    // What the window does as it closes, after its grids stored their pending rows. Runs once.
+    virtual void aoFechar() {}
+
+    plataforma::ui::GradeNaoVinculada* criaGrade(const char* nome, QWidget* pai = nullptr);
+    QPushButton* botao(const char* nome, const char* legenda, std::function<void()> acao, QWidget* pai = nullptr);
+    // "&Gravar": stores the grid's pending row.
+    QPushButton* botaoGravar(plataforma::ui::GradeNaoVinculada* grade, const char* nome = "cmdgravar", QWidget* pai = nullptr);
+    // "E&xcluir": deletes the grid's selected rows.
+    QPushButton* botaoExcluir(plataforma::ui::GradeNaoVinculada* grade, const char* nome = "cmdExcluir",
+                              const char* legenda = "E&xcluir", QWidget* pai = nullptr);
+    QPushButton* botaoFechar(const char* nome = "cmdFechar", QWidget* pai = nullptr);
+    QPushButton* botaoAjuda(int contextoAjuda, const char* nome = "cmdAjuda", QWidget* pai = nullptr);
+
+    // The form's load: the steps under one trap; a failure shows MensagemErro with the text.
+    bool carrega(const std::function<void()>& passos,
+                 const QString& textoErro = QStringLiteral("Erro ao tentar carregar formulário."));
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool gravaPendentes();
+
+    ContextoOrgao contexto_;
+    bool fechada_ = false;
+};

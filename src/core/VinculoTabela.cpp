@@ -1,0 +1,213 @@
+#include "VinculoTabela.h"
+
+#include "Conversoes.h"
+#include "MatrizLinhas.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/TipoColuna.h"
+#include "platform/db/Transacao.h"
+
+#include <QHash>
+#include <stdexcept>
+
+using plataforma::db::ErroBanco;
+using plataforma::db::Valor;
+
+namespace {
+VinculoTabela::Tipo tipoDe(const QString& declarado)
+{
+    using T = plataforma::db::TipoColuna;
+    switch (plataforma::db::tipoColuna(declarado)) {
+    case T::Moeda: return VinculoTabela::Tipo::Moeda;
+    case T::Data:
+    case T::DataHora: return VinculoTabela::Tipo::Data;
+    case T::Booleano: return VinculoTabela::Tipo::Booleano;
+    case T::Inteiro: return VinculoTabela::Tipo::Inteiro;
+    case T::Real: return VinculoTabela::Tipo::Real;
+    case T::Texto: return VinculoTabela::Tipo::Texto;
+    default: return VinculoTabela::Tipo::Outro;
+    }
+}
+
+[[noreturn]] void naoConverte(const QString& coluna, const QString& texto, const char* tipo)
+{
+    throw ErroBanco(ErroBanco::ConversaoInvalida,
+                    QStringLiteral("O valor \"%1\" não é %2 para a coluna %3.").arg(texto, QString::fromUtf8(tipo), coluna));
+}
+
+[[noreturn]] void erroDeMontagem(const QString& texto) { throw std::logic_error(texto.toStdString()); }
+}  // namespace
+
+VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos)
+    : contexto_(std::move(contexto)), tabela_(tabela), campos_(std::move(campos))
+{
+    struct Coluna {
+        QString nome;
+        Tipo tipo;
+        bool chave;
+    };
+    QHash<QString, Coluna> colunas;
+    QList<Coluna> chaveTabela;
+    auto rs = contexto_.BancoOrgao.consulta(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {tabela});
+    if (rs.eof()) erroDeMontagem(QStringLiteral("VinculoTabela: a tabela %1 não existe").arg(tabela));
+    for (; !rs.eof(); rs.proximo()) {
+        const Coluna c{rs.campo(0).paraTexto(), tipoDe(rs.campo(1).paraTexto()), rs.campo(2).paraInteiro() > 0};
+        colunas.insert(c.nome.toLower(), c);
+        if (c.chave) chaveTabela.append(c);
+    }
+    for (auto& campo : campos_) {
+        const auto it = colunas.constFind(campo.nome.toLower());
+        if (it == colunas.constEnd())
+            erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem a coluna %2").arg(tabela, campo.nome));
+        campo.nome = it->nome;
+        tipos_.append(it->tipo);
+    }
+    for (const Coluna& k : std::as_const(chaveTabela)) {
+        qsizetype i = 0;
+        while (i < campos_.size() && campos_[i].nome != k.nome) ++i;
+        if (i < campos_.size())
+            chave_.append(int(i));
+        else if (k.nome.compare(QLatin1String("BimReferencia"), Qt::CaseInsensitive) == 0)
+            colunaBimestre_ = k.nome;
+        else
+            erroDeMontagem(QStringLiteral("VinculoTabela: a coluna %1 da chave de %2 não está ligada").arg(k.nome, tabela));
+    }
+}
+
+VinculoTabela::Tipo VinculoTabela::tipo(const CampoTabela& campo) const
+{
+    for (qsizetype i = 0; i < campos_.size(); ++i)
+        if (campos_[i].nome == campo.nome) return tipos_[i];
+    return Tipo::Outro;
+}
+
+QList<int> VinculoTabela::colunasMoeda() const
+{
+    QList<int> r;
+    for (qsizetype i = 0; i < campos_.size(); ++i)
+        if (tipos_[i] == Tipo::Moeda && campos_[i].coluna > 0) r.append(campos_[i].coluna);
+    return r;
+}
+
+QList<int> VinculoTabela::colunasChave() const
+{
+    QList<int> r;
+    for (int i : chave_)
+        if (campos_[i].coluna > 0 && !r.contains(campos_[i].coluna)) r.append(campos_[i].coluna);
+    return r;
+}
+
+Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) const
+{
+    if (campo.fixo) return campo.fixo();
+    const QVariant v = celulas(campo.coluna);
+    const QString texto = TextoCampo(v);
+    switch (tipo(campo)) {
+    case Tipo::Moeda: {
+        const auto m = LeValorCelula(v);
+        if (!m) naoConverte(campo.nome, texto, "um valor monetário");
+        return *m;
+    }
+    case Tipo::Data: {
+        if (v.typeId() == QMetaType::QDate) return v.toDate();
+        if (texto.trimmed().isEmpty()) return Valor();
+        const auto d = LeDataDigitada(texto);
+        if (!d) naoConverte(campo.nome, texto, "uma data");
+        return *d;
+    }
+    case Tipo::Inteiro: {
+        if (texto.trimmed().isEmpty()) return Valor();
+        bool ok = false;
+        const qint64 n = texto.trimmed().toLongLong(&ok);
+        if (!ok) naoConverte(campo.nome, texto, "um número inteiro");
+        return n;
+    }
+    case Tipo::Booleano: return v.toBool();
+    case Tipo::Real: {
+        if (texto.trimmed().isEmpty()) return Valor();
+        const auto m = LeValor(texto);
+        if (!m) naoConverte(campo.nome, texto, "um número");
+        return Valor(m->paraDouble());
+    }
+    default: return TrocaApostrofo(campo.parte ? campo.parte(texto) : texto);
+    }
+}
+
+QList<Valor> VinculoTabela::valores(const QList<int>& quais, const Celulas& celulas) const
+{
+    QList<Valor> v;
+    for (int i : quais) v.append(converte(campos_[i], celulas));
+    return v;
+}
+
+QString VinculoTabela::condicaoChave() const
+{
+    if (chave_.isEmpty() && colunaBimestre_.isEmpty())
+        erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem chave").arg(tabela_));
+    QStringList partes;
+    if (!colunaBimestre_.isEmpty()) partes << colunaBimestre_ + QStringLiteral(" = ?");
+    for (int i : chave_) partes << campos_[i].nome + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+void VinculoTabela::insere(const Celulas& celulas) const
+{
+    QStringList nomes;
+    QList<int> todos;
+    for (qsizetype i = 0; i < campos_.size(); ++i) {
+        nomes << campos_[i].nome;
+        todos << int(i);
+    }
+    QList<Valor> v = valores(todos, celulas);
+    if (!colunaBimestre_.isEmpty()) {
+        nomes << colunaBimestre_;
+        v << contexto_.BimReferencia;
+    }
+    const QStringList marcas(nomes.size(), QStringLiteral("?"));
+    contexto_.BancoOrgao.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(tabela_, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                                 v);
+}
+
+void VinculoTabela::atualiza(const Celulas& novas, const Celulas& guardadas) const
+{
+    QStringList sets;
+    QList<int> todos;
+    for (qsizetype i = 0; i < campos_.size(); ++i) {
+        sets << campos_[i].nome + QStringLiteral(" = ?");
+        todos << int(i);
+    }
+    QList<Valor> v = valores(todos, novas);
+    if (!colunaBimestre_.isEmpty()) v << contexto_.BimReferencia;
+    v += valores(chave_, guardadas);
+    contexto_.BancoOrgao.executa(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela_, sets.join(QStringLiteral(", ")), condicaoChave()), v);
+}
+
+void VinculoTabela::exclui(const Celulas& guardadas) const
+{
+    QList<Valor> v;
+    if (!colunaBimestre_.isEmpty()) v << contexto_.BimReferencia;
+    v += valores(chave_, guardadas);
+    contexto_.BancoOrgao.executa(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela_, condicaoChave()), v);
+}
+
+bool VinculoTabela::existe(const Celulas& celulas) const
+{
+    QList<Valor> v;
+    if (!colunaBimestre_.isEmpty()) v << contexto_.BimReferencia;
+    v += valores(chave_, celulas);
+    return !contexto_.BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(tabela_, condicaoChave()), v)
+                .eof();
+}
+
+void VinculoTabela::substituiBimestre(const MatrizLinhas& linhas) const
+{
+    if (colunaBimestre_.isEmpty())
+        erroDeMontagem(QStringLiteral("VinculoTabela: %1 não é guardada por bimestre").arg(tabela_));
+    plataforma::db::Transacao t(contexto_.BancoOrgao);
+    contexto_.BancoOrgao.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabela_, colunaBimestre_),
+                                 {contexto_.BimReferencia});
+    for (int r = 1; r <= linhas.linhas(); ++r) insere([&](int c) { return linhas.valor(r, c - 1); });
+    t.confirma();
+}

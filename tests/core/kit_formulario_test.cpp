@@ -1,0 +1,330 @@
+// The form kit: the row array, the table binding, the bound grid's row events and the entry
+// window, driven through a small window of revenue rows as a user would drive a real one.
+#include "core/ColunasGrade.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
+#include "core/Janelas.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "support/DirigeGrade.h"
+#include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+using plataforma::ui::GradeNaoVinculada;
+using Campo = MatrizLinhas::Campo;
+
+namespace {
+
+// Revenue rows of the window's bimester: code and source (the key), four amounts.
+class JanelaDeTeste : public JanelaEntrada {
+public:
+    GradeNaoVinculada* grade = nullptr;
+    QPushButton* cmdgravar = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    std::unique_ptr<GradeTabela> receitas;
+    int fechamentos = 0;
+    int linhasAoFechar = -1;
+
+    JanelaDeTeste()
+    {
+        setObjectName("JanelaDeTeste");
+        grade = criaGrade("Grade");
+        cmdgravar = botaoGravar(grade);
+        cmdFechar = botaoFechar();
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(grade);
+        l->addWidget(cmdgravar);
+        l->addWidget(cmdFechar);
+        resize(900, 400);
+        receitas = std::make_unique<GradeTabela>(
+            grade,
+            VinculoTabela(contexto(), "tabReceitaMovimento",
+                          {{1, "Codigo_tabReceitaCodigo", [](const QString& t) { return t.trimmed(); }},
+                           {2, "FonteRecursos"},
+                           {3, "ValorPrevistoInicial"},
+                           {4, "ValorPrevistoAtualizado"},
+                           {5, "ValorRealizadoBimestre"},
+                           {6, "ValorRealizadoExercicio"}}),
+            QList{Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda},
+            TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão."});
+        receitas->regraLinha = [this](bool& cancelar) { cancelar = grade->valor(1).toString().isEmpty(); };
+        carrega([this] {
+            DefineColunas(grade, {coluna::texto("Código", 1200, 15), coluna::texto("Fonte", 1000, 3), coluna::moeda("Inicial"),
+                                  coluna::moeda("Atualizada"), coluna::moeda("No Bimestre"), coluna::moeda("Até o Bimestre")});
+            receitas->carrega("SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
+                              "ValorRealizadoBimestre, ValorRealizadoExercicio FROM tabReceitaMovimento "
+                              "WHERE BimReferencia = ? ORDER BY 1, 2",
+                              {contexto().BimReferencia});
+        });
+    }
+
+protected:
+    void aoFechar() override
+    {
+        ++fechamentos;
+        linhasAoFechar = int(contexto().BancoOrgao.consulta("SELECT * FROM tabReceitaMovimento").contaRegistros());
+    }
+};
+
+class KitFormulario : public OrgaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        OrgaoDeTeste::SetUp();
+        abreBimestre("P001", "201203");
+    }
+    static void receita(const char* bim, const char* codigo, const char* fonte, const char* realizado)
+    {
+        const Moeda zero;
+        estado().BancoOrgao.executa("INSERT INTO tabReceitaMovimento VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                    {bim, codigo, fonte, zero, zero, *Moeda::deTexto(QString::fromUtf8(realizado)), zero});
+    }
+    static QStringList gravadas()
+    {
+        return linhas("SELECT BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, ValorRealizadoBimestre "
+                      "FROM tabReceitaMovimento ORDER BY 1, 2, 3");
+    }
+};
+
+TEST_F(KitFormulario, MatrizGuardaCadaCampoNoSeuTipoECompartilhaTextosRepetidos)
+{
+    executa({"CREATE TABLE t (Codigo TEXT, Valor CURRENCY, Quantidade INTEGER, Dia DATE, Outro BLOB)",
+             "INSERT INTO t VALUES ('001', 12345000, 3, '2012-03-04', x'01'), ('001', NULL, NULL, NULL, NULL)"});
+    MatrizLinhas m({Campo::Texto, Campo::Moeda, Campo::Inteiro, Campo::Data, Campo::Qualquer});
+    m.setCamposChave({0});
+    m.carrega(estado().BancoOrgao.consulta("SELECT * FROM t"));
+    ASSERT_EQ(m.linhas(), 2);
+    EXPECT_EQ(m.valor(1, 1).value<Moeda>(), *Moeda::deTexto(u"1.234,5"));
+    EXPECT_EQ(m.valor(1, 2).toLongLong(), 3);
+    EXPECT_EQ(m.valor(1, 3).toDate(), QDate(2012, 3, 4));
+    EXPECT_EQ(m.valor(1, 4).toByteArray(), QByteArray("\x01"));
+    // A Null is 0 in a number field, empty in a date or text field.
+    EXPECT_EQ(m.moeda(2, 1), Moeda());
+    EXPECT_EQ(m.inteiro(2, 2), 0);
+    EXPECT_FALSE(m.valor(2, 3).isValid());
+    // The same code read twice is one text in memory.
+    EXPECT_EQ(m.texto(1, 0).constData(), m.texto(2, 0).constData());
+
+    // Add, update and remove keep the rows in order; the stored key moves only when the row is
+    // stored again.
+    plataforma::ui::BufferLinha b(-1, 5);
+    b.setValor(1, "002");
+    b.setValor(2, "1.000,5");
+    EXPECT_EQ(m.acrescenta(b), 3);
+    EXPECT_FALSE(m.guardada(3));
+    EXPECT_EQ(m.moeda(3, 1), *Moeda::deTexto(u"1000,5"));
+    m.marcaGuardada(3);
+    b.setValor(1, "003");
+    m.atualiza(3, b);
+    EXPECT_EQ(m.chaveGuardada(3, 0), "002");
+    m.marcaGuardada(3);
+    EXPECT_EQ(m.chaveGuardada(3, 0), "003");
+    m.remove(1);
+    ASSERT_EQ(m.linhas(), 2);
+    EXPECT_EQ(m.chaveGuardada(2, 0), "003");
+    EXPECT_THROW(m.valor(3, 0), std::out_of_range);
+}
+
+TEST_F(KitFormulario, VinculoLeTiposEChaveDoEsquema)
+{
+    const VinculoTabela v(ContextoOrgao::atual(), "tabFonte", {{1, "fonte"}, {2, "Descricao"}});
+    EXPECT_EQ(v.colunasChave(), QList<int>{1});
+    EXPECT_TRUE(v.colunasMoeda().isEmpty());
+    const VinculoTabela r(ContextoOrgao::atual(), "tabReceitaMovimento",
+                          {{1, "Codigo_tabReceitaCodigo"}, {2, "FonteRecursos"}, {5, "ValorRealizadoBimestre"}});
+    EXPECT_EQ(r.colunasChave(), (QList<int>{1, 2}));
+    EXPECT_EQ(r.colunasMoeda(), QList<int>{5});
+    // Money goes in only as money: a cell that does not read as an amount is an error, never 0.
+    const auto celulas = [](const char* valor) {
+        return [valor](int c) { return c == 5 ? QVariant(QString::fromUtf8(valor)) : QVariant(QStringLiteral("x")); };
+    };
+    EXPECT_EQ(r.converte(r.campos()[2], celulas("1.234,56")).paraMoeda(), *Moeda::deTexto(u"1234,56"));
+    EXPECT_THROW(r.converte(r.campos()[2], celulas("1,2,3")), plataforma::db::ErroBanco);
+    // A key column the form forgot, or a column the table lacks, is caught when the form is made.
+    EXPECT_THROW(VinculoTabela(ContextoOrgao::atual(), "tabReceitaMovimento", {{1, "Codigo_tabReceitaCodigo"}}),
+                 std::logic_error);
+    EXPECT_THROW(VinculoTabela(ContextoOrgao::atual(), "tabFonte", {{1, "Fonte"}, {2, "Descr"}}), std::logic_error);
+}
+
+TEST_F(KitFormulario, SubstituirBimestreETudoOuNada)
+{
+    receita("201203", "11120200", "001", "5");
+    receita("201202", "11120200", "001", "7");
+    const VinculoTabela v(ContextoOrgao::atual(), "tabReceitaMovimento",
+                          {{1, "Codigo_tabReceitaCodigo"}, {2, "FonteRecursos"}, {3, "ValorRealizadoBimestre"}});
+    MatrizLinhas m({Campo::Texto, Campo::Texto, Campo::Moeda});
+    m.acrescentaValores({"17210102", "002", QVariant::fromValue(*Moeda::deTexto(u"10"))}, false);
+    m.acrescentaValores({"17210102", "002", QVariant::fromValue(*Moeda::deTexto(u"20"))}, false);  // same key twice
+    EXPECT_THROW(v.substituiBimestre(m), plataforma::db::ErroBanco);
+    EXPECT_EQ(gravadas(), (QStringList{"201202|11120200|001|7", "201203|11120200|001|5"}));
+    m.remove(2);
+    v.substituiBimestre(m);
+    EXPECT_EQ(gravadas(), (QStringList{"201202|11120200|001|7", "201203|17210102|002|10"}));
+}
+
+TEST_F(KitFormulario, LinhaEditadaGravaPelaChaveGuardadaEExcluiAQueEstaNoBanco)
+{
+    receita("201203", "11120200", "001", "5");
+    receita("201203", "11130500", "001", "6");
+    JanelaDeTeste j;
+    j.show();
+    teste::DirigeGrade g(j.grade);
+    ASSERT_EQ(j.grade->itemCount(), 2);
+    // Editing the key cells of a stored row moves that row; it does not add one.
+    g.clicar(1, 2);
+    g.digitar("002");
+    clica(j.cmdgravar);
+    EXPECT_EQ(gravadas(), (QStringList{"201203|11120200|002|5", "201203|11130500|001|6"}));
+    g.clicar(1, 5);
+    g.digitar("10");
+    clica(j.cmdgravar);
+    EXPECT_EQ(gravadas(), (QStringList{"201203|11120200|002|10", "201203|11130500|001|6"}));
+    // A new row goes to the window's bimester, with the code as the binding trims it.
+    g.clicar(-1, 1);
+    g.digitar(" 17210102");
+    g.tab();
+    g.digitar("001");
+    clica(j.cmdgravar);
+    EXPECT_EQ(j.grade->itemCount(), 3);
+    dialogos.sim();
+    j.grade->setLinha(1);
+    j.grade->BeforeRowDelete = [](bool& c) { c = !plataforma::servicos().dialogos().pergunta("Excluir?", "Excluir"); };
+    j.grade->excluirSelecionadas();
+    EXPECT_EQ(gravadas(), (QStringList{"201203|11130500|001|6", "201203|17210102|001|0"}));
+    EXPECT_EQ(j.grade->itemCount(), 2);
+    EXPECT_EQ(g.textoExibido(1, 1), "11130500");
+}
+
+// A money cell that does not read as an amount is never stored as 0: the commit is refused
+// with ConverteValor's box, once, the cursor goes to the cell, the row stays pending with what
+// was typed. The "." key types "," as in every money cell.
+TEST_F(KitFormulario, ValorIlegivelRecusaALinhaUmaVez)
+{
+    struct Caso {
+        const char* digitado;
+        bool colado;        // pasted: the key filter does not see it
+        const char* exibe;  // what the cell shows after the keys
+        const char* gravado;  // "" when nothing may be stored
+    };
+    const Caso casos[] = {
+        {"1,2,3", false, "1,2,3", ""},
+        {"1.234,56", false, "1,234,56", ""},
+        {"-", false, "-", ""},
+        {"abc", true, "abc", ""},
+        {"999999999999999,99", false, "999999999999999,99", ""},   // more than money holds
+        {"abc", false, "0,00", "0"},                                // no key of it is taken
+        {"99999999999999,99", false, "99.999.999.999.999,99", "99999999999999,99"},
+        {"", false, "", "0"},                                       // an empty cell is 0
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.colado ? " colado" : ""));
+        executa({"DELETE FROM tabReceitaMovimento"});
+        dialogos.limpa();
+        JanelaDeTeste j;
+        j.show();
+        teste::DirigeGrade g(j.grade);
+        g.clicar(-1, 1);
+        g.digitar("11120200");
+        g.tab();
+        g.digitar("001");
+        g.tab();
+        g.tab();
+        g.tab();
+        if (c.colado || !*c.digitado) {
+            g.f2();
+            for (int i = 0; i < 4; ++i) g.tecla(Qt::Key_Backspace);   // "0,00" erased
+            if (c.colado) g.colar(QString::fromUtf8(c.digitado));
+        } else {
+            g.digitar(QString::fromUtf8(c.digitado));
+        }
+        g.tab();
+        EXPECT_EQ(g.textoExibido(-1, 5), QString::fromUtf8(c.exibe));
+        clica(j.cmdgravar);
+        if (*c.gravado) {
+            EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join('\n').toStdString();
+            EXPECT_EQ(gravadas(), QStringList{QStringLiteral("201203|11120200|001|%1").arg(QString::fromUtf8(c.gravado))});
+            continue;
+        }
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join('\n').toStdString();
+        EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro ao formatar valor.\rOrigem.: ")) << dialogos.textos()[0].toStdString();
+        EXPECT_TRUE(dialogos.textos()[0].contains(QString::fromUtf8(c.exibe)));
+        EXPECT_TRUE(gravadas().isEmpty());
+        EXPECT_TRUE(j.grade->linhaPendente());
+        EXPECT_EQ(j.grade->linha(), -1);
+        EXPECT_EQ(j.grade->coluna(), 5);
+        EXPECT_EQ(g.textoExibido(-1, 5), QString::fromUtf8(c.exibe));
+        j.grade->cancelarLinhaPendente();
+    }
+}
+
+TEST_F(KitFormulario, ChaveQueOBimestreJaTemERecusadaAntesDoBanco)
+{
+    receita("201203", "11120200", "001", "5");
+    JanelaDeTeste j;
+    j.receitas->avisoChaveRepetida = "Este código ja existe";
+    j.show();
+    teste::DirigeGrade g(j.grade);
+    g.clicar(-1, 1);
+    g.digitar("11120200");
+    g.tab();
+    g.digitar("001");
+    clica(j.cmdgravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Este código ja existe"});
+    EXPECT_EQ(dialogos.caixas()[0].titulo, TituloPrograma());
+    EXPECT_TRUE(j.grade->linhaPendente());
+    EXPECT_EQ(gravadas(), QStringList{"201203|11120200|001|5"});
+    // The row's own key, unchanged, is no repetition.
+    j.grade->cancelarLinhaPendente();
+    dialogos.limpa();
+    g.clicar(1, 5);
+    g.digitar("8");
+    clica(j.cmdgravar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_EQ(gravadas(), QStringList{"201203|11120200|001|8"});
+}
+
+TEST_F(KitFormulario, FecharGravaALinhaPendenteNoContextoDaJanelaEUmaRecusaAMantemAberta)
+{
+    auto j = new JanelaDeTeste;
+    j->setAttribute(Qt::WA_DeleteOnClose, false);
+    j->show();
+    // The working state moves on: the window still writes into the bimester it opened with.
+    estado().BimReferencia = "201204";
+    teste::DirigeGrade g(j->grade);
+    g.clicar(-1, 1);
+    g.digitar("11120200");
+    g.tab();
+    g.digitar("001");
+    g.tab();
+    g.tab();
+    g.tab();
+    g.digitar("1,2,3");
+    clica(j->cmdFechar);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->fechamentos, 0);
+    EXPECT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(gravadas().isEmpty());
+
+    dialogos.limpa();
+    g.clicar(-1, 5);
+    g.digitar("12,5");
+    clica(j->cmdFechar);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_EQ(gravadas(), QStringList{"201203|11120200|001|12,5"});
+    // The window's close handling ran once, after the row was stored.
+    EXPECT_EQ(j->fechamentos, 1);
+    EXPECT_EQ(j->linhasAoFechar, 1);
+    j->close();
+    EXPECT_EQ(j->fechamentos, 1);
+    delete j;
+}
+
+}  // namespace
