@@ -4,10 +4,17 @@
 #include "Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
+#include "platform/servicos/Servicos.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
+
+void ConfirmaExclusaoDaLinha(bool& cancelar)
+{
+    cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                                           QStringLiteral("Atenção"));
+}
 
 GradeTabela::GradeTabela(GradeNaoVinculada* grade, VinculoTabela v, const QList<MatrizLinhas::Campo>& campos,
                          TextosGrade textos)

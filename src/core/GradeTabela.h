@@ -32,6 +32,10 @@
 namespace plataforma::db { class Recordset; }
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
+// BeforeRowDelete of most grids: "Confirma a Exclusão da Linha ?" (Yes/No, title "Atenção");
+// No keeps the row.
+void ConfirmaExclusaoDaLinha(bool& cancelar);
+
 struct TextosGrade {
     QString inclusao;      // RowAdd failed
     QString atualizacao;   // RowUpdate failed

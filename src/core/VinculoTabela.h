@@ -31,10 +31,9 @@ struct CampoTabela {
     // A value that is not in the grid (the selected programme, say), read when the statement runs.
     std::function<plataforma::db::Valor()> fixo;
 
-    CampoTabela(int c, const char* n) : coluna(c), nome(QString::fromUtf8(n)) {}
-    CampoTabela(int c, const char* n, std::function<QString(const QString&)> p)
-        : coluna(c), nome(QString::fromUtf8(n)), parte(std::move(p)) {}
-    CampoTabela(const char* n, std::function<plataforma::db::Valor()> f) : nome(QString::fromUtf8(n)), fixo(std::move(f)) {}
+    CampoTabela(int c, QString n) : coluna(c), nome(std::move(n)) {}
+    CampoTabela(int c, QString n, std::function<QString(const QString&)> p) : coluna(c), nome(std::move(n)), parte(std::move(p)) {}
+    CampoTabela(QString n, std::function<plataforma::db::Valor()> f) : nome(std::move(n)), fixo(std::move(f)) {}
 };
 
 class VinculoTabela {

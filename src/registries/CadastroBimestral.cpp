@@ -1,27 +1,20 @@
 #include "CadastroBimestral.h"
 
-#include "core/Arquivos.h"
+#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
-#include "core/EstadoTrabalho.h"
-#include "core/Janelas.h"
+#include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include "platform/ui/Controles.h"
-
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <optional>
 
 using plataforma::servicos;
 using plataforma::db::Valor;
-using plataforma::ui::BufferLinha;
-using plataforma::ui::GradeNaoVinculada;
 
 namespace {
 
@@ -29,62 +22,40 @@ namespace {
 QString BimestreAnteriorNumerico(const QString& bim) { return QString::number(bim.toLongLong() - 1); }
 }  // namespace
 
-CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) : QWidget(pai), def_(std::move(definicao))
+CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) : JanelaEntrada(pai), def_(std::move(definicao))
 {
     setObjectName(def_.nome);
     setWindowTitle(def_.titulo);
-    GridAnexo = new GradeNaoVinculada(this);
-    GridAnexo->setObjectName(QStringLiteral("GridAnexo"));
-    cmdgravar = plataforma::ui::criaBotao(this, QStringLiteral("cmdgravar"), QStringLiteral("&Gravar"));
-    cmdExcluir = plataforma::ui::criaBotao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    Command1 = plataforma::ui::criaBotao(this, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
-    cmdAjuda = plataforma::ui::criaBotao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
-    cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    GridAnexo = criaGrade("GridAnexo");
+    cmdgravar = botaoGravar(GridAnexo);
+    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
+    Command1 = botao("Command1", "Importar do Bimestre Anterior", [this] { ImportarBimestreAnterior(); });
+    cmdAjuda = botaoAjuda(10001);
+    cmdFechar = botaoFechar();
     Label1 = new QLabel(def_.nota, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-
-    auto* botoes = new QHBoxLayout;
-    for (auto* b : {cmdgravar, cmdExcluir, Command1, cmdAjuda, cmdFechar}) botoes->addWidget(b);
-    auto* geral = new QVBoxLayout(this);
-    geral->addWidget(GridAnexo, 1);
-    geral->addWidget(Label1);
-    geral->addLayout(botoes);
-
-    connect(cmdgravar, &QPushButton::clicked, this, [this] { GridAnexo->gravarLinhaPendente(); });
-    connect(cmdExcluir, &QPushButton::clicked, this, &CadastroBimestral::Excluir);
-    connect(Command1, &QPushButton::clicked, this, &CadastroBimestral::ImportarBimestreAnterior);
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-    ligaEventos();
+    plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdgravar, cmdExcluir, Command1, cmdAjuda, cmdFechar}, false);
     resize(720, 460);
 
-    // The form's load.
-    try {
-        if (def_.desabilita201101 && estado().BimReferencia == QLatin1String("201101")) Command1->setEnabled(false);
+    cadastro_ = std::make_unique<GradeTabela>(
+        GridAnexo, VinculoTabela(contexto(), def_.tabela, {{1, def_.campoCodigo}, {2, "Descricao"}}),
+        QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto},
+        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    ligaEventos();
+    carrega([this] {
+        if (def_.desabilita201101 && contexto().BimReferencia == QLatin1String("201101")) Command1->setEnabled(false);
         FormataGrids(this);
         FormataGrid();
         PreencheGrid();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar carregar formulário."), ex);
-    }
+    });
 }
 
 void CadastroBimestral::FormataGrid()
 {
     try {
-        GridAnexo->limparColunas();
-        plataforma::ui::Coluna codigo;
-        codigo.titulo = def_.tituloCodigo;
-        codigo.larguraTwips = def_.larguraCodigo;
-        codigo.tamanhoMaximo = def_.tamanhoCodigo;
-        plataforma::ui::Coluna descricao;
-        descricao.titulo = QStringLiteral("Descrição");
-        descricao.larguraTwips = 8000;
-        descricao.tamanhoMaximo = 255;
-        GridAnexo->adicionarColuna(codigo);
-        GridAnexo->adicionarColuna(descricao);
-        GridAnexo->setItemCount(0);
+        DefineColunas(GridAnexo, {coluna::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
+                                  coluna::texto(QStringLiteral("Descrição"), 8000, 255)});
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }
@@ -92,35 +63,20 @@ void CadastroBimestral::FormataGrid()
 
 void CadastroBimestral::PreencheGrid()
 {
-    plataforma::ui::Ampulheta a;
-    try {
-        // Codes ordered as text: 1, 10, 2.
-        auto rs = estado().BancoOrgao.consulta(
-            QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ? ORDER BY CAST(%1 AS TEXT)")
-                .arg(def_.campoCodigo, def_.tabela),
-            {estado().BimReferencia});
-        const int n = rs.contaRegistros();
-        if (n == 0) return;
-        Matriz = MatrizGrade(2, QList<QVariant>(n + 1));
-        for (int r = 1; !rs.eof(); rs.proximo(), ++r) {
-            Matriz[0][r] = rs.campo(0).paraQVariant();
-            Matriz[1][r] = rs.campo(1).paraQVariant();
-        }
-        GridAnexo->setItemCount(n);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
-    }
+    // Codes ordered as text: 1, 10, 2.
+    cadastro_->carrega(QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ? ORDER BY CAST(%1 AS TEXT)")
+                           .arg(def_.campoCodigo, def_.tabela),
+                       {contexto().BimReferencia});
 }
 
 void CadastroBimestral::ligaEventos()
 {
     auto* g = GridAnexo;
-    g->RowRead = [this](int r, BufferLinha& b) {
-        if (Matriz.size() < 2 || r >= Matriz[0].size()) return;
-        b.setValor(1, Matriz[0][r]);
-        b.setValor(2, Matriz[1][r]);
-    };
-    g->KeyPress = [](int& tecla) { BloqueiaApostrofo(tecla); };
+    cadastro_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
+    cadastro_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
+    // The Part only warns about a code the bimester already has; storing it would break the
+    // table's key, so the commit refuses it with the same warning before any statement runs.
+    cadastro_->avisoChaveRepetida = def_.avisoDuplicado;
     // A saved row's code cannot change, only its description.
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna == 1) cancelar = g->linha() != -1;
@@ -131,59 +87,13 @@ void CadastroBimestral::ligaEventos()
         try {
             const QString codigo = SoNumeros(g->valor(1).toString());
             g->setValor(1, codigo);
-            auto rs = estado().BancoOrgao.consulta(
-                QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND %1 = ?").arg(def_.campoCodigo, def_.tabela),
-                {estado().BimReferencia, TrocaApostrofo(codigo)});
-            // Only a warning: the cell keeps the code and the commit is not blocked.
-            if (!rs.eof()) servicos().dialogos().mensagem(def_.avisoDuplicado, TituloPrograma(), plataforma::Icone::Nenhum);
+            // Only a warning here: the cell keeps the code.
+            if (cadastro_->vinculo.existe([g](int c) { return g->valor(c); })) Aviso(def_.avisoDuplicado);
         } catch (const std::exception& ex) {
             MensagemErro(QStringLiteral("Erro verificar dados da Célula."), ex);
         }
     };
-    g->BeforeRowCommit = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
-    g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
-        plataforma::ui::Ampulheta a;
-        try {
-            estado().BancoOrgao.executa(
-                QStringLiteral("INSERT INTO %1 (BimReferencia, %2, Descricao) VALUES (?, ?, ?)").arg(def_.tabela, def_.campoCodigo),
-                {estado().BimReferencia, TextoCelula(b, 1), TextoCelula(b, 2)});
-            if (Matriz.size() < 2) Matriz = MatrizGrade(2, QList<QVariant>(1));
-            Matriz[0].append(b.valor(1));
-            Matriz[1].append(b.valor(2));
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Inclusão dados no Anexo"), ex);
-        }
-    };
-    g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) {
-        plataforma::ui::Ampulheta a;
-        try {
-            estado().BancoOrgao.executa(
-                QStringLiteral("UPDATE %1 SET Descricao = ? WHERE %2 = ? AND BimReferencia = ?").arg(def_.tabela, def_.campoCodigo),
-                {TextoCelula(b, 2), TextoCelula(b, 1), estado().BimReferencia});
-            Matriz[0][r] = b.valor(1);
-            Matriz[1][r] = b.valor(2);
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Atualização."), ex);
-        }
-    };
-    g->BeforeRowDelete = [](bool& cancelar) {
-        cancelar = !servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"), QStringLiteral("Atenção"));
-    };
-    g->RowDelete = [this](int r, bool& cancelar) {
-        plataforma::ui::Ampulheta a;
-        try {
-            estado().BancoOrgao.executa(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND BimReferencia = ?").arg(def_.tabela, def_.campoCodigo),
-                {TrocaApostrofo(Matriz[0][r].toString()), estado().BimReferencia});
-            Matriz[0].removeAt(r);
-            Matriz[1].removeAt(r);
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
-        }
-    };
+    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }
 
 void CadastroBimestral::Excluir()
@@ -195,12 +105,11 @@ void CadastroBimestral::Excluir()
         if (linhas.isEmpty() && GridAnexo->linha() >= 1) linhas.append(GridAnexo->linha());
         try {
             for (const int r : std::as_const(linhas)) {
-                auto rs = estado().BancoOrgao.consulta(
+                auto rs = contexto().BancoOrgao.consulta(
                     QStringLiteral("SELECT FonteRecursos FROM tabReceitaMovimento WHERE FonteRecursos = ? AND BimReferencia = ?"),
-                    {TrocaApostrofo(GridAnexo->valorNaLinha(r, 1).toString()), estado().BimReferencia});
+                    {TrocaApostrofo(GridAnexo->valorNaLinha(r, 1).toString()), contexto().BimReferencia});
                 if (!rs.eof()) {
-                    servicos().dialogos().mensagem(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"),
-                                                   TituloPrograma(), plataforma::Icone::Nenhum);
+                    Aviso(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
                     return;
                 }
             }
@@ -215,12 +124,11 @@ void CadastroBimestral::Excluir()
 
 void CadastroBimestral::ImportarBimestreAnterior()
 {
-    const QString bim = estado().BimReferencia;
+    const QString bim = contexto().BimReferencia;
     if (bim.isEmpty()) return;   // no open bimester: nothing to carry over
-    auto& banco = estado().BancoOrgao;
+    const auto& banco = contexto().BancoOrgao;
     try {
         if (!def_.substitui && bim == QLatin1String("201101")) {
-            GridAnexo->setItemCount(0);
             PreencheGrid();
             return;
         }
@@ -261,8 +169,6 @@ void CadastroBimestral::ImportarBimestreAnterior()
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro na Atualização."), ex);
     }
-    GridAnexo->setItemCount(0);
-    Matriz.clear();
     PreencheGrid();
 }
 

@@ -3,10 +3,11 @@
 // classification. Both are one grid of code and description over a table of rows keyed by
 // (bimester, code); what differs (table, captions, messages, whether a delete checks the
 // revenue rows, how the carry-over works) is a DefinicaoCadastro.
-#include "core/Grades.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
 
 #include <QString>
-#include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -27,7 +28,7 @@ struct DefinicaoCadastro {
     bool substitui;          // the carry-over replaces the list (after the question) or only adds
 };
 
-class CadastroBimestral : public QWidget {
+class CadastroBimestral : public JanelaEntrada {
     Q_OBJECT
 public:
     CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai);
@@ -39,7 +40,6 @@ public:
     QPushButton* cmdAjuda = nullptr;
     QPushButton* cmdFechar = nullptr;
     QLabel* Label1 = nullptr;
-    MatrizGrade Matriz;   // [0] code, [1] description; rows from 1
 
     void FormataGrid();
     void PreencheGrid();
@@ -49,6 +49,7 @@ public:
 private:
     void ligaEventos();
     DefinicaoCadastro def_;
+    std::unique_ptr<GradeTabela> cadastro_;   // field 0 code, field 1 description
 };
 
 class frmCadFontes : public CadastroBimestral {

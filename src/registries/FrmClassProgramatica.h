@@ -1,10 +1,11 @@
 #pragma once
 // The bimester's budget programmes (first tab) and the projects and activities of the
 // programme last clicked (second tab).
-#include "core/Grades.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
 
 #include <QString>
-#include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
 
-class FrmClassProgramatica : public QWidget {
+class FrmClassProgramatica : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit FrmClassProgramatica(QWidget* pai = nullptr);
@@ -30,8 +31,6 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblPrograma = nullptr;
-    MatrizGrade MatrizProgramas;
-    MatrizGrade MatrizProjetos;
 
     void FormataGrid();
     void PreencheGrid();
@@ -42,4 +41,7 @@ private:
     void eventosProgramas();
     void eventosProjetos();
     void selecionaPrograma();
+
+    std::unique_ptr<GradeTabela> programas_;   // code, description
+    std::unique_ptr<GradeTabela> projetos_;    // code, description of the selected programme's projects
 };

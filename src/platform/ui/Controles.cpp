@@ -63,4 +63,18 @@ void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPus
     geral->addWidget(lista, 1);
 }
 
+void dispoeGrade(QWidget* janela, QWidget* principal, std::initializer_list<QWidget*> abaixo,
+                 std::initializer_list<QWidget*> botoes, bool aDireita)
+{
+    auto* linha = new QHBoxLayout;
+    if (aDireita) linha->addStretch(1);
+    for (auto* b : botoes)
+        if (b) linha->addWidget(b);
+    auto* geral = new QVBoxLayout(janela);
+    geral->addWidget(principal, 1);
+    for (auto* w : abaixo)
+        if (w) geral->addWidget(w);
+    geral->addLayout(linha);
+}
+
 }  // namespace plataforma::ui

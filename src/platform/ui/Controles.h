@@ -24,6 +24,11 @@ void configuraListaSomenteLeitura(QTableWidget* lista);
 // The layout of a register window: its fields on the left, a column of buttons on the right,
 // and the list of what is stored below both.
 void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPushButton*> botoes, QWidget* lista);
+// The layout of a grid window (or tab page): `principal` (a grid, a tab control) takes the space,
+// the widgets of `abaixo` follow it, and a row of `botoes` closes it, pushed to the right when
+// `aDireita`. A null item is skipped.
+void dispoeGrade(QWidget* janela, QWidget* principal, std::initializer_list<QWidget*> abaixo,
+                 std::initializer_list<QWidget*> botoes, bool aDireita = true);
 
 // The hourglass pointer for as long as it lives: the arrow comes back however the work ends.
 class Ampulheta {
