@@ -10,7 +10,7 @@ using plataforma::ui::corBGR;
 using plataforma::ui::Estilo;
 using plataforma::ui::TipoEdicao;
 
-namespace coluna {
+namespace Colunas {
 
 Def texto(const QString& titulo, int larguraTwips, int tamanhoMaximo)
 {
@@ -46,18 +46,18 @@ Def lista(const QString& titulo, int larguraTwips, const QList<plataforma::ui::I
     return c;
 }
 
-}  // namespace coluna
+}  // namespace Colunas
 
-void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, const QList<coluna::Def>& colunas)
+void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, const QList<Colunas::Def>& colunas)
 {
     grade->limparColunas();
     for (const auto& c : colunas) grade->adicionarColuna(c);
     grade->setItemCount(0);
 }
 
-void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<coluna::Def> colunas)
+void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<Colunas::Def> colunas)
 {
-    DefineColunas(grade, QList<coluna::Def>(colunas));
+    DefineColunas(grade, QList<Colunas::Def>(colunas));
 }
 
 void DefineEstilos(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<const char*> nomes)

@@ -6,11 +6,11 @@
 // modifiers say the rest:
 //
 //     DefineColunas(GridReceita, {
-//         coluna::texto("Código", 1200, 15).naoEditavel().comBotao(),
-//         coluna::texto("indice", 1500, 15).oculta(),
-//         coluna::texto("Descrição", 4000, 100).soExibicao(),   // filled by code: Tab skips it
-//         coluna::moeda("Inicial"),
-//         coluna::lista("Tipo", 1500, {{"1", "1-Orçamentária"}, {"2", "2-Intra-Orçamentária"}}),
+//         Colunas::texto("Código", 1200, 15).naoEditavel().comBotao(),
+//         Colunas::texto("indice", 1500, 15).oculta(),
+//         Colunas::texto("Descrição", 4000, 100).soExibicao(),   // filled by code: Tab skips it
+//         Colunas::moeda("Inicial"),
+//         Colunas::lista("Tipo", 1500, {{"1", "1-Orçamentária"}, {"2", "2-Intra-Orçamentária"}}),
 //     });
 //
 // naoEditavel() leaves a column the form may unlock in BeforeCellEdit reachable by the keyboard;
@@ -28,7 +28,7 @@
 
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-namespace coluna {
+namespace Colunas {
 
 struct Def : plataforma::ui::Coluna {
     Def& comBotao(bool comBotao = true) { botao = comBotao; return *this; }
@@ -47,11 +47,11 @@ Def moeda(const QString& titulo, int larguraTwips = 1500);
 Def data(const QString& titulo, int larguraTwips = 1200);
 Def lista(const QString& titulo, int larguraTwips, const QList<plataforma::ui::ItemLista>& itens);
 
-}  // namespace coluna
+}  // namespace Colunas
 
 // Replaces the grid's columns by these, in order, and sets its row count to 0.
-void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<coluna::Def> colunas);
-void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, const QList<coluna::Def>& colunas);
+void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<Colunas::Def> colunas);
+void DefineColunas(plataforma::ui::GradeNaoVinculada* grade, const QList<Colunas::Def>& colunas);
 
 // Gives the grid these house styles: "Cinza", "BimAnterior", "Bloqueada", "Verde", "Amarelo",
 // "Preenchido", "EmBranco", "CellLink", "OK", "Error". An unknown name is a mistake of the form

@@ -37,14 +37,19 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, ContextoOrgao contexto, const
 
 bool GradeTabela::carrega(const QString& sql, const QList<plataforma::db::Valor>& valores, bool guardadas)
 {
-    return carrega([&] { return contexto_.BancoOrgao.consulta(sql, valores); }, guardadas);
+    return carrega([&](bool& g) {
+        g = guardadas;
+        return contexto_.BancoOrgao.consulta(sql, valores);
+    });
 }
 
-bool GradeTabela::carrega(const std::function<plataforma::db::Recordset()>& consulta, bool guardadas)
+bool GradeTabela::carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta)
 {
     plataforma::ui::Ampulheta ampulheta;
     try {
-        linhas.carrega(consulta(), guardadas);
+        bool guardadas = true;
+        auto rs = consulta(guardadas);
+        linhas.carrega(std::move(rs), guardadas);
     } catch (const std::exception& ex) {
         linhas.limpa();
         grade_->setItemCount(0);

@@ -68,7 +68,9 @@ public:
     // rows: the grid reads every row again). Under the hourglass; a failure shows MensagemErro
     // with the load's text, leaves the grid empty and returns false.
     bool carrega(const QString& sql, const QList<plataforma::db::Valor>& valores = {}, bool guardadas = true);
-    bool carrega(const std::function<plataforma::db::Recordset()>& consulta, bool guardadas = true);
+    // The same with the form's own query, which may say that the rows it gives are not stored
+    // yet (lines shown from another bimester: their first update inserts them).
+    bool carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta);
 
 private:
     void liga();

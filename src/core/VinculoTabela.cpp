@@ -139,14 +139,22 @@ QList<Valor> VinculoTabela::valores(const QList<int>& quais, const Celulas& celu
     return v;
 }
 
+QString VinculoTabela::filtroChave() const
+{
+    QStringList partes;
+    for (int i : chave_) partes << campos_[i].nome + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+QList<Valor> VinculoTabela::valoresChave(const Celulas& celulas) const { return valores(chave_, celulas); }
+
 QString VinculoTabela::condicaoChave() const
 {
     if (chave_.isEmpty() && colunaBimestre_.isEmpty())
         erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem chave").arg(tabela_));
-    QStringList partes;
-    if (!colunaBimestre_.isEmpty()) partes << colunaBimestre_ + QStringLiteral(" = ?");
-    for (int i : chave_) partes << campos_[i].nome + QStringLiteral(" = ?");
-    return partes.join(QStringLiteral(" AND "));
+    if (colunaBimestre_.isEmpty()) return filtroChave();
+    return chave_.isEmpty() ? colunaBimestre_ + QStringLiteral(" = ?")
+                            : colunaBimestre_ + QStringLiteral(" = ? AND ") + filtroChave();
 }
 
 void VinculoTabela::insere(const Celulas& celulas) const

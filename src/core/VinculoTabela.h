@@ -62,6 +62,11 @@ public:
     void exclui(const Celulas& guardadas) const;
     // Whether the bimester holds a row with the key of `celulas`.
     bool existe(const Celulas& celulas) const;
+    // For the form's own queries about a row: "c1 = ? AND c2 = ? ..." over the key's mapped
+    // columns (the bimester not included), and their values for the row of `celulas`.
+    QString filtroChave() const;
+    QList<plataforma::db::Valor> valoresChave(const Celulas& celulas) const;
+
     // The bimester's rows become exactly the array's rows (field f = grid column f + 1), in one
     // transaction: all or nothing.
     void substituiBimestre(const MatrizLinhas& linhas) const;

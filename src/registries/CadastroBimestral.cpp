@@ -54,8 +54,8 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
 void CadastroBimestral::FormataGrid()
 {
     try {
-        DefineColunas(GridAnexo, {coluna::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
-                                  coluna::texto(QStringLiteral("Descrição"), 8000, 255)});
+        DefineColunas(GridAnexo, {Colunas::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
+                                  Colunas::texto(QStringLiteral("Descrição"), 8000, 255)});
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }

@@ -90,8 +90,8 @@ void FrmClassProgramatica::FormataGrid()
 {
     try {
         for (auto* g : {GridAnexo, GridProjeto})
-            DefineColunas(g, {coluna::texto(g == GridAnexo ? QStringLiteral("Programa") : QStringLiteral("Projeto"), 700, 10),
-                              coluna::texto(QStringLiteral("Descrição"), 8000, 255)});
+            DefineColunas(g, {Colunas::texto(g == GridAnexo ? QStringLiteral("Programa") : QStringLiteral("Projeto"), 700, 10),
+                              Colunas::texto(QStringLiteral("Descrição"), 8000, 255)});
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }

@@ -56,8 +56,8 @@ public:
             TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão."});
         receitas->regraLinha = [this](bool& cancelar) { cancelar = grade->valor(1).toString().isEmpty(); };
         carrega([this] {
-            DefineColunas(grade, {coluna::texto("Código", 1200, 15), coluna::texto("Fonte", 1000, 3), coluna::moeda("Inicial"),
-                                  coluna::moeda("Atualizada"), coluna::moeda("No Bimestre"), coluna::moeda("Até o Bimestre")});
+            DefineColunas(grade, {Colunas::texto("Código", 1200, 15), Colunas::texto("Fonte", 1000, 3), Colunas::moeda("Inicial"),
+                                  Colunas::moeda("Atualizada"), Colunas::moeda("No Bimestre"), Colunas::moeda("Até o Bimestre")});
             receitas->carrega("SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
                               "ValorRealizadoBimestre, ValorRealizadoExercicio FROM tabReceitaMovimento "
                               "WHERE BimReferencia = ? ORDER BY 1, 2",

@@ -1,11 +1,12 @@
 #pragma once
 // Anexo 02 (expenditure by function and sub-function) is never typed: it is rebuilt from the
 // bimester's Anexo 01 expenditure rows, and frmAnexo02 shows it read-only.
-#include "core/Grades.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
 #include "platform/db/Banco.h"
 
 #include <QString>
-#include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,7 @@ namespace plataforma::ui { class GradeNaoVinculada; }
 // Returns whether the rebuild was written.
 bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bimReferencia);
 
-class frmAnexo02 : public QWidget {
+class frmAnexo02 : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo02(QWidget* pai = nullptr);
@@ -29,8 +30,9 @@ public:
     QPushButton* cmdAjuda = nullptr;
     QLabel* Label1 = nullptr;
 
-    MatrizGrade MatrizAnexo02;   // 18 fields by rows, slot 0 unused
-
     void FormataGrid();
     void PreencheGrid();
+
+private:
+    std::unique_ptr<GradeTabela> anexo02_;   // MatrizAnexo02: 18 fields by rows
 };

@@ -1,8 +1,7 @@
 // The expenditure row's rules: descriptions looked up after a code is typed, the derived
 // amounts, the appropriation carried from bimester 01, and the check before a commit.
 #include "Celulas.h"
-#include "ChaveDespesa.h"
-#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "frmAnexo1D.h"
 #include "platform/ui/Controles.h"
@@ -11,11 +10,6 @@
 using plataforma::db::Valor;
 
 namespace {
-QList<Valor> chaveAtual(plataforma::ui::GradeNaoVinculada* g)
-{
-    return orcamento::ComoValores(orcamento::ChaveDaLinha([g](int c) { return g->valor(c); }));
-}
-
 Moeda somaOuZero(const Valor& v) { return v.ehNulo() ? Moeda() : v.paraMoeda(); }
 }  // namespace
 
@@ -25,13 +19,12 @@ void frmAnexo1D::calculaacumulado()
     try {
         // Earlier bimesters of this exercise only: rows of a previous year carried into the
         // table never count.
-        QList<Valor> valores{Valor(bim_), Valor(bim_.left(4))};
-        valores += chaveAtual(GridDespesas);
-        auto rs = banco_.consulta(QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre) "
-                                                 "FROM tabDespesaMovimento WHERE BimReferencia < ? "
-                                                 "AND substr(BimReferencia, 1, 4) = ? AND ") +
-                                      orcamento::CondicaoChave(),
-                                  valores);
+        const QString& bim = contexto().BimReferencia;
+        auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre) "
+                                                                "FROM tabDespesaMovimento WHERE BimReferencia < ? "
+                                                                "AND substr(BimReferencia, 1, 4) = ? AND ") +
+                                                     despesas_->vinculo.filtroChave(),
+                                                 QList<Valor>{bim, bim.left(4)} + chaveAtual());
         if (rs.eof()) {
             ValorEmpAnterior = Moeda();
             ValorLiqAnterior = Moeda();
@@ -51,12 +44,10 @@ void frmAnexo1D::verificainicial()
         // The appropriation belongs to the row's whole classification, so bimester 01's row
         // with the same eleven-part key supplies it (and never an unrelated row that merely
         // shares the nature code).
-        QList<Valor> valores{Valor(bim_.left(4) + QStringLiteral("01"))};
-        valores += chaveAtual(GridDespesas);
-        auto rs = banco_.consulta(QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento "
-                                                 "WHERE BimReferencia = ? AND ") +
-                                      orcamento::CondicaoChave(),
-                                  valores);
+        auto rs = contexto().BancoOrgao.consulta(
+            QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento WHERE BimReferencia = ? AND ") +
+                despesas_->vinculo.filtroChave(),
+            QList<Valor>{contexto().BimReferencia.left(4) + QStringLiteral("01")} + chaveAtual());
         if (rs.eof()) {
             ValorDotInicialBim01 = Moeda();
             ValorDotAtualizadaBim01 = Moeda();
@@ -72,11 +63,12 @@ void frmAnexo1D::verificainicial()
 void frmAnexo1D::celulaEditada(int coluna)
 {
     auto* g = GridDespesas;
+    const QString& bim = contexto().BimReferencia;
     const auto t = [g](int c) { return orcamento::texto(g->valor(c)); };
     const auto v = [g](int c) { return orcamento::valor(g->valor(c)); };
     // The first description of a code, when there is one; otherwise the cell keeps its text.
     const auto descreve = [&](int destino, const QString& sql, const QList<Valor>& valores) {
-        auto rs = banco_.consulta(sql, valores);
+        auto rs = contexto().BancoOrgao.consulta(sql, valores);
         if (!rs.eof()) g->setValor(destino, rs.campo(0).paraQVariant());
     };
     try {
@@ -88,12 +80,12 @@ void frmAnexo1D::celulaEditada(int coluna)
                 descreve(2,
                          QStringLiteral("SELECT Descricao FROM tabFonte WHERE Fonte = ? "
                                         "ORDER BY BimReferencia = ? DESC, BimReferencia DESC LIMIT 1"),
-                         {TrocaApostrofo(t(1)), bim_});
+                         {TrocaApostrofo(t(1)), bim});
             break;
         case 3:
             if (!t(3).isEmpty())
                 descreve(4, QStringLiteral("SELECT Descricao FROM tabInstitucional WHERE Codigo = ? AND BimReferencia = ?"),
-                         {TrocaApostrofo(t(3)), bim_});
+                         {TrocaApostrofo(t(3)), bim});
             break;
         case 5:
             if (!t(5).isEmpty())
@@ -105,7 +97,7 @@ void frmAnexo1D::celulaEditada(int coluna)
                 descreve(9,
                          QStringLiteral("SELECT Descricao FROM tabProjeto WHERE Programa = ? AND Projeto = ? "
                                         "AND bimreferencia = ?"),
-                         {TrocaApostrofo(t(7)), TrocaApostrofo(t(8)), bim_});
+                         {TrocaApostrofo(t(7)), TrocaApostrofo(t(8)), bim});
             break;
         case 10:
             if (!t(10).isEmpty())
@@ -113,7 +105,7 @@ void frmAnexo1D::celulaEditada(int coluna)
                          {TrocaApostrofo(t(10).mid(4, 2))});
             g->setValor(16, orcamento::duasCasas(ValorEmpAnterior));
             g->setValor(18, orcamento::duasCasas(ValorLiqAnterior));
-            if (bim_.mid(5, 1) != u"1") {
+            if (bim.mid(5, 1) != u"1") {
                 verificainicial();
                 g->setValor(12, QVariant::fromValue(ValorDotInicialBim01));
                 g->setValor(14, QVariant::fromValue(ValorDotAtualizadaBim01));
@@ -121,13 +113,13 @@ void frmAnexo1D::celulaEditada(int coluna)
             break;
         case 12:
         case 13:
-            g->setValor(14, orcamento::duasCasas(v(12) + v(13)));
+            g->setValor(14, orcamento::duasCasas(orcamento::soma(v(12), v(13))));
             break;
         case 15:
-            g->setValor(16, orcamento::duasCasas(v(15) + ValorEmpAnterior));
+            g->setValor(16, orcamento::duasCasas(orcamento::soma(v(15), ValorEmpAnterior)));
             break;
         case 17:
-            g->setValor(18, orcamento::duasCasas(v(17) + ValorLiqAnterior));
+            g->setValor(18, orcamento::duasCasas(orcamento::soma(v(17), ValorLiqAnterior)));
             break;
         default:
             break;
@@ -141,14 +133,15 @@ QString frmAnexo1D::Valida()
 {
     auto* g = GridDespesas;
     const QString natureza = orcamento::texto(g->valor(10));
-    const auto v = [g](int c) { return orcamento::valor(g->valor(c)); };
+    // The row's money cells all read: the commit checked them before these rules run.
+    const auto v = [g](int c) { return orcamento::valor(g->valor(c)).value_or(Moeda()); };
     const QString quebra = QStringLiteral("\r\n");
     QString msg;
     falhaValidacao_ = false;
     plataforma::ui::Ampulheta a;
     try {
         const auto existe = [&](const char* tabela, const QString& codigo) {
-            return !banco_
+            return !contexto().BancoOrgao
                         .consulta(QStringLiteral("SELECT Codigo FROM %1 WHERE Codigo = ?").arg(QLatin1String(tabela)),
                                   {TrocaApostrofo(codigo)})
                         .eof();

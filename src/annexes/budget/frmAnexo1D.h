@@ -3,19 +3,16 @@
 // with the code searches and pickers, the derived values (updated appropriation, amounts to
 // date, bimester 01's appropriation) and the row check. Closing the window rebuilds the
 // bimester's Anexo 02.
-#include "core/Grades.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
 #include "platform/base/Moeda.h"
-#include "platform/db/Banco.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
+#include <memory>
 
 class QPushButton;
-namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
-class frmAnexo1D : public QWidget {
+class frmAnexo1D : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo1D(QWidget* pai = nullptr);
@@ -25,9 +22,6 @@ public:
     QPushButton* cmdExcluir = nullptr;
     QPushButton* cmdFechar = nullptr;
     QPushButton* cmdAjuda = nullptr;
-
-    // 19 fields by rows; row r is grid row r, slot 0 unused.
-    MatrizGrade MatrizDespesas;
 
     // The current row's amounts of the earlier bimesters, and its appropriation in bimester 01.
     Moeda ValorEmpAnterior;
@@ -43,23 +37,18 @@ public:
     QString Valida();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void aoFechar() override;
 
 private:
     void ligaEventos();
     void celulaEditada(int coluna);
     void antesDeGravar(bool& cancelar);
     void botaoCelula(int coluna);
-    void incluiLinha(plataforma::ui::BufferLinha& b, bool& cancelar);
-    void atualizaLinha(int linha, plataforma::ui::BufferLinha& b, bool& cancelar);
-    void excluiLinha(int linha, bool& cancelar);
+    // The current row's key parts, for the queries of the earlier bimesters and of bimester 01.
+    QList<plataforma::db::Valor> chaveAtual() const;
 
-    // The window works on the body and bimester it loaded, even if they change meanwhile.
-    plataforma::db::Banco banco_;
-    QString bim_;
-    // The ten classification parts each loaded or saved row is stored under (slot 0 unused),
-    // so an update or delete reaches that stored row even after its code cells were edited.
-    QList<QStringList> chaves_;
+    // The 19 columns of MatrizDespesas; the row's key is stored under the ten classification
+    // parts, so an edited code cell moves the stored row.
+    std::unique_ptr<GradeTabela> despesas_;
     bool falhaValidacao_ = false;
-    bool fechado_ = false;
 };

@@ -3,20 +3,18 @@
 // source) on the first tab, and the whole revenue chart of the body's sphere with the
 // bimester's sums on the second. Opening (from bimester 02 on) and closing the window carry
 // the previous bimester's rows forward (importadados).
-#include "core/Grades.h"
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
 #include "platform/base/Moeda.h"
-#include "platform/db/Banco.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
-#include <QWidget>
+#include <memory>
 
 class QPushButton;
 class QTabWidget;
-namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
-class frmAnexo1R : public QWidget {
+class frmAnexo1R : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo1R(QWidget* pai = nullptr);
@@ -30,8 +28,6 @@ public:
     QPushButton* cmdFechar = nullptr;
     QPushButton* cmdAjuda = nullptr;
 
-    MatrizGrade MatrizReceita;     // detail: 9 fields by rows, slot 0 unused
-    MatrizGrade MatrizServicos;    // summary: 8 fields by rows, slot 0 unused
     QList<Moeda> MatrizExercicio;  // summary: each line's year-to-date sum as read
 
     void FormataGrid();
@@ -42,24 +38,19 @@ public:
     void importadados();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void aoFechar() override;
 
 private:
     void ligaEventosDetalhe();
     void ligaEventosResumo();
     void celulaEditada(int coluna);
     void botaoCelula(int coluna);
-    void incluiLinha(plataforma::ui::BufferLinha& b, bool& cancelar);
-    void atualizaLinha(int linha, plataforma::ui::BufferLinha& b, bool& cancelar);
-    void excluiLinha(int linha, bool& cancelar);
     bool municipal() const;
 
-    // The window works on the body, bimester and sphere it loaded.
-    plataforma::db::Banco banco_;
-    QString bim_;
-    QString codigoOrgao_;
-    // Per detail row (slot 0 unused): the code and source it is stored under, or an empty
-    // pair for a row shown from bimester 01 that the open bimester does not hold yet.
-    QList<QPair<QString, QString>> chaves_;
-    bool fechado_ = false;
+    // Detail (MatrizReceita): code, source, indicator, description, four amounts, group. A row
+    // shown from bimester 01 that the open bimester does not hold yet is not stored: its first
+    // update inserts it.
+    std::unique_ptr<GradeTabela> receitas_;
+    // Summary (MatrizServicos): code, indicator, description, four sums, group prefix.
+    std::unique_ptr<GradeTabela> resumo_;
 };
