@@ -1,6 +1,7 @@
 // Saving the configuration window: the body record and the open bimester's three persons.
 #include "frmConfSistema.h"
 
+#include "frmConfSistema_Responsavel.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
@@ -90,21 +91,13 @@ bool frmConfSistema::GravaConfiguracao(bool comIntegracao)
             return true;
         }
         const QString bim = mov.campo(0).paraTexto();
-        const QStringList pessoa = {QStringLiteral("Nome"),       QStringLiteral("CPF"),         QStringLiteral("Funcao"),
-                                    QStringLiteral("ID"),         QStringLiteral("Email"),       QStringLiteral("Telefone"),
-                                    QStringLiteral("Celular"),    QStringLiteral("Logradouro"),  QStringLiteral("Complemento"),
-                                    QStringLiteral("CEP"),        QStringLiteral("Bairro"),      QStringLiteral("Cidade"),
-                                    QStringLiteral("UF")};
-        gravaLinha(b, QStringLiteral("tabResponsavelInformacao"), bim, pessoa,
-                   {t(txtINome), digitos(txtICPF), t(cmbFuncao), t(txtIRG), t(txtIEmail), t(txtITelefone),
-                    t(txtICelular), t(txtILogradouro), t(txtIComplemento), t(txtICEP), t(txtIBairro), t(txtICidade),
-                    t(txtIUF)});
-        const QStringList caminhos = {QStringLiteral("CaminhoArquivoComprovacaoRel"),
-                                      QStringLiteral("CaminhoArquivoComprovacaoRgf")};
-        gravaLinha(b, QStringLiteral("tabResponsavelPreenchimento"), bim, pessoa + caminhos,
-                   {t(txtPNome), digitos(txtPCPF), t(txtPFuncao), t(txtPRG), t(txtPEmail), t(txtPTelefone),
-                    t(txtPCelular), t(txtPLogradouro), t(txtPComplemento), t(txtPCEP), t(txtPBairro), t(txtPCidade),
-                    t(txtPUF), txtArquivoComprovacaoREL->text(), txtArquivoComprovacaoRGF->text()},
+        gravaLinha(b, pessoaInformacao_->tabela(), bim, pessoaInformacao_->colunas(), pessoaInformacao_->valores());
+        // The person who fills in also carries the receipts: their paths, and the files' bytes.
+        gravaLinha(b, pessoaPreenchimento_->tabela(), bim,
+                   pessoaPreenchimento_->colunas() +
+                       QStringList{QStringLiteral("CaminhoArquivoComprovacaoRel"), QStringLiteral("CaminhoArquivoComprovacaoRgf")},
+                   pessoaPreenchimento_->valores() +
+                       QList<Valor>{txtArquivoComprovacaoREL->text(), txtArquivoComprovacaoRGF->text()},
                    {QStringLiteral("ArquivoComprovacaoRel"), QStringLiteral("ArquivoComprovacaoRgf")},
                    {QByteArray(), QByteArray()});
         const QList<std::pair<QLineEdit*, QString>> comprovantes = {
@@ -118,22 +111,8 @@ bool frmConfSistema::GravaConfiguracao(bool comIntegracao)
             b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET %1 = ? WHERE BimReferencia = ?").arg(coluna),
                       {*bytes, bim});
         }
-
-        Valor nascimento;
-        if (!SoNumeros(txtCData_Nascimento->text()).isEmpty()) {
-            const auto data = LeDataDigitada(txtCData_Nascimento->text());
-            if (!data) throw std::runtime_error("Data de nascimento inválida: " + txtCData_Nascimento->text().toStdString());
-            nascimento = *data;
-        }
-        gravaLinha(b, QStringLiteral("tabResponsavelContabilidade"), bim,
-                   {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Profissao"), QStringLiteral("RG"),
-                    QStringLiteral("Email"), QStringLiteral("Telefone"), QStringLiteral("Celular"),
-                    QStringLiteral("Data_Nascimento"), QStringLiteral("Estado_Civil"), QStringLiteral("Logradouro"),
-                    QStringLiteral("Complemento"), QStringLiteral("CEP"), QStringLiteral("Bairro"),
-                    QStringLiteral("Cidade"), QStringLiteral("UF")},
-                   {digitos(txtCCpf), t(txtcNome), t(txtCProfissao), t(txtCRG), t(txtCEmail), t(txtCTelefone),
-                    t(txtCCelular), nascimento, t(cmbEstadoCivil), t(txtCLogradouro), t(txtCComplemento), t(txtCCEP),
-                    t(txtCBairro), t(txtCCidade), t(txtCUF)});
+        gravaLinha(b, pessoaContabilidade_->tabela(), bim, pessoaContabilidade_->colunas(),
+                   pessoaContabilidade_->valores());
         tr.confirma();
         return true;
     } catch (const std::exception& ex) {

@@ -1,6 +1,7 @@
 #include "frmConfSistema.h"
 
 #include "JanelasAbertas.h"
+#include "frmConfSistema_Responsavel.h"
 #include "RegistroOrgao.h"
 #include "frmOrgaos.h"
 #include "core/AnexosObrigatorios.h"
@@ -17,6 +18,7 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/LimiteDeTexto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -67,15 +69,6 @@ void linha(QFormLayout* f, const QString& rotulo, QWidget* campo)
     auto* l = new QLabel(rotulo, campo->parentWidget());
     l->setBuddy(campo);
     f->addRow(l, campo);
-}
-
-// The first item that contains the stored text; an empty text clears the selection and a
-// text no item contains leaves it as it was.
-void selecionaPorTexto(QComboBox* c, const QString& texto)
-{
-    if (texto.isEmpty()) return c->setCurrentIndex(-1);
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).contains(texto, Qt::CaseInsensitive)) return c->setCurrentIndex(i);
 }
 
 QString texto(const plataforma::db::Recordset& rs, const char* coluna)
@@ -129,68 +122,66 @@ frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
     linha(f0, QStringLiteral("&U.F.:"), cmbUF = lista(t0, "cmbUF", UnidadesFederativas));
     TabConf->addTab(t0, QStringLiteral("Dados do Órgão"));
 
-    auto* t1 = new QWidget(TabConf);
-    auto* f1 = new QFormLayout(t1);
-    linha(f1, QStringLiteral("&Nome:(*)"), txtINome = caixa(t1, "txtINome", 100));
-    linha(f1, QStringLiteral("&Função:"),
-          cmbFuncao = lista(t1, "cmbFuncao",
-                            {QStringLiteral("GOVERNADOR"), QStringLiteral("PREFEITO"), QStringLiteral("PRESIDENTE DE CÂMARA"),
-                             QStringLiteral("SECRETÁRIO"), QStringLiteral("PRESIDENTE DE ÓRGÃO"),
-                             QStringLiteral("DIRETOR DE ÓRGÃO")}));
-    linha(f1, QStringLiteral("CP&F:(*)"), txtICPF = caixa(t1, "txtICPF", 14));
-    linha(f1, QStringLiteral("&RG:"), txtIRG = caixa(t1, "txtIRG", 10));
-    linha(f1, QStringLiteral("E-&Mail:"), txtIEmail = caixa(t1, "txtIEmail", 60));
-    linha(f1, QStringLiteral("&Telefone:(*)"), txtITelefone = caixa(t1, "txtITelefone", 10));
-    linha(f1, QStringLiteral("Ce&lular:"), txtICelular = caixa(t1, "txtICelular", 10));
-    linha(f1, QStringLiteral("En&dereço:"), txtILogradouro = caixa(t1, "txtILogradouro", 100));
-    linha(f1, QStringLiteral("C&omplemento:"), txtIComplemento = caixa(t1, "txtIComplemento", 30));
-    linha(f1, QStringLiteral("&Bairro:"), txtIBairro = caixa(t1, "txtIBairro", 30));
-    linha(f1, QStringLiteral("C&idade:"), txtICidade = caixa(t1, "txtICidade", 50));
-    linha(f1, QStringLiteral("C&EP:"), txtICEP = caixa(t1, "txtICEP", 10));
-    linha(f1, QStringLiteral("&U.F.:"), txtIUF = lista(t1, "txtIUF", UnidadesFederativas));
-    TabConf->addTab(t1, QStringLiteral("Dirigente do Orgão"));
-
-    auto* t2 = new QWidget(TabConf);
-    auto* f2 = new QFormLayout(t2);
-    linha(f2, QStringLiteral("&Nome:(*)"), txtPNome = caixa(t2, "txtPNome", 100));
-    linha(f2, QStringLiteral("&Função:"), txtPFuncao = caixa(t2, "txtPFuncao", 50));
-    linha(f2, QStringLiteral("CP&F:(*)"), txtPCPF = caixa(t2, "txtPCPF", 14));
-    linha(f2, QStringLiteral("&RG:"), txtPRG = caixa(t2, "txtPRG", 10));
-    linha(f2, QStringLiteral("E-&Mail:"), txtPEmail = caixa(t2, "txtPEmail", 60));
-    linha(f2, QStringLiteral("&Telefone:(*)"), txtPTelefone = caixa(t2, "txtPTelefone", 10));
-    linha(f2, QStringLiteral("Ce&lular:"), txtPCelular = caixa(t2, "txtPCelular", 10));
-    linha(f2, QStringLiteral("En&dereço:"), txtPLogradouro = caixa(t2, "txtPLogradouro", 100));
-    linha(f2, QStringLiteral("C&omplemento:"), txtPComplemento = caixa(t2, "txtPComplemento", 30));
-    linha(f2, QStringLiteral("&Bairro:"), txtPBairro = caixa(t2, "txtPBairro", 30));
-    linha(f2, QStringLiteral("C&idade:"), txtPCidade = caixa(t2, "txtPCidade", 50));
-    linha(f2, QStringLiteral("C&EP:"), txtPCEP = caixa(t2, "txtPCEP", 10));
-    linha(f2, QStringLiteral("&U.F.:"), txtPUF = lista(t2, "txtPUF", UnidadesFederativas));
-    TabConf->addTab(t2, QStringLiteral("Resp. pelo Preenchimento"));
-
-    auto* t3 = new QWidget(TabConf);
-    auto* f3 = new QFormLayout(t3);
-    linha(f3, QStringLiteral("&Nome:(*)"), txtcNome = caixa(t3, "txtcNome", 100));
-    linha(f3, QStringLiteral("&Profissão"), txtCProfissao = caixa(t3, "txtCProfissao", 50));
-    linha(f3, QStringLiteral("CP&F:(*)"), txtCCpf = caixa(t3, "txtCCpf", 14));
-    linha(f3, QStringLiteral("&RG:"), txtCRG = caixa(t3, "txtCRG", 10));
-    txtCData_Nascimento = caixa(t3, "txtCData_Nascimento", 0);
-    txtCData_Nascimento->setInputMask(QStringLiteral("99/99/9999;_"));
-    linha(f3, QStringLiteral("Data Nas&cimento:(*)"), txtCData_Nascimento);
-    linha(f3, QStringLiteral("&Estado Civil(*)"),
-          cmbEstadoCivil = lista(t3, "cmbEstadoCivil",
-                                 {QStringLiteral("Casado (a)"), QStringLiteral("Divorciado (a)"),
-                                  QStringLiteral("Separado (a) Judicialmente"), QStringLiteral("Viúvo (a)"),
-                                  QStringLiteral("Solteiro (a)")}));
-    linha(f3, QStringLiteral("E-&Mail:"), txtCEmail = caixa(t3, "txtCEmail", 60));
-    linha(f3, QStringLiteral("&Telefone:(*)"), txtCTelefone = caixa(t3, "txtCTelefone", 10));
-    linha(f3, QStringLiteral("Celular:"), txtCCelular = caixa(t3, "txtCCelular", 10));
-    linha(f3, QStringLiteral("En&dereço:(*)"), txtCLogradouro = caixa(t3, "txtCLogradouro", 100));
-    linha(f3, QStringLiteral("C&omplemento:"), txtCComplemento = caixa(t3, "txtCComplemento", 30));
-    linha(f3, QStringLiteral("&Bairro:(*)"), txtCBairro = caixa(t3, "txtCBairro", 30));
-    linha(f3, QStringLiteral("C&idade:(*)"), txtCCidade = caixa(t3, "txtCCidade", 50));
-    linha(f3, QStringLiteral("C&EP:(*)"), txtCCEP = caixa(t3, "txtCCEP", 10));
-    linha(f3, QStringLiteral("&U.F.:(*)"), txtCUF = lista(t3, "txtCUF", UnidadesFederativas));
-    TabConf->addTab(t3, QStringLiteral("Resp. pela Contabilidade"));
+    const QStringList funcoes = {QStringLiteral("GOVERNADOR"),          QStringLiteral("PREFEITO"),
+                                 QStringLiteral("PRESIDENTE DE CÂMARA"), QStringLiteral("SECRETÁRIO"),
+                                 QStringLiteral("PRESIDENTE DE ÓRGÃO"),  QStringLiteral("DIRETOR DE ÓRGÃO")};
+    const QStringList estadosCivis = {QStringLiteral("Casado (a)"), QStringLiteral("Divorciado (a)"),
+                                      QStringLiteral("Separado (a) Judicialmente"), QStringLiteral("Viúvo (a)"),
+                                      QStringLiteral("Solteiro (a)")};
+    using C = CampoPessoa;
+    pessoaInformacao_ = new PainelResponsavel(
+        QStringLiteral("tabResponsavelInformacao"),
+        {{&txtINome, "txtINome", "&Nome:(*)", "Nome", 100},
+         {&cmbFuncao, "cmbFuncao", "&Função:", "Funcao", 0, C::Texto, funcoes},
+         {&txtICPF, "txtICPF", "CP&F:(*)", "CPF", 14, C::Cpf},
+         {&txtIRG, "txtIRG", "&RG:", "ID", 10},
+         {&txtIEmail, "txtIEmail", "E-&Mail:", "Email", 60},
+         {&txtITelefone, "txtITelefone", "&Telefone:(*)", "Telefone", 10},
+         {&txtICelular, "txtICelular", "Ce&lular:", "Celular", 10},
+         {&txtILogradouro, "txtILogradouro", "En&dereço:", "Logradouro", 100},
+         {&txtIComplemento, "txtIComplemento", "C&omplemento:", "Complemento", 30},
+         {&txtIBairro, "txtIBairro", "&Bairro:", "Bairro", 30},
+         {&txtICidade, "txtICidade", "C&idade:", "Cidade", 50},
+         {&txtICEP, "txtICEP", "C&EP:", "CEP", 10},
+         {&txtIUF, "txtIUF", "&U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
+        TabConf);
+    TabConf->addTab(pessoaInformacao_, QStringLiteral("Dirigente do Orgão"));
+    pessoaPreenchimento_ = new PainelResponsavel(
+        QStringLiteral("tabResponsavelPreenchimento"),
+        {{&txtPNome, "txtPNome", "&Nome:(*)", "Nome", 100},
+         {&txtPFuncao, "txtPFuncao", "&Função:", "Funcao", 50},
+         {&txtPCPF, "txtPCPF", "CP&F:(*)", "CPF", 14, C::Cpf},
+         {&txtPRG, "txtPRG", "&RG:", "ID", 10},
+         {&txtPEmail, "txtPEmail", "E-&Mail:", "Email", 60},
+         {&txtPTelefone, "txtPTelefone", "&Telefone:(*)", "Telefone", 10},
+         {&txtPCelular, "txtPCelular", "Ce&lular:", "Celular", 10},
+         {&txtPLogradouro, "txtPLogradouro", "En&dereço:", "Logradouro", 100},
+         {&txtPComplemento, "txtPComplemento", "C&omplemento:", "Complemento", 30},
+         {&txtPBairro, "txtPBairro", "&Bairro:", "Bairro", 30},
+         {&txtPCidade, "txtPCidade", "C&idade:", "Cidade", 50},
+         {&txtPCEP, "txtPCEP", "C&EP:", "CEP", 10},
+         {&txtPUF, "txtPUF", "&U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
+        TabConf);
+    TabConf->addTab(pessoaPreenchimento_, QStringLiteral("Resp. pelo Preenchimento"));
+    pessoaContabilidade_ = new PainelResponsavel(
+        QStringLiteral("tabResponsavelContabilidade"),
+        {{&txtcNome, "txtcNome", "&Nome:(*)", "Nome", 100},
+         {&txtCProfissao, "txtCProfissao", "&Profissão", "Profissao", 50},
+         {&txtCCpf, "txtCCpf", "CP&F:(*)", "CPF", 14, C::Cpf},
+         {&txtCRG, "txtCRG", "&RG:", "RG", 10},
+         {&txtCData_Nascimento, "txtCData_Nascimento", "Data Nas&cimento:(*)", "Data_Nascimento", 0, C::Data},
+         {&cmbEstadoCivil, "cmbEstadoCivil", "&Estado Civil(*)", "Estado_Civil", 0, C::Texto, estadosCivis},
+         {&txtCEmail, "txtCEmail", "E-&Mail:", "Email", 60},
+         {&txtCTelefone, "txtCTelefone", "&Telefone:(*)", "Telefone", 10},
+         {&txtCCelular, "txtCCelular", "Celular:", "Celular", 10},
+         {&txtCLogradouro, "txtCLogradouro", "En&dereço:(*)", "Logradouro", 100},
+         {&txtCComplemento, "txtCComplemento", "C&omplemento:", "Complemento", 30},
+         {&txtCBairro, "txtCBairro", "&Bairro:(*)", "Bairro", 30},
+         {&txtCCidade, "txtCCidade", "C&idade:(*)", "Cidade", 50},
+         {&txtCCEP, "txtCCEP", "C&EP:(*)", "CEP", 10},
+         {&txtCUF, "txtCUF", "&U.F.:(*)", "UF", 0, C::Texto, UnidadesFederativas}},
+        TabConf);
+    TabConf->addTab(pessoaContabilidade_, QStringLiteral("Resp. pela Contabilidade"));
 
     auto* t4 = new QWidget(TabConf);
     auto* v4 = new QVBoxLayout(t4);
@@ -274,8 +265,6 @@ frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
     connect(cmdArquivoREL, &QPushButton::clicked, this, [this] { escolheArquivo(txtArquivoComprovacaoREL); });
     connect(cmdArquivoRGF, &QPushButton::clicked, this, [this] { escolheArquivo(txtArquivoComprovacaoRGF); });
     connect(txtCGC, &QLineEdit::editingFinished, this, [this] { saiCgc(); });
-    for (QLineEdit* cpf : {txtICPF, txtPCPF, txtCCpf})
-        connect(cpf, &QLineEdit::editingFinished, this, [this, cpf] { saiCpf(cpf); });
     connect(TabConf, &QTabWidget::currentChanged, this, [this](int t) {
         if (t == 5 && txtPNome->text().isEmpty())
             servicos().dialogos().mensagem(
@@ -303,9 +292,19 @@ void frmConfSistema::showEvent(QShowEvent* e)
 
 void frmConfSistema::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        TabConf->setCurrentIndex(0);
-        TabConf->setTabVisible(5, false);
+    if (e->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            // A box or dialog this window opens takes the activation only for a while: coming
+            // back from it is no new activation, so the user stays on the tab and field it was
+            // about. Coming back from another of the program's windows is one.
+            const QWidget* ativa = QApplication::activeWindow();
+            while (ativa && ativa != this) ativa = ativa->parentWidget();
+            voltaDeOutraJanela_ = QApplication::activeWindow() && !ativa;
+        } else if (voltaDeOutraJanela_) {
+            voltaDeOutraJanela_ = false;
+            TabConf->setCurrentIndex(0);
+            TabConf->setTabVisible(5, false);
+        }
     }
     QDialog::changeEvent(e);
 }
@@ -319,11 +318,10 @@ void frmConfSistema::LabelsVisiveis()
 
 void frmConfSistema::LimpaConfiguracao()
 {
-    for (int t = 0; t <= 3; ++t)
-        for (auto* c : TabConf->widget(t)->findChildren<QLineEdit*>()) c->clear();
+    for (auto* c : TabConf->widget(0)->findChildren<QLineEdit*>()) c->clear();
+    for (auto* pessoa : {pessoaInformacao_, pessoaPreenchimento_, pessoaContabilidade_}) pessoa->limpa();
     txtArquivoComprovacaoREL->clear();
     txtArquivoComprovacaoRGF->clear();
-    for (auto* c : {cmbFuncao, txtIUF, txtPUF, txtCUF, cmbEstadoCivil}) c->setCurrentIndex(-1);
     cmbUF->setCurrentIndex(int(UnidadesFederativas.indexOf(QStringLiteral("LU"))));
 }
 
@@ -367,120 +365,42 @@ void frmConfSistema::CarregaConfiguracao()
         txtCEP->setText(texto(rs, "CEP"));
         txtBairro->setText(texto(rs, "Bairro"));
         txtCidade->setText(texto(rs, "Cidade"));
-        if (!texto(rs, "UF").isEmpty()) selecionaPorTexto(cmbUF, texto(rs, "UF"));
+        if (!texto(rs, "UF").isEmpty()) SelecionaPorTexto(cmbUF, texto(rs, "UF"));
         chkBackup->setChecked(frmMenu::BackupAtivo());
-        CarregaResponsavelInformacao(e.BimReferencia);
-        CarregaResponsavelPreenchimento(e.BimReferencia);
-        CarregaResponsavelContabilidade(e.BimReferencia);
+        CarregaResponsaveis(e.BimReferencia);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação."), ex);
     }
 }
 
-namespace {
-plataforma::db::Recordset linhaDoBimestre(const QString& tabela, const QString& bim)
+void frmConfSistema::CarregaResponsaveis(const QString& bim)
 {
     const auto& b = estado().BancoOrgao;
-    if (bim.isEmpty()) return b.consulta(QStringLiteral("SELECT * FROM %1").arg(tabela));
-    return b.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?").arg(tabela), {bim});
-}
-}  // namespace
-
-void frmConfSistema::CarregaResponsavelInformacao(const QString& bim)
-{
-    try {
-        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelInformacao"), bim);
-        if (rs.eof()) return;
-        txtINome->setText(texto(rs, "Nome"));
-        txtICPF->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
-        selecionaPorTexto(cmbFuncao, texto(rs, "Funcao"));
-        txtIRG->setText(texto(rs, "ID"));
-        txtIEmail->setText(texto(rs, "Email"));
-        txtITelefone->setText(texto(rs, "Telefone"));
-        txtICelular->setText(texto(rs, "Celular"));
-        txtILogradouro->setText(texto(rs, "Logradouro"));
-        txtIComplemento->setText(texto(rs, "Complemento"));
-        txtICEP->setText(texto(rs, "CEP"));
-        txtIBairro->setText(texto(rs, "Bairro"));
-        txtICidade->setText(texto(rs, "Cidade"));
-        selecionaPorTexto(txtIUF, texto(rs, "UF"));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação."), ex);
-    }
-}
-
-void frmConfSistema::CarregaResponsavelPreenchimento(const QString& bim)
-{
-    try {
-        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelPreenchimento"), bim);
-        if (rs.eof()) return;
-        txtPNome->setText(texto(rs, "Nome"));
-        txtPCPF->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
-        txtPFuncao->setText(texto(rs, "Funcao"));
-        txtPRG->setText(texto(rs, "ID"));
-        txtPEmail->setText(texto(rs, "Email"));
-        txtPTelefone->setText(texto(rs, "Telefone"));
-        txtPCelular->setText(texto(rs, "Celular"));
-        txtPLogradouro->setText(texto(rs, "Logradouro"));
-        txtPComplemento->setText(texto(rs, "Complemento"));
-        txtPCEP->setText(texto(rs, "CEP"));
-        txtPBairro->setText(texto(rs, "Bairro"));
-        txtPCidade->setText(texto(rs, "Cidade"));
-        selecionaPorTexto(txtPUF, texto(rs, "UF"));
-        txtArquivoComprovacaoREL->setText(texto(rs, "CaminhoArquivoComprovacaoRel"));
-        txtArquivoComprovacaoRGF->setText(texto(rs, "CaminhoArquivoComprovacaoRgf"));
-        findChild<QGroupBox*>(QStringLiteral("fraComprovacao"))->setEnabled(true);
-        lblExisteREL->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRel")).paraBytes().isEmpty());
-        // Asked of the bimester, not of the box: the receipt tab is never on screen, so the
-        // box never counts as visible.
-        lblExisteRGF->setVisible(!rs.campo(QStringLiteral("ArquivoComprovacaoRgf")).paraBytes().isEmpty() && !semRgf_);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pelo Preenchimento."), ex);
-    }
-}
-
-void frmConfSistema::CarregaResponsavelContabilidade(const QString& bim)
-{
-    try {
-        auto rs = linhaDoBimestre(QStringLiteral("tabResponsavelContabilidade"), bim);
-        if (rs.eof()) return;
-        txtcNome->setText(texto(rs, "Nome"));
-        txtCCpf->setText(FormataCpfCnpj(texto(rs, "CPF"), true));
-        txtCProfissao->setText(texto(rs, "Profissao"));
-        txtCRG->setText(texto(rs, "RG"));
-        txtCEmail->setText(texto(rs, "Email"));
-        txtCTelefone->setText(texto(rs, "Telefone"));
-        txtCCelular->setText(texto(rs, "Celular"));
-        const auto& nascimento = rs.campo(QStringLiteral("Data_Nascimento"));
-        txtCData_Nascimento->setText(nascimento.ehNulo() ? QString()
-                                                         : nascimento.paraData().toString(QStringLiteral("dd/MM/yyyy")));
-        selecionaPorTexto(cmbEstadoCivil, texto(rs, "Estado_Civil"));
-        txtCLogradouro->setText(texto(rs, "Logradouro"));
-        txtCComplemento->setText(texto(rs, "Complemento"));
-        txtCCEP->setText(texto(rs, "CEP"));
-        txtCBairro->setText(texto(rs, "Bairro"));
-        txtCCidade->setText(texto(rs, "Cidade"));
-        selecionaPorTexto(txtCUF, texto(rs, "UF"));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Contabilidade."), ex);
+    const std::pair<PainelResponsavel*, const char*> pessoas[] = {
+        {pessoaInformacao_, "Erro ao tentar Localizar Dados do Responsável pela Informação."},
+        {pessoaPreenchimento_, "Erro ao tentar Localizar Dados do Responsável pelo Preenchimento."},
+        {pessoaContabilidade_, "Erro ao tentar Localizar Dados do Responsável pela Contabilidade."}};
+    for (const auto& [pessoa, textoErro] : pessoas) {
+        try {
+            const auto rs = pessoa->carrega(b, bim);
+            if (!rs || pessoa != pessoaPreenchimento_) continue;
+            // The person who fills in also carries the receipts' paths and whether they are stored.
+            txtArquivoComprovacaoREL->setText(rs->campo(QStringLiteral("CaminhoArquivoComprovacaoRel")).paraTexto());
+            txtArquivoComprovacaoRGF->setText(rs->campo(QStringLiteral("CaminhoArquivoComprovacaoRgf")).paraTexto());
+            findChild<QGroupBox*>(QStringLiteral("fraComprovacao"))->setEnabled(true);
+            lblExisteREL->setVisible(!rs->campo(QStringLiteral("ArquivoComprovacaoRel")).paraBytes().isEmpty());
+            // Asked of the bimester, not of the box: the receipt tab is never on screen, so the
+            // box never counts as visible.
+            lblExisteRGF->setVisible(!rs->campo(QStringLiteral("ArquivoComprovacaoRgf")).paraBytes().isEmpty() && !semRgf_);
+        } catch (const std::exception& ex) {
+            MensagemErro(QString::fromUtf8(textoErro), ex);
+        }
     }
 }
 
 void frmConfSistema::saiCgc()
 {
     if (!txtCGC->text().isEmpty()) txtCGC->setText(mascaraCgc(SoNumeros(txtCGC->text())));
-}
-
-void frmConfSistema::saiCpf(QLineEdit* caixaCpf)
-{
-    const QString digitos = SoNumeros(caixaCpf->text());
-    if (!ValidaCPF(digitos)) {
-        caixaCpf->clear();
-        servicos().dialogos().mensagem(QStringLiteral("O número de CPF é inválido."), QStringLiteral("Erro"),
-                                       Icone::Informacao);
-        return;
-    }
-    caixaCpf->setText(FormataCpfCnpj(digitos, true));
 }
 
 bool frmConfSistema::ConfiguracaoValida()

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class PainelResponsavel;
 
 class frmConfSistema : public QDialog {
     Q_OBJECT
@@ -67,14 +68,16 @@ protected:
 private:
     void CarregaConfiguracao();
     void LimpaConfiguracao();
-    void CarregaResponsavelInformacao(const QString& bim);
-    void CarregaResponsavelPreenchimento(const QString& bim);
-    void CarregaResponsavelContabilidade(const QString& bim);
+    // The three persons of the bimester, one tab each (CarregaResponsavelInformacao,
+    // …Preenchimento, …Contabilidade of the Parts, one routine).
+    void CarregaResponsaveis(const QString& bim);
     void escolheArquivo(QLineEdit* caixa);
-    void saiCpf(QLineEdit* caixa);
     void saiCgc();
     void removeOrgaoCriado();
 
+    PainelResponsavel* pessoaInformacao_ = nullptr;
+    PainelResponsavel* pessoaPreenchimento_ = nullptr;
+    PainelResponsavel* pessoaContabilidade_ = nullptr;
     QString CodigoOrgaoAoAbrir;
     // The body folder this window made for a body it set up, so that abandoning that set-up
     // removes only what the window itself created.
@@ -82,4 +85,6 @@ private:
     QString codigoCriadoAqui_;
     // The open bimester is the first or the fifth, which carry no RGF receipt.
     bool semRgf_ = false;
+    // The window last lost the activation to a window that is not one of its own boxes.
+    bool voltaDeOutraJanela_ = false;
 };

@@ -553,3 +553,45 @@ TEST_F(ConfiguracaoTrocaOrgao, OutroOrgaoExistenteNuncaEOferecidoParaExclusao)
     auto pma = plataforma::db::Banco::abre(pastaOrgao(QStringLiteral("PMA/Tuvo.mdb")));
     EXPECT_TRUE(pma.consulta(QStringLiteral("SELECT CGC FROM tabChave")).campo(0).ehNulo());
 }
+
+// A box takes the activation from the window for a while: when it closes, the window is still
+// on the tab the box spoke of, with the focus on its field (coming back from a box is not a
+// new activation of the window, which would bring the first tab back).
+TEST_F(Configuracao, UmaCaixaNaoDevolveAJanelaAoPrimeiroTab)
+{
+    dialogos.comoJanela = true;
+    abre();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    preencheTudo();
+
+    // An invalid CPF on tab 1.
+    janela->TabConf->setCurrentIndex(1);
+    janela->txtICPF->clear();
+    digita(janela->txtICPF, QStringLiteral("123"));
+    QTest::keyClick(janela->txtICPF, Qt::Key_Tab);
+    EXPECT_EQ(dialogos.textos(), QStringList{"O número de CPF é inválido."});
+    QApplication::processEvents();
+    EXPECT_EQ(janela->TabConf->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), janela->txtICPF);
+
+    // A missing accountant field when saving: tab 3, the accountant's name.
+    dialogos.limpa();
+    janela->txtICPF->setText(QStringLiteral("111.444.777-35"));
+    janela->txtCBairro->clear();
+    clica(janela->cmdAplicarConf);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{"Campos Obrigatórios do responsável pela contabilidade devem ser informados."});
+    QApplication::processEvents();
+    EXPECT_EQ(janela->TabConf->currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), janela->txtcNome);
+
+    // Coming back from another window of the program is a new activation: the first tab.
+    QDialog outra;
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_EQ(janela->TabConf->currentIndex(), 0);
+}

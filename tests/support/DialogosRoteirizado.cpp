@@ -1,5 +1,8 @@
 #include "support/DialogosRoteirizado.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using plataforma::Icone;
@@ -78,14 +81,30 @@ std::optional<DialogosRoteirizado::Roteiro> DialogosRoteirizado::proxima(std::in
     return r;
 }
 
+void DialogosRoteirizado::tomaAtivacao() const
+{
+    if (!comoJanela) return;
+    QWidget* dono = QApplication::activeWindow();
+    QDialog caixa(dono);
+    caixa.show();
+    caixa.activateWindow();
+    if (!QTest::qWaitForWindowActive(&caixa)) ADD_FAILURE() << "DialogosRoteirizado: a caixa não ficou ativa";
+    caixa.hide();
+    if (!dono) return;
+    dono->activateWindow();
+    if (!QTest::qWaitForWindowActive(dono)) ADD_FAILURE() << "DialogosRoteirizado: a janela não voltou a ficar ativa";
+}
+
 void DialogosRoteirizado::mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
+    tomaAtivacao();
     caixas_.append({Tipo::Mensagem, texto, titulo, icone, {QStringLiteral("OK")}, QStringLiteral("OK"), {}, {},
                     QStringLiteral("OK")});
 }
 
 bool DialogosRoteirizado::pergunta(const QString& texto, const QString& titulo, Icone icone, bool padraoSim)
 {
+    tomaAtivacao();
     Caixa c{Tipo::Pergunta, texto, titulo, icone, {QStringLiteral("Sim"), QStringLiteral("Não")},
             padraoSim ? QStringLiteral("Sim") : QStringLiteral("Não"), {}, {}, {}};
     const auto r = proxima({Tecla::Sim, Tecla::Nao}, c);
@@ -98,6 +117,7 @@ bool DialogosRoteirizado::pergunta(const QString& texto, const QString& titulo, 
 Resposta DialogosRoteirizado::perguntaComCancelar(const QString& texto, const QString& titulo, Icone icone,
                                                   Resposta padrao)
 {
+    tomaAtivacao();
     const QStringList botoes{QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")};
     const auto indice = [](Resposta x) { return x == Resposta::Sim ? 0 : x == Resposta::Nao ? 1 : 2; };
     Caixa c{Tipo::PerguntaComCancelar, texto, titulo, icone, botoes, botoes[indice(padrao)], {}, {}, {}};
@@ -114,6 +134,7 @@ Resposta DialogosRoteirizado::perguntaComCancelar(const QString& texto, const QS
 std::optional<QString> DialogosRoteirizado::entradaTexto(const QString& pergunta, const QString& titulo,
                                                          const QString& padrao)
 {
+    tomaAtivacao();
     Caixa c{Tipo::EntradaTexto, pergunta, titulo, Icone::Nenhum, {QStringLiteral("OK"), QStringLiteral("Cancelar")},
             QStringLiteral("OK"), padrao, {}, {}};
     const auto r = proxima({Tecla::Texto, Tecla::Cancela}, c);
@@ -127,6 +148,7 @@ std::optional<QString> DialogosRoteirizado::entradaTexto(const QString& pergunta
 QString DialogosRoteirizado::escolhaDeArquivo(Tipo tipo, const QString& titulo, const QString& filtro,
                                               const QString& inicial)
 {
+    tomaAtivacao();
     Caixa c{tipo, titulo, titulo, Icone::Nenhum, {}, {}, inicial, filtro, {}};
     const auto r = proxima({Tecla::Caminho, Tecla::Cancela}, c);
     const QString caminho = r && r->tecla == Tecla::Caminho ? r->valor : QString();

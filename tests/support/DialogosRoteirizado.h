@@ -36,6 +36,11 @@ public:
     DialogosRoteirizado& digita(const QString& texto); // a text input answered with OK
     DialogosRoteirizado& escolhe(const QString& caminho); // a file or folder chooser
 
+    // As on screen: each box, while it is answered, takes the activation from the window under
+    // it and gives it back when it closes, as a real box does (windows that react to being
+    // activated again can then be tested).
+    bool comoJanela = false;
+
     const QList<Caixa>& caixas() const { return caixas_; }
     QStringList textos() const;  // the text of every box, in order
     QStringList titulos() const;
@@ -61,6 +66,7 @@ private:
     // gives nothing (a wrongly kinded head is consumed, so one mistake fails once).
     std::optional<Roteiro> proxima(std::initializer_list<Tecla> aceitas, const Caixa& caixa);
     QString escolhaDeArquivo(Tipo tipo, const QString& titulo, const QString& filtro, const QString& inicial);
+    void tomaAtivacao() const;
 
     QList<Roteiro> fila_;
     QList<Caixa> caixas_;
