@@ -465,7 +465,7 @@ void frmConfSistema::cmdLoc_Click()
             lista.exec();
         }
         if (e.PastaDados.trimmed().isEmpty()) return;
-        FechaJanelasAbertas();
+        if (!FechaJanelasAbertas()) return;  // a window refused its pending row: the body stays
         AbreBancoOrgao();
         // The persons shown (and saved on closing) are those of the chosen body's own open
         // bimester, not of the bimester the previous body had open.

@@ -225,7 +225,7 @@ void frmControleMov::NovoMovimento()
                          QStringLiteral("Erro"), Icone::Informacao);
             return;
         }
-        FechaJanelasAbertas();
+        if (!FechaJanelasAbertas()) return;  // a window refused its pending row: the bimester stays
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, DataAbertura, Situacao) "
                                  "VALUES (?, ?, 'ABERTO')"),
                   {novo, servicos().relogio().hoje()});
@@ -299,7 +299,7 @@ void frmControleMov::ReabrirMovimento()
             return;
         }
         const QString bim = bimestreDaLinha();
-        FechaJanelasAbertas();
+        if (!FechaJanelasAbertas()) return;  // a window refused its pending row: the bimester stays
         b.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = 'REABERTO', DataReabertura = ?, "
                                  "DataFechamento = NULL, MotivoReabertura = ? WHERE BimReferencia = ?"),
                   {servicos().relogio().hoje(), txtMotivo->text(), bim});

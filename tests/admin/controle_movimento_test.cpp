@@ -1,9 +1,13 @@
 // Bimester control: opening, closing and reopening bimesters as a user does.
 #include "AdminDeTeste.h"
 #include "admin/frmControleMov.h"
+#include "core/frmMenu.h"
 #include "support/DirigeGrade.h"
+#include "support/JanelaReceitaDeTeste.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -265,4 +269,46 @@ TEST_F(ControleMovimento, FecharJanelaMostraAnexosSoQuandoOBimestreMudou)
         clica(janela->cmdFechar);
     }
     EXPECT_EQ(mostrados, 1);
+}
+
+// An entry window must close before the bimester changes, storing its pending row first. A row
+// it refuses keeps it open, and then the new bimester waits: nothing changes under the window.
+TEST_F(ControleMovimento, NovoBimestreEsperaAJanelaQueRecusaSuaLinha)
+{
+    movimentos({{"201202", "FECHADO"}});
+    estado().BimReferencia = QStringLiteral("201202");
+    frmMenu menu;
+    auto* receita = new JanelaReceitaDeTeste;
+    menu.areaTrabalho()->addSubWindow(receita)->setAttribute(Qt::WA_DeleteOnClose);
+    menu.show();
+    receita->show();
+    teste::DirigeGrade g(receita->grade);
+    g.clicar(-1, 1);
+    g.digitar(QStringLiteral("11120200"));
+    g.tab();
+    g.digitar(QStringLiteral("001"));
+    g.tab();
+    g.digitar(QStringLiteral("1,2,3"));
+    g.tab();
+    abre();
+    dialogos.sim();
+    clica(janela->cmdNovo);
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_TRUE(dialogos.textos()[1].startsWith(QStringLiteral("Erro ao formatar valor.")));
+    EXPECT_EQ(situacao(QStringLiteral("201203")), QStringLiteral("<sem linha>"));
+    EXPECT_EQ(menu.areaTrabalho()->subWindowList().size(), 1);
+
+    // Corrected, the row is stored in the window's own bimester and the new one opens.
+    dialogos.limpa();
+    g.clicar(-1, 3);
+    g.digitar(QStringLiteral("1,5"));
+    g.tab();
+    dialogos.sim();
+    clica(janela->cmdNovo);
+    EXPECT_EQ(situacao(QStringLiteral("201203")), QStringLiteral("ABERTO"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabReceitaMovimento WHERE BimReferencia = '201202' "
+                                   "AND ValorPrevistoInicial = 15000")),
+              1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.areaTrabalho()->subWindowList().isEmpty());
 }

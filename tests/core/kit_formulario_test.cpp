@@ -9,6 +9,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/JanelaReceitaDeTeste.h"
 #include "support/OrgaoDeTeste.h"
 
 #include <QApplication>
@@ -21,57 +22,6 @@ using plataforma::ui::GradeNaoVinculada;
 using Campo = MatrizLinhas::Campo;
 
 namespace {
-
-// Revenue rows of the window's bimester: code and source (the key), four amounts.
-class JanelaDeTeste : public JanelaEntrada {
-public:
-    GradeNaoVinculada* grade = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    std::unique_ptr<GradeTabela> receitas;
-    int fechamentos = 0;
-    int linhasAoFechar = -1;
-
-    JanelaDeTeste()
-    {
-        setObjectName("JanelaDeTeste");
-        grade = criaGrade("Grade");
-        cmdgravar = botaoGravar(grade);
-        cmdFechar = botaoFechar();
-        auto* l = new QVBoxLayout(this);
-        l->addWidget(grade);
-        l->addWidget(cmdgravar);
-        l->addWidget(cmdFechar);
-        resize(900, 400);
-        receitas = std::make_unique<GradeTabela>(
-            grade,
-            VinculoTabela(contexto(), "tabReceitaMovimento",
-                          {{1, "Codigo_tabReceitaCodigo", [](const QString& t) { return t.trimmed(); }},
-                           {2, "FonteRecursos"},
-                           {3, "ValorPrevistoInicial"},
-                           {4, "ValorPrevistoAtualizado"},
-                           {5, "ValorRealizadoBimestre"},
-                           {6, "ValorRealizadoExercicio"}}),
-            QList{Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda},
-            TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão."});
-        receitas->regraLinha = [this](bool& cancelar) { cancelar = grade->valor(1).toString().isEmpty(); };
-        carrega([this] {
-            DefineColunas(grade, {Colunas::texto("Código", 1200, 15), Colunas::texto("Fonte", 1000, 3), Colunas::moeda("Inicial"),
-                                  Colunas::moeda("Atualizada"), Colunas::moeda("No Bimestre"), Colunas::moeda("Até o Bimestre")});
-            receitas->carrega("SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
-                              "ValorRealizadoBimestre, ValorRealizadoExercicio FROM tabReceitaMovimento "
-                              "WHERE BimReferencia = ? ORDER BY 1, 2",
-                              {contexto().BimReferencia});
-        });
-    }
-
-protected:
-    void aoFechar() override
-    {
-        ++fechamentos;
-        linhasAoFechar = int(contexto().BancoOrgao.consulta("SELECT * FROM tabReceitaMovimento").contaRegistros());
-    }
-};
 
 class KitFormulario : public OrgaoDeTeste {
 protected:
@@ -173,7 +123,7 @@ TEST_F(KitFormulario, LinhaEditadaGravaPelaChaveGuardadaEExcluiAQueEstaNoBanco)
 {
     receita("201203", "11120200", "001", "5");
     receita("201203", "11130500", "001", "6");
-    JanelaDeTeste j;
+    JanelaReceitaDeTeste j;
     j.show();
     teste::DirigeGrade g(j.grade);
     ASSERT_EQ(j.grade->itemCount(), 2);
@@ -227,7 +177,7 @@ TEST_F(KitFormulario, ValorIlegivelRecusaALinhaUmaVez)
         SCOPED_TRACE(std::string(c.digitado) + (c.colado ? " colado" : ""));
         executa({"DELETE FROM tabReceitaMovimento"});
         dialogos.limpa();
-        JanelaDeTeste j;
+        JanelaReceitaDeTeste j;
         j.show();
         teste::DirigeGrade g(j.grade);
         g.clicar(-1, 1);
@@ -267,7 +217,7 @@ TEST_F(KitFormulario, ValorIlegivelRecusaALinhaUmaVez)
 TEST_F(KitFormulario, ChaveQueOBimestreJaTemERecusadaAntesDoBanco)
 {
     receita("201203", "11120200", "001", "5");
-    JanelaDeTeste j;
+    JanelaReceitaDeTeste j;
     j.receitas->avisoChaveRepetida = "Este código ja existe";
     j.show();
     teste::DirigeGrade g(j.grade);
@@ -292,7 +242,7 @@ TEST_F(KitFormulario, ChaveQueOBimestreJaTemERecusadaAntesDoBanco)
 
 TEST_F(KitFormulario, FecharGravaALinhaPendenteNoContextoDaJanelaEUmaRecusaAMantemAberta)
 {
-    auto j = new JanelaDeTeste;
+    auto j = new JanelaReceitaDeTeste;
     j->setAttribute(Qt::WA_DeleteOnClose, false);
     j->show();
     // The working state moves on: the window still writes into the bimester it opened with.
