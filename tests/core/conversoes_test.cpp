@@ -38,6 +38,34 @@ TEST_F(Conversoes, ConverteValorIlegivelMostraOErroEDaZero)
     }
 }
 
+// The reader under ConverteValor tells an unreadable text from zero, without a box; its
+// boxed form shows ConverteValor's box once and says it failed.
+TEST_F(Conversoes, LeValorDistingueIlegivelDeZero)
+{
+    const std::pair<QString, std::optional<qint64>> casos[] = {
+        {"", 0}, {"  ", 0}, {"0", 0}, {"1.234,56", 12345600}, {"R$ -1.234,56", -12345600},
+        {"99999999999999,99", 999999999999999900}, {"-", std::nullopt}, {"abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"1,234,56", std::nullopt}, {"999999999999999,99", std::nullopt},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        const auto lido = LeValor(texto);
+        EXPECT_EQ(lido.has_value(), esperado.has_value()) << texto.toStdString();
+        if (lido && esperado) EXPECT_EQ(lido->dezMilesimos(), *esperado) << texto.toStdString();
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_FALSE(LeValorOuAvisa(QStringLiteral("1,2,3")));
+    EXPECT_EQ(LeValorOuAvisa(QStringLiteral("7")), *Moeda::deTexto(u"7"));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.textos()[0],
+              QStringLiteral("Erro ao formatar valor.\rOrigem.: Tuvo\rNúmero.: 13\rDescrição.: Tipo incompatível: '1,2,3'"));
+
+    // A grid cell: money as it is, numbers as amounts, text read as typed.
+    EXPECT_EQ(LeValorCelula(QVariant::fromValue(*Moeda::deTexto(u"2,5"))), *Moeda::deTexto(u"2,5"));
+    EXPECT_EQ(LeValorCelula(QVariant(3)), *Moeda::deTexto(u"3"));
+    EXPECT_EQ(LeValorCelula(QVariant()), Moeda());
+    EXPECT_FALSE(LeValorCelula(QVariant(QStringLiteral("1,2,3"))));
+}
+
 TEST_F(Conversoes, FormataValor)
 {
     const std::pair<QString, QString> casos[] = {

@@ -1,5 +1,6 @@
 // The per-bimester registries of sources and institutional codes.
 #include "CadastroDeTeste.h"
+#include "core/Janelas.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/CadastroBimestral.h"
 #include "support/DirigeGrade.h"
@@ -112,6 +113,42 @@ TEST_F(Cadastros, CodigoRepetidoSoAvisa)
     gi.digitar(QStringLiteral("0201"));
     gi.tab();
     EXPECT_EQ(dialogos.textos(), (QStringList{"A fonte já existe", "A classificacao institucional já existe"}));
+}
+
+// The warning as the code is typed, then the same warning refusing the commit: the table's key
+// is never broken, so the engine's own text never reaches the user, and the row waits to be
+// corrected or abandoned.
+TEST_F(Cadastros, CodigoRepetidoRecusadoAntesDoBanco)
+{
+    executa({"INSERT INTO tabFonte VALUES ('201203', '1', 'Tesouro')",
+             "INSERT INTO tabInstitucional VALUES ('201203', '0201', 'Gabinete')"});
+    frmCadFontes fontesJanela;
+    frmCadInstitucional institucionalJanela;
+    const std::pair<CadastroBimestral*, QStringList> casos[] = {
+        {&fontesJanela, {"1", "A fonte já existe"}},
+        {&institucionalJanela, {"0201", "A classificacao institucional já existe"}},
+    };
+    for (const auto& [f, c] : casos) {
+        SCOPED_TRACE(c[1].toStdString());
+        dialogos.limpa();
+        f->show();
+        digitaLinhaNova(*f, c[0], QStringLiteral("Outra"));
+        EXPECT_EQ(dialogos.textos(), (QStringList{c[1], c[1]}));
+        for (const auto& caixa : dialogos.caixas()) EXPECT_EQ(caixa.titulo, TituloPrograma());
+        EXPECT_TRUE(f->GridAnexo->linhaPendente());
+        EXPECT_EQ(f->GridAnexo->linha(), -1);
+        EXPECT_EQ(f->GridAnexo->itemCount(), 1);
+        // Corrected, the row goes in.
+        dialogos.limpa();
+        teste::DirigeGrade g(f->GridAnexo);
+        g.clicar(-1, 1);
+        g.digitar(QStringLiteral("7"));
+        clica(f->cmdgravar);
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_EQ(f->GridAnexo->itemCount(), 2);
+    }
+    EXPECT_EQ(fontes(), (QStringList{"1=Tesouro", "7=Outra"}));
+    EXPECT_EQ(institucionais(), (QStringList{"0201=Gabinete", "7=Outra"}));
 }
 
 TEST_F(Cadastros, CodigoSalvoNaoSeEditaEDescricaoMudaSoNoBimestre)
