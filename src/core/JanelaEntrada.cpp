@@ -48,6 +48,14 @@ QPushButton* JanelaEntrada::botaoAjuda(int contextoAjuda, const char* nome, QWid
     return botao(nome, "&Ajuda", [contextoAjuda] { MostraAjuda(contextoAjuda); }, pai);
 }
 
+void JanelaEntrada::botoesPadrao(GradeNaoVinculada* grade, int contextoAjuda)
+{
+    cmdgravar = botaoGravar(grade);
+    cmdExcluir = botaoExcluir(grade);
+    cmdFechar = botaoFechar();
+    cmdAjuda = botaoAjuda(contextoAjuda);
+}
+
 bool JanelaEntrada::carrega(const std::function<void()>& passos, const QString& textoErro)
 {
     try {

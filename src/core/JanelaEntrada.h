@@ -15,11 +15,12 @@
 //         explicit frmCadExemplo(QWidget* pai = nullptr) : JanelaEntrada(pai) {
 //             setObjectName("frmCadExemplo");
 //             GridAnexo = criaGrade("GridAnexo");
-//             cmdgravar = botaoGravar(GridAnexo);
-//             cmdFechar = botaoFechar();
-//             ... layout, GradeTabela ...
+//             botoesPadrao(GridAnexo, 10001);     // cmdgravar, cmdExcluir, cmdFechar, cmdAjuda
+//             plataforma::ui::dispoeGrade(this, GridAnexo, {}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});
+//             ... GradeTabela ...
 //             carrega([this] { FormataGrids(this); FormataGrid(); PreencheGrid(); });
 //         }
+//         plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
 //     protected:
 //         void aoFechar() override { /* what the Part does on unload */ }
 //     };
@@ -41,6 +42,13 @@ public:
     // Closes the window, and its frame in the work area; what "&Fechar" does.
     void fecha();
 
+    // The standard buttons under the names most Parts give them; null until the form makes
+    // them (botoesPadrao, or botaoGravar() and the others one by one).
+    QPushButton* cmdgravar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdFechar = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+
 protected:
     // What the window does as it closes, after its grids stored their pending rows. Runs once.
     virtual void aoFechar() {}
@@ -54,6 +62,9 @@ protected:
                               const char* legenda = "E&xcluir", QWidget* pai = nullptr);
     QPushButton* botaoFechar(const char* nome = "cmdFechar", QWidget* pai = nullptr);
     QPushButton* botaoAjuda(int contextoAjuda, const char* nome = "cmdAjuda", QWidget* pai = nullptr);
+    // cmdgravar "&Gravar", cmdExcluir "E&xcluir" on the grid, cmdFechar "&Fechar" and cmdAjuda
+    // "&Ajuda" with the help context.
+    void botoesPadrao(plataforma::ui::GradeNaoVinculada* grade, int contextoAjuda);
 
     // The form's load: the steps under one trap; a failure shows MensagemErro with the text.
     bool carrega(const std::function<void()>& passos,

@@ -34,11 +34,7 @@ public:
     CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai);
 
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton* Command1 = nullptr;   // "Importar do Bimestre Anterior"
     QLabel* Label1 = nullptr;
 
     void FormataGrid();

@@ -21,9 +21,6 @@ public:
     QTabWidget* SSTab1 = nullptr;
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     plataforma::ui::GradeNaoVinculada* GridProjeto = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
     QPushButton* ImportarPrograma = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command1 = nullptr;

@@ -15,8 +15,6 @@
 class JanelaReceitaDeTeste : public JanelaEntrada {
 public:
     plataforma::ui::GradeNaoVinculada* grade = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdFechar = nullptr;
     std::unique_ptr<GradeTabela> receitas;
     int fechamentos = 0;
     int linhasAoFechar = -1;

@@ -74,11 +74,8 @@ frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
     setObjectName(QStringLiteral("frmAnexo02"));
     setWindowTitle(QStringLiteral("Anexo 02 - Despesas por Função"));
     GridDespesas = criaGrade("GridDespesas");
-    // The view takes no input: both commands find nothing to do.
-    cmdgravar = botaoGravar(GridDespesas);
-    cmdExcluir = botaoExcluir(GridDespesas);
-    cmdFechar = botaoFechar();
-    cmdAjuda = botaoAjuda(10002);
+    // The view takes no input: "&Gravar" and "E&xcluir" find nothing to do.
+    botoesPadrao(GridDespesas, 10002);
     Label1 = new QLabel(QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução Vesk/LU n° 036/2005, "
                                        "art. 3°, § 2°, inciso II"),
                         this);

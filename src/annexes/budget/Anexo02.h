@@ -9,7 +9,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
 // Replaces the bimester's rows of tabDespFuncMovimento by the grouped sums of its expenditure
@@ -24,10 +23,6 @@ public:
     explicit frmAnexo02(QWidget* pai = nullptr);
 
     plataforma::ui::GradeNaoVinculada* GridDespesas = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
     QLabel* Label1 = nullptr;
 
     void FormataGrid();

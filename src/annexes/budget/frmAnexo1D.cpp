@@ -53,10 +53,7 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
     setObjectName(QStringLiteral("frmAnexo1D"));
     setWindowTitle(QStringLiteral("Anexo 01 - Despesa"));
     GridDespesas = criaGrade("GridDespesas");
-    cmdgravar = botaoGravar(GridDespesas);
-    cmdExcluir = botaoExcluir(GridDespesas);
-    cmdFechar = botaoFechar();
-    cmdAjuda = botaoAjuda(10001);
+    botoesPadrao(GridDespesas, 10001);
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});
     resize(1100, 520);
 

@@ -10,18 +10,12 @@
 #include <QString>
 #include <memory>
 
-class QPushButton;
-
 class frmAnexo1D : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo1D(QWidget* pai = nullptr);
 
     plataforma::ui::GradeNaoVinculada* GridDespesas = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
 
     // The current row's amounts of the earlier bimesters, and its appropriation in bimester 01.
     Moeda ValorEmpAnterior;

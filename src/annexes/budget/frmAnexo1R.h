@@ -25,8 +25,6 @@ public:
     QPushButton* Command2 = nullptr;   // "&Gravar" of the detail tab
     QPushButton* Command1 = nullptr;   // "&Excluir" of the detail tab
     QPushButton* cmdGravar = nullptr;  // "&Gravar" of the summary tab
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
 
     QList<Moeda> MatrizExercicio;  // summary: each line's year-to-date sum as read
 
