@@ -151,6 +151,7 @@ bool frmRelAnexo1R::CarregaReceitaTemp()
                                                     "WHERE length(grupo_stn) >= 1 ORDER BY rowid"));
         const QString bim = InverteAnoMes(DigitosBimestre(txtBimReferencia));
         const QString bimAno = MesAno(bim);
+        const ContextoOrgao contexto = ContextoOrgao::atual();
         Transacao t(banco);
         banco.executa(QStringLiteral("DELETE FROM tabReceitaTemp"));
         const QString insere = QStringLiteral(
@@ -159,7 +160,7 @@ bool frmRelAnexo1R::CarregaReceitaTemp()
         for (; !grupos.eof(); grupos.proximo()) {
             const QString grupo = grupos.campo(0).paraTexto();
             QList<Valor> v{bimAno, grupo, QString(3 * grupo.size(), u' ') + grupos.campo(1).paraTexto()};
-            for (int coluna = 1; coluna <= 4; ++coluna) v << SomaReceita(bim, grupo, coluna);
+            for (int coluna = 1; coluna <= 4; ++coluna) v << SomaReceita(contexto, bim, grupo, coluna);
             banco.executa(insere, v);
         }
         // The catalogue may list a code twice: one description per line, never two lines.

@@ -2,7 +2,7 @@
 // A body with the report definitions in its folder and the report control recorded, for the
 // report dialogs' tests. The dialogs are driven as a user would: type the bimester, choose the
 // destination and the copies, press "&Ok".
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/base/Moeda.h"
 #include "reports/frmRelAnexo1R.h"
 #include "reports/frmRelatorios.h"
@@ -24,11 +24,8 @@ protected:
     void abre(const QString& codigo, const QString& bimestre = QStringLiteral("201203"),
               const QString& nome = QStringLiteral("CÂMARA D'OESTE"))
     {
-        preparaOrgao(codigo, QStringLiteral("ORG"), bimestre);
-        auto& e = estado();
-        e.NomeOrgao = nome;
-        e.BimReferencia = bimestre;
-        e.BimestreAtual = bimestre.mid(4, 2);
+        abreBimestre(codigo, bimestre, QStringLiteral("ORG"));
+        estado().NomeOrgao = nome;
     }
     // Only the calls are recorded: every run succeeds and nothing is rendered.
     void soGrava()
@@ -44,17 +41,6 @@ protected:
     void executa(const char* sql, const QList<plataforma::db::Valor>& v = {})
     {
         estado().BancoOrgao.executa(QString::fromUtf8(sql), v);
-    }
-    // Every row of a query, fields joined by "|" (money as plain pt-BR text, "1234,5").
-    QStringList linhas(const char* sql)
-    {
-        QStringList r;
-        for (auto rs = estado().BancoOrgao.consulta(QString::fromUtf8(sql)); !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
     }
     static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
 
