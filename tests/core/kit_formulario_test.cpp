@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -277,4 +278,33 @@ TEST_F(KitFormulario, FecharGravaALinhaPendenteNoContextoDaJanelaEUmaRecusaAMant
     delete j;
 }
 
+}  // namespace
+
+namespace {
+TEST_F(KitFormulario, DepoisDaRecusaOTecladoGravaALinhaCorrigida)
+{
+    receita("201203", "11120200", "001", "5");
+    receita("201203", "11130500", "001", "6");
+    dialogos.comoJanela = true;
+    JanelaReceitaDeTeste j;
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    teste::DirigeGrade g(j.grade);
+    g.clicar(1, 4);
+    g.digitar("1.234,56");
+    g.tab();
+    g.tecla(Qt::Key_Down);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(j.grade->linha(), 1);
+    EXPECT_EQ(j.grade->coluna(), 4);
+    g.digitar("1234.56");
+    g.tab();
+    g.tecla(Qt::Key_Down);
+    EXPECT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_FALSE(j.grade->linhaPendente());
+    EXPECT_EQ(j.grade->linha(), 2);
+    EXPECT_EQ(linhas("SELECT ValorPrevistoAtualizado FROM tabReceitaMovimento WHERE Codigo_tabReceitaCodigo = '11120200'"),
+              QStringList{"1234,56"});
+}
 }  // namespace

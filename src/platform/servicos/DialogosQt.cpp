@@ -36,7 +36,11 @@ int mostraCaixa(const QString& texto, const QString& titulo, Icone icone, QMessa
     for (const auto& [botao, legenda] : legendas)
         if (QAbstractButton* b = caixa.button(botao)) b->setText(QString::fromUtf16(legenda));
     if (padrao != QMessageBox::NoButton) caixa.setDefaultButton(padrao);
-    return caixa.exec();
+    const int resposta = caixa.exec();
+    // The window under the box gets the keyboard back, with or without a window manager to
+    // give it: the user goes on typing where the box interrupted.
+    if (QWidget* dono = caixa.parentWidget(); dono && dono->isVisible()) dono->activateWindow();
+    return resposta;
 }
 
 } // namespace
