@@ -1,6 +1,7 @@
 #include "frmAssistentePag3.h"
 
 #include "PersistenciaBD.h"
+#include "core/ColunasGrade.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
@@ -113,8 +114,7 @@ void FormataGradeOrgaos(plataforma::ui::GradeNaoVinculada* grade, bool comSeleca
     coluna("Orgão", TipoEdicao::Nenhuma, 3500);
     grade->setPermiteIncluir(false);
     grade->setPermiteExcluir(false);
-    grade->adicionarEstilo(QStringLiteral("OK"), {plataforma::ui::corBGR(65280), {}, false, false});
-    grade->adicionarEstilo(QStringLiteral("Error"), {plataforma::ui::corBGR(255), {}, false, false});
+    DefineEstilos(grade, {"OK", "Error"});
     grade->setItemCount(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "JanelasAbertas.h"
 #include "RegistroOrgao.h"
+#include "core/ColunasGrade.h"
 #include "core/Arquivos.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -130,7 +131,7 @@ frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
 
 void frmControleMov::FormataColuna()
 {
-    GridMovimento->adicionarEstilo(QStringLiteral("Verde"), {corBGR(0xC0FFC0), {}, false, false});
+    DefineEstilos(GridMovimento, {"Verde"});
     GridMovimento->limparColunas();
     const QList<QPair<QString, int>> colunas = {{QStringLiteral("Bimestre"), 1000},
                                                 {QStringLiteral("Data Abertura"), 1200},

@@ -1,6 +1,7 @@
 #include "frmAnexosdoBim.h"
 
 #include "AnexosObrigatorios.h"
+#include "ColunasGrade.h"
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
 #include "Janelas.h"
@@ -153,9 +154,7 @@ void frmAnexosdoBim::VerificaOrgao()
 
 void frmAnexosdoBim::FormataColuna()
 {
-    GridAnexos->adicionarEstilo(QStringLiteral("Preenchido"), {corBGR(0xC0FFC0), {}, false, false});
-    GridAnexos->adicionarEstilo(QStringLiteral("EmBranco"), {corBGR(0xFFFFFF), {}, false, false});
-    GridAnexos->adicionarEstilo(QStringLiteral("CellLink"), {{}, corBGR(0xFF0000), true, false});
+    DefineEstilos(GridAnexos, {"Preenchido", "EmBranco", "CellLink"});
     GridAnexos->limparColunas();
     Coluna anexo;
     anexo.titulo = QStringLiteral("Anexo");
