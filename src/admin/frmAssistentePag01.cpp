@@ -3,6 +3,7 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "platform/ui/Controles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,8 @@
 
 frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAssistentePag01"));
-    setWindowTitle(QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
+    plataforma::ui::nomeiaJanela(this, "frmAssistentePag01",
+                                 QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
     auto* texto = new QLabel(
         QStringLiteral("Bem-vindo ao Tuvo " EXERCICIO_ATUAL ".\n\nEscolha como configurar o programa neste computador: "
                        "cadastrar um novo órgão ou importar os órgãos e os dados da instalação do Tuvo ") +

@@ -10,7 +10,5 @@ class frmAssistentePag01 : public QDialog {
 public:
     explicit frmAssistentePag01(QWidget* pai = nullptr);
 
-    QPushButton* cmdCriarNovoOrgao = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdSair = nullptr;
+    QPushButton *cmdCriarNovoOrgao = nullptr, *cmdOk = nullptr, *cmdSair = nullptr;
 };

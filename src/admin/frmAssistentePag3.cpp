@@ -1,8 +1,8 @@
 #include "frmAssistentePag3.h"
 
 #include "PersistenciaBD.h"
-#include "core/ColunasGrade.h"
 #include "core/Arquivos.h"
+#include "core/ColunasGrade.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
 #include "core/Janelas.h"
@@ -57,8 +57,8 @@ QString marcadores(int n)
 
 frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAssistentePag3"));
-    setWindowTitle(QStringLiteral("Importando Dados para o Tuvo " EXERCICIO_ATUAL));
+    plataforma::ui::nomeiaJanela(this, "frmAssistentePag3",
+                                 QStringLiteral("Importando Dados para o Tuvo " EXERCICIO_ATUAL));
     lblCopiando = new QLabel(this);
     lblCopiando->setObjectName(QStringLiteral("lblCopiando"));
     lblCopiando->setMinimumWidth(480);
@@ -68,10 +68,7 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
     cmdVoltar = plataforma::ui::criaBotao(this, "cmdVoltar", "< &Voltar");
     cmdConcluir = plataforma::ui::criaBotao(this, "cmdConcluir", "&Concluir");
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdVoltar);
-    botoes->addWidget(cmdConcluir);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdVoltar, cmdConcluir});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(grdOrgaos, 1);
     geral->addWidget(lblCopiando);

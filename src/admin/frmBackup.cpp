@@ -8,6 +8,7 @@
 #include "platform/base/Caminhos.h"
 #include "platform/base/Compressao.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,10 +41,8 @@ void reabreBanco()
 
 frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmBackup"));
-    setWindowTitle(QStringLiteral("Backup do Banco de dados"));
-    txtLocal = new QLineEdit(this);
-    txtLocal->setObjectName(QStringLiteral("txtLocal"));
+    plataforma::ui::nomeiaJanela(this, "frmBackup", QStringLiteral("Backup do Banco de dados"));
+    txtLocal = plataforma::ui::criaCaixa(this, "txtLocal");
     txtLocal->setReadOnly(true);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -153,8 +152,7 @@ void frmBackup::cmdLocal_Click()
 
 frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmDlgBackup"));
-    setWindowTitle(QStringLiteral("Tuvo"));
+    plataforma::ui::nomeiaJanela(this, "frmDlgBackup", QStringLiteral("Tuvo"));
     lblQuestion = new QLabel(this);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setText(QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados do Tuvo.\n"
@@ -165,10 +163,7 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
     cmdSim->setObjectName(QStringLiteral("cmdSim"));
     cmdNao = new QPushButton(QStringLiteral("Não"), this);
     cmdNao->setObjectName(QStringLiteral("cmdNao"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdSim);
-    botoes->addWidget(cmdNao);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdSim, cmdNao});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(lblQuestion);
     geral->addWidget(chkBackup);

@@ -21,10 +21,7 @@ public:
     QLineEdit* txtOrgao = nullptr;
     QPushButton* cmdLoc = nullptr;
     QCheckBox* chkBackup = nullptr;
-    QPushButton* cmdImportar = nullptr;
-    QPushButton* cmdAplicarConf = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdImportar = nullptr, *cmdAplicarConf = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
     QTabWidget* TabConf = nullptr;
     // Tab 0: the body.
     QLineEdit *txtCGC, *txtEndereco, *txtComplemento, *txtBairro, *txtCidade, *txtCEP;
@@ -75,9 +72,7 @@ private:
     void saiCgc();
     void removeOrgaoCriado();
 
-    PainelResponsavel* pessoaInformacao_ = nullptr;
-    PainelResponsavel* pessoaPreenchimento_ = nullptr;
-    PainelResponsavel* pessoaContabilidade_ = nullptr;
+    PainelResponsavel *pessoaInformacao_ = nullptr, *pessoaPreenchimento_ = nullptr, *pessoaContabilidade_ = nullptr;
     QString CodigoOrgaoAoAbrir;
     // The body folder this window made for a body it set up, so that abandoning that set-up
     // removes only what the window itself created.

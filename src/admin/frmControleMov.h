@@ -17,15 +17,9 @@ public:
     explicit frmControleMov(QWidget* pai = nullptr);
 
     plataforma::ui::GradeNaoVinculada* GridMovimento = nullptr;
-    QPushButton* cmdNovo = nullptr;
-    QPushButton* cmdFecharMov = nullptr;
-    QPushButton* cmdReabrir = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QLineEdit* txtDtAbertura = nullptr;
-    QLineEdit* txtDtFechamento = nullptr;
-    QLineEdit* txtDtReabertura = nullptr;
-    QLineEdit* txtMotivo = nullptr;
+    QPushButton *cmdNovo = nullptr, *cmdFecharMov = nullptr, *cmdReabrir = nullptr, *cmdAjuda = nullptr,
+                *cmdFechar = nullptr;
+    QLineEdit *txtDtAbertura = nullptr, *txtDtFechamento = nullptr, *txtDtReabertura = nullptr, *txtMotivo = nullptr;
 
     void done(int r) override;
 

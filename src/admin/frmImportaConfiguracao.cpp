@@ -33,8 +33,8 @@ QString caminhoPadraoAnterior()
 
 frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmImportaConfiguracao"));
-    setWindowTitle(QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
+    plataforma::ui::nomeiaJanela(this, "frmImportaConfiguracao",
+                                 QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
     optImporta = new QRadioButton(
         QStringLiteral("Desejo importar as informações dos órgãos selecionados abaixo para o Tuvo ") +
             QStringLiteral(EXERCICIO_ATUAL),

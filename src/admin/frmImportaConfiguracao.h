@@ -16,9 +16,7 @@ class frmImportaConfiguracao : public QDialog {
 public:
     explicit frmImportaConfiguracao(QWidget* pai = nullptr);
 
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdSair = nullptr;
-    QPushButton* cmdVoltar = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdSair = nullptr, *cmdVoltar = nullptr;
     QRadioButton* optImporta = nullptr;
     QRadioButton* optRegistra = nullptr;
     plataforma::ui::GradeNaoVinculada* grdOrgaos = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/db/Banco.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,8 +126,7 @@ QString danificado(const QString& motivo)
 
 frmRestauracao::frmRestauracao(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmRestauracao"));
-    setWindowTitle(QStringLiteral("Restaurar Banco de Dados"));
+    plataforma::ui::nomeiaJanela(this, "frmRestauracao", QStringLiteral("Restaurar Banco de Dados"));
     cmdProcurar = new QPushButton(QStringLiteral("Procurar Arquivo"), this);
     cmdProcurar->setObjectName(QStringLiteral("cmdProcurar"));
     lblStatus = new QLabel(this);

@@ -54,8 +54,7 @@ void AbreSiteTribunal()
 
 About::About(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("Sobre o Tuvo Ruvovi " EXERCICIO_ATUAL));
+    plataforma::ui::nomeiaJanela(this, "About", QStringLiteral("Sobre o Tuvo Ruvovi " EXERCICIO_ATUAL));
     lblTitle = texto(this, "lblTitle",
                      QStringLiteral("Tuvo - " TUVO_NOME_COMPLETO " Módulo Ruvovi - Versão " EXERCICIO_ATUAL), true);
     lblDescription = texto(this, "lblDescription",
@@ -84,10 +83,7 @@ About::About(QWidget* pai) : QDialog(pai)
     auto* topo = new QHBoxLayout;
     topo->addWidget(figura(this));
     topo->addLayout(direita, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOK);
-    botoes->addWidget(cmdSysInfo);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdOK, cmdSysInfo});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addLayout(botoes);
@@ -115,8 +111,7 @@ void About::StartSysInfo()
 
 frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmFaleVesk"));
-    setWindowTitle(QStringLiteral("Fale com o Vesk"));
+    plataforma::ui::nomeiaJanela(this, "frmFaleVesk", QStringLiteral("Fale com o Vesk"));
     auto* linhas = new QVBoxLayout;
     linhas->addWidget(texto(this, "Label1", QStringLiteral("SUPORTE AO USUÁRIO"), true));
     linhas->addWidget(texto(this, "Label2", QStringLiteral("Para entrar em contato com o Pravelis ligue para um dos "
@@ -143,8 +138,7 @@ frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
 
 frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmInformacoesSuporte"));
-    setWindowTitle(QStringLiteral("Informações de Suporte"));
+    plataforma::ui::nomeiaJanela(this, "frmInformacoesSuporte", QStringLiteral("Informações de Suporte"));
     auto* linhas = new QVBoxLayout;
     linhas->addWidget(texto(this, "Label1", QStringLiteral("COMO OBTER SUPORTE TÉCNICO DO VESK:"), true));
     auto* email = new QHBoxLayout;

@@ -13,9 +13,7 @@ public:
     explicit About(QWidget* pai = nullptr);
     void StartSysInfo();
 
-    QLabel* lblTitle = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblSite = nullptr;
+    QLabel *lblTitle = nullptr, *lblDescription = nullptr, *lblSite = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
 

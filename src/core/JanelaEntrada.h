@@ -44,10 +44,7 @@ public:
 
     // The standard buttons under the names most Parts give them; null until the form makes
     // them (botoesPadrao, or botaoGravar() and the others one by one).
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdgravar = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:
     // What the window does as it closes, after its grids stored their pending rows. Runs once.

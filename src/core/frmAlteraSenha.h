@@ -13,9 +13,7 @@ public:
     // `destino`: the users window's password box.
     explicit frmAlteraSenha(QLineEdit* destino, QWidget* pai = nullptr);
 
-    QLineEdit* txtSenhaAnt = nullptr;
-    QLineEdit* txtSenhaNova = nullptr;
-    QLineEdit* txtConSenha = nullptr;
+    QLineEdit *txtSenhaAnt = nullptr, *txtSenhaNova = nullptr, *txtConSenha = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdFechar = nullptr;
 

@@ -8,6 +8,7 @@
 #include "Mensagens.h"
 #include "frmModificacoes.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ QLabel* amostra(QWidget* pai, const char* nome, quint32 bgr)
 
 frmAnexosdoBim::frmAnexosdoBim(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAnexosdoBim"));
-    setWindowTitle(QStringLiteral("Anexos Obrigatórios no Bimestre"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexosdoBim", QStringLiteral("Anexos Obrigatórios no Bimestre"));
     auto* label2 = new QLabel(QStringLiteral("Órgão:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     lblorgao = new QLabel(this);

@@ -16,9 +16,7 @@ class frmAnexosdoBim : public QDialog {
 public:
     explicit frmAnexosdoBim(QWidget* pai = nullptr);
 
-    QLabel* lblorgao = nullptr;
-    QLabel* lblbimestre = nullptr;
-    QLabel* lblmensagem = nullptr;
+    QLabel *lblorgao = nullptr, *lblbimestre = nullptr, *lblmensagem = nullptr;
     plataforma::ui::GradeNaoVinculada* GridAnexos = nullptr;
     QPushButton* cmdOk = nullptr;
 

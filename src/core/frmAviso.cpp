@@ -37,8 +37,7 @@ QLabel* ligacao(QWidget* pai, const char* nome, const QString& texto)
 
 frmAviso::frmAviso(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmAviso"));
-    setWindowTitle(QStringLiteral("Aviso"));
+    plataforma::ui::nomeiaJanela(this, "frmAviso", QStringLiteral("Aviso"));
     Text1 = new QPlainTextEdit(QString::fromUtf8(TextoAviso), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);

@@ -34,14 +34,10 @@ QString codigoPermissao(int numero) { return QStringLiteral("P%1").arg(numero, 2
 
 frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmGrupos"));
-    setWindowTitle(QStringLiteral("Grupos"));
-    txtCod = new QLineEdit(this);
-    txtCod->setObjectName(QStringLiteral("txtCod"));
-    txtCod->setMaxLength(2);
+    plataforma::ui::nomeiaJanela(this, "frmGrupos", QStringLiteral("Grupos"));
+    txtCod = plataforma::ui::criaCaixa(this, "txtCod", 2);
     txtCod->setReadOnly(true);
-    txtDesc = new QLineEdit(this);
-    txtDesc->setObjectName(QStringLiteral("txtDesc"));
+    txtDesc = plataforma::ui::criaCaixa(this, "txtDesc");
     lstPermissoes = new QListWidget(this);
     lstPermissoes->setObjectName(QStringLiteral("lstPermissoes"));
     lstPermissoes->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -16,11 +16,8 @@ public:
     QLineEdit* txtDesc = nullptr;
     QListWidget* lstPermissoes = nullptr;
     QTableWidget* grdGrupos = nullptr;
-    QPushButton* cmdNovo = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdNovo = nullptr, *cmdOk = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr,
+                *cmdAjuda = nullptr;
 
     // Picking grid row `linha` (0 is the first group).
     void escolheLinha(int linha);

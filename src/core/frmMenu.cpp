@@ -10,6 +10,7 @@
 #include "Versao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 #include <QAbstractButton>
 #include <algorithm>
@@ -38,8 +39,7 @@ QPointer<frmMenu>& instancia()
 
 frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
 {
-    setObjectName(QStringLiteral("frmMenu"));
-    setWindowTitle(QStringLiteral("Tuvo Ruvovi 20XX"));
+    plataforma::ui::nomeiaJanela(this, "frmMenu", QStringLiteral("Tuvo Ruvovi 20XX"));
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("areaTrabalho"));
     area_->setBackground(QColor(0x80, 0x80, 0x80));

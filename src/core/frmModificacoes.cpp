@@ -2,6 +2,7 @@
 
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
+#include "platform/ui/Controles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,7 @@
 
 frmModificacoes::frmModificacoes(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmModificacoes"));
-    setWindowTitle(QStringLiteral("Modificações do Anexo"));
+    plataforma::ui::nomeiaJanela(this, "frmModificacoes", QStringLiteral("Modificações do Anexo"));
     lblAnexo = new QLabel(this);
     lblAnexo->setObjectName(QStringLiteral("lblAnexo"));
     lblAnexo->setAlignment(Qt::AlignCenter);

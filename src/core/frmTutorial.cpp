@@ -5,6 +5,7 @@
 #include "Janelas.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -34,8 +35,7 @@ int ContextoAjudaTopico(const QString& tag)
 
 frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmTutorial"));
-    setWindowTitle(QStringLiteral("Tutorial Mudanças " EXERCICIO_ATUAL));
+    plataforma::ui::nomeiaJanela(this, "frmTutorial", QStringLiteral("Tutorial Mudanças " EXERCICIO_ATUAL));
     lblTopico = new QLabel(this);
     lblTopico->setObjectName(QStringLiteral("lblTopico"));
     QFont f = lblTopico->font();
@@ -49,10 +49,7 @@ frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai)
     cmdmaisinformacao->setObjectName(QStringLiteral("cmdmaisinformacao"));
     Command1 = new QPushButton(QStringLiteral("&Voltar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdmaisinformacao);
-    botoes->addWidget(Command1);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdmaisinformacao, Command1});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(lblTopico);
     geral->addWidget(list, 1);
@@ -67,8 +64,8 @@ frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai)
 
 frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmTutorialTopicos"));
-    setWindowTitle(QStringLiteral("Tutorial mudanças " EXERCICIO_ATUAL " - Tópicos"));
+    plataforma::ui::nomeiaJanela(this, "frmTutorialTopicos",
+                                 QStringLiteral("Tutorial mudanças " EXERCICIO_ATUAL " - Tópicos"));
     Label1 = new QLabel(QStringLiteral("Alterações Tuvo " EXERCICIO_ATUAL), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont grande = Label1->font();

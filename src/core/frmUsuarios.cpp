@@ -31,8 +31,7 @@ namespace {
 
 frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmUsuarios"));
-    setWindowTitle(QStringLiteral("Usuários"));
+    plataforma::ui::nomeiaJanela(this, "frmUsuarios", QStringLiteral("Usuários"));
     const auto caixa = [this](const char* nome, int tamanho) {
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(nome));

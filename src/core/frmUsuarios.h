@@ -12,18 +12,12 @@ class frmUsuarios : public QDialog {
 public:
     explicit frmUsuarios(QWidget* pai = nullptr);
 
-    QLineEdit* txtCod = nullptr;
-    QLineEdit* txtNome = nullptr;
-    QLineEdit* txtUser = nullptr;
-    QLineEdit* txtSenha = nullptr;
+    QLineEdit *txtCod = nullptr, *txtNome = nullptr, *txtUser = nullptr, *txtSenha = nullptr;
     QPushButton* cmdAltSenha = nullptr;
     QComboBox* cmbGrupo = nullptr;
     QTableWidget* grdUsuarios = nullptr;
-    QPushButton* cmdNovo = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdNovo = nullptr, *cmdOk = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr,
+                *cmdAjuda = nullptr;
 
     // Picking grid row `linha` (0 is the first user).
     void escolheLinha(int linha);

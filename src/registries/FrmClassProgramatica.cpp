@@ -20,8 +20,7 @@ using Campo = MatrizLinhas::Campo;
 
 FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
 {
-    setObjectName(QStringLiteral("FrmClassProgramatica"));
-    setWindowTitle(QStringLiteral("Cadastro de Cassificação Prográmatica"));
+    plataforma::ui::nomeiaJanela(this, "FrmClassProgramatica", QStringLiteral("Cadastro de Cassificação Prográmatica"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 

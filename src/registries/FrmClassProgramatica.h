@@ -21,13 +21,8 @@ public:
     QTabWidget* SSTab1 = nullptr;
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     plataforma::ui::GradeNaoVinculada* GridProjeto = nullptr;
-    QPushButton* ImportarPrograma = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblPrograma = nullptr;
+    QPushButton *ImportarPrograma = nullptr, *Command4 = nullptr, *Command1 = nullptr, *Command3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *lblPrograma = nullptr;
 
     void FormataGrid();
     void PreencheGrid();

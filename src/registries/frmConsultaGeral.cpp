@@ -4,6 +4,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "platform/ui/Controles.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,8 +27,7 @@ const QStringList& frmConsultaGeral::tabelasPermitidas()
 
 frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmConsultaGeral"));
-    setWindowTitle(QStringLiteral("Consulta"));
+    plataforma::ui::nomeiaJanela(this, "frmConsultaGeral", QStringLiteral("Consulta"));
     setModal(true);
     GridConsulta = new GradeNaoVinculada(this);
     GridConsulta->setObjectName(QStringLiteral("GridConsulta"));
@@ -40,16 +40,9 @@ frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
             if (r < Matriz[c - 1].size()) b.setValor(c, Matriz[c - 1][r]);
     };
     GridConsulta->DblClick = [this] { Escolhe(); };
-    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setAutoDefault(false);
-    cmdFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    cmdFechar->setAutoDefault(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOk);
-    botoes->addWidget(cmdFechar);
+    cmdOk = plataforma::ui::criaBotao(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
+    cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdOk, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(GridConsulta, 1);
     geral->addLayout(botoes);

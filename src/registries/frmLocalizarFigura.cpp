@@ -3,6 +3,7 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
+#include "platform/ui/Controles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +24,7 @@
 
 frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmLocalizarFigura"));
-    setWindowTitle(QStringLiteral("Selecionar Figura"));
+    plataforma::ui::nomeiaJanela(this, "frmLocalizarFigura", QStringLiteral("Selecionar Figura"));
     setModal(true);
 
     Drive1 = new QComboBox(this);
@@ -40,19 +40,14 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
     Dir1->setHeaderHidden(true);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    txtFigura = new QLineEdit(this);
-    txtFigura->setObjectName(QStringLiteral("txtFigura"));
+    txtFigura = plataforma::ui::criaCaixa(this, "txtFigura");
     auto* rotulo = new QLabel(QStringLiteral("Arquivo:"), this);
     rotulo->setBuddy(txtFigura);
     imgFotoObra = new QLabel(this);
     imgFotoObra->setObjectName(QStringLiteral("imgFotoObra"));
     imgFotoObra->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOK = new QPushButton(QStringLiteral("&Salvar"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    cmdFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    cmdFechar->setAutoDefault(false);
+    cmdOK = plataforma::ui::criaBotao(this, QStringLiteral("cmdOK"), QStringLiteral("&Salvar"));
+    cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
 
     auto* quadro = new QGroupBox(this);
     auto* nota = new QLabel(QStringLiteral("Como a foto é mostrada no quadro abaixo em tamanho natural, se a foto for muito "
@@ -74,10 +69,7 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
     auto* arquivo = new QHBoxLayout;
     arquivo->addWidget(rotulo);
     arquivo->addWidget(txtFigura, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOK);
-    botoes->addWidget(cmdFechar);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdOK, cmdFechar});
     auto* direita = new QVBoxLayout;
     direita->addWidget(quadro, 1);
     direita->addLayout(arquivo);

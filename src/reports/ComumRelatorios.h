@@ -19,9 +19,7 @@ struct CamposRelatorio {
     QRadioButton* opttela = nullptr;
     QRadioButton* optimpressora = nullptr;
     QLineEdit* txtCopias = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
     std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
 
 protected:

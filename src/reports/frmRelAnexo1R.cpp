@@ -27,8 +27,7 @@ using plataforma::db::Valor;
 
 frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmRelAnexo1R"));
-    setWindowTitle(QStringLiteral("Relatório do Anexo 01 (Receita)"));
+    plataforma::ui::nomeiaJanela(this, "frmRelAnexo1R", QStringLiteral("Relatório do Anexo 01 (Receita)"));
     QBoxLayout* quadros = MontaCamposRelatorio(this);
     OptAnalitico = new QRadioButton(QStringLiteral("&Analítico (Vesk/LU)"), this);
     OptAnalitico->setObjectName(QStringLiteral("OptAnalitico"));

@@ -21,8 +21,7 @@ using plataforma::db::Valor;
 
 frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmRelatorios"));
-    setWindowTitle(QStringLiteral("Relatório"));
+    plataforma::ui::nomeiaJanela(this, "frmRelatorios", QStringLiteral("Relatório"));
     MontaCamposRelatorio(this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });

@@ -71,8 +71,7 @@ bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bim)
 
 frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo02"));
-    setWindowTitle(QStringLiteral("Anexo 02 - Despesas por Função"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo02", QStringLiteral("Anexo 02 - Despesas por Função"));
     GridDespesas = criaGrade("GridDespesas");
     // The view takes no input: "&Gravar" and "E&xcluir" find nothing to do.
     botoesPadrao(GridDespesas, 10002);

@@ -45,8 +45,7 @@ QHBoxLayout* linhaBotoes(QPushButton* ok, QPushButton* fechar, QPushButton* ajud
 
 frmAnexo1D_Codigo::frmAnexo1D_Codigo(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1D_Codigo"));
-    setWindowTitle(QStringLiteral("Selecionar Código de Despesa"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo1D_Codigo", QStringLiteral("Selecionar Código de Despesa"));
     cmbCatEconom = criaLista(this, "cmbCatEconom");
     cmbGrupoDesp = criaLista(this, "cmbGrupoDesp");
     cmbModalAplic = criaLista(this, "cmbModalAplic");
@@ -122,8 +121,7 @@ void frmAnexo1D_Codigo::confirma()
 
 frmAnexo02_Codigo::frmAnexo02_Codigo(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo02_Codigo"));
-    setWindowTitle(QStringLiteral("Selecionar código de Despesa por Função"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo02_Codigo", QStringLiteral("Selecionar código de Despesa por Função"));
     cmbFuncao = criaLista(this, "cmbFuncao");
     cmbSubFuncao = criaLista(this, "cmbSubFuncao");
     cmdOk = criaBotao(this, "cmdOk", "&Ok");

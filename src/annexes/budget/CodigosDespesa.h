@@ -16,13 +16,8 @@ public:
 
     QString nCod;
 
-    QComboBox* cmbCatEconom = nullptr;
-    QComboBox* cmbGrupoDesp = nullptr;
-    QComboBox* cmbModalAplic = nullptr;
-    QComboBox* cmbElemDesp = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QComboBox *cmbCatEconom = nullptr, *cmbGrupoDesp = nullptr, *cmbModalAplic = nullptr, *cmbElemDesp = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,9 +36,7 @@ public:
 
     QComboBox* cmbFuncao = nullptr;
     QComboBox* cmbSubFuncao = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -50,8 +50,7 @@ QList<CampoTabela> camposDespesa()
 
 frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1D"));
-    setWindowTitle(QStringLiteral("Anexo 01 - Despesa"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo1D", QStringLiteral("Anexo 01 - Despesa"));
     GridDespesas = criaGrade("GridDespesas");
     botoesPadrao(GridDespesas, 10001);
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});

@@ -19,8 +19,7 @@ using Campo = MatrizLinhas::Campo;
 
 frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1R"));
-    setWindowTitle(QStringLiteral("Anexo 01 - Receita"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo1R", QStringLiteral("Anexo 01 - Receita"));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -15,8 +15,7 @@
 
 frmAnexo1R_Plano::frmAnexo1R_Plano(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmAnexo1R_Plano"));
-    setWindowTitle(QStringLiteral("Plano de Contas do Anexo I - Receita"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo1R_Plano", QStringLiteral("Plano de Contas do Anexo I - Receita"));
     Label1 = new QLabel(QStringLiteral("Ainda não foi configurado o plano de contas que o órgão irá utilizar para "
                                        "preenchimento do Anexo I - Receita:"),
                         this);

@@ -16,9 +16,7 @@ public:
     QGroupBox* Frame1 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

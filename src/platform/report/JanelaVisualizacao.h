@@ -26,9 +26,7 @@ public:
     QPushButton* cmdProxima = nullptr;
     QPushButton* cmdUltima = nullptr;
     QComboBox* cboZoom = nullptr;
-    QPushButton* cmdImprimir = nullptr;
-    QPushButton* cmdExportar = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton *cmdImprimir = nullptr, *cmdExportar = nullptr, *cmdFechar = nullptr;
 
     int paginaAtual() const { return pagina_; }  // from 0
     void mostraPagina(int pagina);

@@ -1,9 +1,11 @@
 #include "Controles.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,6 +33,36 @@ QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro)
     auto* l = new QLabel(QString::fromUtf8(texto), pai);
     if (companheiro) l->setBuddy(companheiro);
     return l;
+}
+
+void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo)
+{
+    janela->setObjectName(QString::fromLatin1(nome));
+    janela->setWindowTitle(titulo);
+}
+
+QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    if (limite > 0) c->setMaxLength(limite);
+    return c;
+}
+
+void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo)
+{
+    auto* l = new QLabel(rotulo, campo->parentWidget());
+    l->setBuddy(campo);
+    formulario->addRow(l, campo);
+}
+
+QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita)
+{
+    auto* linha = new QHBoxLayout;
+    if (aDireita) linha->addStretch(1);
+    for (auto* b : botoes)
+        if (b) linha->addWidget(b);
+    return linha;
 }
 
 int twipsParaPixels(int twips, const QWidget* referencia)
@@ -66,15 +98,11 @@ void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPus
 void dispoeGrade(QWidget* janela, QWidget* principal, std::initializer_list<QWidget*> abaixo,
                  std::initializer_list<QWidget*> botoes, bool aDireita)
 {
-    auto* linha = new QHBoxLayout;
-    if (aDireita) linha->addStretch(1);
-    for (auto* b : botoes)
-        if (b) linha->addWidget(b);
     auto* geral = new QVBoxLayout(janela);
     geral->addWidget(principal, 1);
     for (auto* w : abaixo)
         if (w) geral->addWidget(w);
-    geral->addLayout(linha);
+    geral->addLayout(linhaDeBotoes(botoes, aDireita));
 }
 
 }  // namespace plataforma::ui

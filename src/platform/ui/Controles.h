@@ -4,8 +4,11 @@
 #include <QString>
 #include <initializer_list>
 
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -17,6 +20,14 @@ QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
 QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A label; with a companion control, its shortcut letter moves the focus there.
 QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
+// Names a window as the program names it (its objectName) and gives it its caption.
+void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo);
+// A text box with its name and, when `limite` > 0, the most characters it takes.
+QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite = 0);
+// A row of a form: the label, whose shortcut letter moves the focus to the field, and the field.
+void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo);
+// A row of buttons, pushed to the right unless `aDireita` is false. Null items are skipped.
+QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita = true);
 // Twips (1440 to the inch) in pixels of the widget's screen.
 int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
 // A read-only list of rows: whole rows selected one at a time, no row header.
