@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -34,12 +33,20 @@ bool exigeEscolha(QComboBox* lista, const char* texto)
     return false;
 }
 
-QHBoxLayout* linhaBotoes(QPushButton* ok, QPushButton* fechar, QPushButton* ajuda)
+// The pickers' frame: their lists, one per labelled row, above "&Ok", "&Fechar" (closes without
+// a choice) and "&Ajuda".
+void montaSeletor(QDialog* d, std::initializer_list<std::pair<const char*, QComboBox*>> listas, QPushButton*& ok,
+                  QPushButton*& fechar, QPushButton*& ajuda)
 {
-    auto* l = new QHBoxLayout;
-    l->addStretch(1);
-    for (auto* b : {ok, fechar, ajuda}) l->addWidget(b);
-    return l;
+    ok = criaBotao(d, "cmdOk", "&Ok");
+    fechar = criaBotao(d, "cmdFechar", "&Fechar");
+    ajuda = criaBotao(d, "cmdAjuda", "&Ajuda");
+    auto* form = new QFormLayout;
+    for (const auto& [rotulo, lista] : listas) form->addRow(new QLabel(QString::fromUtf8(rotulo), d), lista);
+    auto* geral = new QVBoxLayout(d);
+    geral->addLayout(form);
+    geral->addLayout(plataforma::ui::linhaDeBotoes({ok, fechar, ajuda}));
+    QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
 }
 }  // namespace
 
@@ -51,22 +58,12 @@ frmAnexo1D_Codigo::frmAnexo1D_Codigo(QWidget* pai) : QDialog(pai)
     cmbModalAplic = criaLista(this, "cmbModalAplic");
     cmbElemDesp = criaLista(this, "cmbElemDesp");
     cmbGrupoDesp->setToolTip(QStringLiteral("Antes de selecionar o Grupo de Despesa, indique a Categoria Econômica."));
-    cmdOk = criaBotao(this, "cmdOk", "&Ok");
-    cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = criaBotao(this, "cmdAjuda", "&Ajuda");
-
-    auto* form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("Categoria Econômica:"), this), cmbCatEconom);
-    form->addRow(new QLabel(QStringLiteral("Grupo de Despesa:"), this), cmbGrupoDesp);
-    form->addRow(new QLabel(QStringLiteral("Modalidade Aplicação:"), this), cmbModalAplic);
-    form->addRow(new QLabel(QStringLiteral("Elemento de Despesa:"), this), cmbElemDesp);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(form);
-    geral->addLayout(linhaBotoes(cmdOk, cmdFechar, cmdAjuda));
-
+    montaSeletor(this,
+                 {{"Categoria Econômica:", cmbCatEconom}, {"Grupo de Despesa:", cmbGrupoDesp},
+                  {"Modalidade Aplicação:", cmbModalAplic}, {"Elemento de Despesa:", cmbElemDesp}},
+                 cmdOk, cmdFechar, cmdAjuda);
     connect(cmbCatEconom, &QComboBox::currentIndexChanged, this, &frmAnexo1D_Codigo::categoriaEscolhida);
     connect(cmdOk, &QPushButton::clicked, this, &frmAnexo1D_Codigo::confirma);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
 }
 
@@ -124,19 +121,8 @@ frmAnexo02_Codigo::frmAnexo02_Codigo(QWidget* pai) : QDialog(pai)
     plataforma::ui::nomeiaJanela(this, "frmAnexo02_Codigo", QStringLiteral("Selecionar código de Despesa por Função"));
     cmbFuncao = criaLista(this, "cmbFuncao");
     cmbSubFuncao = criaLista(this, "cmbSubFuncao");
-    cmdOk = criaBotao(this, "cmdOk", "&Ok");
-    cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = criaBotao(this, "cmdAjuda", "&Ajuda");
-
-    auto* form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("Função:"), this), cmbFuncao);
-    form->addRow(new QLabel(QStringLiteral("Sub-Função:"), this), cmbSubFuncao);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(form);
-    geral->addLayout(linhaBotoes(cmdOk, cmdFechar, cmdAjuda));
-
+    montaSeletor(this, {{"Função:", cmbFuncao}, {"Sub-Função:", cmbSubFuncao}}, cmdOk, cmdFechar, cmdAjuda);
     connect(cmdOk, &QPushButton::clicked, this, &frmAnexo02_Codigo::confirma);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     // This picker's help button opens nothing.
 }
 

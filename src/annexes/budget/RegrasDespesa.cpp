@@ -10,54 +10,47 @@
 using plataforma::db::Valor;
 
 namespace {
-Moeda somaOuZero(const Valor& v) { return v.ehNulo() ? Moeda() : v.paraMoeda(); }
+// The two amounts of the query's first row (0 for no row or a Null), under the hourglass. A
+// failure shows the error box with `textoErro` and leaves them as they were.
+void leDuasQuantias(const ContextoOrgao& contexto, const QString& sql, const QList<Valor>& valores, Moeda& primeira,
+                    Moeda& segunda, const char* textoErro)
+{
+    plataforma::ui::Ampulheta a;
+    try {
+        auto rs = contexto.BancoOrgao.consulta(sql, valores);
+        const auto quantia = [&rs](int f) { return rs.eof() || rs.campo(f).ehNulo() ? Moeda() : rs.campo(f).paraMoeda(); };
+        primeira = quantia(0);
+        segunda = quantia(1);
+    } catch (const std::exception& ex) {
+        MensagemErro(QString::fromUtf8(textoErro), ex);
+    }
+}
 }  // namespace
 
 void frmAnexo1D::calculaacumulado()
 {
-    plataforma::ui::Ampulheta a;
-    try {
-        // Earlier bimesters of this exercise only: rows of a previous year carried into the
-        // table never count.
-        const QString& bim = contexto().BimReferencia;
-        auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre) "
-                                                                "FROM tabDespesaMovimento WHERE BimReferencia < ? "
-                                                                "AND substr(BimReferencia, 1, 4) = ? AND ") +
-                                                     despesas_->vinculo.filtroChave(),
-                                                 QList<Valor>{bim, bim.left(4)} + chaveAtual());
-        if (rs.eof()) {
-            ValorEmpAnterior = Moeda();
-            ValorLiqAnterior = Moeda();
-            return;
-        }
-        ValorEmpAnterior = somaOuZero(rs.campo(0));
-        ValorLiqAnterior = somaOuZero(rs.campo(1));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar calcular acumulado."), ex);
-    }
+    // Earlier bimesters of this exercise only: rows of a previous year carried into the table
+    // never count.
+    const QString& bim = contexto().BimReferencia;
+    leDuasQuantias(contexto(),
+                   QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre) FROM tabDespesaMovimento "
+                                  "WHERE BimReferencia < ? AND substr(BimReferencia, 1, 4) = ? AND ") +
+                       despesas_->vinculo.filtroChave(),
+                   QList<Valor>{bim, bim.left(4)} + chaveAtual(), ValorEmpAnterior, ValorLiqAnterior,
+                   "Erro ao tentar calcular acumulado.");
 }
 
 void frmAnexo1D::verificainicial()
 {
-    plataforma::ui::Ampulheta a;
-    try {
-        // The appropriation belongs to the row's whole classification, so bimester 01's row
-        // with the same eleven-part key supplies it (and never an unrelated row that merely
-        // shares the nature code).
-        auto rs = contexto().BancoOrgao.consulta(
-            QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento WHERE BimReferencia = ? AND ") +
-                despesas_->vinculo.filtroChave(),
-            QList<Valor>{contexto().BimReferencia.left(4) + QStringLiteral("01")} + chaveAtual());
-        if (rs.eof()) {
-            ValorDotInicialBim01 = Moeda();
-            ValorDotAtualizadaBim01 = Moeda();
-            return;
-        }
-        ValorDotInicialBim01 = somaOuZero(rs.campo(0));
-        ValorDotAtualizadaBim01 = somaOuZero(rs.campo(1));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar realizar veirifcação inicial."), ex);
-    }
+    // The appropriation belongs to the row's whole classification, so bimester 01's row with the
+    // same eleven-part key supplies it (and never an unrelated row that merely shares the nature
+    // code).
+    leDuasQuantias(contexto(),
+                   QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento "
+                                  "WHERE BimReferencia = ? AND ") +
+                       despesas_->vinculo.filtroChave(),
+                   QList<Valor>{contexto().BimReferencia.left(4) + QStringLiteral("01")} + chaveAtual(),
+                   ValorDotInicialBim01, ValorDotAtualizadaBim01, "Erro ao tentar realizar veirifcação inicial.");
 }
 
 void frmAnexo1D::celulaEditada(int coluna)
