@@ -106,7 +106,7 @@ void prepara(Operacao op, const QString& execucao)
             b.executa(QStringLiteral("INSERT INTO tabAnexo40ResponsavelCI (CPF, Nome, BimReferencia) VALUES (?, 'CI', '201106')"),
                       {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0'))});
             b.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, '012011', ?)"),
-                      {qint64(i), qint64(i * 10000)});
+                      {qint64(i), Moeda::deDezMilesimos(i * 10000)});
         }
         t.confirma();
         return;

@@ -3,12 +3,12 @@
 // Lines are built as a user's accounting system writes them: blanks, with each field set
 // at its positions (Windows-1252 bytes, lines ended by CR LF).
 #include "core/Janelas.h"
-#include "core/OrgaoDeTeste.h"
 #include "import/ExecucaoImportacao.h"
 #include "import/Layout.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/Recordset.h"
 #include "support/ArquivosDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QDir>
 #include <QStringList>
@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         OrgaoDeTeste::SetUp();
-        preparaOrgao(orgao, QStringLiteral("PMT"), bimestre);
-        estado().BimReferencia = bimestre;
-        estado().BimestreAtual = bimestre.mid(4, 2);
+        abreBimestre(orgao, bimestre, QStringLiteral("PMT"));
     }
 
 public:
