@@ -1,8 +1,8 @@
 #include "frmConfSistema.h"
 
 #include "JanelasAbertas.h"
-#include "frmConfSistema_Responsavel.h"
 #include "RegistroOrgao.h"
+#include "frmConfSistema_Responsavel.h"
 #include "frmOrgaos.h"
 #include "core/AnexosObrigatorios.h"
 #include "core/Arquivos.h"
@@ -16,6 +16,7 @@
 #include "core/frmMenu.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
 
 #include <QApplication>
@@ -90,8 +91,7 @@ QString mascaraCgc(const QString& digitos)
 
 frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmConfSistema"));
-    setWindowTitle(QStringLiteral("Configuração do Sistema"));
+    plataforma::ui::nomeiaJanela(this, "frmConfSistema", QStringLiteral("Configuração do Sistema"));
 
     auto* orgao = new QGroupBox(QStringLiteral("Órgão"), this);
     txtCod = caixa(orgao, "txtCod", 4);

@@ -2,8 +2,8 @@
 
 #include "JanelasAbertas.h"
 #include "RegistroOrgao.h"
-#include "core/ColunasGrade.h"
 #include "core/Arquivos.h"
+#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
@@ -12,8 +12,9 @@
 #include "core/Mensagens.h"
 #include "core/frmMenu.h"
 #include "platform/servicos/Servicos.h"
-#include "platform/ui/LimiteDeTexto.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "platform/ui/LimiteDeTexto.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -59,8 +60,7 @@ void erro(const std::exception& ex, Icone icone)
 
 frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("frmControleMov"));
-    setWindowTitle(QStringLiteral("Controle de Movimento"));
+    plataforma::ui::nomeiaJanela(this, "frmControleMov", QStringLiteral("Controle de Movimento"));
     GridMovimento = new GradeNaoVinculada(this);
     GridMovimento->setObjectName(QStringLiteral("GridMovimento"));
     auto botao = [this](const char* nome, const QString& texto) {
@@ -76,8 +76,7 @@ frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
     txtDtAbertura = caixaData(this, "txtDtAbertura");
     txtDtFechamento = caixaData(this, "txtDtFechamento");
     txtDtReabertura = caixaData(this, "txtDtReabertura");
-    txtMotivo = new QLineEdit(this);
-    txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
+    txtMotivo = plataforma::ui::criaCaixa(this, "txtMotivo");
     plataforma::ui::limitaTexto(txtMotivo, 255);
 
     auto* datas = new QGridLayout;

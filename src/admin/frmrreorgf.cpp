@@ -6,6 +6,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
 
 #include <QFile>
@@ -34,22 +35,19 @@ QLabel* rotuloVermelho(QWidget* pai, const char* nome)
 
 frmrreorgf::frmrreorgf(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmrreorgf"));
-    setWindowTitle(QStringLiteral("Rreo / Rgf"));
+    plataforma::ui::nomeiaJanela(this, "frmrreorgf", QStringLiteral("Rreo / Rgf"));
     Frame = new QGroupBox(QStringLiteral("Arquivo no formato (PDF):"), this);
     Frame->setObjectName(QStringLiteral("Frame"));
     Label58 = new QLabel(QStringLiteral("Caminho Arq.RREO:"), Frame);
     Label58->setObjectName(QStringLiteral("Label58"));
-    txtArquivoComprovacaoREL = new QLineEdit(Frame);
-    txtArquivoComprovacaoREL->setObjectName(QStringLiteral("txtArquivoComprovacaoREL"));
+    txtArquivoComprovacaoREL = plataforma::ui::criaCaixa(Frame, "txtArquivoComprovacaoREL");
     plataforma::ui::limitaTexto(txtArquivoComprovacaoREL, 255);
     Command1 = new QPushButton(QStringLiteral("..."), Frame);
     Command1->setObjectName(QStringLiteral("Command1"));
     lblrel = rotuloVermelho(Frame, "lblrel");
     lbl = new QLabel(QStringLiteral("Caminho Arq.RGF:"), Frame);
     lbl->setObjectName(QStringLiteral("lbl"));
-    txtArquivoComprovacaoRGF = new QLineEdit(Frame);
-    txtArquivoComprovacaoRGF->setObjectName(QStringLiteral("txtArquivoComprovacaoRGF"));
+    txtArquivoComprovacaoRGF = plataforma::ui::criaCaixa(Frame, "txtArquivoComprovacaoRGF");
     plataforma::ui::limitaTexto(txtArquivoComprovacaoRGF, 255);
     Command2 = new QPushButton(QStringLiteral("..."), Frame);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -3,8 +3,8 @@
 #include "Conversoes.h"
 #include "Mensagens.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Controles.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::ui::BufferLinha;

@@ -5,6 +5,7 @@
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
 
 #include <QFormLayout>
@@ -40,16 +41,11 @@ Identify::Identify(QWidget* pai) : QDialog(pai)
     // Names are held in upper case as they are stored, and the limit counts them so: a
     // name the users window saved always fits here.
     plataforma::ui::limitaTexto(txtUser, TamanhoNome, true);
-    txtSenha = new QLineEdit(this);
-    txtSenha->setObjectName(QStringLiteral("txtSenha"));
+    txtSenha = plataforma::ui::criaCaixa(this, "txtSenha");
     plataforma::ui::limitaTexto(txtSenha, TamanhoSenha);
     txtSenha->setEchoMode(QLineEdit::Password);
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QStringLiteral("&Fechar"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
+    Command1 = plataforma::ui::criaBotao(this, QStringLiteral("Command1"), QStringLiteral("&Ok"));
+    Command2 = plataforma::ui::criaBotao(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"));
 
     auto* campos = new QFormLayout;
     auto* lUser = new QLabel(QStringLiteral("&Nome do Usuário:"), this);
@@ -61,10 +57,7 @@ Identify::Identify(QWidget* pai) : QDialog(pai)
     auto* topo = new QHBoxLayout;
     topo->addWidget(figura, 0, Qt::AlignTop);
     topo->addLayout(campos);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(Command1);
-    botoes->addWidget(Command2);
+    auto* botoes = plataforma::ui::linhaDeBotoes({Command1, Command2});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addLayout(botoes);

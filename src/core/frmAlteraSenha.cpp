@@ -4,6 +4,7 @@
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
 
 #include <QFormLayout>
@@ -45,10 +46,7 @@ frmAlteraSenha::frmAlteraSenha(QLineEdit* destino, QWidget* pai) : QDialog(pai),
     campos->addRow(rotulo("Digite sua &Senha Antiga:", txtSenhaAnt), txtSenhaAnt);
     campos->addRow(rotulo("Digite a &Nova Senha:", txtSenhaNova), txtSenhaNova);
     campos->addRow(rotulo("&Confirme a Nova Senha:", txtConSenha), txtConSenha);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdOk);
-    botoes->addWidget(cmdFechar);
+    auto* botoes = plataforma::ui::linhaDeBotoes({cmdOk, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(campos);
     geral->addLayout(botoes);

@@ -1,8 +1,8 @@
 #include "frmAnexosdoBim.h"
 
 #include "AnexosObrigatorios.h"
-#include "ColunasGrade.h"
 #include "Arquivos.h"
+#include "ColunasGrade.h"
 #include "EstadoTrabalho.h"
 #include "Janelas.h"
 #include "Mensagens.h"

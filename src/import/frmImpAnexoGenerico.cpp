@@ -51,8 +51,7 @@ frmImpAnexoGenerico::frmImpAnexoGenerico(QWidget* pai) : QDialog(pai)
     lblNomeArquivo = new QLabel(QStringLiteral("ARQUIVO"), this);
     lblNomeArquivo->setObjectName(QStringLiteral("lblNomeArquivo"));
     lblNomeArquivo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    txtLinhas = new QLineEdit(this);
-    txtLinhas->setObjectName(QStringLiteral("txtLinhas"));
+    txtLinhas = plataforma::ui::criaCaixa(this, "txtLinhas");
     txtLinhas->setReadOnly(true);
     // The header of a fixed-width file: each character in its column.
     txtLinhas->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -72,11 +71,7 @@ frmImpAnexoGenerico::frmImpAnexoGenerico(QWidget* pai) : QDialog(pai)
     cmdAjuda = criaBotao(this, "cmdAjuda", "&Ajuda");
     cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
 
-    auto* contagem = new QHBoxLayout;
-    contagem->addStretch();
-    contagem->addWidget(lblParcial);
-    contagem->addWidget(Label2);
-    contagem->addWidget(lblTotal);
+    auto* contagem = plataforma::ui::linhaDeBotoes({lblParcial, Label2, lblTotal});
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdAbrir);
     botoes->addWidget(cmdOk);

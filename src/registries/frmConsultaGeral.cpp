@@ -3,8 +3,8 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
-#include "platform/ui/GradeNaoVinculada.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

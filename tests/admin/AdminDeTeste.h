@@ -3,9 +3,9 @@
 // up, to answer the body lookup and to read the body database.
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
-#include "support/OrgaoDeTeste.h"
 #include "platform/db/Banco.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // A body with an open bimester and the registries the Anexo 01 rows name, for the budget
 // windows. Money is written and read in cents so that the cases read as amounts.
-#include "support/OrgaoDeTeste.h"
 #include "platform/base/Moeda.h"
 #include "platform/db/Recordset.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main window after a login, driven as a user would: the login window and the
 // annexes-due window are answered when they open.
-#include "support/OrgaoDeTeste.h"
 #include "core/frmMenu.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/Acesso.h"
+#include "support/OrgaoDeTeste.h"
 
 namespace {
 struct CasoAcesso {

@@ -1,11 +1,11 @@
 // The window of the annexes due: which annexes it lists, with which obligation and changes
 // texts, which rows it paints as holding data, and the changes window its links open.
-#include "support/OrgaoDeTeste.h"
 #include "core/frmAnexosdoBim.h"
 #include "core/frmModificacoes.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

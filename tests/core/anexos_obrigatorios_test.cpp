@@ -1,5 +1,5 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/AnexosObrigatorios.h"
+#include "support/OrgaoDeTeste.h"
 
 class AnexosObrigatoriosTeste : public OrgaoDeTeste {
 protected:

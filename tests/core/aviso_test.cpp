@@ -1,5 +1,5 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/frmAviso.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/Menus.h"
 #include "core/frmMenu.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/Inicio.h"
 #include "core/frmMenu.h"
 #include "support/ArquivosDeTeste.h"
 #include "support/DiscoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The tutorial of the year's changes, and the dialog that changes a user's password.
-#include "support/OrgaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/frmAlteraSenha.h"
 #include "core/frmTutorial.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>

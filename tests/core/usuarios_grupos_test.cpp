@@ -1,9 +1,9 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/Acesso.h"
-#include "core/frmGrupos.h"
 #include "core/Identify.h"
+#include "core/frmGrupos.h"
 #include "core/frmUsuarios.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

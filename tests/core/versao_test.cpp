@@ -1,5 +1,5 @@
-#include "support/OrgaoDeTeste.h"
 #include "core/Versao.h"
+#include "support/OrgaoDeTeste.h"
 
 class Revisao : public OrgaoDeTeste {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 // A body with an open bimester, for the registry and lookup windows; the cells a lookup
 // hands back are caught by AlvoFalso.
-#include "support/OrgaoDeTeste.h"
 #include "registries/AlvoLinha.h"
+#include "support/OrgaoDeTeste.h"
 
 #include <QMap>
 

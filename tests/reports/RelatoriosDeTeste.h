@@ -2,11 +2,11 @@
 // A body with the report definitions in its folder and the report control recorded, for the
 // report dialogs' tests. The dialogs are driven as a user would: type the bimester, choose the
 // destination and the copies, press "&Ok".
-#include "support/OrgaoDeTeste.h"
 #include "platform/base/Moeda.h"
 #include "reports/frmRelAnexo1R.h"
 #include "reports/frmRelatorios.h"
 #include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
 #include "support/RelatoriosGravados.h"
 
 #include <QApplication>
