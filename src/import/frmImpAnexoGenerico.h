@@ -15,14 +15,8 @@ public:
     explicit frmImpAnexoGenerico(QWidget* pai = nullptr);
 
     QLineEdit* txtLinhas = nullptr;
-    QPushButton* cmdAbrir = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QLabel* lblNomeArquivo = nullptr;
-    QLabel* lblParcial = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblTotal = nullptr;
+    QPushButton *cmdAbrir = nullptr, *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
+    QLabel *lblNomeArquivo = nullptr, *lblParcial = nullptr, *Label2 = nullptr, *lblTotal = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
     // The annex; the menu's property "Tag" (its number as text) is read when the window shows.
