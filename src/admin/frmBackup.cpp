@@ -68,13 +68,6 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     connect(cmdLocal, &QPushButton::clicked, this, [this] { cmdLocal_Click(); });
 }
 
-void frmBackup::showEvent(QShowEvent* e)
-{
-    const QVariant v = property("fechar");
-    if (v.isValid()) fechar = v.toBool();
-    QDialog::showEvent(e);
-}
-
 void frmBackup::status(const QString& texto)
 {
     lblStatus->setText(texto);
@@ -173,7 +166,6 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
     geral->addWidget(lblQuestion);
     geral->addWidget(chkBackup);
     geral->addLayout(botoes);
-    setProperty("fMark", false);
     connect(cmdSim, &QPushButton::clicked, this, [this] {
         fMark = true;
         accept();
@@ -187,7 +179,6 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
 void frmDlgBackup::done(int r)
 {
     if (r != QDialog::Accepted) fMark = false;  // the close box counts as "Não"
-    setProperty("fMark", fMark);
     if (chkBackup->isChecked()) AlterarBackup();
     QDialog::done(r);
 }

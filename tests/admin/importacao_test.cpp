@@ -385,7 +385,7 @@ TEST_F(Importacao, PastaQueNaoEUmNomeSimplesDentroDoProgramaERecusada)
         EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof());
         EXPECT_EQ(QDir(QDir(programa.caminho()).filePath(QStringLiteral(".."))).entryList(), foraAntes);
         EXPECT_EQ(QDir(programa.caminho()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("data"), QStringLiteral("Manual")}));
+                  (QStringList{QStringLiteral("data"), QStringLiteral("Manuais"), QStringLiteral("Manual")}));
     }
 }
 

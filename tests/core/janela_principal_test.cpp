@@ -13,11 +13,19 @@
 #include <QMenuBar>
 
 namespace {
+// A stand-in for a modal window of a later version that keeps what it is handed.
+class DialogoFalso : public QDialog, public ImportadorDeAnexo {
+public:
+    using QDialog::QDialog;
+    QString anexo;
+    void setAnexo(const QString& a) override { anexo = a; }
+};
+
 // A stand-in for a window of a later version: it only carries its name and caption.
 void registraJanelaFalsa(const QString& nome, bool modal, const QString& titulo = {})
 {
     RegistraJanela(nome, [nome, modal, titulo](QWidget* pai) -> QWidget* {
-        QWidget* w = modal ? new QDialog(pai) : new QWidget(pai);
+        QWidget* w = modal ? new DialogoFalso(pai) : new QWidget(pai);
         w->setObjectName(nome);
         w->setWindowTitle(titulo);
         return w;
@@ -45,11 +53,12 @@ protected:
         SessaoDeTeste::SetUp();
         preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
     }
-    // What the next modal window was given: its name, caption and Tag.
+    // What the next modal window was given: its name, caption and annex.
     ModalEsperado registraModal(QStringList& vistos)
     {
         return aoAbrirModal([&vistos](QWidget* w) {
-            vistos << w->objectName() << w->windowTitle() << w->property("Tag").toString();
+            auto* falso = dynamic_cast<DialogoFalso*>(w);
+            vistos << w->objectName() << w->windowTitle() << (falso ? falso->anexo : QStringLiteral("?"));
             static_cast<QDialog*>(w)->reject();
         });
     }
@@ -227,11 +236,12 @@ TEST_F(JanelaPrincipal, TutorialAbreNaEntradaSoQuandoORegistroPede)
     EXPECT_EQ(encontra<QPushButton>(topicos, QStringLiteral("cmdMostraTela"))->text(),
               QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"));
 
-    // From the utilities menu the button offers to show it at start-up again.
+    // From the utilities menu the open window comes forward, and its button now offers to
+    // show it at start-up again.
     janela->aciona(QStringLiteral("T"), 8);
-    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 2);
-    auto* peloMenu = janela->areaTrabalho()->subWindowList()[1]->widget();
-    EXPECT_EQ(encontra<QPushButton>(peloMenu, QStringLiteral("cmdMostraTela"))->text(),
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->areaTrabalho()->subWindowList()[0]->widget(), topicos);
+    EXPECT_EQ(encontra<QPushButton>(topicos, QStringLiteral("cmdMostraTela"))->text(),
               QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
