@@ -91,13 +91,15 @@ void centralizaEm(QWidget* janela, const QRect& referencia)
     aplica(janela, retanguloDentro(r, area), m);
 }
 
-void instalaAjusteDeJanelas()
+QObject* instalaAjusteDeJanelas()
 {
     const QString nome = QStringLiteral("ajusteDeJanelas");
-    if (!qApp || qApp->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly)) return;
+    if (!qApp) return nullptr;
+    if (QObject* ja = qApp->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly)) return ja;
     auto* ajuste = new AjusteDeJanelas(qApp);
     ajuste->setObjectName(nome);
     qApp->installEventFilter(ajuste);
+    return ajuste;
 }
 
 }  // namespace plataforma::ui

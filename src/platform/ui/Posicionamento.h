@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QObject;
 class QWidget;
 
 namespace plataforma::ui {
@@ -28,7 +29,7 @@ void ajustaNaTela(QWidget* janela);
 void centralizaEm(QWidget* janela, const QRect& referencia);
 
 // Every top-level window the program shows from now on is fitted to its screen as it opens
-// (ajustaNaTela). Installing it twice does nothing more.
-void instalaAjusteDeJanelas();
+// (ajustaNaTela), until the object returned is deleted. Installing it twice does nothing more.
+QObject* instalaAjusteDeJanelas();
 
 }  // namespace plataforma::ui
