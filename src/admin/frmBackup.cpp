@@ -3,6 +3,7 @@
 #include "JanelasAbertas.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
+#include "core/InformacoesJanelas.h"
 #include "core/Mensagens.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
@@ -62,7 +63,7 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
         QStringLiteral("2 - Anexe o arquivo de Backup gerado (Tuvo.lrf) em seu email"),
         QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o problema que ocorre"),
         QStringLiteral("      o nome do orgão (ao qual o arquivo de backup pertence) e tel. de contato"),
-        QStringLiteral("4 - Envie para o endereço ") + QStringLiteral(TUVO_SUPORTE_EMAIL)};
+        QStringLiteral("4 - Envie para o endereço ") + ConfiguradoOuNaoInformado(TUVO_SUPORTE_EMAIL)};
     for (const QString& p : passos) geral->addWidget(new QLabel(p, this));
 
     connect(cmdLocal, &QPushButton::clicked, this, [this] { cmdLocal_Click(); });

@@ -4,6 +4,7 @@
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
 #include "Identify.h"
+#include "InformacoesJanelas.h"
 #include "Janelas.h"
 #include "Menus.h"
 #include "Mensagens.h"
@@ -365,7 +366,7 @@ void frmMenu::EfetuaLogoff()
 void frmMenu::MostraLayouts()
 {
     servicos().dialogos().mensagem(QStringLiteral("Os layouts de importação estão disponíveis no site do Vesk - ") +
-                                       QStringLiteral(TUVO_SITE_TRIBUNAL),
+                                       ConfiguradoOuNaoInformado(TUVO_SITE_TRIBUNAL),
                                    TituloPrograma(), plataforma::Icone::Nenhum);
 }
 
