@@ -3,12 +3,14 @@
 #include "core/Inicio.h"
 #include "platform/report/ImpressaoQt.h"
 #include "platform/servicos/ServicosQt.h"
+#include "platform/ui/Traducao.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    plataforma::ui::carregaTraducaoQt();
     plataforma::ServicosQt servicos;
     plataforma::relatorio::ImpressaoQt impressao;
     plataforma::servicos().instalaImpressao(&impressao);
