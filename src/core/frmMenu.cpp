@@ -403,7 +403,8 @@ void frmMenu::MostraAjudaPrograma()
 
 void frmMenu::AbreManual()
 {
-    AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\Manual Tuvo " EXERCICIO_ATUAL ".doc")), true);
+    // Our own manual, made from the help pages when the program is built.
+    AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\Manual Tuvo " EXERCICIO_ATUAL ".pdf")), true);
 }
 
 void frmMenu::MostraAnexosObrigatorios()

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -278,4 +280,21 @@ TEST_F(JanelaPrincipal, LembreteDeBackupLigadoSemRegistroOuVazio)
     b.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
     EXPECT_TRUE(frmMenu::BackupAtivo());
     EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+// "Manual do Sistema": the manual made from the help pages ships in the program folder and
+// the desktop's default application opens it.
+TEST_F(JanelaPrincipal, ManualDoSistemaAbreOPdfDaPastaDoPrograma)
+{
+    entra();
+    const QString manual = programa.arquivo(QStringLiteral("Manuais/Manual Tuvo 2012.pdf"));
+    ASSERT_TRUE(QFileInfo(manual).size() > 0) << qPrintable(manual);
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    janela->aciona(QStringLiteral("U"), 1);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
+    EXPECT_EQ(QFileInfo(shell.chamadas[0].argumentos.value(0)).canonicalFilePath(), QFileInfo(manual).canonicalFilePath());
 }
