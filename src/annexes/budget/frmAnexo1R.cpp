@@ -137,9 +137,16 @@ void frmAnexo1R::FormataGrid()
         codigo.botao = true;
         Coluna fonte = coluna("Fonte de Recursos", 1000, 15, N);
         fonte.botao = true;
-        for (const Coluna& c : {codigo, fonte, coluna("indice", 1500, 15, N, false), coluna("Descrição", 4000, 100, N),
-                                dinheiro("Inicial", bim_.right(2) == u"01" ? T : N), dinheiro("Atualizada", T),
-                                dinheiro("No Bimestre", T), dinheiro("Até o Bimestre", N),
+        // Description, the initial forecast after bimester 01 and the value to date are filled by
+        // code: the keyboard passes them by.
+        Coluna descricao = coluna("Descrição", 4000, 100, N);
+        descricao.somenteExibicao = true;
+        Coluna inicial = dinheiro("Inicial", bim_.right(2) == u"01" ? T : N);
+        inicial.somenteExibicao = inicial.edicao == N;
+        Coluna ateBimestre = dinheiro("Até o Bimestre", N);
+        ateBimestre.somenteExibicao = true;
+        for (const Coluna& c : {codigo, fonte, coluna("indice", 1500, 15, N, false), descricao, inicial,
+                                dinheiro("Atualizada", T), dinheiro("No Bimestre", T), ateBimestre,
                                 coluna("grupo", 1500, 15, N, false)})
             GridReceita->adicionarColuna(c);
         GridReceita->setPermiteIncluir(true);

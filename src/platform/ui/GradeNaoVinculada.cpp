@@ -48,6 +48,7 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     edicaoAdiada_.setSingleShot(true);
     edicaoAdiada_.setInterval(QApplication::doubleClickInterval());
     connect(&edicaoAdiada_, &QTimer::timeout, this, [this] { iniciarEdicao(Inicio::EmLugar); });
+    connect(this, &GradeNaoVinculada::teclaRecusada, this, [] { QApplication::beep(); });
     linha_ = modelo_->novaLinha ? -1 : 0;
     modelo_->linhaAtual = linha_;
 }
@@ -602,8 +603,18 @@ bool GradeNaoVinculada::navegavel(int c) const
     return col && col->visivel && col->larguraTwips >= 30;
 }
 
+// Where the keyboard stops: a visible column that is not display only.
+bool GradeNaoVinculada::paradaDeTeclado(int c) const
+{
+    return navegavel(c) && !modelo_->colunas.at(c - 1).somenteExibicao;
+}
+
+// The first and last stops; a grid whose columns are all display only still has a place for
+// the cursor: its first (or last) visible column.
 int GradeNaoVinculada::primeiraNavegavel() const
 {
+    for (int c = 1; c <= modelo_->numeroColunas(); ++c)
+        if (paradaDeTeclado(c)) return c;
     for (int c = 1; c <= modelo_->numeroColunas(); ++c)
         if (navegavel(c)) return c;
     return modelo_->numeroColunas() > 0 ? 1 : 0;
@@ -612,6 +623,8 @@ int GradeNaoVinculada::primeiraNavegavel() const
 int GradeNaoVinculada::ultimaNavegavel() const
 {
     for (int c = modelo_->numeroColunas(); c >= 1; --c)
+        if (paradaDeTeclado(c)) return c;
+    for (int c = modelo_->numeroColunas(); c >= 1; --c)
         if (navegavel(c)) return c;
     return modelo_->numeroColunas();
 }
@@ -619,7 +632,7 @@ int GradeNaoVinculada::ultimaNavegavel() const
 int GradeNaoVinculada::proximaNavegavel(int c, int passo) const
 {
     for (int k = c + passo; k >= 1 && k <= modelo_->numeroColunas(); k += passo)
-        if (navegavel(k)) return k;
+        if (paradaDeTeclado(k)) return k;
     return 0;
 }
 
