@@ -3,6 +3,7 @@
 #include "core/Inicio.h"
 #include "platform/report/ImpressaoQt.h"
 #include "platform/servicos/ServicosQt.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Traducao.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     plataforma::ui::carregaTraducaoQt();
+    plataforma::ui::aplicaFonteDaCasa();
     plataforma::ServicosQt servicos;
     plataforma::relatorio::ImpressaoQt impressao;
     plataforma::servicos().instalaImpressao(&impressao);

@@ -33,6 +33,16 @@ QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro)
     return l;
 }
 
+QFont fonteDaCasa()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setPointSize(8);
+    return f;
+}
+
+void aplicaFonteDaCasa() { QApplication::setFont(fonteDaCasa()); }
+
 int twipsParaPixels(int twips, const QWidget* referencia)
 {
     const int dpi = referencia ? referencia->logicalDpiX() : 96;

@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
 #include "platform/ui/ModeloGrade.h"
 #include "platform/ui/VistaFixaGrade.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <algorithm>
 #include <numeric>
 
@@ -43,6 +45,7 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->setSectionsClickable(false);   // clicks are seen by eventFilter
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->viewport()->installEventFilter(this);
     edicaoAdiada_.setSingleShot(true);
@@ -89,8 +92,7 @@ bool GradeNaoVinculada::recusado(const char* chamada, std::initializer_list<Even
 
 void GradeNaoVinculada::aplicarAparenciaPadrao()
 {
-    QFont f = font();
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    const QFont f = fonteDaCasa();
     setFont(f);
     horizontalHeader()->setFont(f);
     horizontalHeader()->setVisible(true);
@@ -98,7 +100,26 @@ void GradeNaoVinculada::aplicarAparenciaPadrao()
     setIconSize(QSize(10, 10));
     setShowGrid(true);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
+    ajustarCabecalho();
     atualizarVistaFixa();
+}
+
+// A caption wider than its column wraps onto a second line instead of being cut: the header
+// takes two lines as soon as one caption needs them.
+void GradeNaoVinculada::ajustarCabecalho()
+{
+    QHeaderView* h = horizontalHeader();
+    const QFontMetrics fm(h->font());
+    const int margem = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2);
+    int linhas = 1;
+    for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
+        const Coluna& col = modelo_->colunas.at(c - 1);
+        if (!col.visivel || isColumnHidden(c - 1)) continue;
+        const int largura = qMax(1, columnWidth(c - 1) - margem);
+        const QRect r = fm.boundingRect(QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, col.titulo);
+        linhas = qMax(linhas, qMin(2, (r.height() + fm.lineSpacing() - 1) / qMax(1, fm.lineSpacing())));
+    }
+    h->setFixedHeight(linhas * fm.lineSpacing() + 8);
 }
 
 void GradeNaoVinculada::limparColunas()
@@ -159,6 +180,7 @@ void GradeNaoVinculada::aplicarColunaNaVista(int c)
     if (!col) return;
     setColumnWidth(c - 1, col->larguraTwips * logicalDpiX() / 1440);
     setColumnHidden(c - 1, !col->visivel);
+    ajustarCabecalho();
 }
 
 void GradeNaoVinculada::setTituloColuna(int c, const QString& titulo)
@@ -166,6 +188,7 @@ void GradeNaoVinculada::setTituloColuna(int c, const QString& titulo)
     if (!modelo_->coluna(c)) return;
     modelo_->colunas[c - 1].titulo = titulo;
     modelo_->tituloMudou(c);
+    ajustarCabecalho();
 }
 
 void GradeNaoVinculada::setEdicaoColuna(int c, TipoEdicao tipo)
@@ -298,6 +321,7 @@ void GradeNaoVinculada::atualizarVistaFixa()
     if (!vistaFixa_) return;
     vistaFixa_->setFont(font());
     vistaFixa_->horizontalHeader()->setFont(horizontalHeader()->font());
+    vistaFixa_->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
     vistaFixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     vistaFixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {

@@ -223,6 +223,7 @@ private:
     void atualizarVistaFixa();
     void atualizarGeometriaFixa();
     void aplicarColunaNaVista(int c);
+    void ajustarCabecalho();
 
     ModeloGrade* modelo_ = nullptr;
     DelegadoGrade* delegado_ = nullptr;
