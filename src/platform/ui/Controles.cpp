@@ -37,7 +37,9 @@ QFont fonteDaCasa()
 {
     QFont f;
     f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    f.setPointSize(8);
+    // 7.5 points (10 pixels on a 96 dpi screen) draws as wide as the original platform's
+    // 8-point system font: the captions fit the widths the forms give in twips.
+    f.setPointSizeF(7.5);
     return f;
 }
 

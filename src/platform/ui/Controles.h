@@ -18,7 +18,7 @@ QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
 QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A label; with a companion control, its shortcut letter moves the focus there.
 QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
-// The house font of forms and grids: compact (Arial, or its metric twin Liberation Sans, 8
+// The house font of forms and grids: compact (Arial, or its metric twin Liberation Sans, 7.5
 // points), so that captions fit the widths the forms give in twips, as they did on the
 // platform the program was first made for.
 QFont fonteDaCasa();

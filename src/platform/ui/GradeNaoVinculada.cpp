@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QProxyStyle>
 #include <QStyle>
 #include <algorithm>
 #include <numeric>
@@ -21,6 +22,26 @@
 namespace plataforma::ui {
 
 namespace {
+// Grid headers keep a narrow margin around their captions, as the original grids did, so a
+// caption has its column's whole width.
+class EstiloCabecalho : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        return m == PM_HeaderMargin ? 1 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+QStyle* estiloCabecalho()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloCabecalho;
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+
 // Rows read at once by setItemCount, whatever the window size, so that what RowPaint does
 // (the bimester grid makes a row current from it) does not depend on the screen.
 constexpr int PaginaInicial = 64;
@@ -46,6 +67,8 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->setSectionsClickable(false);   // clicks are seen by eventFilter
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setStyle(estiloCabecalho());
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);   // wrapped, never shortened
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->viewport()->installEventFilter(this);
     edicaoAdiada_.setSingleShot(true);
@@ -110,7 +133,7 @@ void GradeNaoVinculada::ajustarCabecalho()
 {
     QHeaderView* h = horizontalHeader();
     const QFontMetrics fm(h->font());
-    const int margem = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2);
+    const int margem = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
     int linhas = 1;
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
         const Coluna& col = modelo_->colunas.at(c - 1);
@@ -322,6 +345,8 @@ void GradeNaoVinculada::atualizarVistaFixa()
     vistaFixa_->setFont(font());
     vistaFixa_->horizontalHeader()->setFont(horizontalHeader()->font());
     vistaFixa_->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    vistaFixa_->horizontalHeader()->setStyle(estiloCabecalho());
+    vistaFixa_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     vistaFixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     vistaFixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
