@@ -77,6 +77,7 @@ void DelegadoGrade::paint(QPainter* p, const QStyleOptionViewItem& opcao, const 
         // dark frame, whether or not the grid has the focus.
         QStyleOptionViewItem o = opcao;
         o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        p->fillRect(opcao.rect, opcao.palette.brush(QPalette::Base));   // the view filled the row's highlight
         QStyledItemDelegate::paint(p, o, indice);
         p->save();
         p->setPen(QPen(corCelulaAtual(), 2));

@@ -140,7 +140,7 @@ void GradeNaoVinculada::ajustarCabecalho()
         if (!col.visivel || isColumnHidden(c - 1)) continue;
         const int largura = qMax(1, columnWidth(c - 1) - margem);
         const QRect r = fm.boundingRect(QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, col.titulo);
-        linhas = qMax(linhas, qMin(2, (r.height() + fm.lineSpacing() - 1) / qMax(1, fm.lineSpacing())));
+        if (r.height() > fm.lineSpacing() * 3 / 2) linhas = 2;
     }
     h->setFixedHeight(linhas * fm.lineSpacing() + 8);
 }
