@@ -99,7 +99,13 @@ void MensagemJanelaIndisponivel(const QString& descricao)
 QWidget* JanelaAberta(const QString& nome)
 {
     const auto it = abertas().constFind(nome);
-    return it == abertas().constEnd() ? nullptr : it->data();
+    QWidget* janela = it == abertas().constEnd() ? nullptr : it->data();
+    if (!janela) return nullptr;
+    // A window closed a moment ago waits for its deletion hidden; it is not open any more (a
+    // minimised one is).
+    auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    if (janela->isHidden() && !(sub && sub->isMinimized())) return nullptr;
+    return janela;
 }
 
 bool AbreModal(const QString& nome, QWidget* pai, const QString& descricao,

@@ -113,6 +113,7 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
         EXPECT_EQ(area()->activeSubWindow(), sub);
 
         clica(encontra<QPushButton>(w, QString::fromLatin1(c.fechar)));
+        EXPECT_EQ(JanelaAberta(QString::fromLatin1(c.janela)), nullptr);   // closed, even before it is gone
         processaFechamentos();
         EXPECT_TRUE(area()->subWindowList().isEmpty());
     }
