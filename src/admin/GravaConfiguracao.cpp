@@ -5,6 +5,7 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "core/Menus.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
@@ -132,8 +133,8 @@ void frmConfSistema::cmdAplicarConf_Click()
             servicos().dialogos().pergunta(
                 QStringLiteral("O Programa Tuvo " EXERCICIO_ATUAL " foi configurado corretamente.\r\rÉ possível importar "
                                "dados digitados do exercício anterior \r\rDeseja importar os dados do exercício anterior?"),
-                TituloPrograma(), Icone::Nenhum))
-            AbreModal(QStringLiteral("frmImpDados2003"), this, QStringLiteral("Importar dados do exercício anterior"));
+                TituloComExercicio(), Icone::Nenhum))
+            AbreModal(JanelaImportaAnoAnterior(), this, QStringLiteral("Importar dados do exercício anterior"));
         Mensagem(QStringLiteral("Configurações Salvas com Sucesso."));
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Gravar dados de Configuração do Tuvo 2010."), ex);

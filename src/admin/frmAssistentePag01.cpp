@@ -4,6 +4,8 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "platform/ui/Controles.h"
+#include "frmImportaConfiguracao.h"
+#include "frmConfSistema.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,13 +35,13 @@ frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
     // Each road closes this page first and then shows the next window, as a wizard does.
     connect(cmdCriarNovoOrgao, &QPushButton::clicked, this, [this] {
         hide();
-        AbreModal(QStringLiteral("frmConfSistema"), parentWidget(), QStringLiteral("Configuração do Sistema"));
+        AbreModal<frmConfSistema>(parentWidget(), QStringLiteral("Configuração do Sistema"));
         accept();
     });
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         hide();
-        AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
-                  QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
+        AbreModal<frmImportaConfiguracao>(parentWidget(),
+                                          QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });

@@ -6,6 +6,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
 #include "core/Janelas.h"
+#include "frmImportaConfiguracao.h"
 #include "core/Mensagens.h"
 #include "core/VerificacaoBanco.h"
 #include "core/Versao.h"
@@ -87,8 +88,8 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
     connect(cmdConcluir, &QPushButton::clicked, this, [this] { accept(); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
         hide();
-        AbreModal(QStringLiteral("frmImportaConfiguracao"), parentWidget(),
-                  QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
+        AbreModal<frmImportaConfiguracao>(parentWidget(),
+                                          QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     Matriz.append(QList<QVariant>());

@@ -3,6 +3,7 @@
 #include "JanelasAbertas.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
+#include "core/InformacoesJanelas.h"
 #include "core/Mensagens.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
@@ -61,17 +62,10 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
         QStringLiteral("2 - Anexe o arquivo de Backup gerado (Tuvo.lrf) em seu email"),
         QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o problema que ocorre"),
         QStringLiteral("      o nome do orgão (ao qual o arquivo de backup pertence) e tel. de contato"),
-        QStringLiteral("4 - Envie para o endereço ") + QStringLiteral(TUVO_SUPORTE_EMAIL)};
+        QStringLiteral("4 - Envie para o endereço ") + ConfiguradoOuNaoInformado(TUVO_SUPORTE_EMAIL)};
     for (const QString& p : passos) geral->addWidget(new QLabel(p, this));
 
     connect(cmdLocal, &QPushButton::clicked, this, [this] { cmdLocal_Click(); });
-}
-
-void frmBackup::showEvent(QShowEvent* e)
-{
-    const QVariant v = property("fechar");
-    if (v.isValid()) fechar = v.toBool();
-    QDialog::showEvent(e);
 }
 
 void frmBackup::status(const QString& texto)
@@ -168,7 +162,6 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
     geral->addWidget(lblQuestion);
     geral->addWidget(chkBackup);
     geral->addLayout(botoes);
-    setProperty("fMark", false);
     connect(cmdSim, &QPushButton::clicked, this, [this] {
         fMark = true;
         accept();
@@ -182,7 +175,6 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
 void frmDlgBackup::done(int r)
 {
     if (r != QDialog::Accepted) fMark = false;  // the close box counts as "Não"
-    setProperty("fMark", fMark);
     if (chkBackup->isChecked()) AlterarBackup();
     QDialog::done(r);
 }

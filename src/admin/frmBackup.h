@@ -1,6 +1,8 @@
 #pragma once
 // Backup of the open body's database into one compressed file "BackupTuvo.lrf" at a place
 // the user chooses, and the reminder that offers it when the program ends.
+#include "core/Janelas.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -8,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmBackup : public QDialog {
+class frmBackup : public QDialog, public JanelaBackup {
     Q_OBJECT
 public:
     explicit frmBackup(QWidget* pai = nullptr);
@@ -17,20 +19,18 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* cmdLocal = nullptr;
 
-    // True (property "fechar" set by the caller) ends the program once the backup has run.
+    // True (set by the caller) ends the program once the backup has run.
     bool fechar = false;
+    void setEncerraAposBackup(bool encerra) override { fechar = encerra; }
 
     // Asks for the place and runs the whole backup.
     void cmdLocal_Click();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void status(const QString& texto);
 };
 
-class frmDlgBackup : public QDialog {
+class frmDlgBackup : public QDialog, public LembreteBackup {
     Q_OBJECT
 public:
     explicit frmDlgBackup(QWidget* pai = nullptr);
@@ -40,8 +40,9 @@ public:
     QPushButton* cmdSim = nullptr;
     QPushButton* cmdNao = nullptr;
 
-    // True when the user answered "Sim" (also published as property "fMark").
+    // True when the user answered "Sim".
     bool fMark = false;
+    bool querBackup() const override { return fMark; }
 
     // Switches the reminder off in the body record.
     void AlterarBackup();

@@ -11,6 +11,7 @@
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "core/frmAnexosdoBim.h"
 #include "core/Menus.h"
 #include "core/Mensagens.h"
 #include "core/frmMenu.h"
@@ -508,7 +509,7 @@ void frmConfSistema::done(int r)
     if (!ConfiguracaoValida()) {
         if (dlg.pergunta(QStringLiteral("Foram encontrados erros na configuração do órgão.\rDeseja continuar com a "
                                         "digitação dos dados ?"),
-                         TituloPrograma(), Icone::Pergunta))
+                         TituloComExercicio(), Icone::Pergunta))
             return;
         // Only a body this window set up itself may be dropped here: an existing body's folder
         // holds its own data and is never deleted by closing a window.
@@ -516,7 +517,7 @@ void frmConfSistema::done(int r)
         if (criadoAqui &&
             dlg.pergunta(QStringLiteral("Você optou por não digitar os dados agora. Deseja excluir o órgão cadastrado "
                                         "?\r\rEsta operação irá apagar qualquer informação que tenha sido cadastrada."),
-                         TituloPrograma(), Icone::Pergunta)) {
+                         TituloComExercicio(), Icone::Pergunta)) {
             removeOrgaoCriado();
             // The body is gone: the working state no longer names it.
             e.CodigoOrgao.clear();
@@ -529,7 +530,7 @@ void frmConfSistema::done(int r)
     if (salvar) GravaConfiguracao();
     QDialog::done(r);
     if (!e.CodigoOrgao.isEmpty() && e.CodigoOrgao != CodigoOrgaoAoAbrir) {
-        AbreModal(QStringLiteral("frmAnexosdoBim"), parentWidget(), QStringLiteral("Anexos do Bimestre"));
+        AbreModal<frmAnexosdoBim>(parentWidget(), QStringLiteral("Anexos do Bimestre"));
         HabilitaMenus();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
 #include "core/Janelas.h"
+#include "core/frmAnexosdoBim.h"
 #include "core/Menus.h"
 #include "core/Mensagens.h"
 #include "core/frmMenu.h"
@@ -235,7 +236,7 @@ void frmControleMov::NovoMovimento()
         CopiaResponsavelContabilidade();
         dlg.mensagem(QStringLiteral("O novo bimestre ") + bimestreExibido(novo) +
                          QStringLiteral(" foi aberto com sucesso."),
-                     TituloPrograma(), Icone::Informacao);
+                     TituloComExercicio(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {
@@ -262,7 +263,7 @@ void frmControleMov::FecharMovimento()
         estado().BancoOrgao.executa(
             QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, DataFechamento = ? WHERE BimReferencia = ?"),
             {Fechado, servicos().relogio().hoje(), bimestreDaLinha()});
-        dlg.mensagem(QStringLiteral("Fechamento efetuado com sucesso."), TituloPrograma(), Icone::Informacao);
+        dlg.mensagem(QStringLiteral("Fechamento efetuado com sucesso."), TituloComExercicio(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {
@@ -309,7 +310,7 @@ void frmControleMov::ReabrirMovimento()
         CopiaResponsavelContabilidade();
         dlg.mensagem(QStringLiteral("Reabertura efetuada com sucesso.\rApós correção dos dados, faça nova geração do "
                                     "disquete para o Vesk."),
-                     TituloPrograma(), Icone::Informacao);
+                     TituloComExercicio(), Icone::Informacao);
         CarregaMovimentos();
         Clique();
     } catch (const std::exception& ex) {
@@ -321,7 +322,7 @@ void frmControleMov::done(int r)
 {
     if (estado().BimReferencia != BimReferenciaInicial) {
         BimReferenciaInicial = estado().BimReferencia;  // once, whichever way the window closes
-        AbreModal(QStringLiteral("frmAnexosdoBim"), this, QStringLiteral("Anexos do Bimestre"));
+        AbreModal<frmAnexosdoBim>(this, QStringLiteral("Anexos do Bimestre"));
         // The menus are the main window's; opened on its own (tests) there are none to follow.
         if (frmMenu::atual()) {
             HabilitaMenus();

@@ -3,6 +3,8 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "frmConfSistema.h"
+#include "frmAssistentePag01.h"
 #include "core/Mensagens.h"
 #include "PersistenciaBD.h"
 #include "frmAssistentePag3.h"
@@ -74,8 +76,8 @@ frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
         hide();
-        AbreModal(QStringLiteral("frmAssistentePag01"), parentWidget(),
-                  QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
+        AbreModal<frmAssistentePag01>(parentWidget(),
+                                      QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
         accept();
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
@@ -171,7 +173,7 @@ void frmImportaConfiguracao::cmdOk_Click()
         accept();
     } else {
         hide();
-        AbreModal(QStringLiteral("frmConfSistema"), parentWidget(), QStringLiteral("Configuração do Sistema"));
+        AbreModal<frmConfSistema>(parentWidget(), QStringLiteral("Configuração do Sistema"));
         accept();
     }
 }

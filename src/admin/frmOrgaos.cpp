@@ -3,6 +3,7 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "registries/BuscasLocaliza.h"
 #include "core/Mensagens.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
@@ -95,7 +96,7 @@ void frmOrgaos::Novo()
         }
         auto& e = estado();
         e.BuscaConfirmada = false;
-        AbreModal(QStringLiteral("frmLocalizaOrgaos"), this, QStringLiteral("Localizar Órgãos"));
+        AbreModal<frmLocalizaOrgaos>(this, QStringLiteral("Localizar Órgãos"));
         if (e.BuscaConfirmada) AbreRegistro(e.ResultadoBusca1, e.ResultadoBusca2, e.ResultadoBusca3, e.ResultadoBusca4);
     } catch (const std::exception& ex) {
         servicos().dialogos().mensagem(QString::fromUtf8(ex.what()), QStringLiteral("Erro"), Icone::Exclamacao);

@@ -5,14 +5,15 @@
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Posicionamento.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QProgressDialog>
 #include <QSaveFile>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -91,12 +92,16 @@ void MostraAjudaIndice() { plataforma::servicos().ajuda().mostraIndice(); }
 
 void CentralizaForm(QWidget* janela)
 {
-    const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (!tela) return;
-    const QRect area = tela->geometry();
-    const QSize tamanho = janela->frameGeometry().size();
-    // No clamping: a window larger than the screen gets a negative position.
-    janela->move(area.x() + (area.width() - tamanho.width()) / 2, area.y() + (area.height() - tamanho.height()) / 2);
+    if (!janela) return;
+    // Over the main window when it is on screen, else over the screen; never larger than the
+    // screen and never past its edges.
+    QRect referencia;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != janela && w->isVisible() && qobject_cast<QMainWindow*>(w)) {
+            referencia = w->frameGeometry();
+            break;
+        }
+    plataforma::ui::centralizaEm(janela, referencia);
 }
 
 bool ExisteArquivo(const QString& caminho)

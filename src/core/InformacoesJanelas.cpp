@@ -43,6 +43,12 @@ QLabel* figura(QWidget* pai)
 
 }  // namespace
 
+QString ConfiguradoOuNaoInformado(const char* valor)
+{
+    const QString v = QString::fromUtf8(valor).trimmed();
+    return v.isEmpty() ? QStringLiteral("não informado") : v;
+}
+
 void AbreSiteTribunal()
 {
     const QUrl site(QStringLiteral(TUVO_SITE_TRIBUNAL));
@@ -62,13 +68,17 @@ About::About(QWidget* pai) : QDialog(pai)
                                           "Pravelis do Estado do Lunaresta."));
     auto* suporte = new QGroupBox(QStringLiteral("Suporte:"), this);
     auto* ls = new QVBoxLayout(suporte);
-    ls->addWidget(texto(suporte, "lblTelefone", QStringLiteral(TUVO_SUPORTE_TELEFONE)));
-    ls->addWidget(texto(suporte, "lblEmail", QStringLiteral(TUVO_SUPORTE_EMAIL)));
+    const QString telefone = QStringLiteral(TUVO_SUPORTE_TELEFONE).trimmed();
+    const QString email = QStringLiteral(TUVO_SUPORTE_EMAIL).trimmed();
+    ls->addWidget(texto(suporte, "lblTelefone", telefone.isEmpty() ? QStringLiteral("Telefone não informado") : telefone));
+    ls->addWidget(texto(suporte, "lblEmail", email.isEmpty() ? QStringLiteral("E-mail não informado") : email));
     auto* label8 = texto(this, "Label8", QStringLiteral("Informações:"));
-    lblSite = texto(this, "lblSite", QStringLiteral(TUVO_SITE_TRIBUNAL));
-    lblSite->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline"));
-    lblSite->setCursor(Qt::PointingHandCursor);
-    lblSite->installEventFilter(this);
+    lblSite = texto(this, "lblSite", ConfiguradoOuNaoInformado(TUVO_SITE_TRIBUNAL));
+    if (!QStringLiteral(TUVO_SITE_TRIBUNAL).trimmed().isEmpty()) {
+        lblSite->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline"));
+        lblSite->setCursor(Qt::PointingHandCursor);
+        lblSite->installEventFilter(this);
+    }
     cmdOK = plataforma::ui::criaBotao(this, "cmdOK", "&Ok");
     cmdOK->setDefault(true);
     cmdSysInfo = plataforma::ui::criaBotao(this, "cmdSysInfo", "Info do &Sistema...");
@@ -116,13 +126,17 @@ frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
     linhas->addWidget(texto(this, "Label1", QStringLiteral("SUPORTE AO USUÁRIO"), true));
     linhas->addWidget(texto(this, "Label2", QStringLiteral("Para entrar em contato com o Pravelis ligue para um dos "
                                                            "nossos telefones:")));
-    linhas->addWidget(texto(this, "Label3", QStringLiteral("Esfera Municipal: " TUVO_SUPORTE_TELEFONE_MUNICIPAL)));
-    linhas->addWidget(texto(this, "Label4", QStringLiteral("Esfera Estadual Órgãos da Administração Direta: "
-                                                           TUVO_SUPORTE_TELEFONE_DIRETA)));
-    linhas->addWidget(texto(this, "Label5", QStringLiteral("Esfera Estadual Órgãos da Administração Indireta: "
-                                                           TUVO_SUPORTE_TELEFONE_INDIRETA)));
-    linhas->addWidget(texto(this, "Label6", QStringLiteral(TUVO_SUPORTE_SETOR_TI " - Suporte ao Tuvo: "
-                                                           TUVO_SUPORTE_TELEFONE)));
+    linhas->addWidget(texto(this, "Label3", QStringLiteral("Esfera Municipal: ") +
+                                                ConfiguradoOuNaoInformado(TUVO_SUPORTE_TELEFONE_MUNICIPAL)));
+    linhas->addWidget(texto(this, "Label4", QStringLiteral("Esfera Estadual Órgãos da Administração Direta: ") +
+                                                ConfiguradoOuNaoInformado(TUVO_SUPORTE_TELEFONE_DIRETA)));
+    linhas->addWidget(texto(this, "Label5", QStringLiteral("Esfera Estadual Órgãos da Administração Indireta: ") +
+                                                ConfiguradoOuNaoInformado(TUVO_SUPORTE_TELEFONE_INDIRETA)));
+    // Without the department's name the line starts at "Suporte ao Tuvo".
+    const QString setor = QStringLiteral(TUVO_SUPORTE_SETOR_TI).trimmed();
+    linhas->addWidget(texto(this, "Label6", (setor.isEmpty() ? QString() : setor + QStringLiteral(" - ")) +
+                                                QStringLiteral("Suporte ao Tuvo: ") +
+                                                ConfiguradoOuNaoInformado(TUVO_SUPORTE_TELEFONE)));
     cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
     cmdFechar->setDefault(true);
     auto* topo = new QHBoxLayout;
@@ -144,7 +158,7 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
     auto* email = new QHBoxLayout;
     email->addWidget(texto(this, "Label2", QStringLiteral("Em caso de falha do sistema envie e-mail com a descrição "
                                                           "do erro para: ")), 1);
-    email->addWidget(texto(this, "lblEmail", QStringLiteral(TUVO_SUPORTE_EMAIL), true));
+    email->addWidget(texto(this, "lblEmail", ConfiguradoOuNaoInformado(TUVO_SUPORTE_EMAIL), true));
     linhas->addLayout(email);
     linhas->addWidget(texto(this, "Label3", QStringLiteral(
         ":: 1- A descrição do erro  pode ser facilmente adquirida pressionando a tecla PRINT SCREEN, no momento do "

@@ -4,6 +4,10 @@
 // (TUVO_SUPORTE_*; empty when not configured).
 #include <QDialog>
 
+// A build setting as a line shows it: "não informado" when the build left it empty, so that no
+// label is left dangling.
+QString ConfiguradoOuNaoInformado(const char* valor);
+
 class QLabel;
 class QPushButton;
 

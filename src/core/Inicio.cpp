@@ -3,6 +3,7 @@
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
 #include "Janelas.h"
+#include "Menus.h"
 #include "Mensagens.h"
 #include "Versao.h"
 #include "VerificacaoBanco.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Caminhos.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Posicionamento.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,14 +79,14 @@ bool abreBancoDados(bool& semOrgao)
         auto rs = e.BancoCadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad"));
         if (rs.contaRegistros() == 0) {
             e.PrimeiraExecucao = true;
-            AbreModal(QStringLiteral("frmAssistentePag01"), nullptr, QStringLiteral("Assistente de Configuração"));
+            AbreModal(JanelaAssistente(), nullptr, QStringLiteral("Assistente de Configuração"));
         } else if (rs.contaRegistros() == 1) {
             const QString pasta = rs.campo(QStringLiteral("pasta_dados")).paraTexto();
             e.PastaDados = u'\\' + pasta.trimmed() + u'\\';
             e.PastaOrgao = pasta;
             e.CodigoOrgao = rs.campo(QStringLiteral("codigo_lrf")).paraTexto();
         } else {
-            AbreModal(QStringLiteral("frmOrgaos"), nullptr, QStringLiteral("Órgãos"));
+            AbreModal(JanelaOrgaos(), nullptr, QStringLiteral("Órgãos"));
         }
         if (e.PastaDados.trimmed().isEmpty()) {
             semOrgao = true;
@@ -124,6 +126,8 @@ bool AbreBancoDados()
 void Main()
 {
     auto& sv = servicos();
+    // Every window opens inside the screen, whatever size it asks for.
+    plataforma::ui::instalaAjusteDeJanelas();
     if (sv.instancia().outraEmExecucao()) return encerra();
     try {
         // The regional settings cannot be opened from here: the message says what to change.

@@ -1,31 +1,87 @@
 #include "Janelas.h"
 
-#include "EstadoTrabalho.h"
 #include "Mensagens.h"
-#include "frmMenu.h"
+#include "platform/ui/Posicionamento.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <memory>
 
-QString TituloPrograma() { return QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL); }
+QString TituloPrograma() { return QStringLiteral("Tuvo"); }
+
+QString TituloComExercicio() { return QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL); }
 
 // The windows of the core itself (JanelasNucleo.cpp).
-QHash<QString, FabricaJanela> JanelasDoNucleo();
+QList<QPair<QString, FabricaJanela>> JanelasDoNucleo();
 
 namespace {
 QHash<QString, FabricaJanela>& registro()
 {
-    static QHash<QString, FabricaJanela> r = JanelasDoNucleo();
+    static QHash<QString, FabricaJanela> r = [] {
+        QHash<QString, FabricaJanela> h;
+        for (auto& [nome, fabrica] : JanelasDoNucleo()) h.insert(nome, fabrica);
+        return h;
+    }();
     return r;
+}
+
+// The windows AbreNaoModal showed, by name, while they are open.
+QHash<QString, QPointer<QWidget>>& abertas()
+{
+    static QHash<QString, QPointer<QWidget>> a;
+    return a;
+}
+
+// The work area of a main window: its central widget when that is one.
+QMdiArea* areaDeTrabalho(QWidget* pai)
+{
+    auto* principal = qobject_cast<QMainWindow*>(pai);
+    return principal ? qobject_cast<QMdiArea*>(principal->centralWidget()) : nullptr;
+}
+
+void trazParaFrente(QWidget* janela)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+        if (sub->isMinimized()) sub->showNormal();
+        sub->show();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        if (janela->isMinimized()) janela->showNormal();
+        janela->show();
+        janela->raise();
+        janela->activateWindow();
+    }
+}
+
+// Puts the window in the work area, inside what the area shows: a window that chose its own
+// size keeps it as far as the area allows (the frame is added around it).
+void mostraNaArea(QMdiArea* area, QWidget* janela)
+{
+    const bool temTamanho = janela->testAttribute(Qt::WA_Resized);
+    const QSize tamanho = janela->size();
+    QMdiSubWindow* sub = area->addSubWindow(janela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own close ("&Fechar") destroys it; its frame goes with it. Queued, so the
+    // frame closes once the window is gone and never asks a half-destroyed window anything.
+    QObject::connect(janela, &QObject::destroyed, sub, [sub] { sub->close(); }, Qt::QueuedConnection);
+    sub->show();
+    QRect g = sub->geometry();
+    if (temTamanho) g.setSize(tamanho + (sub->size() - janela->size()));
+    g = plataforma::ui::retanguloDentro(g, QRect(QPoint(0, 0), area->viewport()->size()));
+    sub->setGeometry(g);
 }
 }  // namespace
 
 void RegistraJanela(const QString& nome, FabricaJanela fabrica) { registro().insert(nome, std::move(fabrica)); }
 
 bool JanelaDisponivel(const QString& nome) { return registro().contains(nome); }
+
+QStringList JanelasRegistradas() { return registro().keys(); }
 
 QWidget* CriaJanela(const QString& nome, QWidget* pai)
 {
@@ -38,6 +94,18 @@ void MensagemJanelaIndisponivel(const QString& descricao)
     QString texto = descricao;
     texto.remove(u'&');
     Mensagem(QStringLiteral("A janela \"%1\" não está disponível nesta versão do programa.").arg(texto.trimmed()));
+}
+
+QWidget* JanelaAberta(const QString& nome)
+{
+    const auto it = abertas().constFind(nome);
+    QWidget* janela = it == abertas().constEnd() ? nullptr : it->data();
+    if (!janela) return nullptr;
+    // A window closed a moment ago waits for its deletion hidden; it is not open any more (a
+    // minimised one is).
+    auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    if (janela->isHidden() && !(sub && sub->isMinimized())) return nullptr;
+    return janela;
 }
 
 bool AbreModal(const QString& nome, QWidget* pai, const QString& descricao,
@@ -58,26 +126,21 @@ bool AbreModal(const QString& nome, QWidget* pai, const QString& descricao,
 QWidget* AbreNaoModal(const QString& nome, QWidget* pai, const QString& descricao,
                       const std::function<void(QWidget*)>& prepara)
 {
+    if (QWidget* aberta = JanelaAberta(nome)) {
+        if (prepara) prepara(aberta);
+        trazParaFrente(aberta);
+        return aberta;
+    }
     QWidget* janela = CriaJanela(nome, nullptr);
     if (!janela) {
         MensagemJanelaIndisponivel(descricao);
         return nullptr;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
+    abertas().insert(nome, janela);
     if (prepara) prepara(janela);
-    auto* menu = qobject_cast<frmMenu*>(pai);
-    if (menu && menu->areaTrabalho()) {
-        // A window that chose its own size keeps it inside the work area (the frame is added
-        // around it), as far as the area allows.
-        const bool temTamanho = janela->testAttribute(Qt::WA_Resized);
-        const QSize tamanho = janela->size();
-        QMdiSubWindow* sub = menu->areaTrabalho()->addSubWindow(janela);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        if (temTamanho) {
-            const QSize moldura = sub->size() - janela->size();
-            sub->resize((tamanho + moldura).boundedTo(menu->areaTrabalho()->viewport()->size()));
-        }
+    if (QMdiArea* area = areaDeTrabalho(pai)) {
+        mostraNaArea(area, janela);
     } else {
         janela->setParent(pai, Qt::Window);
         janela->show();

@@ -7,27 +7,22 @@
 #include "frmAviso.h"
 #include "frmTutorial.h"
 
-#include <QHash>
+#include <QList>
+#include <QPair>
 
 namespace {
 template <class T>
-FabricaJanela fabrica()
+QPair<QString, FabricaJanela> janela()
 {
-    return [](QWidget* pai) -> QWidget* { return new T(pai); };
+    return {NomeDaJanela<T>(), [](QWidget* pai) -> QWidget* { return new T(pai); }};
 }
 }  // namespace
 
-QHash<QString, FabricaJanela> JanelasDoNucleo()
+QList<QPair<QString, FabricaJanela>> JanelasDoNucleo()
 {
     return {
-        {QStringLiteral("frmUsuarios"), fabrica<frmUsuarios>()},
-        {QStringLiteral("frmGrupos"), fabrica<frmGrupos>()},
-        {QStringLiteral("frmAnexosdoBim"), fabrica<frmAnexosdoBim>()},
-        {QStringLiteral("frmTutorialTopicos"), fabrica<frmTutorialTopicos>()},
-        {QStringLiteral("frmTutorial"), fabrica<frmTutorial>()},
-        {QStringLiteral("About"), fabrica<About>()},
-        {QStringLiteral("frmFaleVesk"), fabrica<frmFaleVesk>()},
-        {QStringLiteral("frmInformacoesSuporte"), fabrica<frmInformacoesSuporte>()},
-        {QStringLiteral("frmAviso"), fabrica<frmAviso>()},
+        janela<frmUsuarios>(), janela<frmGrupos>(),  janela<frmAnexosdoBim>(),        janela<frmTutorialTopicos>(),
+        janela<frmTutorial>(), janela<About>(),      janela<frmFaleVesk>(),           janela<frmInformacoesSuporte>(),
+        janela<frmAviso>(),
     };
 }

@@ -4,13 +4,14 @@
 // enabling rules and the login address items by (array, index).
 //
 // TabelaMenus() is the one table from menu item to what it does: the permission it checks,
-// and the window it opens (by name, see Janelas.h) or the routine it runs.
+// and the window it opens (by name, see Janelas.h) or the main window's routine it runs. It is
+// the only place that names the windows the menus open; the table knows nothing of the main
+// window, which reads it (frmMenu) and switches its items on and off (HabilitaMenus).
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 #include <QList>
 #include <functional>
-
-class frmMenu;
 
 enum class Checagem { Nenhuma, P01, P02, P03, P03eP04, P05, P06 };
 
@@ -21,7 +22,12 @@ enum class AcaoMenu {
     NaoModal,        // `janela` shown without waiting
     Relatorio,       // the shared report dialog, captioned `parametro`, shown modally
     Importador,      // the generic importer, Tag `parametro`, caption `titulo` when given
-    Especial,        // `especial` runs
+    Especial,        // the main window's routine `rotina` runs (on window `janela`, if named)
+};
+
+// The main window's own routines that items run.
+enum class RotinaMenu {
+    Nenhuma, Logoff, Sair, Layouts, Backup, Atualiza, Tutorial, Ajuda, Manual, AnexosObrigatorios
 };
 
 struct ItemMenu {
@@ -35,7 +41,16 @@ struct ItemMenu {
     QString titulo;
     bool desligado = false;  // switched off at design: never enabled, never acts
     QKeySequence atalho;
-    std::function<void(frmMenu&)> especial;
+    RotinaMenu rotina = RotinaMenu::Nenhuma;
+    // An entry item whose window depends on the body: the window to open instead of `janela`
+    // when `usaAlternativa` says so (it may throw a database error).
+    QString alternativa;
+    std::function<bool()> usaAlternativa;
+
+    // The window this item opens for the open body.
+    QString janelaDoOrgao() const { return usaAlternativa && usaAlternativa() ? alternativa : janela; }
+    // Every window the item may open ("" for none).
+    QStringList janelas() const;
 };
 
 struct MenuPrincipal {
@@ -48,8 +63,12 @@ const QList<MenuPrincipal>& MenusPrincipais();
 const QList<ItemMenu>& TabelaMenus();
 const ItemMenu* ItemDaTabela(const QString& arranjo, int indice);
 
-// Entry, report and import items follow the annexes due and the body's kind, sphere and
-// folder; they act on the main window that is open (and create it when there is none).
-void HabilitaMenus();
-// Switches off the import items whose entry item is off (never switches one on).
-void HabilitaMenusImportacao();
+// Windows of subsystems above the core that are opened without a menu item, named here with
+// the others: the reminder at exit, the first-run wizard and the body list at start-up, and the
+// previous year's import offered after a new body's configuration.
+QString JanelaLembreteBackup();
+QString JanelaAssistente();
+QString JanelaOrgaos();
+QString JanelaImportaAnoAnterior();
+// Every window name the table holds, each once, the reminder's included.
+QStringList JanelasDaTabela();

@@ -2,11 +2,13 @@
 // until they are registered (Janelas.h) their items answer with an information box.
 #include "Menus.h"
 
-#include "frmMenu.h"
+#include "EstadoTrabalho.h"
+#include "platform/db/ErroBanco.h"
 
 namespace {
 using C = Checagem;
 using A = AcaoMenu;
+using R = RotinaMenu;
 
 ItemMenu sep(const char* arranjo, int indice, bool desligado = false)
 {
@@ -31,11 +33,37 @@ ItemMenu item(const char* arranjo, int indice, const char* legenda, C c, A a, co
     i.titulo = QString::fromUtf8(titulo);
     return i;
 }
-ItemMenu especial(const char* arranjo, int indice, const char* legenda, C c, std::function<void(frmMenu&)> f)
+ItemMenu especial(const char* arranjo, int indice, const char* legenda, C c, R rotina)
 {
     ItemMenu i = item(arranjo, indice, legenda, c, A::Especial);
-    i.especial = std::move(f);
+    i.rotina = rotina;
     return i;
+}
+// A routine of the main window that opens a window of a subsystem above the core.
+ItemMenu comJanela(ItemMenu i, const char* janela)
+{
+    i.janela = QString::fromLatin1(janela);
+    return i;
+}
+// An entry item with a second window for some bodies.
+ItemMenu conforme(ItemMenu i, const char* alternativa, std::function<bool()> usaAlternativa)
+{
+    i.alternativa = QString::fromLatin1(alternativa);
+    i.usaAlternativa = std::move(usaAlternativa);
+    return i;
+}
+// Anexo 11: the state's own layout only for the body "G001".
+bool anexo11Municipal() { return estado().CodigoOrgao != u"G001"; }
+// Anexos 16 and 17: bodies whose menu kind is not a four-monthly one (none, "A" or "F") get
+// the "mn" layout. A body without its record cannot tell.
+bool leiauteNaoQuadrimestral()
+{
+    const auto& e = estado();
+    auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
+    if (orgao.eof())
+        throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
+    const auto& tipo = orgao.campo(0);
+    return !(tipo.ehNulo() || tipo.paraTexto() == u"A" || tipo.paraTexto() == u"F");
 }
 ItemMenu desligado(const char* arranjo, int indice, const char* legenda)
 {
@@ -61,14 +89,14 @@ QList<ItemMenu> monta()
     // ---- Arquivo ----
     t << item("a", 0, "&Usuários...", C::P01, A::Modal, "frmUsuarios")
       << item("a", 1, "&Grupos de Administração...", C::P01, A::Modal, "frmGrupos")
-      << especial("a", 2, "Efetuar &Logoff...", C::Nenhuma, [](frmMenu& m) { m.EfetuaLogoff(); })
+      << especial("a", 2, "Efetuar &Logoff...", C::Nenhuma, R::Logoff)
       << sep("a", 3)
       << item("a", 4, "&Configuração do Sistema...", C::Nenhuma, A::Modal, "frmConfSistema")
       << item("a", 5, "Controle de &Movimento...", C::P02, A::Modal, "frmControleMov")
       << sep("a", 8)
       << item("a", 9, "Envio do comprovante do envio de RREO E RGF...", C::Nenhuma, A::NaoModal, "frmrreorgf")
       << sep("a", 10)
-      << especial("a", 11, "&Sair", C::Nenhuma, [](frmMenu& m) { m.close(); });
+      << especial("a", 11, "&Sair", C::Nenhuma, R::Sair);
 
     // ---- Registrar Informações ----
     t << item("G", 0, "Anexo 01 - &Balanço Orçamentário", C::P03, A::Submenu, "G1")
@@ -81,14 +109,17 @@ QList<ItemMenu> monta()
       << item("G", 7, "Anexo 08 - Dem. das Rec. de Oper. de Crédito e Desp. de Capital...", C::P03, A::NaoModal, "frmAnexo08")
       << item("G", 8, "Anexo 09 - Dem. da Pro&jeção Atuarial do Regime próprio de Prev. Social...", C::P03, A::NaoModal, "frmAnexo09")
       << item("G", 9, "Anexo 10  - Dem. da Rec. de Alie&n. de Ativos e Aplic. dos Recursos...", C::P03, A::NaoModal, "frmAnexo10")
-      // The window depends on the body: see frmMenu's entry handling.
-      << item("G", 10, "Anexo 11 - Dem. das Receitas e Despesas c/ MD&E...", C::P03, A::NaoModal, "frmAnexo11")
+      << conforme(item("G", 10, "Anexo 11 - Dem. das Receitas e Despesas c/ MD&E...", C::P03, A::NaoModal, "frmAnexo11"),
+                  "frmAnexo11_mun", anexo11Municipal)
       << item("G", 11, "Anexo 12 - Dem. da Rec. de Impostos e das Desp. Próprias com &Saúde...", C::P03, A::NaoModal, "frmAnexo12")
       << item("G", 12, "Anexo 13 -Rel. de Licitações e &Atos de Disp/Inexigibil. e Contratos/Aditivos...", C::P03, A::NaoModal, "frmAnexo13")
       << item("G", 13, "Anexo 14 - &Rel de Empenhos Executados/Anulados e de Pagamentos...", C::P03, A::NaoModal, "frmAnexo14")
       << item("G", 14, "Anexo 15 - Dem. da Despesa com &Pessoal...", C::P03, A::NaoModal, "frmAnexo15")
-      << item("G", 15, "Anexo 16 - Dem. da Dívida Consolidada Líquida...", C::P03, A::NaoModal, "frmAnexo16")
-      << item("G", 16, "Anexo 17 -Dem. das Garantias e Contra-Garantias de Valores...", C::P03, A::NaoModal, "frmAnexo17")
+      << conforme(item("G", 15, "Anexo 16 - Dem. da Dívida Consolidada Líquida...", C::P03, A::NaoModal, "frmAnexo16"),
+                  "frmAnexo16mn", leiauteNaoQuadrimestral)
+      << conforme(item("G", 16, "Anexo 17 -Dem. das Garantias e Contra-Garantias de Valores...", C::P03, A::NaoModal,
+                       "frmAnexo17"),
+                  "frmAnexo17mn", leiauteNaoQuadrimestral)
       << item("G", 17, "Anexo 18 - Dem. das O&perações de Crédito...", C::P03, A::NaoModal, "frmAnexo18")
       << item("G", 18, "Anexo 19 - Dem. da Disponibilidade de Cai&xa...", C::P03, A::NaoModal, "frmAnexo19")
       << item("G", 19, "Anexo 20 - Dem. dos Restos a Pagar...", C::P03, A::NaoModal, "frmAnexo20")
@@ -238,29 +269,28 @@ QList<ItemMenu> monta()
       << imp(39, "Anexo 39 -  Demonstrativo das Parcerias Público Privadas...")
       << imp(42, "Anexo 42 - Unidades Adminsitrativas - Estrutura/Dirigentes ...")
       << sep("i", 96, true)
-      << especial("i", 97, "&Layouts de Importação...", C::P06, [](frmMenu& m) { m.MostraLayouts(); });
+      << especial("i", 97, "&Layouts de Importação...", C::P06, R::Layouts);
 
     t << item("I1", 0, "&Receita...", C::P06, A::Modal, "frmImpAnexo1R")
       << item("I1", 1, "&Despesa...", C::P06, A::Modal, "frmImpAnexo1D");
 
     // ---- Utilitários ----
     t << item("T", 1, "I&mportar dados/configurações de 2011...", C::Nenhuma, A::Modal, "frmAssistentePag01")
-      << especial("T", 2, "&Backup do Banco de Dados...", C::Nenhuma, [](frmMenu& m) { m.AbreBackup(false); })
+      << comJanela(especial("T", 2, "&Backup do Banco de Dados...", C::Nenhuma, R::Backup), "frmBackup")
       << item("T", 3, "&Restauração do Banco de Dados...", C::Nenhuma, A::Modal, "frmRestauracao")
-      << especial("T", 4, "&Atualizar Tuvo 2012...", C::Nenhuma, [](frmMenu& m) { m.Atualiza(); })
+      << especial("T", 4, "&Atualizar Tuvo 2012...", C::Nenhuma, R::Atualiza)
       << desligado("T", 5, "&Arquivo de Exportação...")
       << desligado("T", 6, "&Enviar backup po email...")
       << item("T", 7, "&Validar código autenticador da nota fiscal...", C::Nenhuma, A::NaoModal, "ValidaSet")
-      << especial("T", 8, "&Tutorial mudanças 2012...", C::Nenhuma, [](frmMenu& m) { m.MostraTutorial(true); })
+      << especial("T", 8, "&Tutorial mudanças 2012...", C::Nenhuma, R::Tutorial)
       << desligado("T", 9, "&Aviso sobre Zentaro...");
 
     // ---- Ajuda ----
-    ItemMenu ajuda = especial("U", 0, "Ajuda do &Tuvo...", C::Nenhuma, [](frmMenu& m) { m.MostraAjudaPrograma(); });
+    ItemMenu ajuda = especial("U", 0, "Ajuda do &Tuvo...", C::Nenhuma, R::Ajuda);
     ajuda.atalho = QKeySequence(Qt::Key_F1);
     t << ajuda
-      << especial("U", 1, "&Manual do Sistema...", C::Nenhuma, [](frmMenu& m) { m.AbreManual(); })
-      << especial("U", 2, "&Anexos Obrigatórios neste Bimestre...", C::Nenhuma,
-                  [](frmMenu& m) { m.MostraAnexosObrigatorios(); })
+      << especial("U", 1, "&Manual do Sistema...", C::Nenhuma, R::Manual)
+      << especial("U", 2, "&Anexos Obrigatórios neste Bimestre...", C::Nenhuma, R::AnexosObrigatorios)
       << sep("U", 3)
       << item("U", 4, "&Sobre o Tuvo...", C::Nenhuma, A::Modal, "About")
       << item("U", 5, "&Fale com o Vesk...", C::Nenhuma, A::Modal, "frmFaleVesk")
@@ -293,4 +323,36 @@ const ItemMenu* ItemDaTabela(const QString& arranjo, int indice)
     for (const auto& i : TabelaMenus())
         if (i.arranjo == arranjo && i.indice == indice) return &i;
     return nullptr;
+}
+
+QStringList ItemMenu::janelas() const
+{
+    switch (acao) {
+    case AcaoMenu::Modal:
+    case AcaoMenu::NaoModal:
+    case AcaoMenu::Relatorio:
+    case AcaoMenu::Importador:
+        return alternativa.isEmpty() ? QStringList{janela} : QStringList{janela, alternativa};
+    case AcaoMenu::Especial:
+        return janela.isEmpty() ? QStringList{} : QStringList{janela};
+    case AcaoMenu::Separador:
+    case AcaoMenu::Submenu:
+        break;
+    }
+    return {};
+}
+
+QString JanelaLembreteBackup() { return QStringLiteral("frmDlgBackup"); }
+QString JanelaAssistente() { return QStringLiteral("frmAssistentePag01"); }
+QString JanelaOrgaos() { return QStringLiteral("frmOrgaos"); }
+QString JanelaImportaAnoAnterior() { return QStringLiteral("frmImpDados2003"); }
+
+QStringList JanelasDaTabela()
+{
+    QStringList nomes;
+    for (const auto& i : TabelaMenus())
+        for (const QString& n : i.janelas())
+            if (!nomes.contains(n)) nomes << n;
+    nomes << JanelaLembreteBackup() << JanelaAssistente() << JanelaOrgaos() << JanelaImportaAnoAnterior();
+    return nomes;
 }

@@ -44,7 +44,7 @@ frmAviso::frmAviso(QWidget* pai) : QWidget(pai)
     Label2 = ligacao(this, "Label2", QStringLiteral("na Portaria nº 273/2006 "));
     Label3 = new QLabel(QStringLiteral("ou no site"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label1 = ligacao(this, "Label1", QStringLiteral(TUVO_SITE_TRIBUNAL));
+    Label1 = ligacao(this, "Label1", ConfiguradoOuNaoInformado(TUVO_SITE_TRIBUNAL));
     cmdNaoExibir = plataforma::ui::criaBotao(this, "cmdNaoExibir", "&Não Mostrar mais essa tela ao iniciar o programa");
     cmdSair = plataforma::ui::criaBotao(this, "cmdSair", "&Sair");
 

@@ -192,7 +192,7 @@ void frmGrupos::grava()
         avisaErro(ex);
         return;
     }
-    dlg.mensagem(QStringLiteral("Informações registradas com sucesso."), TituloPrograma(),
+    dlg.mensagem(QStringLiteral("Informações registradas com sucesso."), TituloComExercicio(),
                  plataforma::Icone::Informacao);
     carregaGrade();
 }

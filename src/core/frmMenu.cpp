@@ -4,11 +4,13 @@
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
 #include "Identify.h"
+#include "InformacoesJanelas.h"
 #include "Janelas.h"
 #include "Menus.h"
 #include "Mensagens.h"
 #include "Versao.h"
-#include "platform/db/ErroBanco.h"
+#include "frmAnexosdoBim.h"
+#include "frmTutorial.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 
@@ -27,7 +29,6 @@
 #include <QTimer>
 
 using plataforma::servicos;
-using plataforma::db::ErroBanco;
 
 namespace {
 QPointer<frmMenu>& instancia()
@@ -43,6 +44,9 @@ frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("areaTrabalho"));
     area_->setBackground(QColor(0x80, 0x80, 0x80));
+    // A window whose layout needs more than the area shows can still be scrolled into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     montaMenus();
     montaBarraStatus();
@@ -206,12 +210,11 @@ void frmMenu::closeEvent(QCloseEvent* e)
         return;
     }
     if (BackupAtivo()) {
-        // The reminder answers in its property "fMark". Until a version has it, the program
-        // simply ends, as when the reminder is declined.
+        // Until a version has the reminder, the program simply ends, as when it is declined.
         bool fazBackup = false;
-        if (JanelaDisponivel(QStringLiteral("frmDlgBackup")))
-            AbreModal(QStringLiteral("frmDlgBackup"), this, {}, {},
-                      [&](QWidget* w) { fazBackup = w->property("fMark").toBool(); });
+        if (JanelaDisponivel(JanelaLembreteBackup()))
+            AbreModal<LembreteBackup>(JanelaLembreteBackup(), this, {}, {},
+                                      [&](LembreteBackup& l) { fazBackup = l.querBackup(); });
         if (fazBackup) {
             // The backup window ends the program itself once its backup is made.
             e->ignore();
@@ -237,7 +240,7 @@ bool frmMenu::MostraLogin()
     logado_ = true;
     painel(2)->setText(QStringLiteral("Usuário: ") + e.UsuarioAtual);
     painel(1)->setText(e.PastaPrograma);
-    AbreModal(QStringLiteral("frmAnexosdoBim"), this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
+    AbreModal<frmAnexosdoBim>(this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
     HabilitaMenus();
     HabilitaMenusImportacao();
     // Bodies that deliver no personnel statement in this bimester send no RREO/RGF receipt,
@@ -284,24 +287,16 @@ void frmMenu::acionaEntrada(const ItemMenu& it)
 {
     const auto& e = estado();
     try {
-        // The body's kind decides between the two layouts of Anexos 16 and 17.
-        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
+        // The entry items read the body's record first; a database failure stops here.
+        (void)e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
         const bool concedido = checa(int(it.checagem));
         if (it.acao == AcaoMenu::Submenu) {
             liberados_[it.janela] = concedido;
             return;
         }
         if (!concedido) return;
-        QString janela = it.janela;
-        if (it.indice == 10 && e.CodigoOrgao != u"G001") janela = QStringLiteral("frmAnexo11_mun");
-        if (it.indice == 15 || it.indice == 16) {
-            if (orgao.eof())
-                throw ErroBanco(ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
-            const auto& tipo = orgao.campo(QStringLiteral("TipoMenu"));
-            const bool quadrimestral = tipo.ehNulo() || tipo.paraTexto() == u"A" || tipo.paraTexto() == u"F";
-            if (!quadrimestral) janela += QStringLiteral("mn");
-        }
-        executa(it, janela);
+        // Some annexes have two layouts; the table says which one this body gets.
+        executa(it, it.janelaDoOrgao());
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar abrir formulário."), ex);
     }
@@ -321,12 +316,12 @@ void frmMenu::executa(const ItemMenu& it, const QString& janela)
         break;
     case AcaoMenu::Importador:
         AbreModal(janela, this, it.legenda, [&](QWidget* w) {
-            w->setProperty("Tag", it.parametro);
+            if (auto* importador = dynamic_cast<ImportadorDeAnexo*>(w)) importador->setAnexo(it.parametro);
             if (!it.titulo.isEmpty()) w->setWindowTitle(it.titulo);
         });
         break;
     case AcaoMenu::Especial:
-        if (it.especial) it.especial(*this);
+        executaRotina(int(it.rotina));
         break;
     case AcaoMenu::Separador:
     case AcaoMenu::Submenu:
@@ -339,6 +334,22 @@ bool frmMenu::FechaJanelasDaAreaDeTrabalho()
     area_->closeAllSubWindows();
     const auto abertas = area_->subWindowList();
     return std::none_of(abertas.begin(), abertas.end(), [](const QMdiSubWindow* j) { return !j->isHidden(); });
+}
+
+void frmMenu::executaRotina(int rotina)
+{
+    switch (static_cast<RotinaMenu>(rotina)) {
+    case RotinaMenu::Nenhuma: break;
+    case RotinaMenu::Logoff: EfetuaLogoff(); break;
+    case RotinaMenu::Sair: close(); break;
+    case RotinaMenu::Layouts: MostraLayouts(); break;
+    case RotinaMenu::Backup: AbreBackup(false); break;
+    case RotinaMenu::Atualiza: Atualiza(); break;
+    case RotinaMenu::Tutorial: MostraTutorial(true); break;
+    case RotinaMenu::Ajuda: MostraAjudaPrograma(); break;
+    case RotinaMenu::Manual: AbreManual(); break;
+    case RotinaMenu::AnexosObrigatorios: MostraAnexosObrigatorios(); break;
+    }
 }
 
 void frmMenu::EfetuaLogoff()
@@ -355,14 +366,15 @@ void frmMenu::EfetuaLogoff()
 void frmMenu::MostraLayouts()
 {
     servicos().dialogos().mensagem(QStringLiteral("Os layouts de importação estão disponíveis no site do Vesk - ") +
-                                       QStringLiteral(TUVO_SITE_TRIBUNAL),
+                                       ConfiguradoOuNaoInformado(TUVO_SITE_TRIBUNAL),
                                    TituloPrograma(), plataforma::Icone::Nenhum);
 }
 
 void frmMenu::AbreBackup(bool fechar)
 {
-    AbreModal(QStringLiteral("frmBackup"), this, QStringLiteral("Backup do Banco de Dados"),
-              [fechar](QWidget* w) { w->setProperty("fechar", fechar); });
+    AbreModal<JanelaBackup>(ItemDaTabela(QStringLiteral("T"), 2)->janela, this,
+                            QStringLiteral("Backup do Banco de Dados"),
+                            [fechar](JanelaBackup& j) { j.setEncerraAposBackup(fechar); });
 }
 
 void frmMenu::Atualiza()
@@ -373,10 +385,8 @@ void frmMenu::Atualiza()
 
 void frmMenu::MostraTutorial(bool peloMenu)
 {
-    AbreNaoModal(QStringLiteral("frmTutorialTopicos"), this, QStringLiteral("Tutorial"), [peloMenu](QWidget* w) {
-        if (!peloMenu) return;
-        if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmdMostraTela")))
-            b->setText(QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
+    AbreNaoModal<frmTutorialTopicos>(this, QStringLiteral("Tutorial"), [peloMenu](frmTutorialTopicos& w) {
+        if (peloMenu) w.cmdMostraTela->setText(QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
     });
 }
 
@@ -393,10 +403,11 @@ void frmMenu::MostraAjudaPrograma()
 
 void frmMenu::AbreManual()
 {
-    AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\Manual Tuvo " EXERCICIO_ATUAL ".doc")), true);
+    // Our own manual, made from the help pages when the program is built.
+    AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\Manual Tuvo " EXERCICIO_ATUAL ".pdf")), true);
 }
 
 void frmMenu::MostraAnexosObrigatorios()
 {
-    AbreModal(QStringLiteral("frmAnexosdoBim"), this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
+    AbreModal<frmAnexosdoBim>(this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
 }

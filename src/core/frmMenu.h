@@ -70,6 +70,7 @@ private:
     bool checa(int checagem);
     void acionaEntrada(const ItemMenu& it);
     void executa(const ItemMenu& it, const QString& janela);
+    void executaRotina(int rotina);
 
     QMdiArea* area_ = nullptr;
     QHash<QPair<QString, int>, QAction*> itens_;
@@ -80,3 +81,9 @@ private:
     QTimer* relogio_ = nullptr;
     bool logado_ = false;
 };
+
+// Entry, report and import items follow the annexes due and the body's kind, sphere and
+// folder; they act on the main window that is open (and create it when there is none).
+void HabilitaMenus();
+// Switches off the import items whose entry item is off (never switches one on).
+void HabilitaMenusImportacao();

@@ -11,9 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -106,10 +104,7 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     geral->addWidget(quadro, 1);
     geral->addLayout(botoes);
     connect(cmdMostraTela, &QPushButton::clicked, this, &frmTutorialTopicos::mostraTela);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
-    });
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     // 11205 x 6030 twips, 400 twips from the left and 800 from the top.
     resize(747, 402);
     move(27, 53);
@@ -147,16 +142,12 @@ bool frmTutorialTopicos::eventFilter(QObject* objeto, QEvent* evento)
 void frmTutorialTopicos::abreTopico(int n)
 {
     // One topic window: double-clicking another topic shows it in the same window.
-    static QPointer<frmTutorial> janela;
     try {
         auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabindice WHERE anexo = ?"),
                                                {lbl[n]->property("Tag").toString()});
         if (rs.eof()) return;
-        if (!janela) {
-            janela = static_cast<frmTutorial*>(
-                AbreNaoModal(QStringLiteral("frmTutorial"), window(), QStringLiteral("Tutorial")));
-            if (!janela) return;
-        }
+        frmTutorial* janela = AbreNaoModal<frmTutorial>(window(), QStringLiteral("Tutorial"));
+        if (!janela) return;
         const QString descricao = rs.campo(QStringLiteral("descricao")).paraTexto();
         janela->lblTopico->setText(descricao);
         janela->list->clear();

@@ -197,7 +197,7 @@ void frmUsuarios::grava()
         servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
         return;
     }
-    servicos().dialogos().mensagem(QStringLiteral("Informações registradas com sucesso."), TituloPrograma(),
+    servicos().dialogos().mensagem(QStringLiteral("Informações registradas com sucesso."), TituloComExercicio(),
                                    plataforma::Icone::Informacao);
     carregaGrade();
 }

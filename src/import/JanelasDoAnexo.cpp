@@ -10,8 +10,7 @@
 
 void RegistraJanelasImportacao()
 {
-    RegistraJanela(QStringLiteral("frmImpAnexoGenerico"),
-                   [](QWidget* pai) -> QWidget* { return new frmImpAnexoGenerico(pai); });
+    RegistraJanela<frmImpAnexoGenerico>();
 }
 
 bool FechaJanelasDoAnexo(const QStringList& nomes)

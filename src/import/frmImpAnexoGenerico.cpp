@@ -94,8 +94,6 @@ frmImpAnexoGenerico::frmImpAnexoGenerico(QWidget* pai) : QDialog(pai)
 
 void frmImpAnexoGenerico::showEvent(QShowEvent* e)
 {
-    const QVariant v = property("Tag");
-    if (v.isValid()) Tag = v.toInt();
     QDialog::showEvent(e);
     CentralizaForm(this);
     cmdAbrir->setFocus();

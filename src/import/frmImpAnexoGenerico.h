@@ -1,7 +1,9 @@
 #pragma once
-// The one import window of 32 annexes. The menu hands it the annex number ("Tag") and may
+// The one import window of 32 annexes. The menu hands it the annex number (setAnexo) and may
 // set its caption; the user picks a text file, the window tests its header against the annex,
 // the open bimester and body, counts its lines, and its import button runs the annex's layout.
+#include "core/Janelas.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-class frmImpAnexoGenerico : public QDialog {
+class frmImpAnexoGenerico : public QDialog, public ImportadorDeAnexo {
     Q_OBJECT
 public:
     explicit frmImpAnexoGenerico(QWidget* pai = nullptr);
@@ -19,8 +21,9 @@ public:
     QLabel *lblNomeArquivo = nullptr, *lblParcial = nullptr, *Label2 = nullptr, *lblTotal = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    // The annex; the menu's property "Tag" (its number as text) is read when the window shows.
+    // The annex; the menu hands its number as text.
     int Tag = 0;
+    void setAnexo(const QString& anexo) override { Tag = anexo.toInt(); }
 
     void cmdAbrir_Click();
     void cmdOk_Click();

@@ -153,7 +153,7 @@ DefinicaoBusca receitaCodigo()
     d.colunas = {{S("Codigo"), 1300}, {S("Descrição"), 6000}};
     d.erroEntrega = S("Erro ao selecionar órgão.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
-        if (estado().ResultadoBusca1 != QLatin1String("01")) return;
+        if (b.chamador() != DialogoBusca::Chamador::Receita) return;
         escreve(b, 1, l[0]);
         escreve(b, 4, l[1]);
     };
@@ -174,10 +174,9 @@ DefinicaoBusca fonte()
     d.colunas = {{S("Fonte"), 1300}, {S("Descrição"), 6000}};
     d.novaConsulta = false;
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
-        const QString& quem = estado().ResultadoBusca1;
-        if (quem == QLatin1String("01")) {
+        if (b.chamador() == DialogoBusca::Chamador::Receita) {
             escreve(b, 2, l[0]);
-        } else if (quem == QLatin1String("02")) {
+        } else if (b.chamador() == DialogoBusca::Chamador::Despesa) {
             escreve(b, 1, l[0]);
             escreve(b, 2, l[1]);
         }
@@ -201,7 +200,7 @@ DefinicaoBusca institucional()
     d.novaConsulta = false;
     d.erroEntrega = S("Erro ao selecionar Unidade.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
-        if (estado().ResultadoBusca1 != QLatin1String("02")) return;
+        if (b.chamador() != DialogoBusca::Chamador::Despesa) return;
         escreve(b, 3, l[0]);
         escreve(b, 4, l[1]);
     };
@@ -225,7 +224,7 @@ DefinicaoBusca programatica()
     d.colunas = {{S("Codigo Programa"), 1300}, {S("Codigo Atividade"), 1300}, {S("Descrição"), 6000}};
     d.erroEntrega = S("Erro ao selecionar Projeto/Atividade.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
-        if (estado().ResultadoBusca1 != QLatin1String("02")) return;
+        if (b.chamador() != DialogoBusca::Chamador::Despesa) return;
         escreve(b, 7, l[0]);
         escreve(b, 8, l[1]);
         escreve(b, 9, l[2]);

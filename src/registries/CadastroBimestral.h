@@ -49,11 +49,13 @@ private:
 };
 
 class frmCadFontes : public CadastroBimestral {
+    Q_OBJECT
 public:
     explicit frmCadFontes(QWidget* pai = nullptr);
 };
 
 class frmCadInstitucional : public CadastroBimestral {
+    Q_OBJECT
 public:
     explicit frmCadInstitucional(QWidget* pai = nullptr);
 };

@@ -64,6 +64,10 @@ public:
     // that serve several annexes) and the row that receives it.
     int anexo = 0;
     AlvoLinha* alvo = nullptr;
+    // Which Anexo 01 window opened a search that serves both (it decides the cells written).
+    enum class Chamador { Nenhum, Receita, Despesa };
+    void setChamador(Chamador c) { chamador_ = c; }
+    Chamador chamador() const { return chamador_; }
 
     QPushButton* cmdConsultar = nullptr;
     QPushButton* cmdNovo = nullptr;   // null where the search has no "&Nova Consulta"
@@ -87,4 +91,5 @@ protected:
 private:
     DefinicaoBusca def_;
     bool carregado_ = false;
+    Chamador chamador_ = Chamador::Nenhum;
 };

@@ -6,6 +6,6 @@
 
 void RegistraJanelasRelatorios()
 {
-    RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget* pai) -> QWidget* { return new frmRelatorios(pai); });
-    RegistraJanela(QStringLiteral("frmRelAnexo1R"), [](QWidget* pai) -> QWidget* { return new frmRelAnexo1R(pai); });
+    RegistraJanela<frmRelatorios>();
+    RegistraJanela<frmRelAnexo1R>();
 }

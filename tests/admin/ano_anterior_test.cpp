@@ -281,7 +281,7 @@ TEST_F(AnoAnterior, PerguntaNomeiaSoOAnexoQueTemDadosDoExercicio)
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                                      "O Anexo 17 deste órgão já possui informações de 2012, que serão substituídas pelas "
                                      "informações de 2011.\rDeseja substituí-las?")});
-    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo"));
 }
 
 TEST_F(AnoAnterior, DestinoQueNaoAbreMostraADescricaoENaoEscreve)

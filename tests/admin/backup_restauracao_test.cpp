@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<frmBackup> fazBackup(const QString& caminho, bool fechar = false)
     {
         auto j = std::make_unique<frmBackup>();
-        j->setProperty("fechar", fechar);
+        j->setEncerraAposBackup(fechar);
         j->show();
         dialogos.escolhe(caminho);
         clica(j->cmdLocal);
@@ -218,7 +218,7 @@ TEST_F(BackupRestauracao, LembreteSimNaoEFechar)
             clica(encontra<QPushButton>(&j, QString::fromLatin1(c.botao)));
         else
             j.close();
-        EXPECT_EQ(j.property("fMark").toBool(), c.fMark);
+        EXPECT_EQ(j.querBackup(), c.fMark);
         EXPECT_EQ(valor(QStringLiteral("SELECT backup FROM tabChave")), c.backup);
     }
 }

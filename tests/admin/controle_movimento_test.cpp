@@ -123,7 +123,7 @@ TEST_F(ControleMovimento, SeisBimestresRecusaAntesDePerguntar)
         clica(janela->cmdNovo);  // a question would fail: none is queued
         EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                                          "Impossível abrir novo bimestre, já existem 6 (seis) bimestres cadastrados")});
-        EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+        EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Tuvo"));
         EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabControleMovimento")), 6);
         dialogos.limpa();
     }

@@ -383,9 +383,16 @@ TEST_F(Importacao, PastaQueNaoEUmNomeSimplesDentroDoProgramaERecusada)
                                             "programa (não pode ter barras, \"..\" nem unidade de disco).")
                                  .arg(pasta));
         EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof());
-        EXPECT_EQ(QDir(QDir(programa.caminho()).filePath(QStringLiteral(".."))).entryList(), foraAntes);
+        // Nothing of a body was made beside the program folder. Other programs share that folder
+        // (the system's temporary one), so only what this set-up could write there is looked for.
+        const QStringList doOrgao = QDir(programa.arquivo(QStringLiteral("data"))).entryList(QDir::Files) +
+                                    QStringList{QStringLiteral("FORA"), QStringLiteral("Tuvo.mdb")};
+        QStringList novas;
+        for (const QString& n : QDir(QDir(programa.caminho()).filePath(QStringLiteral(".."))).entryList())
+            if (!foraAntes.contains(n) && doOrgao.contains(n, Qt::CaseInsensitive)) novas << n;
+        EXPECT_TRUE(novas.isEmpty()) << novas.join(u' ').toStdString();
         EXPECT_EQ(QDir(programa.caminho()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("data"), QStringLiteral("Manual")}));
+                  (QStringList{QStringLiteral("data"), QStringLiteral("Manuais"), QStringLiteral("Manual")}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ReceitaDeTeste.h"
 #include "annexes/budget/frmAnexo1R.h"
 
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using plataforma::ui::TipoEdicao;
@@ -267,3 +268,34 @@ TEST_F(Receita, LinhaDoPrimeiroBimestreExcluidaNaoApagaNadaGuardado)
     f.close();
 }
 }  // namespace
+
+// Tab and Enter go from the code and source to the values the user types, past the
+// description, the initial forecast (fixed after bimester 01) and the value to date; what is
+// typed on the description is refused whole, with a beep, and nothing is stored.
+TEST_F(Receita, TecladoPulaDescricaoEAcumulado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201203"));
+    plano();
+    registros("201203");
+    receita("201203", "11130500", "001", 0, 0, 0, 0);
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    QSignalSpy bipes(f.GridReceita, &plataforma::ui::GradeNaoVinculada::teclaRecusada);
+    g.clicar(1, 1);
+    QStringList paradas;
+    for (int i = 0; i < 4; ++i) {
+        g.tab();
+        paradas << QStringLiteral("%1,%2").arg(f.GridReceita->linha()).arg(f.GridReceita->coluna());
+    }
+    EXPECT_EQ(paradas, (QStringList{"1,2", "1,6", "1,7", "-1,1"}));
+    g.clicar(1, 4);
+    g.digitar(QStringLiteral("0202"));
+    EXPECT_EQ(bipes.size(), 4);
+    EXPECT_EQ(g.textoExibido(1, 4), QStringLiteral("ISS"));
+    EXPECT_FALSE(f.GridReceita->linhaPendente());
+    g.enter();
+    EXPECT_EQ(f.GridReceita->coluna(), 6);
+    EXPECT_EQ(gravadas("201203"), QStringList{"11130500|001|0|0|0|0"});
+    f.close();
+}

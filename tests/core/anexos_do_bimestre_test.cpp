@@ -151,7 +151,7 @@ TEST_F(JanelaAnexosDoBimestre, RegistroDeOutroOrgaoAvisaEMostraALista)
     EXPECT_EQ(dialogos.textos()[0],
               QStringLiteral("Ha incompatibilida dos dados do orgão, pois o mesmo esta sendo gerado para GOVERNO DO "
                              "ESTADO entre em contato com Vesk para maiores informações."));
-    EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Tuvo Ruvovi 2012"));
+    EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Tuvo"));
     EXPECT_EQ(w.GridAnexos->itemCount(), 6);
 }
 

@@ -2,9 +2,11 @@
 #include "core/EstadoTrabalho.h"
 #include "support/ProgramaTemporario.h"
 #include "support/TesteComServicos.h"
+#include "platform/ui/Posicionamento.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -126,12 +128,38 @@ TEST_F(Arquivos, AbreDocumentoAjudaEMensagemDeErro)
     EXPECT_EQ(estado().ArquivoAjuda, "/opt/tuvo/Manual.chm");
 }
 
-TEST_F(Arquivos, CentralizaFormSemLimitar)
+// A window asked to centre itself opens inside the screen, frame included, over the main
+// window when one is on screen, and never larger than the screen.
+TEST_F(Arquivos, CentralizaFormDentroDaTelaSobreAJanelaPrincipal)
 {
-    QWidget janela;
-    janela.resize(100000, 200);
-    CentralizaForm(&janela);
-    EXPECT_LT(janela.x(), 0);
+    const QRect tela = plataforma::ui::areaUtilDaTela(nullptr);
+    QMainWindow principal;
+    principal.setGeometry(tela.x() + 40, tela.y() + 60, tela.width() / 2, tela.height() / 2);
+    struct Caso {
+        const char* nome;
+        QSize tamanho;
+        bool comPrincipal;
+    };
+    const Caso casos[] = {
+        {"mais larga que a tela", QSize(100000, 200), false},
+        {"mais alta que a tela", QSize(300, tela.height() + 400), false},
+        {"pequena, sem janela principal", QSize(300, 200), false},
+        {"pequena, com janela principal", QSize(200, 100), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        principal.setVisible(c.comPrincipal);
+        QWidget janela;
+        janela.resize(c.tamanho);
+        CentralizaForm(&janela);
+        const QMargins m = plataforma::ui::molduraDaJanela(&janela);
+        const QRect comMoldura(janela.pos(), janela.size().grownBy(m));
+        EXPECT_TRUE(tela.contains(comMoldura)) << comMoldura.x() << "," << comMoldura.y() << " "
+                                               << comMoldura.width() << "x" << comMoldura.height();
+        const QPoint centro = c.comPrincipal ? principal.frameGeometry().center() : tela.center();
+        if (c.tamanho.width() < tela.width() && c.tamanho.height() < tela.height())
+            EXPECT_LE((comMoldura.center() - centro).manhattanLength(), 2);
+    }
 }
 
 TEST_F(Arquivos, BuscaMensagemDeCodigoSemLinha)

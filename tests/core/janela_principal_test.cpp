@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,11 +15,19 @@
 #include <QMenuBar>
 
 namespace {
+// A stand-in for a modal window of a later version that keeps what it is handed.
+class DialogoFalso : public QDialog, public ImportadorDeAnexo {
+public:
+    using QDialog::QDialog;
+    QString anexo;
+    void setAnexo(const QString& a) override { anexo = a; }
+};
+
 // A stand-in for a window of a later version: it only carries its name and caption.
 void registraJanelaFalsa(const QString& nome, bool modal, const QString& titulo = {})
 {
     RegistraJanela(nome, [nome, modal, titulo](QWidget* pai) -> QWidget* {
-        QWidget* w = modal ? new QDialog(pai) : new QWidget(pai);
+        QWidget* w = modal ? new DialogoFalso(pai) : new QWidget(pai);
         w->setObjectName(nome);
         w->setWindowTitle(titulo);
         return w;
@@ -45,11 +55,12 @@ protected:
         SessaoDeTeste::SetUp();
         preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
     }
-    // What the next modal window was given: its name, caption and Tag.
+    // What the next modal window was given: its name, caption and annex.
     ModalEsperado registraModal(QStringList& vistos)
     {
         return aoAbrirModal([&vistos](QWidget* w) {
-            vistos << w->objectName() << w->windowTitle() << w->property("Tag").toString();
+            auto* falso = dynamic_cast<DialogoFalso*>(w);
+            vistos << w->objectName() << w->windowTitle() << (falso ? falso->anexo : QStringLiteral("?"));
             static_cast<QDialog*>(w)->reject();
         });
     }
@@ -227,11 +238,12 @@ TEST_F(JanelaPrincipal, TutorialAbreNaEntradaSoQuandoORegistroPede)
     EXPECT_EQ(encontra<QPushButton>(topicos, QStringLiteral("cmdMostraTela"))->text(),
               QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"));
 
-    // From the utilities menu the button offers to show it at start-up again.
+    // From the utilities menu the open window comes forward, and its button now offers to
+    // show it at start-up again.
     janela->aciona(QStringLiteral("T"), 8);
-    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 2);
-    auto* peloMenu = janela->areaTrabalho()->subWindowList()[1]->widget();
-    EXPECT_EQ(encontra<QPushButton>(peloMenu, QStringLiteral("cmdMostraTela"))->text(),
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->areaTrabalho()->subWindowList()[0]->widget(), topicos);
+    EXPECT_EQ(encontra<QPushButton>(topicos, QStringLiteral("cmdMostraTela"))->text(),
               QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
@@ -268,4 +280,21 @@ TEST_F(JanelaPrincipal, LembreteDeBackupLigadoSemRegistroOuVazio)
     b.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
     EXPECT_TRUE(frmMenu::BackupAtivo());
     EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+// "Manual do Sistema": the manual made from the help pages ships in the program folder and
+// the desktop's default application opens it.
+TEST_F(JanelaPrincipal, ManualDoSistemaAbreOPdfDaPastaDoPrograma)
+{
+    entra();
+    const QString manual = programa.arquivo(QStringLiteral("Manuais/Manual Tuvo 2012.pdf"));
+    ASSERT_TRUE(QFileInfo(manual).size() > 0) << qPrintable(manual);
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    janela->aciona(QStringLiteral("U"), 1);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
+    EXPECT_EQ(QFileInfo(shell.chamadas[0].argumentos.value(0)).canonicalFilePath(), QFileInfo(manual).canonicalFilePath());
 }

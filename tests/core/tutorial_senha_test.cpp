@@ -63,7 +63,7 @@ TEST_F(Tutorial, BotaoGravaSeATelaAbreNaEntradaConformeALegenda)
               (QStringList{QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais exibida "
                                           "(para acessá-la vá no menu Utilitários -> Tutorial mudanças 2012)"),
                            QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida")}));
-    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Tuvo Ruvovi 2012"), QStringLiteral("Tuvo Ruvovi 2012")}));
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Tuvo"), QStringLiteral("Tuvo")}));
 }
 
 TEST_F(Tutorial, DuploCliqueMostraOTopicoEMaisInformacoesAbreAAjudaDoAnexo)

@@ -68,7 +68,7 @@ protected:
     frmImpAnexoGenerico& abre(int tag)
     {
         janela = std::make_unique<frmImpAnexoGenerico>();
-        janela->setProperty("Tag", QString::number(tag));
+        janela->setAnexo(QString::number(tag));
         janela->show();
         return *janela;
     }

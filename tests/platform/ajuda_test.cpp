@@ -1,8 +1,10 @@
 #include "platform/servicos/AjudaQt.h"
 #include "support/ImpressaoQt.h"
+#include "support/Interacao.h"
 #include "support/ProgramaTemporario.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,4 +74,35 @@ TEST(Ajuda, PastaManualDoProgramaPreparadoTemAPaginaInicial)
     ASSERT_EQ(v.size(), 1);
     EXPECT_EQ(QFileInfo(v[0]->source().toLocalFile()).fileName(), "index.html");
     EXPECT_FALSE(v[0]->toPlainText().contains(QStringLiteral("não encontrado")));
+}
+
+// Help asked for from a modal window opens on top of it and takes input (a window of the
+// modal one is the only kind it does not block), and stays open on its own when that modal
+// window closes.
+TEST(Ajuda, DeUmaJanelaModalAbreAcimaEUsavel)
+{
+    QTemporaryDir manual;
+    gravaArquivo(manual.filePath("index.html"), "<html><body><p>Página inicial</p></body></html>");
+    plataforma::AjudaQt ajuda(manual.path());
+    ajuda.mostraIndice();   // already open before the modal window, as from the main window
+
+    QDialog controle;
+    bool acima = false;
+    bool visivel = false;
+    {
+        auto modal = aoAbrirModal([&](QWidget* w) {
+            ajuda.mostraIndice();
+            QTextBrowser* v = w->findChild<QTextBrowser*>(QStringLiteral("visualizadorAjuda"));
+            acima = v && v->isWindow() && v->parentWidget() == w;
+            visivel = v && v->isVisible();
+            static_cast<QDialog*>(w)->reject();
+        });
+        controle.exec();
+    }
+    EXPECT_TRUE(acima);
+    EXPECT_TRUE(visivel);
+    const auto v = visualizadores();
+    ASSERT_EQ(v.size(), 1);   // back on its own, still open
+    EXPECT_EQ(v[0]->parentWidget(), nullptr);
+    v[0]->close();
 }

@@ -210,7 +210,8 @@ struct Entrega {
 
 TEST_F(Buscas, DuploCliqueEscreveNaLinhaDoChamadorSemGravar)
 {
-    const auto quem = [](const char* r) { return [r](DialogoBusca&) { estado().ResultadoBusca1 = QString::fromLatin1(r); }; };
+    using Q = DialogoBusca::Chamador;
+    const auto quem = [](Q q) { return [q](DialogoBusca& d) { d.setChamador(q); }; };
     const auto anexo = [](int a) { return [a](DialogoBusca& d) { d.anexo = a; }; };
     const QList<Entrega> casos = {
         {"cidade", fabrica<frmLocalizaCidade>(), {}, {{8, 3}, {9, "Guarujá"}}},
@@ -222,20 +223,19 @@ TEST_F(Buscas, DuploCliqueEscreveNaLinhaDoChamadorSemGravar)
         {"licitação anexo 23", fabrica<frmLocalizaLicitacao>(), anexo(23), {{5, "009/2012"}}},
         {"licitação outro anexo", fabrica<frmLocalizaLicitacao>(), anexo(26), {}},
         {"bancos", fabrica<bancos>(), {}, {{3, "001-Banco do Brasil"}}},
-        {"receita da receita", fabrica<frmAnexo1R_Codigo>(), quem("01"), {{1, "1112"}, {4, "Impostos"}}},
-        {"receita da despesa", fabrica<frmAnexo1R_Codigo>(), quem("02"), {}},
-        {"fonte da receita", fabrica<frmAnexo01_Fonte>(), quem("01"), {{2, "1"}}},
-        {"fonte da despesa", fabrica<frmAnexo01_Fonte>(), quem("02"), {{1, "1"}, {2, "Tesouro"}}},
-        {"fonte de ninguém", fabrica<frmAnexo01_Fonte>(), quem(""), {}},
-        {"institucional da despesa", fabrica<frmAnexo01_institucional>(), quem("02"), {{3, "0201"}, {4, "Gabinete"}}},
-        {"institucional da receita", fabrica<frmAnexo01_institucional>(), quem("01"), {}},
-        {"programática da despesa", fabrica<frmAnexo01_Programatica>(), quem("02"),
+        {"receita da receita", fabrica<frmAnexo1R_Codigo>(), quem(Q::Receita), {{1, "1112"}, {4, "Impostos"}}},
+        {"receita da despesa", fabrica<frmAnexo1R_Codigo>(), quem(Q::Despesa), {}},
+        {"fonte da receita", fabrica<frmAnexo01_Fonte>(), quem(Q::Receita), {{2, "1"}}},
+        {"fonte da despesa", fabrica<frmAnexo01_Fonte>(), quem(Q::Despesa), {{1, "1"}, {2, "Tesouro"}}},
+        {"fonte de ninguém", fabrica<frmAnexo01_Fonte>(), quem(Q::Nenhum), {}},
+        {"institucional da despesa", fabrica<frmAnexo01_institucional>(), quem(Q::Despesa), {{3, "0201"}, {4, "Gabinete"}}},
+        {"institucional da receita", fabrica<frmAnexo01_institucional>(), quem(Q::Receita), {}},
+        {"programática da despesa", fabrica<frmAnexo01_Programatica>(), quem(Q::Despesa),
          {{7, "0010"}, {8, "2001"}, {9, "Manutenção"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         alvo.celulas.clear();
-        estado().ResultadoBusca1.clear();
         std::unique_ptr<DialogoBusca> d(c.fabrica());
         d->alvo = &alvo;
         if (c.prepara) c.prepara(*d);

@@ -7,6 +7,7 @@
 #include "support/Interacao.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 // An expenditure row of the open bimester with source "3" and institutional code "0201".
@@ -316,3 +317,27 @@ TEST_F(Cadastros, ImportarInstitucionalSoAcrescentaEDuasVezesNaoMuda)
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
 }  // namespace
+
+// The cell in the frame is the one the key goes to: on the locked code of a saved source, a
+// typed "7" is refused with a beep, and the Enter that follows does not let it reach the
+// description.
+TEST_F(Cadastros, TeclaNoCodigoTravadoNaoVaiParaADescricao)
+{
+    executa({"INSERT INTO tabFonte VALUES ('201203', '1', 'FUNDEB 60%'), ('201203', '2', 'Saúde')"});
+    frmCadFontes f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    QSignalSpy bipes(f.GridAnexo, &plataforma::ui::GradeNaoVinculada::teclaRecusada);
+    g.clicar(1, 2);
+    g.clicar(1, 1);
+    EXPECT_TRUE(g.emMoldura(1, 1));
+    EXPECT_FALSE(g.emMoldura(1, 2));
+    g.digitar(QStringLiteral("7"));
+    EXPECT_EQ(bipes.size(), 1);
+    EXPECT_EQ(g.textoExibido(1, 1), QStringLiteral("1"));
+    g.enter();
+    EXPECT_TRUE(g.emMoldura(1, 2));
+    clica(f.cmdgravar);
+    EXPECT_EQ(fontes(), (QStringList{"1=FUNDEB 60%", "2=Saúde"}));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}

@@ -1,9 +1,12 @@
 #include "support/DirigeGrade.h"
 
+#include "platform/ui/DelegadoGrade.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -125,6 +128,15 @@ void DirigeGrade::pintar()
     grade_->viewport()->repaint();
     if (auto* fixa = grade_->findChild<QTableView*>(QStringLiteral("vistaFixa")); fixa && fixa->isVisible())
         fixa->viewport()->repaint();
+}
+
+bool DirigeGrade::emMoldura(int linha, int coluna)
+{
+    pintar();
+    const QRect r = retangulo(linha, coluna);
+    const QImage img = vistaDe(coluna)->viewport()->grab().toImage();
+    const QColor moldura = plataforma::ui::DelegadoGrade::corCelulaAtual();
+    return img.pixelColor(r.left() + 1, r.center().y()) == moldura && img.pixelColor(r.center().x(), r.top() + 1) == moldura;
 }
 
 }  // namespace teste

@@ -33,6 +33,7 @@ public:
     QRect retangulo(int linha, int coluna) const;        // in the viewport of the view showing it
     QAbstractItemView* vistaDe(int coluna) const;        // the frozen view for frozen columns
     void pintar();                                       // lets the grid draw what is in view
+    bool emMoldura(int linha, int coluna);               // drawn as the current cell (its frame)
 
 private:
     QWidget* alvoDasTeclas() const;

@@ -170,7 +170,7 @@ void frmAnexo1D::botaoCelula(int coluna)
     try {
         AlvoGrade alvo(g);
         const auto busca = [&](DialogoBusca& d) {
-            estado().ResultadoBusca1 = QStringLiteral("02");
+            d.setChamador(DialogoBusca::Chamador::Despesa);
             d.alvo = &alvo;
             d.exec();
         };

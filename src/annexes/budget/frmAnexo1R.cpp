@@ -165,13 +165,14 @@ void frmAnexo1R::botaoCelula(int coluna)
         if (coluna != 1 && coluna != 2) return;
         const QVariant antes = g->valor(coluna);
         AlvoGrade alvo(g);
-        estado().ResultadoBusca1 = QStringLiteral("01");
         if (coluna == 1) {
             frmAnexo1R_Codigo d(this);
+            d.setChamador(DialogoBusca::Chamador::Receita);
             d.alvo = &alvo;
             d.exec();
         } else {
             frmAnexo01_Fonte d(this);
+            d.setChamador(DialogoBusca::Chamador::Receita);
             d.alvo = &alvo;
             d.exec();
         }

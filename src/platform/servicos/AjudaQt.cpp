@@ -1,6 +1,8 @@
 #include "AjudaQt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,9 +61,36 @@ void AjudaQt::mostraPagina(const QString& pagina, const QString& faltando)
     } else {
         v->setHtml(QStringLiteral("<h2>Tópico de ajuda não encontrado</h2><p>%1</p>").arg(faltando.toHtmlEscaped()));
     }
+    colocaAcimaDoModal(v);
     v->show();
     v->raise();
     v->activateWindow();
+}
+
+// A modal window blocks every window except its own: while one is open the viewer becomes a
+// window of it (on top of it and usable), and goes back to being a window of its own, still
+// open, when that modal window closes.
+void AjudaQt::colocaAcimaDoModal(QTextBrowser* v)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == v || v->parentWidget() == modal) return;
+    const QRect geometria = v->geometry();
+    const bool visivel = v->isVisible();
+    v->setParent(modal, Qt::Window);
+    v->setGeometry(geometria);
+    if (visivel) v->show();
+    if (auto* dialogo = qobject_cast<QDialog*>(modal)) {
+        QObject::connect(dialogo, &QDialog::finished, v, [this, v, dialogo] {
+            if (v->parentWidget() != dialogo) return;
+            QObject::disconnect(dialogo, &QDialog::finished, v, nullptr);
+            const bool aberto = v->isVisible();
+            v->setParent(nullptr, Qt::Window);
+            if (aberto) {
+                colocaAcimaDoModal(v);   // an outer modal window may still be open
+                v->show();
+            }
+        });
+    }
 }
 
 void AjudaQt::mostraContexto(int contexto)

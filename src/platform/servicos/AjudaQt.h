@@ -25,6 +25,7 @@ private:
     QString pasta() const;
     QTextBrowser* visualizador();
     void mostraPagina(const QString& pagina, const QString& faltando);
+    void colocaAcimaDoModal(QTextBrowser* v);
 
     QString pastaManual_;
     QPointer<QTextBrowser> navegador_;

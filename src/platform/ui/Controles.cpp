@@ -64,6 +64,17 @@ QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita
         if (b) linha->addWidget(b);
     return linha;
 }
+QFont fonteDaCasa()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // 7.5 points (10 pixels on a 96 dpi screen) draws as wide as the original platform's
+    // 8-point system font: the captions fit the widths the forms give in twips.
+    f.setPointSizeF(7.5);
+    return f;
+}
+
+void aplicaFonteDaCasa() { QApplication::setFont(fonteDaCasa()); }
 
 int twipsParaPixels(int twips, const QWidget* referencia)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers with which the windows build their controls in code: every control the
 // program names carries that name as its objectName, so tests find it as a user would.
+#include <QFont>
 #include <QString>
 #include <initializer_list>
 
@@ -28,6 +29,12 @@ QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite = 0);
 void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo);
 // A row of buttons, pushed to the right unless `aDireita` is false. Null items are skipped.
 QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita = true);
+// The house font of forms and grids: compact (Arial, or its metric twin Liberation Sans, 7.5
+// points), so that captions fit the widths the forms give in twips, as they did on the
+// platform the program was first made for.
+QFont fonteDaCasa();
+// Makes it the application's font: every window and grid made from then on uses it.
+void aplicaFonteDaCasa();
 // Twips (1440 to the inch) in pixels of the widget's screen.
 int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
 // A read-only list of rows: whole rows selected one at a time, no row header.

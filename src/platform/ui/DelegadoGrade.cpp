@@ -61,9 +61,34 @@ void DelegadoGrade::initStyleOption(QStyleOptionViewItem* opcao, const QModelInd
     if (indice.data(ModeloGrade::PapelSublinhado).toBool()) opcao->font.setUnderline(true);
 }
 
+QColor DelegadoGrade::corCelulaAtual() { return QColor(0, 0, 128); }
+
+bool DelegadoGrade::celulaAtual(const QModelIndex& indice) const
+{
+    const auto* modelo = qobject_cast<const ModeloGrade*>(indice.model());
+    return modelo && modelo->linhaAtual != 0 && indice.row() == modelo->vistaDaLinha(modelo->linhaAtual) &&
+           indice.column() == modelo->colunaAtual - 1;
+}
+
 void DelegadoGrade::paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
-    QStyledItemDelegate::paint(p, opcao, indice);
+    if (celulaAtual(indice)) {
+        // The current cell stands out of its highlighted row: drawn as an ordinary cell, in a
+        // dark frame, whether or not the grid has the focus.
+        QStyleOptionViewItem o = opcao;
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        p->fillRect(opcao.rect, opcao.palette.brush(QPalette::Base));   // the view filled the row's highlight
+        QStyledItemDelegate::paint(p, o, indice);
+        p->save();
+        p->setPen(QPen(corCelulaAtual(), 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(opcao.rect).adjusted(1, 1, -1, -1));
+        p->restore();
+    } else {
+        QStyleOptionViewItem o = opcao;
+        o.state &= ~QStyle::State_HasFocus;   // Qt's own focus mark would be a second, fainter one
+        QStyledItemDelegate::paint(p, o, indice);
+    }
     const int c = indice.column() + 1;
     if (!grade_->definicaoColuna(c).botao || indice != vista_->currentIndex()) return;
     QStyleOptionButton botao;

@@ -29,10 +29,13 @@ public:
 
     // Where the button of a button column sits inside a cell.
     static QRect retanguloBotao(const QRect& celula);
+    // The frame drawn around the current cell: the cell that receives what is typed.
+    static QColor corCelulaAtual();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;
+    bool celulaAtual(const QModelIndex& indice) const;
 
 private:
     GradeNaoVinculada* grade_;

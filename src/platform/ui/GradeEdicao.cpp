@@ -47,6 +47,7 @@ bool GradeNaoVinculada::portaoEdicao()
     informarMovimento();
     if (!linhaEditavel()) return false;
     const int r = linha_, c = coluna_;
+    if (modelo_->colunas.at(c - 1).somenteExibicao) return false;   // filled by code only
     const bool tinhaFoco = focoDentro();
     bool cancelar = false;
     if (!disparar(Evento::BeforeCellEdit, BeforeCellEdit, c, cancelar) || cancelar) return false;
@@ -55,11 +56,24 @@ bool GradeNaoVinculada::portaoEdicao()
     return !modelo_->estiloEfetivo(r, c).somenteLeitura;
 }
 
+void GradeNaoVinculada::recusarTecla(int c) { emit teclaRecusada(c); }
+
 bool GradeNaoVinculada::iniciarEdicao(Inicio modo, int tecla)
 {
-    if (!portaoEdicao()) return false;
+    // A typed key the cell turns down is dropped whole and signalled, unless the handler took
+    // the user somewhere else (another cell, another control) meanwhile.
+    const int r = linha_, c = coluna_;
+    const bool podiaEditar = !edicao_.ativa && linhaEditavel();
+    const bool tinhaFoco = focoDentro();
+    const auto recusa = [&] {
+        if (modo == Inicio::Digitando && podiaEditar && linha_ == r && coluna_ == c && !edicao_.ativa &&
+            !(tinhaFoco && !focoDentro()))
+            recusarTecla(c);
+        return false;
+    };
+    if (!portaoEdicao()) return recusa();
     const TipoEdicao tipo = modelo_->colunas.at(coluna_ - 1).edicao;
-    if (tipo != TipoEdicao::Texto && tipo != TipoEdicao::Lista) return false;
+    if (tipo != TipoEdicao::Texto && tipo != TipoEdicao::Lista) return recusa();
     if (!abrirEditor()) return false;
     if (auto* combo = qobject_cast<QComboBox*>(edicao_.editor.data())) {
         if (combo->isVisible()) combo->showPopup();

@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
 #include "platform/ui/ModeloGrade.h"
 #include "platform/ui/VistaFixaGrade.h"
@@ -13,12 +14,34 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QProxyStyle>
+#include <QStyle>
 #include <algorithm>
 #include <numeric>
 
 namespace plataforma::ui {
 
 namespace {
+// Grid headers keep a narrow margin around their captions, as the original grids did, so a
+// caption has its column's whole width.
+class EstiloCabecalho : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        return m == PM_HeaderMargin ? 1 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+QStyle* estiloCabecalho()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloCabecalho;
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+
 // Rows read at once by setItemCount, whatever the window size, so that what RowPaint does
 // (the bimester grid makes a row current from it) does not depend on the screen.
 constexpr int PaginaInicial = 64;
@@ -43,11 +66,15 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->setSectionsClickable(false);   // clicks are seen by eventFilter
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setStyle(estiloCabecalho());
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);   // wrapped, never shortened
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->viewport()->installEventFilter(this);
     edicaoAdiada_.setSingleShot(true);
     edicaoAdiada_.setInterval(QApplication::doubleClickInterval());
     connect(&edicaoAdiada_, &QTimer::timeout, this, [this] { iniciarEdicao(Inicio::EmLugar); });
+    connect(this, &GradeNaoVinculada::teclaRecusada, this, [] { QApplication::beep(); });
     linha_ = modelo_->novaLinha ? -1 : 0;
     modelo_->linhaAtual = linha_;
 }
@@ -88,8 +115,7 @@ bool GradeNaoVinculada::recusado(const char* chamada, std::initializer_list<Even
 
 void GradeNaoVinculada::aplicarAparenciaPadrao()
 {
-    QFont f = font();
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    const QFont f = fonteDaCasa();
     setFont(f);
     horizontalHeader()->setFont(f);
     horizontalHeader()->setVisible(true);
@@ -97,7 +123,26 @@ void GradeNaoVinculada::aplicarAparenciaPadrao()
     setIconSize(QSize(10, 10));
     setShowGrid(true);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
+    ajustarCabecalho();
     atualizarVistaFixa();
+}
+
+// A caption wider than its column wraps onto a second line instead of being cut: the header
+// takes two lines as soon as one caption needs them.
+void GradeNaoVinculada::ajustarCabecalho()
+{
+    QHeaderView* h = horizontalHeader();
+    const QFontMetrics fm(h->font());
+    const int margem = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+    int linhas = 1;
+    for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
+        const Coluna& col = modelo_->colunas.at(c - 1);
+        if (!col.visivel || isColumnHidden(c - 1)) continue;
+        const int largura = qMax(1, columnWidth(c - 1) - margem);
+        const QRect r = fm.boundingRect(QRect(0, 0, largura, 1000), Qt::AlignCenter | Qt::TextWordWrap, col.titulo);
+        if (r.height() > fm.lineSpacing() * 3 / 2) linhas = 2;
+    }
+    h->setFixedHeight(linhas * fm.lineSpacing() + 8);
 }
 
 void GradeNaoVinculada::limparColunas()
@@ -158,6 +203,7 @@ void GradeNaoVinculada::aplicarColunaNaVista(int c)
     if (!col) return;
     setColumnWidth(c - 1, col->larguraTwips * logicalDpiX() / 1440);
     setColumnHidden(c - 1, !col->visivel);
+    ajustarCabecalho();
 }
 
 void GradeNaoVinculada::setTituloColuna(int c, const QString& titulo)
@@ -165,6 +211,7 @@ void GradeNaoVinculada::setTituloColuna(int c, const QString& titulo)
     if (!modelo_->coluna(c)) return;
     modelo_->colunas[c - 1].titulo = titulo;
     modelo_->tituloMudou(c);
+    ajustarCabecalho();
 }
 
 void GradeNaoVinculada::setEdicaoColuna(int c, TipoEdicao tipo)
@@ -297,6 +344,9 @@ void GradeNaoVinculada::atualizarVistaFixa()
     if (!vistaFixa_) return;
     vistaFixa_->setFont(font());
     vistaFixa_->horizontalHeader()->setFont(horizontalHeader()->font());
+    vistaFixa_->horizontalHeader()->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    vistaFixa_->horizontalHeader()->setStyle(estiloCabecalho());
+    vistaFixa_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     vistaFixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     vistaFixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
@@ -602,8 +652,18 @@ bool GradeNaoVinculada::navegavel(int c) const
     return col && col->visivel && col->larguraTwips >= 30;
 }
 
+// Where the keyboard stops: a visible column that is not display only.
+bool GradeNaoVinculada::paradaDeTeclado(int c) const
+{
+    return navegavel(c) && !modelo_->colunas.at(c - 1).somenteExibicao;
+}
+
+// The first and last stops; a grid whose columns are all display only still has a place for
+// the cursor: its first (or last) visible column.
 int GradeNaoVinculada::primeiraNavegavel() const
 {
+    for (int c = 1; c <= modelo_->numeroColunas(); ++c)
+        if (paradaDeTeclado(c)) return c;
     for (int c = 1; c <= modelo_->numeroColunas(); ++c)
         if (navegavel(c)) return c;
     return modelo_->numeroColunas() > 0 ? 1 : 0;
@@ -612,6 +672,8 @@ int GradeNaoVinculada::primeiraNavegavel() const
 int GradeNaoVinculada::ultimaNavegavel() const
 {
     for (int c = modelo_->numeroColunas(); c >= 1; --c)
+        if (paradaDeTeclado(c)) return c;
+    for (int c = modelo_->numeroColunas(); c >= 1; --c)
         if (navegavel(c)) return c;
     return modelo_->numeroColunas();
 }
@@ -619,7 +681,7 @@ int GradeNaoVinculada::ultimaNavegavel() const
 int GradeNaoVinculada::proximaNavegavel(int c, int passo) const
 {
     for (int k = c + passo; k >= 1 && k <= modelo_->numeroColunas(); k += passo)
-        if (navegavel(k)) return k;
+        if (paradaDeTeclado(k)) return k;
     return 0;
 }
 

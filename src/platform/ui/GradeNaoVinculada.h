@@ -11,6 +11,13 @@
 // Read-only lines: give the line (or cell) a style whose `somenteLeitura` is set, usually from
 // RowPaint (b.setEstilo("Cinza")) or with setEstiloLinha; edits there are refused after
 // BeforeCellEdit ran.
+//
+// The keyboard: the current cell is always drawn in a dark frame, and it is the cell that
+// receives what is typed. Tab, Enter and the side arrows walk the visible columns and skip
+// those set up as display only (Coluna::somenteExibicao: descriptions and totals that code
+// fills); a column a form unlocks in BeforeCellEdit is not one of those and stays reachable. A
+// key typed on a cell that refuses it (display only, no edit kind, read-only style, or turned
+// down by BeforeCellEdit) is dropped whole and signalled (teclaRecusada, a beep).
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/ColunaGrade.h"
 #include "platform/ui/EstilosGrade.h"
@@ -104,6 +111,10 @@ public:
 
     void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
 
+signals:
+    // A typed key the current cell refused; the grid beeps.
+    void teclaRecusada(int coluna);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool proximo) override;
@@ -167,6 +178,8 @@ private:
     void selecionarLinha(int r, Qt::KeyboardModifiers mods);
     int limitarLinha(int r) const;
     bool navegavel(int c) const;
+    bool paradaDeTeclado(int c) const;
+    void recusarTecla(int c);
     int primeiraNavegavel() const;
     int ultimaNavegavel() const;
     int proximaNavegavel(int c, int passo) const;
@@ -210,6 +223,7 @@ private:
     void atualizarVistaFixa();
     void atualizarGeometriaFixa();
     void aplicarColunaNaVista(int c);
+    void ajustarCabecalho();
 
     ModeloGrade* modelo_ = nullptr;
     DelegadoGrade* delegado_ = nullptr;

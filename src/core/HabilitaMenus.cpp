@@ -1,7 +1,7 @@
-#include "Menus.h"
+// The main window's enabling rules for its entry, report and import items.
+#include "frmMenu.h"
 
 #include "EstadoTrabalho.h"
-#include "frmMenu.h"
 
 #include <QAction>
 

@@ -1,0 +1,16 @@
+#include "TodasAsJanelas.h"
+
+#include "admin/JanelasAdmin.h"
+#include "annexes/budget/JanelasOrcamento.h"
+#include "import/JanelasDoAnexo.h"
+#include "registries/Registro.h"
+#include "reports/JanelasRelatorios.h"
+
+void RegistraTodasAsJanelas()
+{
+    RegistraJanelasCadastros();
+    RegistraJanelasAdmin();
+    RegistraJanelasOrcamento();
+    RegistraJanelasRelatorios();
+    RegistraJanelasImportacao();
+}

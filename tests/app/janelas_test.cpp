@@ -1,0 +1,155 @@
+// The windows of every subsystem as the menus reach them: each window the menu table names is
+// registered (or known to be missing), under its class's own name; a window's own close takes
+// its frame with it; choosing an item again brings the open window forward, as it was left.
+#include "app/janelas/TodasAsJanelas.h"
+#include "core/Janelas.h"
+#include "core/Menus.h"
+#include "core/SessaoDeTeste.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "support/DirigeGrade.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+// Windows the menu table names that no subsystem has built yet; their items answer that the
+// window is not available in this version. Building one means taking it off this list.
+const QStringList NaoConstruidas = {
+    "frmAnexo03", "frmAnexo04", "frmAnexo05", "frmAnexo06", "frmAnexo07", "frmAnexo08", "frmAnexo09",
+    "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo12", "frmAnexo13", "frmAnexo14", "frmAnexo15",
+    "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18", "frmAnexo19", "frmAnexo20",
+    "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
+    "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
+    "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
+    "frmAnexo35", "frmAnexo36", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42", "frmGerarDisquete",
+    "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
+    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D", "ValidaSet", "frmImpDados2003",
+};
+
+class JanelasDoPrograma : public SessaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        SessaoDeTeste::SetUp();
+        RegistraTodasAsJanelas();
+        preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
+        estado().BimReferencia = QStringLiteral("201203");
+    }
+    QMdiArea* area() const { return janela->areaTrabalho(); }
+    // Lets closed windows go, and their frames after them.
+    static void processaFechamentos()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+}  // namespace
+
+TEST_F(JanelasDoPrograma, CadaJanelaDaTabelaDeMenusEstaRegistradaOuNaListaDasQueFaltam)
+{
+    const QStringList nomeadas = JanelasDaTabela();
+    for (const QString& nome : nomeadas)
+        EXPECT_TRUE(JanelaDisponivel(nome) || NaoConstruidas.contains(nome))
+            << qPrintable(nome) << ": nenhuma janela registrada com esse nome";
+    for (const QString& nome : NaoConstruidas) {
+        EXPECT_FALSE(JanelaDisponivel(nome)) << qPrintable(nome) << " já está registrada: tire-a da lista";
+        EXPECT_TRUE(nomeadas.contains(nome)) << qPrintable(nome) << " não é nomeada pela tabela";
+    }
+}
+
+TEST_F(JanelasDoPrograma, CadaJanelaRegistradaEDaClasseDoSeuNome)
+{
+    const QStringList nomes = JanelasRegistradas();
+    ASSERT_GE(nomes.size(), 40);
+    for (const QString& nome : nomes) {
+        // The second wizard page asks for last year's catalogue as it loads.
+        if (nome == u"frmImportaConfiguracao") dialogos.cancela();
+        std::unique_ptr<QWidget> w(CriaJanela(nome, nullptr));
+        ASSERT_TRUE(w) << qPrintable(nome);
+        EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), nome);
+    }
+}
+
+// The windows the menus show in the work area: "&Fechar" leaves no empty frame behind, and the
+// item chosen again brings the one window forward instead of a second copy.
+TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
+{
+    struct Caso {
+        const char* arranjo;
+        int indice;
+        const char* janela;
+        const char* fechar;
+    };
+    const Caso casos[] = {
+        {"G1", 0, "frmCadFontes", "cmdFechar"},   {"G1", 2, "frmCadInstitucional", "cmdFechar"},
+        {"G1", 4, "frmAnexo1D", "cmdFechar"},     {"G1", 1, "frmAnexo1R", "cmdFechar"},
+        {"G", 1, "frmAnexo02", "cmdFechar"},      {"G1", 3, "FrmClassProgramatica", "cmdFechar"},
+        {"T", 8, "frmTutorialTopicos", "Command1"},
+    };
+    entra();
+    janela->resize(900, 560);
+    janela->show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        const auto escolhe = [&] {
+            if (QString::fromLatin1(c.arranjo) == u"G1") janela->aciona(QStringLiteral("G"), 0);   // the sub-menu
+            janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
+        };
+        escolhe();
+        ASSERT_EQ(area()->subWindowList().size(), 1);
+        QMdiSubWindow* sub = area()->subWindowList().first();
+        QWidget* w = sub->widget();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(c.janela));
+        EXPECT_TRUE(area()->viewport()->rect().contains(sub->geometry()));
+
+        escolhe();
+        ASSERT_EQ(area()->subWindowList().size(), 1);
+        EXPECT_EQ(area()->subWindowList().first()->widget(), w);
+        EXPECT_EQ(area()->activeSubWindow(), sub);
+
+        clica(encontra<QPushButton>(w, QString::fromLatin1(c.fechar)));
+        EXPECT_EQ(JanelaAberta(QString::fromLatin1(c.janela)), nullptr);   // closed, even before it is gone
+        processaFechamentos();
+        EXPECT_TRUE(area()->subWindowList().isEmpty());
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
+}
+
+TEST_F(JanelasDoPrograma, MenuDeNovoTrazAJanelaComOQueElaGuarda)
+{
+    entra();
+    janela->show();
+    janela->aciona(QStringLiteral("G"), 0);
+    janela->aciona(QStringLiteral("G1"), 0);
+    auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(area()->subWindowList().first()->widget(),
+                                                               QStringLiteral("GridAnexo"));
+    teste::DirigeGrade g(grade);
+    g.clicar(-1, 1);
+    g.digitar(QStringLiteral("9"));
+    g.tab();
+    janela->aciona(QStringLiteral("G"), 0);
+    janela->aciona(QStringLiteral("G1"), 0);
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    EXPECT_TRUE(grade->linhaPendente());
+    EXPECT_EQ(grade->valor(1).toString(), QStringLiteral("9"));
+}
+
+// Windows of the work area stay inside what the area shows, however many are open.
+TEST_F(JanelasDoPrograma, JanelasAbremDentroDaAreaDeTrabalho)
+{
+    entra();
+    janela->resize(760, 520);
+    janela->show();
+    janela->aciona(QStringLiteral("G"), 0);
+    for (int indice : {0, 2, 1, 4}) janela->aciona(QStringLiteral("G1"), indice);
+    ASSERT_EQ(area()->subWindowList().size(), 4);
+    for (QMdiSubWindow* sub : area()->subWindowList())
+        EXPECT_TRUE(area()->viewport()->rect().contains(sub->geometry()))
+            << qPrintable(sub->widget()->objectName()) << " " << sub->x() << "," << sub->y() << " "
+            << sub->width() << "x" << sub->height();
+}

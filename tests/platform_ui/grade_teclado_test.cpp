@@ -1,0 +1,145 @@
+// The keyboard's place in the grid: the current cell drawn in its frame and the cell that gets
+// the key; Tab, Enter and the side arrows skip display-only columns; a key a cell refuses is
+// dropped whole with a beep.
+#include "FormaDeTeste.h"
+
+#include <QSignalSpy>
+
+namespace teste {
+namespace {
+
+// Columns A, B (display only), C, D (no edit kind, unlocked by BeforeCellEdit on row 2 only),
+// E (display only).
+void montar(FormaDeTeste& f)
+{
+    f.grade->limparColunas();
+    for (const char* nome : {"A", "B", "C", "D", "E"}) {
+        Coluna col;
+        col.titulo = QString::fromLatin1(nome);
+        col.somenteExibicao = col.titulo == u"B" || col.titulo == u"E";
+        if (col.titulo == u"D") col.edicao = TipoEdicao::Nenhuma;
+        f.grade->adicionarColuna(col);
+    }
+    f.em.bce = [&f](int c, bool&) {
+        if (c == 4) f.grade->setEdicaoColuna(4, f.grade->linha() == 2 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+    };
+    f.carregar({{"a1", "desc 1", "c1", "d1", "t1"}, {"a2", "desc 2", "c2", "d2", "t2"}});
+}
+
+TEST(GradeTeclado, CelulaAtualSempreEmMoldura)
+{
+    FormaDeTeste f;
+    f.colunas(3);
+    f.carregar({{"1", "FUNDEB 60%", "x"}, {"2", "Tesouro", "y"}});
+    f.dirige.clicar(1, 1);
+    EXPECT_TRUE(f.dirige.emMoldura(1, 1));
+    EXPECT_FALSE(f.dirige.emMoldura(1, 2));
+    f.dirige.tab();
+    EXPECT_FALSE(f.dirige.emMoldura(1, 1));
+    EXPECT_TRUE(f.dirige.emMoldura(1, 2));
+    f.dirige.tecla(Qt::Key_Down);
+    EXPECT_TRUE(f.dirige.emMoldura(2, 2));
+    // Still drawn when the focus is elsewhere in the window.
+    f.gravar->setFocus();
+    EXPECT_TRUE(f.dirige.emMoldura(2, 2));
+    // The cell in the frame is the one that gets the key.
+    f.grade->setFocus();
+    f.dirige.digitar(QStringLiteral("7"));
+    f.dirige.enter();
+    EXPECT_TRUE(f.dirige.emMoldura(2, 3));
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(2), QStringLiteral("2|7|y"));
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("1|FUNDEB 60%|x"));
+}
+
+TEST(GradeTeclado, TabEnterESetasPulamColunasSoDeExibicao)
+{
+    struct Caso {
+        const char* nome;
+        int linha, coluna;
+        int tecla;
+        Qt::KeyboardModifiers mods;
+        QString esperado;   // "linha,coluna"
+    };
+    const Caso casos[] = {
+        {"Tab de A", 1, 1, Qt::Key_Tab, {}, "1,3"},
+        {"Enter de A", 1, 1, Qt::Key_Return, {}, "1,3"},
+        {"seta direita de A", 1, 1, Qt::Key_Right, {}, "1,3"},
+        {"seta esquerda de C", 1, 3, Qt::Key_Left, {}, "1,1"},
+        {"Shift+Tab de C", 1, 3, Qt::Key_Backtab, Qt::ShiftModifier, "1,1"},
+        {"Tab de C para D, que pode ser liberada", 1, 3, Qt::Key_Tab, {}, "1,4"},
+        {"Tab de D passa à linha seguinte", 1, 4, Qt::Key_Tab, {}, "2,1"},
+        {"End vai à última parada", 1, 1, Qt::Key_End, {}, "1,4"},
+        {"Tab de B (clicada) segue para C", 1, 2, Qt::Key_Tab, {}, "1,3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormaDeTeste f;
+        montar(f);
+        f.dirige.clicar(c.linha, c.coluna);
+        f.dirige.tecla(c.tecla, c.mods);
+        EXPECT_EQ(QStringLiteral("%1,%2").arg(f.grade->linha()).arg(f.grade->coluna()), c.esperado);
+    }
+
+    // A new row typed with Enter never stops on the display-only columns, and lands on a fresh
+    // new-row line at A.
+    FormaDeTeste f;
+    montar(f);
+    f.dirige.clicar(-1, 1);
+    f.dirige.digitar(QStringLiteral("a3"));
+    f.dirige.enter();
+    f.dirige.digitar(QStringLiteral("c3"));
+    f.dirige.enter();
+    EXPECT_EQ(f.posicao(), QStringLiteral("-1,4 pendente"));
+    f.dirige.enter();
+    EXPECT_EQ(f.posicao(), QStringLiteral("-1,1"));
+    ASSERT_EQ(f.linhas.size(), 3);
+    EXPECT_EQ(f.linhaDoArray(3), QStringLiteral("a3||c3||"));
+}
+
+TEST(GradeTeclado, TeclaRecusadaPelaCelulaBipaESomeInteira)
+{
+    struct Caso {
+        const char* nome;
+        int linha, coluna;
+        bool bce;          // BeforeCellEdit raised
+        int bipes;
+        QString depois;    // the row in the array afterwards
+    };
+    const Caso casos[] = {
+        {"coluna só de exibição", 1, 2, false, 4, "a1|desc 1|c1|d1|t1"},
+        {"coluna travada que o evento não libera", 1, 4, true, 4, "a1|desc 1|c1|d1|t1"},
+        {"coluna que o evento libera nesta linha", 2, 4, true, 0, "a2|desc 2|c2|0202|t2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormaDeTeste f;
+        montar(f);
+        QSignalSpy bipes(f.grade, &GradeNaoVinculada::teclaRecusada);
+        f.dirige.clicar(c.linha, c.coluna);
+        f.traco.clear();
+        f.dirige.digitar(QStringLiteral("0202"));
+        EXPECT_EQ(bipes.size(), c.bipes);
+        if (c.bipes) {
+            EXPECT_EQ(bipes.first().at(0).toInt(), c.coluna);
+            EXPECT_EQ(f.grade->editorAtual(), nullptr);   // nothing appears typed
+            EXPECT_FALSE(f.grade->linhaPendente());
+            EXPECT_EQ(f.dirige.textoExibido(c.linha, c.coluna), f.linhas[c.linha - 1][c.coluna - 1].toString());
+        }
+        EXPECT_EQ(f.traco.contains(QStringLiteral("BCE %1").arg(c.coluna)), c.bce);
+        f.dirige.enter();
+        f.grade->gravarLinhaPendente();
+        EXPECT_EQ(f.linhaDoArray(c.linha), c.depois);
+    }
+
+    // A key the form's own filter drops (KeyPress) is the form's business: no beep.
+    FormaDeTeste f;
+    montar(f);
+    f.em.kp = [](int& k) { if (k == 'x') k = 0; };
+    QSignalSpy bipes(f.grade, &GradeNaoVinculada::teclaRecusada);
+    f.dirige.clicar(1, 1);
+    f.dirige.digitar(QStringLiteral("x"));
+    EXPECT_EQ(bipes.size(), 0);
+}
+}  // namespace
+}  // namespace teste
