@@ -1,5 +1,6 @@
 #include "frmBackup.h"
 
+#include "ArquivosBackup.h"
 #include "JanelasAbertas.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
@@ -23,12 +24,7 @@
 using plataforma::servicos;
 
 namespace {
-const QString NomeBackup = QStringLiteral("BackupTuvo.lrf");
 
-QString arquivoDoOrgao(const QString& nome)
-{
-    return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
-}
 
 void reabreBanco()
 {
@@ -98,9 +94,9 @@ void frmBackup::cmdLocal_Click()
     bool copiado = false;
     try {
         e.BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
-        const QString banco = arquivoDoOrgao(e.NomeBanco);
-        const QString compactado = arquivoDoOrgao(QStringLiteral("tuvo2.mdb"));
-        const QString comprimido = arquivoDoOrgao(NomeBackup);
+        const QString banco = ArquivoDoOrgao(e.NomeBanco);
+        const QString compactado = ArquivoDoOrgao(QStringLiteral("tuvo2.mdb"));
+        const QString comprimido = ArquivoDoOrgao(NomeBackup);
         plataforma::removeArquivo(compactado);  // left by an attempt that failed
         e.BancoOrgao.compacta(compactado);
         e.BancoOrgao.fecha();
@@ -186,4 +182,9 @@ void frmDlgBackup::AlterarBackup()
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro Alterando Configuração de Backup"), ex);
     }
+}
+
+QString ArquivoDoOrgao(const QString& nome)
+{
+    return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
 }

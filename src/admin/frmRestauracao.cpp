@@ -1,5 +1,6 @@
 #include "frmRestauracao.h"
 
+#include "ArquivosBackup.h"
 #include "JanelasAbertas.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
@@ -31,18 +32,13 @@ using plataforma::db::Banco;
 using plataforma::db::ErroBanco;
 
 namespace {
-const QString NomeBackup = QStringLiteral("BackupTuvo.lrf");
 const QString NaoRealizada = QStringLiteral("A restauração não foi realizada ");
 // Beyond this size the full integrity check would keep the user waiting for minutes; the
 // quick one still reads every page and checks the structure of every table.
 constexpr qint64 LimiteVerificacaoCompleta = qint64(512) << 20;
 
-QString arquivoDoOrgao(const QString& nome)
-{
-    return plataforma::resolveCaminho(CaminhoPrograma(estado().PastaDados + nome));
-}
 
-QString pastaDoOrgao() { return QDir::toNativeSeparators(QFileInfo(arquivoDoOrgao(estado().NomeBanco)).absolutePath()); }
+QString pastaDoOrgao() { return QDir::toNativeSeparators(QFileInfo(ArquivoDoOrgao(estado().NomeBanco)).absolutePath()); }
 
 void recusa(const QString& texto)
 {
@@ -208,7 +204,7 @@ QString frmRestauracao::preparaBackup(const QString& origem, const QString& expa
     // disk without it is said to be full before anything is written.
     const qint64 livre = QStorageInfo(QFileInfo(expandido).absolutePath()).bytesAvailable();
     const qint64 restaurado = tamanhoDoBancoNoBackup(origem);
-    const qint64 precisa = restaurado + QFileInfo(arquivoDoOrgao(estado().NomeBanco)).size() + (qint64(1) << 20);
+    const qint64 precisa = restaurado + QFileInfo(ArquivoDoOrgao(estado().NomeBanco)).size() + (qint64(1) << 20);
     if (restaurado > 0 && livre >= 0 && livre < precisa) return falhaLocal(true, false, {});
     try {
         plataforma::expandeArquivo(origem, expandido);
@@ -238,9 +234,9 @@ void frmRestauracao::cmdProcurar_Click()
         return;
     }
     auto& e = estado();
-    const QString banco = arquivoDoOrgao(e.NomeBanco);
-    const QString guardado = arquivoDoOrgao(NomeBancoGuardado());
-    const QString expandido = arquivoDoOrgao(QStringLiteral("tuvoRestaurado.mdb"));
+    const QString banco = ArquivoDoOrgao(e.NomeBanco);
+    const QString guardado = ArquivoDoOrgao(NomeBancoGuardado());
+    const QString expandido = ArquivoDoOrgao(QStringLiteral("tuvoRestaurado.mdb"));
     const auto descarta = [&] {
         QFile::remove(expandido);
         lblStatus->hide();

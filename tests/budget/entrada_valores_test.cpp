@@ -35,7 +35,9 @@ QStringList digitaEGrava(plataforma::ui::GradeNaoVinculada* grade, int coluna, c
         g.digitar(QString::fromUtf8(c.digitado));
     }
     g.tab();
-    clica(gravar);
+    // Tab leaves the last cell the keyboard reaches and so tries the row already: one attempt,
+    // one box; "&Gravar" is the attempt only where Tab stayed in the row.
+    if (dialogos.textos().isEmpty()) clica(gravar);
     return dialogos.textos();
 }
 

@@ -1,5 +1,7 @@
 #include "Controles.h"
 
+#include "LimiteDeTexto.h"
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,7 +47,7 @@ QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite)
 {
     auto* c = new QLineEdit(pai);
     c->setObjectName(QString::fromLatin1(nome));
-    if (limite > 0) c->setMaxLength(limite);
+    if (limite > 0) limitaTexto(c, limite);
     return c;
 }
 
