@@ -1,0 +1,145 @@
+// The amendments grid GridAditivo (tab 3 of frmAnexo13) over tabAnexo13Aditivos: the amendments
+// of the contract that was current when the tab opened (ContratoSelecionado). Their legal bases
+// are the codes of tabAnexo13BaseLegal from "56" up.
+#include "frmAnexo13.h"
+
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using plataforma::ui::TipoEdicao;
+
+namespace {
+enum ColAditivo {
+    AdChave = 1, AdNumero, AdObjeto, AdFundamento, AdValor, AdInicio, AdTermino, AdAssinatura, AdPublicacao, AdBimestre
+};
+}  // namespace
+
+void frmAnexo13::FormataGridAditivo()
+{
+    DefineColunas(GridAditivo, {
+        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::texto(QStringLiteral("Número Termo"), 2000, 18),
+        Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
+        Colunas::texto(QStringLiteral("Fundamento Legal"), 4500, 150).comBotao(),
+        Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
+        Colunas::data(QStringLiteral("Início Vigência"), 1500),
+        Colunas::data(QStringLiteral("Término Vigência"), 1500),
+        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
+        Colunas::data(QStringLiteral("Data Publicação"), 1500),
+        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+    });
+}
+
+void frmAnexo13::ligaAditivos()
+{
+    auto& nivel = aditivos();
+    auto* g = GridAditivo;
+    const auto banco = contexto().BancoOrgao;
+    nivel.campoBimestre = AdBimestre - 1;
+    nivel.avisoOutroBimestre = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ");
+    nivel.avisoInterrompe = false;
+    nivel.colunasMoeda = {AdValor};
+
+    g->BeforeCellEdit = [g](int, bool&) {
+        g->setEdicaoColuna(AdNumero, g->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+    };
+    g->KeyPress = [g](int& tecla) {
+        if (tecla == 8) return;
+        const int c = g->coluna();
+        if (c >= AdInicio && c <= AdPublicacao)
+            TeclaDataNaGrade(g, tecla);
+        else {
+            BloqueiaApostrofo(tecla);
+            if (c == AdValor) TeclaValor(tecla);
+        }
+    };
+    g->CellEdited = [this, g, banco](int coluna) {
+        plataforma::ui::Ampulheta ampulheta;
+        try {
+            const QString texto = TextoCampo(g->valor(coluna));
+            if (coluna == AdNumero) {
+                if (g->linha() != -1 || texto.trimmed().isEmpty()) return;
+                if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+                                    {ContratoSelecionado, TrocaApostrofo(texto)})
+                         .eof()) {
+                    Mensagem(QStringLiteral("Número do Aditivo Existente no Contrato."));
+                    g->setValor(AdNumero, QString());
+                    g->setFocus();
+                }
+            } else if (coluna == AdFundamento) {
+                // Any code of the table, also one the lookup does not offer; an emptied cell finds none.
+                const QString achado = codigoComDescricao(QStringLiteral("tabAnexo13BaseLegal"), texto);
+                if (achado.isEmpty()) {
+                    Mensagem(QStringLiteral("Base Legal inexistente !"));
+                    g->setValor(AdFundamento, QString());
+                    g->setFocus();
+                } else {
+                    g->setValor(AdFundamento, achado);
+                }
+            } else if (coluna == AdValor) {
+                g->setValor(coluna, FormataValor(texto));
+            } else if (coluna >= AdInicio && coluna <= AdPublicacao) {
+                g->setValor(coluna, FormataData(texto));
+            }
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao tentar validar celulas."), ex);
+        }
+    };
+    g->CellButtonClick = [this, g](int coluna) {
+        if (coluna != AdFundamento) return;
+        try {
+            const QString escolhido = consultaCodigo(QStringLiteral("tabAnexo13BaseLegal"), QStringLiteral("13B"));
+            if (!escolhido.isEmpty()) g->setValor(AdFundamento, escolhido);
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao tenta Localizar Base Legal."), ex);
+        }
+    };
+    nivel.regras = [this, g](bool& cancelar) {
+        const auto recusa = [&](const char* texto) {
+            Mensagem(QString::fromUtf8(texto));
+            g->setFocus();
+            cancelar = true;
+        };
+        if (estado().ChaveSelecionada.trimmed().isEmpty() || licitacoes().naLinhaNova())
+            return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");
+        if (contratos().chaveAtual() == 0) return recusa("Selecione um Contrato Administrativo.");
+        if (CelulaVazia(g->valor(AdNumero))) return recusa("Informe o Número do Aditivo.");
+        if (CelulaVazia(g->valor(AdObjeto))) return recusa("Informe o Objetivo.");
+        if (CelulaVazia(g->valor(AdFundamento))) return recusa("O Fundamento Legal deve ser Informado Corretamente.");
+        if (CelulaVazia(g->valor(AdValor))) return recusa("Informe o Valor.");
+    };
+    nivel.insere = [this, banco](BufferLinha& b) {
+        const int chave = NovaChave(QStringLiteral("tabAnexo13Aditivos"), QStringLiteral("idAditivo"));
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idAditivo, idContrato, BimReferencia, NumeroAditivo, Objeto, "
+                                     "FundamentoLegal, Valor, DataInicio, DataTermino, DataAssinatura, DataPublicacao, "
+                                     "NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {chave, contratos().chaveAtual(), bimestre(), TextoSql(b.valor(AdNumero)), TextoSql(b.valor(AdObjeto)),
+                       TextoSql(b.valor(AdFundamento)).left(2), MoedaDaCelula(b.valor(AdValor)), DataOuNulo(b.valor(AdInicio)),
+                       DataOuNulo(b.valor(AdTermino)), DataOuNulo(b.valor(AdAssinatura)), DataOuNulo(b.valor(AdPublicacao)),
+                       TrocaApostrofo(contratos().textoAtual(2))});
+        b.setValor(AdChave, chave);
+        b.setValor(AdBimestre, contexto().BimReferencia);
+    };
+    nivel.atualiza = [banco](int, BufferLinha& b) {
+        banco.executa(QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, DataInicio = ?, "
+                                     "DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idAditivo = ?"),
+                      {TextoSql(b.valor(AdObjeto)), TextoSql(b.valor(AdFundamento)).left(2), MoedaDaCelula(b.valor(AdValor)),
+                       DataOuNulo(b.valor(AdInicio)), DataOuNulo(b.valor(AdTermino)), DataOuNulo(b.valor(AdAssinatura)),
+                       DataOuNulo(b.valor(AdPublicacao)), Valor(b.valor(AdChave).toLongLong())});
+    };
+    nivel.exclui = [g, banco](int) {
+        banco.executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos WHERE idAditivo = ?"), {Valor(g->valor(AdChave).toLongLong())});
+    };
+    g->BeforeRowDelete = [](bool& cancelar) {
+        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha?"), QStringLiteral("Excluir"));
+    };
+}

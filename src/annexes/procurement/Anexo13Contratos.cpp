@@ -1,0 +1,137 @@
+// The contracts grid GridContrato (tab 2 of frmAnexo13) over tabAnexo13Contratos: the contracts
+// signed with the participant that was current when the tab opened (ParticipanteSelecionado).
+#include "frmAnexo13.h"
+
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using plataforma::ui::TipoEdicao;
+
+namespace {
+enum ColContrato { ContChave = 1, ContNumero, ContValor, ContInicio, ContTermino, ContAssinatura, ContPublicacao, ContBimestre };
+}  // namespace
+
+void frmAnexo13::FormataGridContrato()
+{
+    DefineColunas(GridContrato, {
+        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::texto(QStringLiteral("Número Contrato"), 2000, 30),
+        Colunas::moeda(QStringLiteral("Valor Contrato"), 2000).comPadrao(QVariant()),
+        Colunas::data(QStringLiteral("Início Vigência"), 1500),
+        Colunas::data(QStringLiteral("Término Vigência"), 1500),
+        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
+        Colunas::data(QStringLiteral("Data Publicação"), 1500),
+        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+    });
+}
+
+void frmAnexo13::ligaContratos()
+{
+    auto& nivel = contratos();
+    auto* g = GridContrato;
+    const auto banco = contexto().BancoOrgao;
+    nivel.campoBimestre = ContBimestre - 1;
+    nivel.avisoOutroBimestre = QStringLiteral("Contrato Não Pode Ser Modificado,Pertence a Outro Bimestre ");
+    nivel.avisoInterrompe = false;
+    nivel.colunasMoeda = {ContValor};
+
+    // The contract number is typed on the new-row line only.
+    g->BeforeCellEdit = [g](int, bool&) {
+        g->setEdicaoColuna(ContNumero, g->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+    };
+    g->KeyPress = [g](int& tecla) {
+        if (tecla == 8) return;
+        const int c = g->coluna();
+        if (c >= ContInicio && c <= ContPublicacao)
+            TeclaDataNaGrade(g, tecla);
+        else {
+            BloqueiaApostrofo(tecla);
+            if (c == ContValor) TeclaValor(tecla);
+        }
+    };
+    g->CellEdited = [this, g, banco](int coluna) {
+        try {
+            const QString texto = TextoCampo(g->valor(coluna));
+            if (coluna == ContNumero) {
+                if (g->linha() != -1 || texto.trimmed().isEmpty()) return;
+                // Any bimester; the same number under another participant is accepted.
+                if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE idParticipante = ? AND NumeroContrato = ?"),
+                                    {ParticipanteSelecionado, TrocaApostrofo(texto)})
+                         .eof()) {
+                    Mensagem(QStringLiteral("Contrato Já Existente Para O Participante Selecionado"));
+                    g->setValor(ContNumero, QString());
+                    g->setFocus();
+                }
+            } else if (coluna == ContValor) {
+                g->setValor(coluna, FormataValor(texto));
+            } else if (coluna == ContInicio || coluna == ContTermino) {
+                // The signature and publication dates are not checked here: a text that is no
+                // date stays in the cell and is stored as null.
+                g->setValor(coluna, FormataData(texto));
+            }
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro Validando Contrato"), ex);
+        }
+    };
+    nivel.regras = [this, g](bool& cancelar) {
+        const auto recusa = [&](const char* texto) {
+            Mensagem(QString::fromUtf8(texto));
+            g->setFocus();
+            cancelar = true;
+        };
+        if (licitacoes().naLinhaNova())
+            return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");
+        if (participantes().chaveAtual() == 0)
+            return recusa("Selecione um Participante da Licitação ou Salve os dados do Participante que estava sendo digitado.");
+        if (CelulaVazia(g->valor(ContNumero))) return recusa("Informe o Número do Contrato.");
+        if (CelulaVazia(g->valor(ContValor))) return recusa("Informe o Valor do Contrato.");
+    };
+    nivel.insere = [this, banco](BufferLinha& b) {
+        const int chave = NovaChave(QStringLiteral("tabAnexo13Contratos"), QStringLiteral("idContrato"));
+        // The participant's number as its grid shows it, mask included.
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, idParticipante, BimReferencia, NumeroContrato, "
+                                     "ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao, "
+                                     "NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {chave, participantes().chaveAtual(), bimestre(), TextoSql(b.valor(ContNumero)),
+                       MoedaDaCelula(b.valor(ContValor)), DataOuNulo(b.valor(ContInicio)), DataOuNulo(b.valor(ContTermino)),
+                       DataOuNulo(b.valor(ContAssinatura)), DataOuNulo(b.valor(ContPublicacao)),
+                       TrocaApostrofo(participantes().textoAtual(3))});
+        b.setValor(ContChave, chave);
+        b.setValor(ContBimestre, contexto().BimReferencia);
+    };
+    nivel.atualiza = [banco](int, BufferLinha& b) {
+        banco.executa(QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, TerminoVigencia = ?, "
+                                     "DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"),
+                      {MoedaDaCelula(b.valor(ContValor)), DataOuNulo(b.valor(ContInicio)), DataOuNulo(b.valor(ContTermino)),
+                       DataOuNulo(b.valor(ContAssinatura)), DataOuNulo(b.valor(ContPublicacao)),
+                       Valor(b.valor(ContChave).toLongLong())});
+    };
+    nivel.exclui = [g, banco](int) {
+        banco.executa(QStringLiteral("DELETE FROM tabAnexo13Contratos WHERE idContrato = ?"),
+                      {Valor(g->valor(ContChave).toLongLong())});
+    };
+    g->BeforeRowDelete = [g, banco](bool& cancelar) {
+        try {
+            if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                                {Valor(g->valor(ContChave).toLongLong())})
+                     .eof()) {
+                Mensagem(QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
+                cancelar = true;
+                return;
+            }
+            cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
+                                                                   QStringLiteral("Excluir"));
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(QStringLiteral("Erro na Exclusão do Contrato"), ex);
+        }
+    };
+}

@@ -1,0 +1,200 @@
+// The participants grid GridEmpresa (tab 1 of frmAnexo13) over tabAnexo13ItensMovimento: the
+// firms and persons that took part in the tender of the tenders grid's current row. CNPJ and
+// CPF are stored as digits and shown in their mask; an RG is kept as typed.
+#include "frmAnexo13.h"
+
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using plataforma::ui::TipoEdicao;
+
+namespace {
+enum ColParticipante { PartChave = 1, PartTipo, PartNumero, PartNome, PartItens, PartValor, PartBimestre };
+enum TipoDocumento { Cnpj = 1, Cpf = 2, Rg = 3 };
+
+// The type chosen in the cell: 1, 2 or 3; 0 when none was chosen.
+int TipoDaCelula(const QVariant& celula)
+{
+    bool ok = false;
+    const int t = TextoCampo(celula).trimmed().toInt(&ok);
+    return ok && t >= Cnpj && t <= Rg ? t : 0;
+}
+
+bool ComMascara(int tipo) { return tipo == Cnpj || tipo == Cpf; }
+
+// The number as stored: digits for CNPJ and CPF (the mask taken off a masked one), as typed
+// for an RG.
+QString NumeroGuardado(int tipo, const QString& numero)
+{
+    if (!ComMascara(tipo) || EhNumerico(numero)) return numero;
+    return FormataCpfCnpj(numero, false);
+}
+}  // namespace
+
+void frmAnexo13::FormataGridEmpresa()
+{
+    DefineColunas(GridEmpresa, {
+        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::lista(QStringLiteral("Tipo Documento Identificador"), 2500,
+                       {{Cnpj, QStringLiteral("CNPJ")}, {Cpf, QStringLiteral("CPF")}, {Rg, QStringLiteral("RG")}}),
+        Colunas::texto(QStringLiteral("Número do Documento"), 1600, 14),
+        Colunas::texto(QStringLiteral("Nome"), 4900, 100),
+        Colunas::texto(QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
+        Colunas::moeda(QStringLiteral("Valor Total"), 1400).comPadrao(QVariant()),
+        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+    });
+}
+
+bool frmAnexo13::ExisteDocumentoParticipante(const QString& numero)
+{
+    plataforma::ui::Ampulheta ampulheta;
+    try {
+        return !contexto()
+                    .BancoOrgao
+                    .consulta(QStringLiteral("SELECT NumeroDocumento FROM tabAnexo13ItensMovimento "
+                                             "WHERE BimReferencia = ? AND idLicitacao = ? AND NumeroDocumento = ?"),
+                              {bimestre(), licitacoes().chaveAtual(), TrocaApostrofo(numero)})
+                    .eof();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao verificar Chave Primárira"), ex);
+        return false;
+    }
+}
+
+void frmAnexo13::ligaParticipantes()
+{
+    auto& nivel = participantes();
+    auto* g = GridEmpresa;
+    const auto banco = contexto().BancoOrgao;
+    nivel.campoBimestre = PartBimestre - 1;
+    nivel.avisoOutroBimestre = QStringLiteral("Participante Não Pode Ser Modificado,Pertence a Outro Bimestre ");
+    nivel.avisoInterrompe = false;
+    nivel.colunasMoeda = {PartValor};
+
+    // The stored digits are shown in the mask their length calls for.
+    nivel.aoLer = [](int, BufferLinha& b) {
+        if (ComMascara(TipoDaCelula(b.valor(PartTipo))))
+            b.setValor(PartNumero, FormataCpfCnpj(TextoCampo(b.valor(PartNumero)), true));
+    };
+    g->KeyPress = [g](int& tecla) {
+        if (tecla == 8) return;
+        BloqueiaApostrofo(tecla);
+        // An RG takes any text; the other documents only digits.
+        if (g->coluna() == PartNumero && TipoDaCelula(g->valor(PartTipo)) != Rg)
+            TeclaNumero(tecla);
+        else if (g->coluna() == PartValor)
+            TeclaValor(tecla);
+    };
+    // Type and number are typed on the new-row line only; there a masked number is edited as
+    // its digits.
+    g->BeforeCellEdit = [g](int coluna, bool&) {
+        if (coluna != PartTipo && coluna != PartNumero) return;
+        const bool nova = g->linha() == -1;
+        g->setEdicaoColuna(PartTipo, nova ? TipoEdicao::Lista : TipoEdicao::Nenhuma);
+        g->setEdicaoColuna(PartNumero, nova ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+        const QString numero = TextoCampo(g->valor(PartNumero));
+        if (nova && ComMascara(TipoDaCelula(g->valor(PartTipo))) && !numero.trimmed().isEmpty() && !EhNumerico(numero))
+            g->setValor(PartNumero, FormataCpfCnpj(numero, false));
+    };
+    g->CellEdited = [this, g](int coluna) {
+        const auto recusa = [g](const char* texto) {
+            Mensagem(QString::fromUtf8(texto));
+            g->setFocus();
+            g->setValor(PartNumero, QString());
+        };
+        if (coluna == PartTipo) {
+            if (TipoDaCelula(g->valor(PartTipo)) == 0) {
+                Mensagem(QStringLiteral("Selecione o Tipo do Documento"));
+                g->setFocus();
+            }
+        } else if (coluna == PartNumero) {
+            const QString numero = TextoCampo(g->valor(PartNumero));
+            const int tipo = TipoDaCelula(g->valor(PartTipo));
+            if (numero.trimmed().isEmpty()) return;
+            if (tipo == Rg || tipo == 0) {
+                if (g->linha() == -1 && ExisteDocumentoParticipante(numero)) recusa("RG já Cadastrado no Processo.");
+                return;
+            }
+            if (!EhNumerico(numero)) return;
+            if (tipo == Cnpj && ValidaCNPJ(numero).isEmpty()) return recusa("Informe o CNPJ Correto.");
+            if (tipo == Cpf && !ValidaCPF(numero)) return recusa("Informe o CPF Correto.");
+            if (g->linha() == -1 && ExisteDocumentoParticipante(numero)) {
+                recusa(tipo == Cnpj ? "CNPJ já Cadastrado no Processo." : "CPF Já Cadastrado no Processo.");
+                return;
+            }
+            g->setValor(PartNumero, FormataCpfCnpj(numero, true));
+        } else if (coluna == PartValor) {
+            g->setValor(PartValor, FormataValor(TextoCampo(g->valor(PartValor))));
+        }
+    };
+    nivel.regras = [this, g](bool& cancelar) {
+        const auto recusa = [&](const char* texto, bool foco = true) {
+            Mensagem(QString::fromUtf8(texto));
+            if (foco) g->setFocus();
+            cancelar = true;
+        };
+        const int tipo = TipoDaCelula(g->valor(PartTipo));
+        const QString numero = TextoCampo(g->valor(PartNumero));
+        if (licitacoes().chaveAtual() == 0)
+            return recusa("Selecione uma Licitação ou salve os dados da Licitação que estava sendo digitada.", false);
+        // A type never chosen is refused here rather than left to fail at the insert.
+        if (tipo == 0) return recusa("Informe o Tipo do Documento da Contratada.");
+        if (numero.trimmed().isEmpty()) return recusa("Informe o Número do Documento da Contratada.");
+        if (tipo == Cnpj && ValidaCNPJ(FormataCpfCnpj(numero, false)).isEmpty()) return recusa("CNPJ Inválido");
+        if (tipo == Cpf && !ValidaCPF(FormataCpfCnpj(numero, false))) return recusa("CPF Inválido");
+        if (CelulaVazia(g->valor(PartNome))) return recusa("Informe o Nome da Contratada.");
+        if (CelulaVazia(g->valor(PartValor))) return recusa("Informe o Valor.");
+    };
+    nivel.insere = [this, banco](BufferLinha& b) {
+        const int chave = NovaChave(QStringLiteral("tabAnexo13ItensMovimento"), QStringLiteral("idParticipante"));
+        const int tipo = TipoDaCelula(b.valor(PartTipo));
+        const QString numero = NumeroGuardado(tipo, TextoCampo(b.valor(PartNumero)));
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, "
+                                     "TipoDocumento, NumeroDocumento, NomeParticipante, VenceuItens, ValorTotalItensVencidos, "
+                                     "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {chave, bimestre(), licitacoes().chaveAtual(), tipo, TrocaApostrofo(numero), TextoSql(b.valor(PartNome)),
+                       TextoSql(b.valor(PartItens)), MoedaDaCelula(b.valor(PartValor)),
+                       TrocaApostrofo(licitacoes().textoAtual(2))});
+        b.setValor(PartChave, chave);
+        b.setValor(PartNumero, numero);
+        b.setValor(PartBimestre, contexto().BimReferencia);
+    };
+    nivel.atualiza = [banco](int, BufferLinha& b) {
+        // Type, number, tender, bimester and process number are never changed.
+        banco.executa(QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
+                                     "ValorTotalItensVencidos = ? WHERE idParticipante = ?"),
+                      {TextoSql(b.valor(PartNome)), TextoSql(b.valor(PartItens)), MoedaDaCelula(b.valor(PartValor)),
+                       Valor(b.valor(PartChave).toLongLong())});
+        b.setValor(PartNumero, NumeroGuardado(TipoDaCelula(b.valor(PartTipo)), TextoCampo(b.valor(PartNumero))));
+    };
+    nivel.exclui = [g, banco](int) {
+        banco.executa(QStringLiteral("DELETE FROM tabAnexo13ItensMovimento WHERE idParticipante = ?"),
+                      {Valor(g->valor(PartChave).toLongLong())});
+    };
+    g->BeforeRowDelete = [g, banco](bool& cancelar) {
+        try {
+            // Contracts of any bimester keep the participant.
+            if (!banco.consulta(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
+                                {Valor(g->valor(PartChave).toLongLong())})
+                     .eof()) {
+                Mensagem(QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)"));
+                cancelar = true;
+                return;
+            }
+            cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
+                                                                   QStringLiteral("Excluir"));
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(QStringLiteral("Erro Deletando Participante"), ex);
+        }
+    };
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Anexo 13: the register of tenders, the participants of each tender, the contracts signed with a
+// participant and the amendments of each contract, one grid per level on drill-down tabs. The
+// window (tabs, drill-down, check box of earlier bimesters, buttons) is here and in
+// frmAnexo13.cpp; each grid's columns and rules are in its own file (Anexo13Licitacoes.cpp,
+// Anexo13Participantes.cpp, Anexo13Contratos.cpp, Anexo13Aditivos.cpp).
+#include "RegistroEmAbas.h"
+
+class QCheckBox;
+class QLabel;
+
+class frmAnexo13 : public RegistroEmAbas {
+    Q_OBJECT
+public:
+    explicit frmAnexo13(QWidget* pai = nullptr);
+
+    // Tabs and levels, in the order of the chain.
+    enum Aba { AbaLicitacoes = 0, AbaParticipantes = 1, AbaContratos = 2, AbaAditivos = 3 };
+
+    plataforma::ui::GradeNaoVinculada *GridLicitacao = nullptr, *GridEmpresa = nullptr, *GridContrato = nullptr,
+                                      *GridAditivo = nullptr;
+    QCheckBox* chkBim = nullptr;
+    QLabel *lblEmpresa = nullptr, *lblContrato = nullptr, *lblAditivo = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+
+    // The keys of the selected parents, set by the tab switch only.
+    qint64 LicitacaoSelecionada = 0;
+    qint64 ParticipanteSelecionado = 0;
+    qint64 ContratoSelecionado = 0;
+
+    void FormataGrid();
+    void PreencheGrid();
+    void FormataGridEmpresa();
+    void PreencheGridEmpresa(const QString& sql, const QList<plataforma::db::Valor>& valores);
+    void FormataGridContrato();
+    void PreencheGridContrato(const QString& sql, const QList<plataforma::db::Valor>& valores);
+    void FormataGridAditivo();
+    void PreencheGridAditivo(const QString& sql, const QList<plataforma::db::Valor>& valores);
+
+protected:
+    void aoMudarAba(int aba) override;
+
+private:
+    NivelRegistro& licitacoes() const { return nivel(AbaLicitacoes); }
+    NivelRegistro& participantes() const { return nivel(AbaParticipantes); }
+    NivelRegistro& contratos() const { return nivel(AbaContratos); }
+    NivelRegistro& aditivos() const { return nivel(AbaAditivos); }
+
+    // Each grid's events, set once.
+    void ligaLicitacoes();
+    void ligaParticipantes();
+    void ligaContratos();
+    void ligaAditivos();
+
+    // True when the tender of the tenders grid's current row has, in the open bimester, a
+    // participant with that document number.
+    bool ExisteDocumentoParticipante(const QString& numero);
+    // The generic code lookup on `tabela` with the filter `anexo`: "code-description", or "".
+    QString consultaCodigo(const QString& tabela, const QString& anexo);
+    // The code of the first two characters of `celula` in `tabela` as "code-description", or "".
+    QString codigoComDescricao(const QString& tabela, const QString& celula) const;
+};
