@@ -8,9 +8,11 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <memory>
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo03", "frmAnexo04", "frmAnexo05", "frmAnexo06", "frmAnexo07", "frmAnexo08", "frmAnexo09",
-    "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo12", "frmAnexo13", "frmAnexo14", "frmAnexo15",
+    "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo12", "frmAnexo14", "frmAnexo15",
     "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18", "frmAnexo19", "frmAnexo20",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
@@ -88,7 +90,7 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
         {"G1", 0, "frmCadFontes", "cmdFechar"},   {"G1", 2, "frmCadInstitucional", "cmdFechar"},
         {"G1", 4, "frmAnexo1D", "cmdFechar"},     {"G1", 1, "frmAnexo1R", "cmdFechar"},
         {"G", 1, "frmAnexo02", "cmdFechar"},      {"G1", 3, "FrmClassProgramatica", "cmdFechar"},
-        {"T", 8, "frmTutorialTopicos", "Command1"},
+        {"G", 12, "frmAnexo13", "cmdFechar"},     {"T", 8, "frmTutorialTopicos", "Command1"},
     };
     entra();
     janela->resize(900, 560);
@@ -152,4 +154,22 @@ TEST_F(JanelasDoPrograma, JanelasAbremDentroDaAreaDeTrabalho)
         EXPECT_TRUE(area()->viewport()->rect().contains(sub->geometry()))
             << qPrintable(sub->widget()->objectName()) << " " << sub->x() << "," << sub->y() << " "
             << sub->width() << "x" << sub->height();
+}
+
+TEST_F(JanelasDoPrograma, Anexo13EscolhidoDeNovoFicaNaAbaENaCaixaComoEstavam)
+{
+    entra();
+    janela->show();
+    janela->aciona(QStringLiteral("G"), 12);
+    QWidget* w = area()->subWindowList().first()->widget();
+    auto* abas = encontra<QTabWidget>(w, QStringLiteral("SSTab1"));
+    auto* caixa = encontra<QCheckBox>(w, QStringLiteral("chkBim"));
+    clica(caixa);
+    abas->setCurrentIndex(2);
+    janela->aciona(QStringLiteral("G"), 12);
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    EXPECT_EQ(area()->subWindowList().first()->widget(), w);
+    EXPECT_EQ(abas->currentIndex(), 2);
+    EXPECT_TRUE(caixa->isChecked());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
 }

@@ -2,6 +2,7 @@
 
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
+#include "annexes/procurement/JanelasLicitacoes.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -11,6 +12,7 @@ void RegistraTodasAsJanelas()
     RegistraJanelasCadastros();
     RegistraJanelasAdmin();
     RegistraJanelasOrcamento();
+    RegistraJanelasLicitacoes();
     RegistraJanelasRelatorios();
     RegistraJanelasImportacao();
 }
