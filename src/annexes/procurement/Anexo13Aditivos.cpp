@@ -15,7 +15,6 @@
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
-using plataforma::ui::TipoEdicao;
 
 namespace {
 enum ColAditivo {
@@ -49,19 +48,8 @@ void frmAnexo13::ligaAditivos()
     nivel.avisoInterrompe = false;
     nivel.colunasMoeda = {AdValor};
 
-    g->BeforeCellEdit = [g](int, bool&) {
-        g->setEdicaoColuna(AdNumero, g->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
-    };
-    g->KeyPress = [g](int& tecla) {
-        if (tecla == 8) return;
-        const int c = g->coluna();
-        if (c >= AdInicio && c <= AdPublicacao)
-            TeclaDataNaGrade(g, tecla);
-        else {
-            BloqueiaApostrofo(tecla);
-            if (c == AdValor) TeclaValor(tecla);
-        }
-    };
+    g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, AdNumero); };
+    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, AdValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         try {

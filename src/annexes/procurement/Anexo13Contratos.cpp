@@ -6,14 +6,12 @@
 #include "core/Conversoes.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
-using plataforma::ui::TipoEdicao;
 
 namespace {
 enum ColContrato { ContChave = 1, ContNumero, ContValor, ContInicio, ContTermino, ContAssinatura, ContPublicacao, ContBimestre };
@@ -44,19 +42,8 @@ void frmAnexo13::ligaContratos()
     nivel.colunasMoeda = {ContValor};
 
     // The contract number is typed on the new-row line only.
-    g->BeforeCellEdit = [g](int, bool&) {
-        g->setEdicaoColuna(ContNumero, g->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
-    };
-    g->KeyPress = [g](int& tecla) {
-        if (tecla == 8) return;
-        const int c = g->coluna();
-        if (c >= ContInicio && c <= ContPublicacao)
-            TeclaDataNaGrade(g, tecla);
-        else {
-            BloqueiaApostrofo(tecla);
-            if (c == ContValor) TeclaValor(tecla);
-        }
-    };
+    g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, ContNumero); };
+    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, ContValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         try {
             const QString texto = TextoCampo(g->valor(coluna));
@@ -118,20 +105,7 @@ void frmAnexo13::ligaContratos()
         banco.executa(QStringLiteral("DELETE FROM tabAnexo13Contratos WHERE idContrato = ?"),
                       {Valor(g->valor(ContChave).toLongLong())});
     };
-    g->BeforeRowDelete = [g, banco](bool& cancelar) {
-        try {
-            if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
-                                {Valor(g->valor(ContChave).toLongLong())})
-                     .eof()) {
-                Mensagem(QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
-                cancelar = true;
-                return;
-            }
-            cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
-                                                                   QStringLiteral("Excluir"));
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Exclusão do Contrato"), ex);
-        }
-    };
+    nivel.exclusaoSemFilhos(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                            QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"),
+                            QStringLiteral("Erro na Exclusão do Contrato"));
 }

@@ -14,7 +14,6 @@
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
-using plataforma::ui::TipoEdicao;
 
 namespace {
 // Grid columns (from 1); array field = column - 1.
@@ -79,16 +78,10 @@ void frmAnexo13::ligaLicitacoes()
     nivel.colunasMoeda = {LicValor};
 
     g->BeforeCellEdit = [g](int coluna, bool&) {
-        if (coluna == LicProcesso) g->setEdicaoColuna(LicProcesso, g->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+        if (coluna == LicProcesso) EditavelSoNaLinhaNova(g, LicProcesso);
     };
-    g->KeyPress = [g](int& tecla) {
-        if (tecla == 8) return;
-        const int c = g->coluna();
-        if (c == LicEmissao || c == LicPublicacao)
-            TeclaDataNaGrade(g, tecla);
-        else
-            BloqueiaApostrofo(tecla);
-    };
+    // The value column takes any key but the apostrophe; what is no amount is refused at commit.
+    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         const auto recusa = [g](int c, const char* texto) {

@@ -8,7 +8,6 @@
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -180,21 +179,8 @@ void frmAnexo13::ligaParticipantes()
         banco.executa(QStringLiteral("DELETE FROM tabAnexo13ItensMovimento WHERE idParticipante = ?"),
                       {Valor(g->valor(PartChave).toLongLong())});
     };
-    g->BeforeRowDelete = [g, banco](bool& cancelar) {
-        try {
-            // Contracts of any bimester keep the participant.
-            if (!banco.consulta(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
-                                {Valor(g->valor(PartChave).toLongLong())})
-                     .eof()) {
-                Mensagem(QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)"));
-                cancelar = true;
-                return;
-            }
-            cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
-                                                                   QStringLiteral("Excluir"));
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro Deletando Participante"), ex);
-        }
-    };
+    // Contracts of any bimester keep the participant.
+    nivel.exclusaoSemFilhos(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
+                            QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)"),
+                            QStringLiteral("Erro Deletando Participante"));
 }

@@ -5,6 +5,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EstilosGrade.h"
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
@@ -71,6 +73,23 @@ void TeclaDataNaGrade(GradeNaoVinculada* grade, int& tecla)
     if (!barra.isEmpty()) grade->setValor(c, barra);
 }
 
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas, int colunaMoeda)
+{
+    if (tecla == 8) return;
+    const int c = grade->coluna();
+    if (std::find(datas.begin(), datas.end(), c) != datas.end()) {
+        TeclaDataNaGrade(grade, tecla);
+        return;
+    }
+    BloqueiaApostrofo(tecla);
+    if (c == colunaMoeda) TeclaValor(tecla);
+}
+
+void EditavelSoNaLinhaNova(GradeNaoVinculada* grade, int coluna)
+{
+    grade->setEdicaoColuna(coluna, grade->linha() == -1 ? plataforma::ui::TipoEdicao::Texto : plataforma::ui::TipoEdicao::Nenhuma);
+}
+
 // ---------------------------------------------------------------- one level
 
 NivelRegistro::NivelRegistro(GradeNaoVinculada* grade, ContextoOrgao contexto, const QList<MatrizLinhas::Campo>& campos,
@@ -114,6 +133,24 @@ qint64 NivelRegistro::chaveAtual(int coluna) const
 QString NivelRegistro::textoAtual(int coluna) const { return TextoCampo(grade_->valor(coluna)); }
 
 bool NivelRegistro::naLinhaNova() const { return grade_->linha() == -1; }
+
+void NivelRegistro::exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro)
+{
+    grade_->BeforeRowDelete = [this, consulta, aviso, textoErro](bool& cancelar) {
+        try {
+            if (!contexto_.BancoOrgao.consulta(consulta, {Valor(chaveAtual())}).eof()) {
+                Mensagem(aviso);
+                cancelar = true;
+                return;
+            }
+            cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
+                                                                   QStringLiteral("Excluir"));
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(textoErro, ex);
+        }
+    };
+}
 
 void NivelRegistro::antesDeGravar(bool& cancelar)
 {

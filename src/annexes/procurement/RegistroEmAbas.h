@@ -98,6 +98,13 @@ bool CelulaVazia(const QVariant& celula);
 // has 2 or 5 characters "/" is appended first (IncluiBarraData), even if the key is then dropped.
 void TeclaDataNaGrade(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
 
+// KeyPress of a register grid: Backspace passes; the apostrophe is dropped everywhere; the date
+// columns take the date aid (TeclaDataNaGrade) and the money column the money keys (TeclaValor).
+void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
+                         int colunaMoeda = 0);
+// BeforeCellEdit of an identifying column: it can be typed on the new-row line only.
+void EditavelSoNaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, int coluna);
+
 class NivelRegistro {
 public:
     NivelRegistro(plataforma::ui::GradeNaoVinculada* grade, ContextoOrgao contexto,
@@ -136,6 +143,12 @@ public:
     // Column c of the current row as the cell holds it, as text ("" when none).
     QString textoAtual(int coluna) const;
     bool naLinhaNova() const;
+
+    // BeforeRowDelete of a parent row: refused with the Mensagem `aviso` while `consulta` (one
+    // "?", the key in column 1) finds a child row; otherwise "Confirma exclusão da Linha ?"
+    // (Yes/No, "Excluir"), No keeping the row. A query that fails refuses too, after
+    // MensagemErro with `textoErro`.
+    void exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro);
 
 private:
     void liga();
