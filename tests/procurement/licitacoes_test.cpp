@@ -19,7 +19,7 @@ TEST_F(Licitacoes, NovaLinhaRecusadaPelaPrimeiraVerificacaoOuGravadaComChaveNova
 {
     licitacao(7, "201202", "PA-01/2012");   // the largest key, of another bimester
     const QList<std::pair<int, QString>> completa{{Objeto, "Merenda"}, {Modalidade, "01"}, {Fundamento, "01"},
-                                                  {Emissao, "02072012"}, {Recibo, "R-9"}, {Valor, "1.500,5"}};
+                                                  {Emissao, "02072012"}, {Recibo, "R-9"}, {Valor, "1500.5"}};
     const auto sem = [&](int coluna) {
         QList<std::pair<int, QString>> r;
         for (const auto& c : completa)

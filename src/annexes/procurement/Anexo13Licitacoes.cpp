@@ -80,8 +80,8 @@ void frmAnexo13::ligaLicitacoes()
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == LicProcesso) EditavelSoNaLinhaNova(g, LicProcesso);
     };
-    // The value column takes any key but the apostrophe; what is no amount is refused at commit.
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}); };
+    // The value column takes the money keys of every money cell: "." types "," (500.5 is 500,50).
+    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, LicValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         const auto recusa = [g](int c, const char* texto) {

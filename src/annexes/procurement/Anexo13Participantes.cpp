@@ -45,7 +45,8 @@ void frmAnexo13::FormataGridEmpresa()
         Colunas::texto(QString(), 0).oculta().naoEditavel(),
         Colunas::lista(QStringLiteral("Tipo Documento Identificador"), 2500,
                        {{Cnpj, QStringLiteral("CNPJ")}, {Cpf, QStringLiteral("CPF")}, {Rg, QStringLiteral("RG")}}),
-        Colunas::texto(QStringLiteral("Número do Documento"), 1600, 14),
+        // Wide enough for a masked CNPJ (18 characters).
+        Colunas::texto(QStringLiteral("Número do Documento"), 2000, 14),
         Colunas::texto(QStringLiteral("Nome"), 4900, 100),
         Colunas::texto(QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
         Colunas::moeda(QStringLiteral("Valor Total"), 1400).comPadrao(QVariant()),
