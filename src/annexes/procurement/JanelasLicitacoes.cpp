@@ -5,5 +5,5 @@
 
 void RegistraJanelasLicitacoes()
 {
-    RegistraJanela(QStringLiteral("frmAnexo13"), [](QWidget* pai) -> QWidget* { return new frmAnexo13(pai); });
+    RegistraJanela<frmAnexo13>();
 }
