@@ -78,14 +78,22 @@ bool GradeTabela::chaveMudou() const
     return false;
 }
 
-void GradeTabela::antesDeGravar(bool& cancelar)
+bool RecusaMoedaIlegivel(GradeNaoVinculada* grade, const QList<int>& colunas)
 {
-    for (int c : std::as_const(moeda_)) {
-        const QVariant celula = grade_->valor(c);
+    for (int c : colunas) {
+        const QVariant celula = grade->valor(c);
         if (LeValorCelula(celula)) continue;
         MensagemValorIlegivel(TextoCampo(celula));
-        grade_->setColuna(c);
-        grade_->setFocus();
+        grade->setColuna(c);
+        grade->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void GradeTabela::antesDeGravar(bool& cancelar)
+{
+    if (RecusaMoedaIlegivel(grade_, moeda_)) {
         cancelar = true;
         return;
     }

@@ -36,6 +36,11 @@ namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 // No keeps the row.
 void ConfirmaExclusaoDaLinha(bool& cancelar);
 
+// The check every grid runs before it stores a row: each money cell of the current row must
+// read as an amount (a pasted "abc" never becomes 0). The first that does not shows the money
+// box, takes the cursor and the focus; true when the row is refused.
+bool RecusaMoedaIlegivel(plataforma::ui::GradeNaoVinculada* grade, const QList<int>& colunas);
+
 struct TextosGrade {
     QString inclusao;      // RowAdd failed
     QString atualizacao;   // RowUpdate failed

@@ -2,6 +2,7 @@
 
 #include "core/Combos.h"
 #include "core/Conversoes.h"
+#include "core/GradeTabela.h"
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
@@ -169,15 +170,7 @@ void NivelRegistro::antesDeGravar(bool& cancelar)
     }
     // What the grid's checks let through must still read as an amount: a pasted "abc" never
     // becomes 0 nor reaches the statement.
-    for (int c : std::as_const(colunasMoeda)) {
-        const QVariant celula = grade_->valor(c);
-        if (LeValorCelula(celula)) continue;
-        MensagemValorIlegivel(TextoCampo(celula));
-        grade_->setColuna(c);
-        grade_->setFocus();
-        cancelar = true;
-        return;
-    }
+    if (RecusaMoedaIlegivel(grade_, colunasMoeda)) cancelar = true;
 }
 
 template <class F>
