@@ -1,0 +1,153 @@
+#include "CaixasMoeda.h"
+
+#include "core/Conversoes.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+namespace comum {
+
+namespace {
+// The character code of a key as a key-press handler of the old platform received it; 0 for
+// keys that type nothing (Tab, arrows, function keys), which raise no key press there.
+int codigoDaTecla(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return 0;
+    return t.at(0).unicode();
+}
+}  // namespace
+
+CaixasMoeda::CaixasMoeda(QWidget* janela, Filtro filtro, AoSair aoSair)
+    : QObject(janela), janela_(janela), filtro_(filtro), aoSair_(aoSair)
+{
+    qApp->installEventFilter(this);
+}
+
+CaixasMoeda::~CaixasMoeda()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+QLineEdit* CaixasMoeda::cria(const QString& nome, QWidget* pai)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    adiciona(c);
+    return c;
+}
+
+QLineEdit* CaixasMoeda::criaCalculada(const QString& nome, QWidget* pai)
+{
+    auto* c = cria(nome, pai);
+    c->setEnabled(false);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Active, QPalette::Text));
+    c->setPalette(p);
+    return c;
+}
+
+void CaixasMoeda::adiciona(QLineEdit* caixa)
+{
+    caixa->setText(QStringLiteral("0,00"));
+    caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caixas_.append(caixa);
+}
+
+bool CaixasMoeda::contem(const QObject* controle) const
+{
+    for (const auto& c : caixas_)
+        if (c == controle) return true;
+    return false;
+}
+
+QWidget* CaixasMoeda::controleDe(QWidget* alvo) const
+{
+    // A key typed into a grid cell is typed into the grid: its cell editor is not a text box of
+    // the form.
+    for (QWidget* w = alvo; w && w != janela_; w = w->parentWidget())
+        if (auto* g = qobject_cast<plataforma::ui::GradeNaoVinculada*>(w)) return g;
+    return alvo;
+}
+
+void CaixasMoeda::FormataCaixa(QLineEdit* caixa)
+{
+    if (!caixa) return;
+    if (const auto m = Moeda::deTexto(caixa->text())) caixa->setText(m->formatado(2));
+}
+
+void CaixasMoeda::FormataControleAtual()
+{
+    auto* caixa = qobject_cast<QLineEdit*>(atual_.data());
+    if (caixa && controleDe(caixa) == caixa) FormataCaixa(caixa);
+}
+
+bool CaixasMoeda::teclaDigitada(QWidget* alvo, QEvent* evento)
+{
+    auto* e = static_cast<QKeyEvent*>(evento);
+    if (evento == ultimaTecla_ && receptorUltima_ && alvo != receptorUltima_ && alvo->isAncestorOf(receptorUltima_))
+        return false;
+    ultimaTecla_ = evento;
+    receptorUltima_ = alvo;
+    const int codigo = codigoDaTecla(e);
+    if (codigo == 0) return false;
+    QWidget* controle = controleDe(alvo);
+    atual_ = controle;
+    auto* caixa = qobject_cast<QLineEdit*>(controle);
+    if (!caixa || filtro_ == Filtro::Nenhum) return false;
+    int tecla = codigo;
+    if (filtro_ == Filtro::TeclaValor) TeclaValor(tecla);
+    else tecla = FiltraTeclaValor(tecla, caixa, 2);
+    if (tecla == codigo) return false;
+    if (tecla != 0) caixa->insert(QString(QChar(tecla)));
+    return true;  // the original key is dropped
+}
+
+bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (!janela_ || !objeto->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        if (w == janela_ || janela_->isAncestorOf(w)) return teclaDigitada(w, evento);
+        return false;
+    case QEvent::FocusIn:
+        if (contem(w)) {
+            auto* caixa = static_cast<QLineEdit*>(w);
+            SelecionaTexto(caixa);
+            // A click places the caret after the focus arrived: select again once it has.
+            QTimer::singleShot(0, caixa, [caixa] { SelecionaTexto(caixa); });
+        }
+        return false;
+    case QEvent::FocusOut: {
+        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+        // Another window coming to the front (a message box) is not leaving the box.
+        if (!contem(w) || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+        if (aoSair_ == AoSair::FormataControleAtual) FormataControleAtual();
+        else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(static_cast<QLineEdit*>(w));
+        if (recalcula) recalcula();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace comum

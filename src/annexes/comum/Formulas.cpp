@@ -1,0 +1,25 @@
+#include "Formulas.h"
+
+namespace comum {
+
+void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(int linha)>& le,
+                    const std::function<void(int linha, Moeda valor)>& escreve)
+{
+    for (const Formula& f : formulas) {
+        Moeda soma;
+        for (int t : f.termos) {
+            if (t < 0) soma -= le(-t);
+            else soma += le(t);
+        }
+        escreve(f.alvo, soma);
+    }
+}
+
+QList<int> LinhasCalculadas(const TabelaFormulas& formulas)
+{
+    QList<int> r;
+    for (const Formula& f : formulas) r.append(f.alvo);
+    return r;
+}
+
+}  // namespace comum

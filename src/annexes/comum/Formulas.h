@@ -1,0 +1,32 @@
+#pragma once
+// The computed lines of a statement as data: each formula names its target line and the lines
+// summed into it; a negative number subtracts that line. A formula with one term copies it.
+//
+//     const TabelaFormulas f = {{4, {5, 6, 7}}, {3, {4, 8}}, {1, {2, 21, -25}}, {44, {85}}};
+//
+// The formulas run in the table's order, each on the values as the ones before it left them,
+// so a table in dependency order leaves every target equal to its formula in one pass.
+#include "platform/base/Moeda.h"
+
+#include <QList>
+#include <functional>
+
+namespace comum {
+
+struct Formula {
+    int alvo = 0;
+    QList<int> termos;
+};
+using TabelaFormulas = QList<Formula>;
+
+// Runs the table on one set of values (one value column of the statement): `le` gives a line's
+// value, `escreve` replaces it. Sums are exact; a failure of `le` or `escreve`, or a result
+// beyond the money range, stops the run at once: the targets written before it keep their new
+// values.
+void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(int linha)>& le,
+                    const std::function<void(int linha, Moeda valor)>& escreve);
+
+// The target lines of the table, in its order.
+QList<int> LinhasCalculadas(const TabelaFormulas& formulas);
+
+}  // namespace comum

@@ -1,0 +1,48 @@
+#include "GravacaoBimestre.h"
+
+#include "LeituraMoeda.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+
+#include <QLineEdit>
+
+using plataforma::db::Valor;
+
+namespace comum {
+
+void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& movimento, const QString& bimestre,
+                   int linhas, const std::function<QList<Valor>(int k)>& linha)
+{
+    QStringList marcas(movimento.colunas.size() + 1, QStringLiteral("?"));
+    const QString insere = QStringLiteral("INSERT INTO %1 (BimReferencia, %2) VALUES (%3)")
+                               .arg(movimento.tabela, movimento.colunas.join(QStringLiteral(", ")),
+                                    marcas.join(QStringLiteral(", ")));
+    plataforma::db::Transacao t(banco);
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(movimento.tabela), {bimestre});
+    for (int k = 0; k < linhas; ++k) {
+        QList<Valor> valores{Valor(bimestre)};
+        valores += linha(k);
+        banco.executa(insere, valores);
+    }
+    t.confirma();
+}
+
+Moeda MoedaDaCaixa(const QLineEdit* caixa) { return MoedaEstrita(caixa->text()); }
+
+bool GravaInformando(const std::function<void()>& grava, const QString& textoErro, const QString& textoSucesso)
+{
+    try {
+        plataforma::ui::Ampulheta a;
+        grava();
+    } catch (const std::exception& e) {
+        MensagemErro(textoErro, e);
+        return false;
+    }
+    plataforma::servicos().dialogos().mensagem(textoSucesso, TituloPrograma(), plataforma::Icone::Nenhum);
+    return true;
+}
+
+}  // namespace comum

@@ -1,0 +1,20 @@
+#pragma once
+// Money read strictly from what a statement holds: a cell of a row table, a grid cell or the
+// text of a money box. A value that is not money is a failure, never 0 (an emptied box is not
+// money either).
+#include "platform/base/Moeda.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace comum {
+
+// A Moeda as it is; a whole number as that many units; text in pt-BR form ("1.234,56",
+// "1234,5", "-7"). nullopt for anything else, an empty text included.
+std::optional<Moeda> LeMoeda(const QVariant& valor);
+// The same, throwing ErroBanco 13 ("Tipo incompatível: '<text>'", source "Tuvo") when the value
+// is not money, so that a save or a computation stops and its handler reports it.
+Moeda MoedaEstrita(const QVariant& valor);
+
+}  // namespace comum

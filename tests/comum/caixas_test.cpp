@@ -1,0 +1,143 @@
+// Money text boxes: the form's key filter, the formatting on leaving a box (of the box last
+// typed in), and the focus selecting the whole text.
+#include "annexes/comum/CaixasMoeda.h"
+#include "support/Interacao.h"
+#include "support/TesteComServicos.h"
+
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+using comum::CaixasMoeda;
+
+namespace {
+class Caixas : public TesteComServicos {
+protected:
+    QWidget janela;
+    QLineEdit* a = nullptr;
+    QLineEdit* b = nullptr;
+    QLineEdit* outra = nullptr;   // a text box of the form that is not a money box
+    CaixasMoeda* caixas = nullptr;
+    int recalculos = 0;
+
+    void monta(CaixasMoeda::Filtro filtro, CaixasMoeda::AoSair aoSair)
+    {
+        caixas = new CaixasMoeda(&janela, filtro, aoSair);
+        auto* l = new QVBoxLayout(&janela);
+        a = caixas->cria(QStringLiteral("txtA"), &janela);
+        b = caixas->cria(QStringLiteral("txtB"), &janela);
+        outra = new QLineEdit(&janela);
+        for (auto* w : {a, b, outra}) l->addWidget(w);
+        caixas->recalcula = [this] { ++recalculos; };
+        janela.show();
+        janela.activateWindow();
+        QApplication::setActiveWindow(&janela);
+    }
+    // Types into a box as a user does: focus, select all, keys.
+    static void digitaNova(QLineEdit* c, const QString& t)
+    {
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, t);
+    }
+};
+
+TEST_F(Caixas, ComecamEmZeroAlinhadasADireita)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    EXPECT_EQ(a->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(a->alignment() & Qt::AlignRight);
+    EXPECT_EQ(caixas->ControleAtual(), nullptr);
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(b->selectedText(), QStringLiteral("0,00"));
+}
+
+TEST_F(Caixas, FiltroDeDuasCasas)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    const struct {
+        const char* digitado;
+        const char* fica;
+    } casos[] = {
+        {"-12.5", "125"},        // minus sign and point dropped: no negative value can be typed
+        {"12,345", "12,34"},     // a third decimal is refused
+        {"1a2b", "12"},          // letters dropped
+        {",5", "0,5"},           // a comma first gets its leading zero
+        {"1,2,", "1,2"},         // one comma only
+    };
+    for (const auto& c : casos) {
+        digitaNova(a, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.fica)) << c.digitado;
+    }
+    EXPECT_EQ(caixas->ControleAtual(), a);
+    // The form's other text boxes get the same filter; a key typed there makes it current.
+    digitaNova(outra, QStringLiteral("x9"));
+    EXPECT_EQ(outra->text(), QStringLiteral("9"));
+    EXPECT_EQ(caixas->ControleAtual(), outra);
+}
+
+TEST_F(Caixas, OutrosFiltros)
+{
+    monta(CaixasMoeda::Filtro::TeclaValor, CaixasMoeda::AoSair::FormataPropria);
+    digitaNova(a, QStringLiteral("1.234,5x-"));
+    EXPECT_EQ(a->text(), QStringLiteral("1,234,5-"));
+    delete caixas;
+    CaixasMoeda semFiltro(&janela, CaixasMoeda::Filtro::Nenhum, CaixasMoeda::AoSair::FormataPropria);
+    semFiltro.adiciona(b);
+    digitaNova(b, QStringLiteral("12a"));
+    EXPECT_EQ(b->text(), QStringLiteral("12a"));
+    EXPECT_EQ(semFiltro.ControleAtual(), b);
+}
+
+TEST_F(Caixas, SairFormataOControleAtualEDepoisRecalcula)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    digitaNova(a, QStringLiteral("1234,5"));
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(recalculos, 1);
+
+    // Leaving a box in which nothing was typed formats the box last typed in, not this one.
+    a->setText(QStringLiteral("99"));
+    b->setText(QStringLiteral("7"));
+    outra->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(b->text(), QStringLiteral("7"));
+    EXPECT_EQ(a->text(), QStringLiteral("99,00"));
+    EXPECT_EQ(recalculos, 2);
+
+    // An emptied box stays empty, and no box is shown.
+    digitaNova(a, QString());
+    QTest::keyClick(a, Qt::Key_Backspace);
+    EXPECT_EQ(a->text(), QString());
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QString());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(Caixas, TeclaNaGradeNaoFazDaGradeUmaCaixa)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    auto* grade = new plataforma::ui::GradeNaoVinculada(&janela);
+    janela.layout()->addWidget(grade);
+    grade->show();
+    grade->adicionarColuna(plataforma::ui::Coluna{QStringLiteral("A"), 1500});
+    grade->setPermiteIncluir(true);
+    grade->setItemCount(0);
+    digitaNova(a, QStringLiteral("5"));
+    grade->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QStringLiteral("5,00"));
+    grade->setLinha(-1);
+    grade->setColuna(1);
+    QTest::keyClicks(grade, QStringLiteral("a.b"));
+    // Keys typed into the grid are not filtered, and the grid is now the current control.
+    EXPECT_EQ(grade->valor(1).toString(), QStringLiteral("a.b"));
+    EXPECT_EQ(caixas->ControleAtual(), grade);
+    a->setText(QStringLiteral("8"));
+    a->setFocus(Qt::TabFocusReason);
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QStringLiteral("8"));
+}
+}  // namespace
