@@ -1,0 +1,17 @@
+#include "JanelasDemonstrativos.h"
+
+#include "core/Janelas.h"
+#include "frmAnexo03.h"
+
+namespace {
+template <class T>
+void registraDemonstrativo(const char* nome)
+{
+    RegistraJanela(QString::fromLatin1(nome), [](QWidget* pai) -> QWidget* { return new T(pai); });
+}
+}  // namespace
+
+void RegistraJanelasDemonstrativos()
+{
+    registraDemonstrativo<frmAnexo03>("frmAnexo03");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the fixed-line statements with the menu dispatch.
+void RegistraJanelasDemonstrativos();

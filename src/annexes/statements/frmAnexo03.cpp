@@ -1,0 +1,323 @@
+#include "frmAnexo03.h"
+
+#include "ColunasDemonstrativo.h"
+#include "annexes/comum/LeituraMoeda.h"
+#include "core/Arquivos.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using plataforma::ui::GradeNaoVinculada;
+using demonstrativos::colunaExibicao;
+using demonstrativos::colunaValor;
+
+namespace {
+constexpr int ValoresAnexo03 = 17;
+constexpr int ColunaTotal = 15;
+constexpr int ColunaPrevisao = 16;
+
+bool colunaDeDinheiro03(int c) { return c >= 3 && c <= ColunaPrevisao; }
+QList<int> colunasDigitaveis03()
+{
+    QList<int> r;
+    for (int c = 3; c <= 14; ++c) r.append(c);
+    r.append(ColunaPrevisao);
+    return r;
+}
+}  // namespace
+
+frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo03"));
+    setWindowTitle(QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
+    banco_ = estado().BancoOrgao;
+    bim_ = estado().BimReferencia;
+    bimestre_ = bim_.mid(4, 2);
+    orgao_ = estado().CodigoOrgao;
+
+    auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
+    titulo->setAlignment(Qt::AlignCenter);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso I, c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso I"), this);
+    base->setAlignment(Qt::AlignCenter);
+    auto* emReais = new QLabel(QStringLiteral("em R$"), this);
+    emReais->setAlignment(Qt::AlignRight);
+    grid = new GradeNaoVinculada(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    auto* obs = new QLabel(QStringLiteral("OBS:"), this);
+    obs->setFont(negrito);
+    auto* decisao = new QLabel(QStringLiteral("Anexo de acordo com a decisão 584/2006 Vesk"), this);
+    cmdGravar = plataforma::ui::criaBotao(this, "cmdGravar", "&Gravar");
+    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(obs);
+    rodape->addWidget(decisao);
+    rodape->addStretch(1);
+    for (auto* b : {cmdGravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(titulo);
+    geral->addWidget(base);
+    geral->addWidget(emReais);
+    geral->addWidget(grid, 1);
+    geral->addLayout(rodape);
+    resize(1280, 560);
+
+    // The grid's pending row is committed; its RowUpdate writes the totals.
+    connect(cmdGravar, &QPushButton::clicked, this, [this] { grid->gravarLinhaPendente(); });
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10003); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+
+    try {
+        comum::DefineEstiloCinza(grid);
+        FormataGrids(this);
+        FormataGrid();
+        Preenche_Cabecalho_Meses_Anteriores();
+        ligaEventos();
+        PreencheGrid();
+        // From bimester 02 on the ten earlier months are closed: they belong to other bimesters.
+        if (bimestre_ > QStringLiteral("01"))
+            for (int c = 3; c <= 12; ++c) grid->setEdicaoColuna(c, plataforma::ui::TipoEdicao::Nenhuma);
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao carregar formulário."), e);
+    }
+}
+
+void frmAnexo03::FormataGrid()
+{
+    const QString cinza = QString::fromLatin1(comum::EstiloCinza);
+    grid->limparColunas();
+    grid->adicionarColuna(colunaExibicao(QStringLiteral("Campo"), 800, cinza));
+    grid->adicionarColuna(colunaExibicao(QStringLiteral("Especificação"), 4000, cinza));
+    for (int c = 3; c <= 14; ++c) grid->adicionarColuna(colunaValor(QStringLiteral("MES"), 1500, 20));
+    auto total = colunaValor(QStringLiteral("Total (Últ. 12 meses)"), 1500, 20);
+    total.edicao = plataforma::ui::TipoEdicao::Nenhuma;
+    total.somenteExibicao = true;
+    total.estilo = cinza;
+    grid->adicionarColuna(total);
+    grid->adicionarColuna(colunaValor(QStringLiteral("Previsão Atualizada Exercício"), 1500, 20));
+    grid->adicionarColuna(demonstrativos::colunaOculta(QStringLiteral("grupo"), 1000));
+    grid->setPermiteIncluir(false);
+    grid->setPermiteExcluir(false);
+    grid->setColunasFixas(2);
+    grid->setItemCount(0);
+}
+
+void frmAnexo03::Preenche_Cabecalho_Meses_Anteriores()
+{
+    QDate d(bim_.left(4).toInt(), 2 * bimestre_.toInt(), 1);
+    meses_ = QStringList(12);
+    for (int c = 14; c >= 3; --c) {
+        const QString cabecalho = d.toString(QStringLiteral("MM/yyyy"));
+        grid->setTituloColuna(c, cabecalho);
+        meses_[c - 3] = QString(cabecalho).remove(u'/');
+        d = d.addMonths(-1);
+    }
+}
+
+QString frmAnexo03::anoMesDaColuna(int coluna) const
+{
+    if (coluna >= 3 && coluna <= 14) return meses_.value(coluna - 3);
+    if (coluna == ColunaPrevisao) return QStringLiteral("PA") + bimestre_;
+    return QString();
+}
+
+void frmAnexo03::gravaValor(const QString& campo, const QString& anoMes, Moeda valor) const
+{
+    banco_.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ?"), {campo, anoMes});
+    banco_.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, ?, ?)"),
+                   {campo, anoMes, valor});
+}
+
+void frmAnexo03::carregaLinhas()
+{
+    const QString ano = bim_.left(4);
+    const int b = bimestre_.toInt();
+    const QString primeiroMes = QStringLiteral("%1").arg(2 * b - 1, 2, 10, QLatin1Char('0')) + ano;
+    const QString ultimoMes = QStringLiteral("%1").arg(2 * b, 2, 10, QLatin1Char('0')) + ano;
+    const QString total = QStringLiteral("TOT") + bimestre_;
+    const QString previsao = QStringLiteral("PA") + bimestre_;
+
+    const QString esfera = orgao_.startsWith(u'P', Qt::CaseInsensitive) ? QStringLiteral("M") : QStringLiteral("E");
+    auto linhas = banco_.consulta(QStringLiteral("SELECT campo, Descricao, grupo FROM tabAnexo03Campos "
+                                                 "WHERE esfera IN ('EM', ?) ORDER BY campo"),
+                                  {esfera});
+    QList<Valor> codigos;
+    QStringList marcas;
+    for (const QString& m : meses_ + QStringList{total, previsao}) {
+        codigos.append(m);
+        marcas.append(QStringLiteral("?"));
+    }
+    // Stored values by line and AnoMes (AnoMes compared without regard to case: tot03 = TOT03).
+    QHash<QString, Moeda> guardados;
+    auto rs = banco_.consulta(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento WHERE AnoMes IN (%1)")
+                                  .arg(marcas.join(u',')),
+                              codigos);
+    for (; !rs.eof(); rs.proximo())
+        guardados.insert(rs.campo(0).paraTexto() + u'|' + rs.campo(1).paraTexto().toUpper(), rs.campo(2).paraMoeda());
+    const auto guardado = [&](const QString& campo, const QString& anoMes) {
+        return guardados.value(campo + u'|' + anoMes.toUpper());
+    };
+
+    plataforma::ui::Ampulheta a;
+    plataforma::db::Transacao t(banco_);
+    comum::TabelaLinhas nova(0, ValoresAnexo03);
+    for (; !linhas.eof(); linhas.proximo()) {
+        const QString campo = linhas.campo(0).paraTexto();
+        QList<QVariant> e{campo, linhas.campo(1).paraTexto()};
+        Moeda soma;
+        for (const QString& m : meses_) {
+            const Moeda v = guardado(campo, m);
+            soma += v;
+            e.append(QVariant::fromValue(v));
+        }
+        // The stored total is not trusted: it is always the sum of the twelve months.
+        e.append(QVariant::fromValue(soma));
+        const Moeda prevista = guardado(campo, previsao);
+        e.append(QVariant::fromValue(prevista));
+        e.append(linhas.campo(2).paraBool());
+        gravaValor(campo, primeiroMes, e[12].value<Moeda>());
+        gravaValor(campo, ultimoMes, e[13].value<Moeda>());
+        gravaValor(campo, total, soma);
+        gravaValor(campo, previsao, prevista);
+        nova.acrescenta(e);
+    }
+    t.confirma();
+    Linhas = nova;
+    grid->setItemCount(0);
+    grid->setItemCount(Linhas.linhas());
+}
+
+bool frmAnexo03::PreencheGrid()
+{
+    try {
+        carregaLinhas();
+        return true;
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro na exibição dos Dados"), e);
+        return false;
+    }
+}
+
+void frmAnexo03::AtualizaColuna(int coluna)
+{
+    const QString anoMes = anoMesDaColuna(coluna);
+    if (anoMes.isEmpty()) return;
+    const int i = coluna - 1;
+    try {
+        plataforma::db::Transacao t(banco_);
+        Moeda r;
+        for (int j = 1; j <= Linhas.linhas(); ++j) {
+            const QString campo = Linhas.valor(j, 0).toString();
+            if (Linhas.valor(j, 16).toBool()) {
+                Moeda soma;
+                for (int k = 1; k <= Linhas.linhas(); ++k)
+                    if (!Linhas.valor(k, 16).toBool() && Linhas.valor(k, 0).toString().startsWith(campo))
+                        soma += Linhas.moeda(k, i);
+                Linhas.setMoeda(j, i, soma);
+                gravaValor(campo, anoMes, soma);
+            }
+            if (campo == u"1") r = Linhas.moeda(j, i);
+            else if (campo == u"2") r -= Linhas.moeda(j, i);
+        }
+        const int atual = grid->linha();
+        gravaValor(Linhas.valor(atual, 0).toString(), anoMes, Linhas.moeda(atual, i));
+        gravaValor(QStringLiteral("3"), anoMes, r);
+        carregaLinhas();
+        t.confirma();
+        return;
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar Atualizar Dados."), e);
+    }
+    // Nothing of the change was kept: show what is stored again.
+    PreencheGrid();
+}
+
+void frmAnexo03::celulaEditada(int coluna)
+{
+    try {
+        if (colunaDeDinheiro03(coluna)) {
+            if (grid->valor(coluna).toString().trimmed().isEmpty()) grid->setValor(coluna, QStringLiteral("0,00"));
+            grid->setValor(coluna, FormataValor(TextoCampo(grid->valor(coluna))));
+        }
+        const int r = grid->linha();
+        for (int c = 1; c <= ValoresAnexo03; ++c) {
+            const QVariant v = grid->valor(c);
+            Linhas.setValor(r, c - 1, colunaDeDinheiro03(c) ? QVariant::fromValue(comum::MoedaEstrita(v)) : v);
+        }
+        AtualizaColuna(coluna);
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar verifcar dados da célula."), e);
+    }
+}
+
+void frmAnexo03::linhaGravada(int linha, BufferLinha& b, bool& cancelar)
+{
+    plataforma::ui::Ampulheta a;
+    try {
+        const QString total = QStringLiteral("TOT") + bimestre_;
+        plataforma::db::Transacao t(banco_);
+        static const QStringList comTotal{"1", "11", "2", "22", "3"};
+        for (int j = 1; j <= Linhas.linhas(); ++j) {
+            if (!comTotal.contains(Linhas.valor(j, 0).toString())) continue;
+            Moeda soma;
+            for (int i = 2; i <= 13; ++i) soma += Linhas.moeda(j, i);
+            Linhas.setMoeda(j, 14, soma);
+            gravaValor(Linhas.valor(j, 0).toString(), total, soma);
+        }
+        Moeda soma;
+        for (int c = 3; c <= 14; ++c) soma += comum::MoedaEstrita(b.valor(c));
+        b.setValor(ColunaTotal, QVariant::fromValue(soma));
+        Linhas.setMoeda(linha, 14, soma);
+        gravaValor(b.valor(1).toString(), total, soma);
+        t.confirma();
+    } catch (const std::exception& e) {
+        cancelar = true;
+        MensagemErro(QStringLiteral("Erro na Atualização"), e);
+    }
+}
+
+void frmAnexo03::ligaEventos()
+{
+    comum::RegrasLinhasFixas regras;
+    regras.colunasValor = colunasDigitaveis03();
+    regras.linhaFechada = [this](int r) { return r >= 1 && r <= Linhas.linhas() && Linhas.valor(r, 16).toBool(); };
+    // From bimester 02 on only the bimester's own two months and the forecast take typing.
+    regras.celulaAberta = [this](int, int c) { return bimestre_ == u"01" || c == 13 || c == 14 || c == ColunaPrevisao; };
+    comum::LigaLinhasFixas(grid, Linhas, regras);
+
+    grid->KeyPress = [this](int& tecla) {
+        if (tecla == 8) return;
+        BloqueiaApostrofo(tecla);
+        if (colunaDeDinheiro03(grid->coluna())) TeclaValor(tecla);
+    };
+    // A money cell that does not read as money is refused where it was typed: it would be
+    // written at once.
+    grid->BeforeCellCommit = [this](int coluna, const QVariant&, bool& cancelar) {
+        if (!colunaDeDinheiro03(coluna)) return;
+        const QString texto = TextoCampo(grid->valor(coluna));
+        if (texto.trimmed().isEmpty() || comum::LeMoeda(grid->valor(coluna))) return;
+        cancelar = true;
+        MensagemErro(QStringLiteral("Valor Inválido."),
+                     Falha{QStringLiteral("Tuvo"), 13, QStringLiteral("Tipo incompatível: '%1'").arg(texto)});
+    };
+    grid->CellEdited = [this](int coluna) { celulaEditada(coluna); };
+    grid->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) { linhaGravada(r, b, cancelar); };
+    grid->AfterRowCommit = [this] { grid->reler(); };
+}
