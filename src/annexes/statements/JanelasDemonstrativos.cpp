@@ -2,6 +2,7 @@
 
 #include "core/Janelas.h"
 #include "frmAnexo03.h"
+#include "frmAnexo04.h"
 
 namespace {
 template <class T>
@@ -14,4 +15,5 @@ void registraDemonstrativo(const char* nome)
 void RegistraJanelasDemonstrativos()
 {
     registraDemonstrativo<frmAnexo03>("frmAnexo03");
+    registraDemonstrativo<frmAnexo04>("frmAnexo04");
 }

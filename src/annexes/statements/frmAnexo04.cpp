@@ -1,0 +1,298 @@
+#include "frmAnexo04.h"
+
+#include "ColunasDemonstrativo.h"
+#include "annexes/comum/CaixasMoeda.h"
+#include "core/Arquivos.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using plataforma::db::Valor;
+using plataforma::ui::GradeNaoVinculada;
+
+namespace {
+constexpr int ValoresAnexo04 = 7;
+const QList<int> ColunasValorAnexo04{3, 4, 5, 6, 7};
+
+QLabel* titulo04(const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+}  // namespace
+
+frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo04"));
+    setWindowTitle(QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime Próprio de Prev. dos Servidores"));
+    banco_ = estado().BancoOrgao;
+    bim_ = estado().BimReferencia;
+    montaJanela();
+
+    plataforma::ui::Ampulheta a;
+    EqualizaRegistros();
+    try {
+        for (const Grade& g : grades_) comum::DefineEstiloCinza(g.grade);
+        FormataGrids(this);
+        FormataGrid();
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar carregar Formulário."), e);
+        return;
+    }
+    PreencheGrid();
+    PreencheSaldos();
+    SSTab1->setCurrentIndex(0);
+}
+
+void frmAnexo04::montaJanela()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    const auto novaGrade = [this](const char* nome) {
+        auto* g = new GradeNaoVinculada(this);
+        g->setObjectName(QString::fromLatin1(nome));
+        return g;
+    };
+    GridRecPrev = novaGrade("GridRecPrev");
+    GridReceitaIntra = novaGrade("GridReceitaIntra");
+    GridDespPrev = novaGrade("GridDespPrev");
+    GridDespPrevIntra = novaGrade("GridDespPrevIntra");
+    GridAporte = novaGrade("GridAporte");
+    grades_ = {{GridRecPrev, &MatrizRecPrev, 1, 1, 27},
+               {GridReceitaIntra, &MatrizReceitaIntra, 5, 60, 81},
+               {GridDespPrev, &MatrizDespPrev, 2, 28, 46},
+               {GridDespPrevIntra, &MatrizDespPrevIntra, 6, 82, 85},
+               {GridAporte, &MatrizAporte, 3, 47, 55}};
+
+    const auto aba = [this](const QString& caption, std::initializer_list<QWidget*> conteudo) {
+        auto* w = new QWidget(SSTab1);
+        auto* l = new QVBoxLayout(w);
+        for (QWidget* c : conteudo) {
+            c->setParent(w);
+            l->addWidget(c, qobject_cast<GradeNaoVinculada*>(c) ? 1 : 0);
+        }
+        SSTab1->addTab(w, caption);
+    };
+    aba(QStringLiteral("Receitas"), {titulo04(QStringLiteral("RECEITAS REALIZADAS"), this), GridRecPrev});
+    aba(QStringLiteral("Receita Intra-Orçamentárias"), {titulo04(QStringLiteral("RECEITAS REALIZADAS"), this), GridReceitaIntra});
+    aba(QStringLiteral("Despesas"), {titulo04(QStringLiteral("DESPESAS LIQUIDADAS"), this), GridDespPrev});
+    aba(QStringLiteral("Despesas Intra-Orçamentárias"),
+        {titulo04(QStringLiteral("DESPESAS LIQUIDADAS"), this), GridDespPrevIntra,
+         titulo04(QStringLiteral("APORTES DE RECURSOS PARA O REGIME PRÓPRIO DE PREVIDÊNCA DO SERVIDOR"), this), GridAporte});
+
+    // The regime's assets and budget reserve: money boxes, filtered to two decimals, formatted
+    // when left (the box last typed in). They take part in no total.
+    caixas_ = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::DuasCasas,
+                                     comum::CaixasMoeda::AoSair::FormataControleAtual);
+    auto* saldos = new QWidget(SSTab1);
+    auto* grade = new QGridLayout;
+    QLineEdit** caixas[4][3] = {{&txt56a, &txt56b, &txt56c},
+                                {&txt57a, &txt57b, &txt57c},
+                                {&txt58a, &txt58b, &txt58c},
+                                {&txt59a, &txt59b, &txt59c}};
+    const char* rotulos[] = {"Caixa", "Bancos Conta Movimento", "Investimentos", "Outos Bens e Direito"};
+    grade->addWidget(titulo04(QStringLiteral("BENS DIREITOS DO RPPS"), saldos), 0, 0);
+    grade->addWidget(titulo04(QStringLiteral("<MÊS ANT.>"), saldos), 0, 1, 2, 1);
+    grade->addWidget(titulo04(QStringLiteral("PERIODO DE REFERÊNCIA"), saldos), 0, 2, 1, 2);
+    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ATUAL), saldos), 1, 2);
+    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ANTERIOR), saldos), 1, 3);
+    for (int l = 0; l < 4; ++l) {
+        grade->addWidget(new QLabel(QString::fromUtf8(rotulos[l]), saldos), l + 2, 0);
+        for (int c = 0; c < 3; ++c) {
+            const QString nome = QStringLiteral("txt%1%2").arg(56 + l).arg(QChar(u'a' + c));
+            *caixas[l][c] = caixas_->cria(nome, saldos);
+            grade->addWidget(*caixas[l][c], l + 2, c + 1);
+        }
+    }
+    auto* reserva = new QGridLayout;
+    reserva->addWidget(titulo04(QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), saldos), 0, 0, 1, 2);
+    reserva->addWidget(new QLabel(QStringLiteral("VALOR"), saldos), 1, 0);
+    txt86 = caixas_->cria(QStringLiteral("txt86"), saldos);
+    reserva->addWidget(txt86, 1, 1);
+    auto* colunaSaldos = new QVBoxLayout(saldos);
+    colunaSaldos->addLayout(reserva);
+    colunaSaldos->addSpacing(24);
+    colunaSaldos->addLayout(grade);
+    colunaSaldos->addStretch(1);
+    SSTab1->addTab(saldos, QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"));
+
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso II, c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso II"), this);
+    cmdgravar = plataforma::ui::criaBotao(this, "cmdgravar", "&Gravar");
+    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
+    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(base);
+    rodape->addStretch(1);
+    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(SSTab1, 1);
+    geral->addLayout(rodape);
+    resize(1000, 620);
+
+    connect(cmdgravar, &QPushButton::clicked, this, [this] { gravar(); });
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10004); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+
+    for (const Grade& g : grades_) {
+        comum::RegrasLinhasFixas regras;
+        regras.colunasValor = ColunasValorAnexo04;
+        comum::TabelaLinhas* tabela = g.tabela;
+        // A line whose Grupo is zero or empty is a heading or total.
+        regras.linhaFechada = [tabela](int r) {
+            return r >= 1 && r <= tabela->linhas() && !tabela->valor(r, 0).toBool();
+        };
+        regras.recalcula = [this, grade = g.grade] {
+            somavalor();
+            // A total held in another grid shows its new value there too.
+            for (const Grade& outra : grades_)
+                if (outra.grade != grade) outra.grade->reler();
+        };
+        regras.erroAtualizacao =
+            g.grade == GridRecPrev ? QStringLiteral("Erro na Atualização") : QStringLiteral("Erro na Atualização.");
+        comum::LigaLinhasFixas(g.grade, *g.tabela, regras);
+    }
+}
+
+QWidget* frmAnexo04::ControleAtual() const { return caixas_->ControleAtual(); }
+
+void frmAnexo04::EqualizaRegistros()
+{
+    try {
+        plataforma::db::Transacao t(banco_);
+        for (int campo = 1; campo <= 85; ++campo)
+            banco_.executa(QStringLiteral("INSERT INTO tabAnexo04Movimento (BimReferencia, Campo, Inicial, Atualizada, "
+                                          "NoBimestre, ateoBimestre, ateoBimestreAnterior) "
+                                          "SELECT ?, ?, 0, 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM tabAnexo04Movimento "
+                                          "WHERE BimReferencia = ? AND Campo = ?)"),
+                           {bim_, campo, bim_, campo});
+        t.confirma();
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro Ajustando Anexo 04"), e);
+    }
+}
+
+void frmAnexo04::FormataGrid()
+{
+    const QString cinza = QString::fromLatin1(comum::EstiloCinza);
+    for (const Grade& g : grades_) {
+        const bool receita = g.grade == GridRecPrev || g.grade == GridReceitaIntra;
+        const bool intra = g.grade == GridReceitaIntra;
+        QString descricao;
+        if (g.grade == GridRecPrev) descricao = QStringLiteral("Receitas Previdenciárias");
+        else if (g.grade == GridReceitaIntra) descricao = QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS");
+        else if (g.grade == GridDespPrev) descricao = QStringLiteral("Despesas Previdenciárias");
+        else if (g.grade == GridDespPrevIntra) descricao = QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS");
+        else descricao = QStringLiteral("APORTES");
+
+        auto* grade = g.grade;
+        grade->limparColunas();
+        auto grupo = demonstrativos::colunaOculta(QStringLiteral("grupo"), intra ? 0 : 500);
+        grupo.tamanhoMaximo = 6;
+        grade->adicionarColuna(grupo);
+        auto texto = demonstrativos::colunaExibicao(descricao, intra ? 5500 : 4000, cinza);
+        texto.tamanhoMaximo = 100;
+        grade->adicionarColuna(texto);
+        grade->adicionarColuna(demonstrativos::colunaValor(
+            receita ? QStringLiteral("Previsão Inicial") : QStringLiteral("Dotação Inicial"), 1500, receita ? 10 : 15));
+        grade->adicionarColuna(demonstrativos::colunaValor(
+            receita ? QStringLiteral("Previsão Atualizada") : QStringLiteral("Dotação Atualizada"), 1500, 15));
+        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("No Bimestre"), 1500, 15));
+        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("Até o Bimestre " EXERCICIO_ATUAL), 1500, 15));
+        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("Até o Bimestre " EXERCICIO_ANTERIOR), 1500, 15));
+        grade->setPermiteIncluir(false);
+        grade->setPermiteExcluir(false);
+        grade->setItemCount(0);
+    }
+}
+
+void frmAnexo04::PreencheGrid()
+{
+    try {
+        for (const Grade& g : grades_) {
+            auto rs = banco_.consulta(
+                QStringLiteral("SELECT c.Grupo, c.Descricao, m.Inicial, m.Atualizada, m.NoBimestre, m.ateoBimestre, "
+                               "m.ateoBimestreAnterior FROM tabAnexo04Campos c LEFT JOIN tabAnexo04Movimento m "
+                               "ON m.Campo = c.Campo AND m.BimReferencia = ? WHERE c.tipocampo = ? ORDER BY c.Campo"),
+                {bim_, g.tipo});
+            if (rs.eof()) continue;
+            plataforma::ui::Ampulheta a;
+            comum::TabelaLinhas tabela(0, ValoresAnexo04);
+            for (; !rs.eof(); rs.proximo()) {
+                QList<QVariant> e{rs.campo(0).paraBool(), rs.campo(1).paraTexto()};
+                for (int i = 2; i < ValoresAnexo04; ++i) e.append(QVariant::fromValue(rs.campo(i).paraMoeda()));
+                tabela.acrescenta(e);
+            }
+            *g.tabela = tabela;
+            g.grade->setItemCount(g.tabela->linhas());
+        }
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro na exibição dos Dados."), e);
+    }
+}
+
+QLineEdit* frmAnexo04::caixaSaldo(int linha, int coluna) const
+{
+    QLineEdit* const caixas[4][3] = {{txt56a, txt56b, txt56c},
+                                     {txt57a, txt57b, txt57c},
+                                     {txt58a, txt58b, txt58c},
+                                     {txt59a, txt59b, txt59c}};
+    return caixas[linha - 56][coluna];
+}
+
+void frmAnexo04::PreencheSaldos()
+{
+    try {
+        auto rs = banco_.consulta(QStringLiteral("SELECT Campo, NoBimestre, ateoBimestre, ateoBimestreAnterior "
+                                                 "FROM tabAnexo04Movimento WHERE BimReferencia = ? "
+                                                 "AND Campo IN (56, 57, 58, 59, 86) ORDER BY Campo"),
+                                  {bim_});
+        for (; !rs.eof(); rs.proximo()) {
+            const int campo = int(rs.campo(0).paraInteiro());
+            if (campo == 86) {
+                txt86->setText(rs.campo(3).paraMoeda().formatado(2));
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) caixaSaldo(campo, c)->setText(rs.campo(c + 1).paraMoeda().formatado(2));
+        }
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao Tentar Carregar Registro."), e);
+    }
+}
+
+void frmAnexo04::FormataControleAtual() { caixas_->FormataControleAtual(); }
+
+bool frmAnexo04::gravaPendentes()
+{
+    // A grid whose row holds a change commits it, which recomputes the totals. A row refused
+    // (its box said why) stops here.
+    for (auto* g : {GridDespPrev, GridDespPrevIntra, GridRecPrev, GridReceitaIntra, GridAporte})
+        if (!g->gravarLinhaPendente()) return false;
+    return true;
+}
+
+void frmAnexo04::closeEvent(QCloseEvent* e)
+{
+    // Closing commits a pending row as leaving it would; a refused row keeps the window open.
+    if (!fechando_ && !gravaPendentes()) {
+        e->ignore();
+        return;
+    }
+    fechando_ = true;
+    e->accept();
+}
