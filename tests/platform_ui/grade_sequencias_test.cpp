@@ -259,6 +259,23 @@ const CasoSequencia reentrancia[] = {
      {"CM 0,0", "Click", "BCE 1", "KP 119", "BCC 1 [2a]", "CE 1", "BRC", "RowUpdate 2 [w|2b]",
       "RowRead 2", "RowPaint 2", "ARC", "AGC", "ACC", "CM 2,1"},
      "2,2", 3, 2, "w|2b"},
+    {"CellEditedRecarregaNoMesmoLugarEOEnterSegue", 3,
+     [](FormaDeTeste& f) {
+         // A fixed-line statement that writes a changed cell at once and reloads its rows.
+         f.em.ce = [&f](int c) {
+             f.linhas[f.grade->linha() - 1][c - 1] = f.grade->valor(c);
+             f.grade->setItemCount(0);
+             f.grade->setItemCount(int(f.linhas.size()));
+         };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 1);
+         f.dirige.digitar("z");
+         f.dirige.enter();
+     },
+     {"CM 0,0", "Click", "BCE 1", "KP 122", "BCC 1 [2a]", "CE 1", "RowRead 1", "RowPaint 1", "RowRead 2",
+      "RowPaint 2", "RowRead 3", "RowPaint 3", "ACC", "CM 2,1"},
+     "2,2", 3, 2, "z|2b"},
     {"AfterCellCommitMoveUmaSoVez", 3,
      [](FormaDeTeste& f) {
          f.em.acc = [&f] {

@@ -143,6 +143,24 @@ TEST_F(Anexo03, PrevisaoRecalculaSeusGruposEALinha3)
     EXPECT_EQ(daColuna("PA03"), QStringList{});   // the previous bimester's forecast is not taken over
 }
 
+TEST_F(Anexo03, EnterLevaAProximaCelulaAberta)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    catalogoPequeno();
+    frmAnexo03 f;
+    f.show();
+    teste::DirigeGrade g(f.grid);
+    g.clicar(2, 13);
+    // Each cell is written (and the lines reloaded) as it is left; the typing goes on along the row.
+    for (const char* t : {"1", "2"}) {
+        g.digitar(QString::fromLatin1(t));
+        g.enter();
+    }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AnoMes, Valor FROM tabAnexo03Movimento WHERE Campo = '11' "
+                                    "AND AnoMes IN ('072012', '082012', 'PA04') ORDER BY AnoMes")),
+              (QStringList{"072012|1", "082012|2", "PA04|0"}));
+}
+
 TEST_F(Anexo03, CadaOrgaoVeAsLinhasDaSuaEsfera)
 {
     // Both bodies on one machine, each with its own database.

@@ -724,11 +724,11 @@ bool GradeNaoVinculada::moverPara(int r, int c, Origem origem)
     if (modelo_->numeroColunas() == 0) return false;
     if (!modelo_->coluna(c)) c = coluna_ >= 1 ? coluna_ : primeiraNavegavel();
     if (r == linha_ && c == coluna_) return true;
-    const quint64 versao = versaoPosicao_;
+    const Posicao antes = posicaoAtual();
     if (edicao_.ativa) {
         if (!aceitarCelula()) return false;
         // A handler that moved the cursor while the cell was accepted wins over the user's move.
-        if (origem == Origem::Usuario && versaoPosicao_ != versao) return true;
+        if (origem == Origem::Usuario && moveuDesde(antes)) return true;
     }
     if (r != linha_ && modelo_->temPendente) {
         if (!gravarLinha()) return false;
@@ -736,6 +736,15 @@ bool GradeNaoVinculada::moverPara(int r, int c, Origem origem)
     definirPosicao(limitarLinha(r), c);   // clamped to the count the handlers left
     informarMovimento();
     return true;
+}
+
+GradeNaoVinculada::Posicao GradeNaoVinculada::posicaoAtual() const { return {versaoPosicao_, linha_, coluna_}; }
+
+bool GradeNaoVinculada::moveuDesde(const Posicao& antes) const
+{
+    // A handler that reloads the rows ("0 then N") puts the cursor back where it was: that is
+    // no move of its own, and the user's Enter or Tab still goes on from there.
+    return versaoPosicao_ != antes.versao && (linha_ != antes.linha || coluna_ != antes.coluna);
 }
 
 void GradeNaoVinculada::definirPosicao(int r, int c)
@@ -803,10 +812,10 @@ void GradeNaoVinculada::moverLinha(int delta)
 {
     if (linha_ == -1 && delta < 0) {
         // Up from the new-row line lands on the row just added: commit before counting.
-        const quint64 versao = versaoPosicao_;
+        const Posicao antes = posicaoAtual();
         if (edicao_.ativa) {
             if (!aceitarCelula()) return;
-            if (versaoPosicao_ != versao) return;
+            if (moveuDesde(antes)) return;
         }
         if (modelo_->temPendente && !gravarLinha()) return;
     }
@@ -829,10 +838,10 @@ void GradeNaoVinculada::moverLinha(int delta)
 
 void GradeNaoVinculada::navegar(Direcao d)
 {
-    const quint64 versao = versaoPosicao_;
+    const Posicao antes = posicaoAtual();
     if (edicao_.ativa) {
         if (!aceitarCelula()) return;
-        if (versaoPosicao_ != versao) return;   // a handler moved the cursor: its move stands
+        if (moveuDesde(antes)) return;   // a handler moved the cursor: its move stands
     }
     if (modelo_->numeroColunas() == 0 || linha_ == 0) return;
     const int c = proximaNavegavel(coluna_, d == Direcao::Frente ? 1 : -1);

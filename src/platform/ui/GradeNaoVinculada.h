@@ -171,6 +171,13 @@ private:
     void aplicarFila();
 
     // position
+    struct Posicao {
+        quint64 versao;
+        int linha;
+        int coluna;
+    };
+    Posicao posicaoAtual() const;
+    bool moveuDesde(const Posicao& antes) const;   // a handler put the cursor somewhere else
     bool moverPara(int r, int c, Origem origem);
     void definirPosicao(int r, int c);
     void informarMovimento();
