@@ -85,7 +85,8 @@ void frmAnexo04::montaJanela()
         auto* l = new QVBoxLayout(w);
         for (QWidget* c : conteudo) {
             c->setParent(w);
-            l->addWidget(c, qobject_cast<GradeNaoVinculada*>(c) ? 1 : 0);
+            // The four intra-budget expenditure lines need less room than the nine contributions.
+            l->addWidget(c, c == GridDespPrevIntra ? 1 : qobject_cast<GradeNaoVinculada*>(c) ? 2 : 0);
         }
         SSTab1->addTab(w, caption);
     };
@@ -102,34 +103,36 @@ void frmAnexo04::montaJanela()
                                      comum::CaixasMoeda::AoSair::FormataControleAtual);
     auto* saldos = new QWidget(SSTab1);
     auto* grade = new QGridLayout;
+    const auto caixa = [this, saldos](const QString& nome) {
+        QLineEdit* c = caixas_->cria(nome, saldos);
+        c->setFixedWidth(plataforma::ui::twipsParaPixels(2200, saldos));
+        return c;
+    };
+    grade->addWidget(titulo04(QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), saldos), 0, 0, 1, 2, Qt::AlignLeft);
+    grade->addWidget(new QLabel(QStringLiteral("VALOR"), saldos), 1, 0);
+    txt86 = caixa(QStringLiteral("txt86"));
+    grade->addWidget(txt86, 1, 1);
+    grade->setRowMinimumHeight(2, 24);
+    grade->addWidget(titulo04(QStringLiteral("BENS DIREITOS DO RPPS"), saldos), 3, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    grade->addWidget(titulo04(QStringLiteral("<MÊS ANT.>"), saldos), 3, 1, 2, 1, Qt::AlignBottom | Qt::AlignHCenter);
+    grade->addWidget(titulo04(QStringLiteral("PERIODO DE REFERÊNCIA"), saldos), 3, 2, 1, 2);
+    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ATUAL), saldos), 4, 2);
+    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ANTERIOR), saldos), 4, 3);
     QLineEdit** caixas[4][3] = {{&txt56a, &txt56b, &txt56c},
                                 {&txt57a, &txt57b, &txt57c},
                                 {&txt58a, &txt58b, &txt58c},
                                 {&txt59a, &txt59b, &txt59c}};
     const char* rotulos[] = {"Caixa", "Bancos Conta Movimento", "Investimentos", "Outos Bens e Direito"};
-    grade->addWidget(titulo04(QStringLiteral("BENS DIREITOS DO RPPS"), saldos), 0, 0);
-    grade->addWidget(titulo04(QStringLiteral("<MÊS ANT.>"), saldos), 0, 1, 2, 1);
-    grade->addWidget(titulo04(QStringLiteral("PERIODO DE REFERÊNCIA"), saldos), 0, 2, 1, 2);
-    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ATUAL), saldos), 1, 2);
-    grade->addWidget(titulo04(QStringLiteral(EXERCICIO_ANTERIOR), saldos), 1, 3);
     for (int l = 0; l < 4; ++l) {
-        grade->addWidget(new QLabel(QString::fromUtf8(rotulos[l]), saldos), l + 2, 0);
+        grade->addWidget(new QLabel(QString::fromUtf8(rotulos[l]), saldos), l + 5, 0);
         for (int c = 0; c < 3; ++c) {
-            const QString nome = QStringLiteral("txt%1%2").arg(56 + l).arg(QChar(u'a' + c));
-            *caixas[l][c] = caixas_->cria(nome, saldos);
-            grade->addWidget(*caixas[l][c], l + 2, c + 1);
+            *caixas[l][c] = caixa(QStringLiteral("txt%1%2").arg(56 + l).arg(QChar(u'a' + c)));
+            grade->addWidget(*caixas[l][c], l + 5, c + 1);
         }
     }
-    auto* reserva = new QGridLayout;
-    reserva->addWidget(titulo04(QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), saldos), 0, 0, 1, 2);
-    reserva->addWidget(new QLabel(QStringLiteral("VALOR"), saldos), 1, 0);
-    txt86 = caixas_->cria(QStringLiteral("txt86"), saldos);
-    reserva->addWidget(txt86, 1, 1);
-    auto* colunaSaldos = new QVBoxLayout(saldos);
-    colunaSaldos->addLayout(reserva);
-    colunaSaldos->addSpacing(24);
-    colunaSaldos->addLayout(grade);
-    colunaSaldos->addStretch(1);
+    grade->setColumnStretch(4, 1);
+    grade->setRowStretch(9, 1);
+    saldos->setLayout(grade);
     SSTab1->addTab(saldos, QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"));
 
     auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso II, c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso II"), this);
