@@ -1,8 +1,5 @@
 // The tuvo executable.
 #include "app/janelas/TodasAsJanelas.h"
-#include "admin/JanelasAdmin.h"
-#include "annexes/budget/JanelasOrcamento.h"
-#include "annexes/statements/JanelasDemonstrativos.h"
 #include "core/Inicio.h"
 #include "platform/report/ImpressaoQt.h"
 #include "platform/servicos/ServicosQt.h"
@@ -22,12 +19,6 @@ int main(int argc, char** argv)
     // Every end of the program named by start-up leaves through the services; when Main
     // returns, the main window is open and the program runs on its events.
     RegistraTodasAsJanelas();
-    RegistraJanelasCadastros();
-    RegistraJanelasAdmin();
-    RegistraJanelasOrcamento();
-    RegistraJanelasRelatorios();
-    RegistraJanelasImportacao();
-    RegistraJanelasDemonstrativos();
     Main();
     return app.exec();
 }

@@ -19,7 +19,7 @@ namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
-    "frmAnexo03", "frmAnexo04", "frmAnexo05", "frmAnexo06", "frmAnexo07", "frmAnexo08", "frmAnexo09",
+    "frmAnexo05", "frmAnexo06", "frmAnexo07", "frmAnexo08", "frmAnexo09",
     "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo12", "frmAnexo14", "frmAnexo15",
     "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18", "frmAnexo19", "frmAnexo20",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
@@ -91,6 +91,7 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
         {"G1", 4, "frmAnexo1D", "cmdFechar"},     {"G1", 1, "frmAnexo1R", "cmdFechar"},
         {"G", 1, "frmAnexo02", "cmdFechar"},      {"G1", 3, "FrmClassProgramatica", "cmdFechar"},
         {"G", 12, "frmAnexo13", "cmdFechar"},     {"T", 8, "frmTutorialTopicos", "Command1"},
+        {"G", 2, "frmAnexo03", "cmdFechar"},      {"G", 3, "frmAnexo04", "cmdFechar"},
     };
     entra();
     janela->resize(900, 560);

@@ -85,6 +85,7 @@ TEST_F(Gravacao, InformaSucessoSoDepoisDeGravar)
     EXPECT_EQ(linhas(), (QStringList{"201202|1|30", "201203|1|0", "201203|2|0"}));
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Valores gravados com sucesso!"));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Tuvo"));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Nenhum);
     EXPECT_EQ(dialogos.caixas()[0].botoes, QStringList{"OK"});
 }

@@ -152,13 +152,13 @@ TEST_F(Anexo03, EnterLevaAProximaCelulaAberta)
     teste::DirigeGrade g(f.grid);
     g.clicar(2, 13);
     // Each cell is written (and the lines reloaded) as it is left; the typing goes on along the row.
-    for (const char* t : {"1", "2"}) {
+    for (const char* t : {"1", "2", "3"}) {
         g.digitar(QString::fromLatin1(t));
         g.enter();
     }
     EXPECT_EQ(linhas(QStringLiteral("SELECT AnoMes, Valor FROM tabAnexo03Movimento WHERE Campo = '11' "
                                     "AND AnoMes IN ('072012', '082012', 'PA04') ORDER BY AnoMes")),
-              (QStringList{"072012|1", "082012|2", "PA04|0"}));
+              (QStringList{"072012|1", "082012|2", "PA04|3"}));   // the total column is skipped
 }
 
 TEST_F(Anexo03, CadaOrgaoVeAsLinhasDaSuaEsfera)

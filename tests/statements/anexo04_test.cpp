@@ -79,6 +79,7 @@ TEST_F(Anexo04, PrimeiraAberturaCriaAsLinhasDe1a85EGravarDeixa86)
     EXPECT_EQ(g.last(), QStringLiteral("86|0|0|0|0|1234,5"));
     ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Valores gravados com sucesso!"));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Tuvo"));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Nenhum);
 }
 
@@ -273,5 +274,63 @@ TEST_F(Anexo04, Ajuda)
     mostra(f);
     clica(f.cmdAjuda);
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10004}));
+}
+}  // namespace
+
+// Opened from the menu: the item chosen again shows the same window with what was typed in it;
+// after "&Fechar" the next opening shows what is stored.
+#include "core/Janelas.h"
+#include "core/SessaoDeTeste.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+class Anexo04PeloMenu : public SessaoDeTeste {};
+
+TEST_F(Anexo04PeloMenu, MenuDeNovoMostraAMesmaJanelaComOQueFoiDigitado)
+{
+    RegistraJanela<frmAnexo04>();
+    preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"), QStringLiteral("201204"));
+    estado().BimReferencia = QStringLiteral("201204");
+    entra();
+    janela->show();
+    QMdiArea* area = janela->areaTrabalho();
+    janela->aciona(QStringLiteral("G"), 3);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* f = qobject_cast<frmAnexo04*>(area->subWindowList().first()->widget());
+    ASSERT_TRUE(f);
+    f->SSTab1->setCurrentIndex(4);
+    f->txt57a->setFocus(Qt::TabFocusReason);
+    f->txt57a->selectAll();
+    QTest::keyClicks(f->txt57a, QStringLiteral("42"));
+    ASSERT_EQ(f->txt57a->text(), QStringLiteral("42"));
+    teste::DirigeGrade g(f->GridAporte);
+    f->SSTab1->setCurrentIndex(3);
+    g.clicar(3, 5);
+    g.digitar(QStringLiteral("7"));
+    ASSERT_TRUE(f->GridAporte->linhaPendente());
+
+    janela->aciona(QStringLiteral("G"), 3);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().first()->widget(), f);
+    EXPECT_EQ(f->txt57a->text(), QStringLiteral("42"));
+    EXPECT_TRUE(f->GridAporte->linhaPendente());
+    EXPECT_EQ(f->GridAporte->valor(5).toString(), QStringLiteral("7"));
+
+    // Closing takes the pending row into the window's lines first; nothing is stored.
+    clica(f->cmdFechar);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    janela->aciona(QStringLiteral("G"), 3);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* nova = qobject_cast<frmAnexo04*>(area->subWindowList().first()->widget());
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(nova->txt57a->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(nova->MatrizAporte.moeda(3, 4), Moeda());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
+#include "annexes/statements/JanelasDemonstrativos.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -15,4 +16,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasLicitacoes();
     RegistraJanelasRelatorios();
     RegistraJanelasImportacao();
+    RegistraJanelasDemonstrativos();
 }
