@@ -40,6 +40,7 @@ struct Def : plataforma::ui::Coluna {
     Def& comEstilo(const QString& nome) { estilo = nome; return *this; }
     Def& largura(int twips) { larguraTwips = twips; return *this; }
     Def& comPadrao(const QVariant& valor) { padrao = valor; return *this; }
+    Def& comTamanho(int caracteres) { tamanhoMaximo = caracteres; return *this; }
 };
 
 Def texto(const QString& titulo, int larguraTwips, int tamanhoMaximo = 0);

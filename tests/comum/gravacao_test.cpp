@@ -1,6 +1,6 @@
 // The whole-bimester save: the bimester's rows are replaced at once, or not at all.
 #include "annexes/comum/GravacaoBimestre.h"
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/db/ErroBanco.h"
 
 #include <QLineEdit>

@@ -2,15 +2,14 @@
 // the totals follow, closed lines take no typing, and nothing that is not money gets in.
 #include "annexes/comum/Formulas.h"
 #include "annexes/comum/LinhasFixas.h"
+#include "core/ColunasGrade.h"
 #include "support/DirigeGrade.h"
 #include "support/TesteComServicos.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
 
-using comum::TabelaLinhas;
-using plataforma::ui::Alinhamento;
-using plataforma::ui::Coluna;
 using plataforma::ui::GradeNaoVinculada;
+using Campo = MatrizLinhas::Campo;
 
 namespace {
 Moeda reais(double v) { return Moeda::deDouble(v); }
@@ -20,29 +19,19 @@ class LinhasFixas : public TesteComServicos {
 protected:
     QWidget janela;
     GradeNaoVinculada* grade = new GradeNaoVinculada(&janela);
-    TabelaLinhas tabela{0, 4};
+    MatrizLinhas tabela{Campo::Qualquer, Campo::Texto, Campo::Moeda, Campo::Moeda};
     int recalculos = 0;
 
     void SetUp() override
     {
         for (const auto& [grupo, texto] : {std::pair{false, "Total"}, {true, "Ativo"}, {false, "Título"}, {true, "Inativo"}})
-            tabela.acrescenta({grupo, QString::fromUtf8(texto), QVariant::fromValue(Moeda()), QVariant::fromValue(Moeda())});
-        comum::DefineEstiloCinza(grade);
+            tabela.acrescentaValores({grupo, QString::fromUtf8(texto), QVariant::fromValue(Moeda()), QVariant::fromValue(Moeda())},
+                                     true);
+        DefineEstilos(grade, {"Cinza"});
         grade->aplicarAparenciaPadrao();
-        Coluna g{QStringLiteral("grupo"), 500};
-        g.visivel = false;
-        g.edicao = plataforma::ui::TipoEdicao::Nenhuma;
-        grade->adicionarColuna(g);
-        Coluna d{QStringLiteral("Descrição"), 3000};
-        d.somenteExibicao = true;
-        d.edicao = plataforma::ui::TipoEdicao::Nenhuma;
-        grade->adicionarColuna(d);
-        for (const char* t : {"A", "B"}) {
-            Coluna v{QString::fromLatin1(t), 1500};
-            v.formato = QStringLiteral("standard");
-            v.alinhamento = Alinhamento::Direita;
-            grade->adicionarColuna(v);
-        }
+        DefineColunas(grade, {Colunas::texto(QStringLiteral("grupo"), 500).oculta().naoEditavel(),
+                              Colunas::texto(QStringLiteral("Descrição"), 3000).soExibicao(),
+                              Colunas::moeda(QStringLiteral("A")), Colunas::moeda(QStringLiteral("B"))});
         grade->setPermiteIncluir(false);
         grade->setPermiteExcluir(false);
         comum::RegrasLinhasFixas regras;

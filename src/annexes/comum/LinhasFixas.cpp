@@ -2,7 +2,6 @@
 
 #include "LeituraMoeda.h"
 #include "core/Mensagens.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -13,63 +12,26 @@ using plataforma::ui::TipoEdicao;
 
 namespace comum {
 
-TabelaLinhas::TabelaLinhas(int linhas, int valores)
-    : valores_(valores), entradas_(qMax(0, linhas), QList<QVariant>(valores))
-{
-}
-
-void TabelaLinhas::confere(int linha, int i) const
-{
-    if (linha < 1 || linha > linhas() || i < 0 || i >= valores_)
-        throw plataforma::db::ErroBanco(9, QStringLiteral("Subscrito fora do intervalo"), QStringLiteral("Tuvo"));
-}
-
-const QVariant& TabelaLinhas::valor(int linha, int i) const
-{
-    confere(linha, i);
-    return entradas_[linha - 1][i];
-}
-
-void TabelaLinhas::setValor(int linha, int i, const QVariant& v)
-{
-    confere(linha, i);
-    entradas_[linha - 1][i] = v;
-}
-
-Moeda TabelaLinhas::moeda(int linha, int i) const { return MoedaEstrita(valor(linha, i)); }
-
-void TabelaLinhas::acrescenta(const QList<QVariant>& entrada)
-{
-    QList<QVariant> e = entrada.mid(0, valores_);
-    e.resize(valores_);
-    entradas_.append(e);
-}
-
-void DefineEstiloCinza(GradeNaoVinculada* grade)
-{
-    grade->adicionarEstilo(QString::fromLatin1(EstiloCinza), {plataforma::ui::corBGR(0xE0E0E0), {}, false, false});
-}
-
-void CopiaLinha(const BufferLinha& b, TabelaLinhas& tabela, int linha, const QList<int>& colunasValor)
+void CopiaLinha(const BufferLinha& b, MatrizLinhas& tabela, int linha, const QList<int>& colunasValor)
 {
     QList<QVariant> novos;
-    for (int c = 1; c <= tabela.valores(); ++c) {
+    for (int c = 1; c <= tabela.campos(); ++c) {
         const QVariant v = b.valor(c);
         novos.append(colunasValor.contains(c) ? QVariant::fromValue(MoedaEstrita(v)) : v);
     }
-    for (int i = 0; i < novos.size(); ++i) tabela.setValor(linha, i, novos[i]);
+    for (int f = 0; f < novos.size(); ++f) {
+        if (colunasValor.contains(f + 1)) tabela.setMoeda(linha, f, novos[f].value<Moeda>());
+        else tabela.setValor(linha, f, novos[f]);
+    }
 }
 
-void LigaLinhasFixas(GradeNaoVinculada* grade, TabelaLinhas& tabela, RegrasLinhasFixas regras)
+void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinhasFixas regras)
 {
     const auto fechada = [regras](int linha) { return regras.linhaFechada && regras.linhaFechada(linha); };
 
-    grade->RowRead = [&tabela](int r, BufferLinha& b) {
-        if (r < 1 || r > tabela.linhas()) return;
-        for (int c = 1; c <= b.numeroColunas() && c <= tabela.valores(); ++c) b.setValor(c, tabela.valor(r, c - 1));
-    };
+    grade->RowRead = [&tabela](int r, BufferLinha& b) { tabela.leLinha(r, b); };
     grade->RowPaint = [fechada](BufferLinha& b) {
-        if (fechada(b.linha())) b.setEstilo(QString::fromLatin1(EstiloCinza));
+        if (fechada(b.linha())) b.setEstilo(QStringLiteral("Cinza"));
     };
     grade->BeforeCellEdit = [grade, regras, fechada](int coluna, bool&) {
         if (!regras.colunasValor.contains(coluna)) return;
@@ -84,8 +46,7 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, TabelaLinhas& tabela, RegrasLinha
         const QVariant v = grade->valor(coluna);
         const bool vazia = !v.isValid() || v.isNull() ||
                            (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
-        if (vazia)
-            grade->setValor(coluna, QVariant::fromValue(Moeda()));
+        if (vazia) grade->setValor(coluna, QVariant::fromValue(Moeda()));
     };
     grade->RowUpdate = [grade, &tabela, regras](int r, BufferLinha& b, bool& cancelar) {
         plataforma::ui::Ampulheta a;

@@ -1,10 +1,9 @@
 #include "frmAnexo03.h"
 
-#include "ColunasDemonstrativo.h"
 #include "annexes/comum/LeituraMoeda.h"
-#include "core/Arquivos.h"
+#include "annexes/comum/LinhasFixas.h"
+#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
-#include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
@@ -21,11 +20,10 @@
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
-using demonstrativos::colunaExibicao;
-using demonstrativos::colunaValor;
 
 namespace {
 constexpr int ValoresAnexo03 = 17;
+constexpr int CampoGrupo03 = 16;
 constexpr int ColunaTotal = 15;
 constexpr int ColunaPrevisao = 16;
 
@@ -39,14 +37,16 @@ QList<int> colunasDigitaveis03()
 }
 }  // namespace
 
-frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
+frmAnexo03::frmAnexo03(QWidget* pai)
+    : JanelaEntrada(pai), banco_(contexto().BancoOrgao), bim_(contexto().BimReferencia), bimestre_(bim_.mid(4, 2))
 {
     setObjectName(QStringLiteral("frmAnexo03"));
     setWindowTitle(QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
-    banco_ = estado().BancoOrgao;
-    bim_ = estado().BimReferencia;
-    bimestre_ = bim_.mid(4, 2);
-    orgao_ = estado().CodigoOrgao;
+    using Campo = MatrizLinhas::Campo;
+    QList<Campo> campos{Campo::Texto, Campo::Texto};
+    for (int i = 2; i < CampoGrupo03; ++i) campos.append(Campo::Moeda);
+    campos.append(Campo::Qualquer);
+    Linhas = MatrizLinhas(campos);
 
     auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
     titulo->setAlignment(Qt::AlignCenter);
@@ -57,14 +57,14 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
     base->setAlignment(Qt::AlignCenter);
     auto* emReais = new QLabel(QStringLiteral("em R$"), this);
     emReais->setAlignment(Qt::AlignRight);
-    grid = new GradeNaoVinculada(this);
-    grid->setObjectName(QStringLiteral("grid"));
+    grid = criaGrade("grid");
     auto* obs = new QLabel(QStringLiteral("OBS:"), this);
     obs->setFont(negrito);
     auto* decisao = new QLabel(QStringLiteral("Anexo de acordo com a decisão 584/2006 Vesk"), this);
-    cmdGravar = plataforma::ui::criaBotao(this, "cmdGravar", "&Gravar");
-    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    // "&Gravar" commits the grid's pending row; its RowUpdate writes the totals.
+    cmdGravar = botaoGravar(grid, "cmdGravar");
+    cmdAjuda = botaoAjuda(10003);
+    cmdFechar = botaoFechar();
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(obs);
@@ -79,44 +79,33 @@ frmAnexo03::frmAnexo03(QWidget* pai) : QWidget(pai)
     geral->addLayout(rodape);
     resize(1280, 560);
 
-    // The grid's pending row is committed; its RowUpdate writes the totals.
-    connect(cmdGravar, &QPushButton::clicked, this, [this] { grid->gravarLinhaPendente(); });
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10003); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-
-    try {
-        comum::DefineEstiloCinza(grid);
-        FormataGrids(this);
-        FormataGrid();
-        Preenche_Cabecalho_Meses_Anteriores();
-        ligaEventos();
-        PreencheGrid();
-        // From bimester 02 on the ten earlier months are closed: they belong to other bimesters.
-        if (bimestre_ > QStringLiteral("01"))
-            for (int c = 3; c <= 12; ++c) grid->setEdicaoColuna(c, plataforma::ui::TipoEdicao::Nenhuma);
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Erro ao carregar formulário."), e);
-    }
+    carrega(
+        [this] {
+            DefineEstilos(grid, {"Cinza"});
+            FormataGrids(this);
+            FormataGrid();
+            Preenche_Cabecalho_Meses_Anteriores();
+            ligaEventos();
+            PreencheGrid();
+            // From bimester 02 on the ten earlier months are closed: they belong to other bimesters.
+            if (bimestre_ > QStringLiteral("01"))
+                for (int c = 3; c <= 12; ++c) grid->setEdicaoColuna(c, plataforma::ui::TipoEdicao::Nenhuma);
+        },
+        QStringLiteral("Erro ao carregar formulário."));
 }
 
 void frmAnexo03::FormataGrid()
 {
-    const QString cinza = QString::fromLatin1(comum::EstiloCinza);
-    grid->limparColunas();
-    grid->adicionarColuna(colunaExibicao(QStringLiteral("Campo"), 800, cinza));
-    grid->adicionarColuna(colunaExibicao(QStringLiteral("Especificação"), 4000, cinza));
-    for (int c = 3; c <= 14; ++c) grid->adicionarColuna(colunaValor(QStringLiteral("MES"), 1500, 20));
-    auto total = colunaValor(QStringLiteral("Total (Últ. 12 meses)"), 1500, 20);
-    total.edicao = plataforma::ui::TipoEdicao::Nenhuma;
-    total.somenteExibicao = true;
-    total.estilo = cinza;
-    grid->adicionarColuna(total);
-    grid->adicionarColuna(colunaValor(QStringLiteral("Previsão Atualizada Exercício"), 1500, 20));
-    grid->adicionarColuna(demonstrativos::colunaOculta(QStringLiteral("grupo"), 1000));
+    QList<Colunas::Def> colunas{Colunas::texto(QStringLiteral("Campo"), 800).soExibicao().cinza(),
+                                Colunas::texto(QStringLiteral("Especificação"), 4000).soExibicao().cinza()};
+    for (int c = 3; c <= 14; ++c) colunas.append(Colunas::moeda(QStringLiteral("MES")));
+    colunas.append(Colunas::moeda(QStringLiteral("Total (Últ. 12 meses)")).soExibicao().cinza());
+    colunas.append(Colunas::moeda(QStringLiteral("Previsão Atualizada Exercício")));
+    colunas.append(Colunas::texto(QStringLiteral("grupo"), 1000).oculta().naoEditavel());
+    DefineColunas(grid, colunas);
     grid->setPermiteIncluir(false);
     grid->setPermiteExcluir(false);
     grid->setColunasFixas(2);
-    grid->setItemCount(0);
 }
 
 void frmAnexo03::Preenche_Cabecalho_Meses_Anteriores()
@@ -154,7 +143,8 @@ void frmAnexo03::carregaLinhas()
     const QString total = QStringLiteral("TOT") + bimestre_;
     const QString previsao = QStringLiteral("PA") + bimestre_;
 
-    const QString esfera = orgao_.startsWith(u'P', Qt::CaseInsensitive) ? QStringLiteral("M") : QStringLiteral("E");
+    const QString esfera =
+        contexto().CodigoOrgao.startsWith(u'P', Qt::CaseInsensitive) ? QStringLiteral("M") : QStringLiteral("E");
     auto linhas = banco_.consulta(QStringLiteral("SELECT campo, Descricao, grupo FROM tabAnexo03Campos "
                                                  "WHERE esfera IN ('EM', ?) ORDER BY campo"),
                                   {esfera});
@@ -177,7 +167,8 @@ void frmAnexo03::carregaLinhas()
 
     plataforma::ui::Ampulheta a;
     plataforma::db::Transacao t(banco_);
-    comum::TabelaLinhas nova(0, ValoresAnexo03);
+    MatrizLinhas nova = Linhas;
+    nova.limpa();
     for (; !linhas.eof(); linhas.proximo()) {
         const QString campo = linhas.campo(0).paraTexto();
         QList<QVariant> e{campo, linhas.campo(1).paraTexto()};
@@ -196,7 +187,7 @@ void frmAnexo03::carregaLinhas()
         gravaValor(campo, ultimoMes, e[13].value<Moeda>());
         gravaValor(campo, total, soma);
         gravaValor(campo, previsao, prevista);
-        nova.acrescenta(e);
+        nova.acrescentaValores(e, true);
     }
     t.confirma();
     Linhas = nova;
@@ -224,11 +215,11 @@ void frmAnexo03::AtualizaColuna(int coluna)
         plataforma::db::Transacao t(banco_);
         Moeda r;
         for (int j = 1; j <= Linhas.linhas(); ++j) {
-            const QString campo = Linhas.valor(j, 0).toString();
-            if (Linhas.valor(j, 16).toBool()) {
+            const QString campo = Linhas.texto(j, 0);
+            if (Linhas.valor(j, CampoGrupo03).toBool()) {
                 Moeda soma;
                 for (int k = 1; k <= Linhas.linhas(); ++k)
-                    if (!Linhas.valor(k, 16).toBool() && Linhas.valor(k, 0).toString().startsWith(campo))
+                    if (!Linhas.valor(k, CampoGrupo03).toBool() && Linhas.texto(k, 0).startsWith(campo))
                         soma += Linhas.moeda(k, i);
                 Linhas.setMoeda(j, i, soma);
                 gravaValor(campo, anoMes, soma);
@@ -237,7 +228,7 @@ void frmAnexo03::AtualizaColuna(int coluna)
             else if (campo == u"2") r -= Linhas.moeda(j, i);
         }
         const int atual = grid->linha();
-        gravaValor(Linhas.valor(atual, 0).toString(), anoMes, Linhas.moeda(atual, i));
+        gravaValor(Linhas.texto(atual, 0), anoMes, Linhas.moeda(atual, i));
         gravaValor(QStringLiteral("3"), anoMes, r);
         carregaLinhas();
         t.confirma();
@@ -259,7 +250,8 @@ void frmAnexo03::celulaEditada(int coluna)
         const int r = grid->linha();
         for (int c = 1; c <= ValoresAnexo03; ++c) {
             const QVariant v = grid->valor(c);
-            Linhas.setValor(r, c - 1, colunaDeDinheiro03(c) ? QVariant::fromValue(comum::MoedaEstrita(v)) : v);
+            if (colunaDeDinheiro03(c)) Linhas.setMoeda(r, c - 1, comum::MoedaEstrita(v));
+            else Linhas.setValor(r, c - 1, v);
         }
         AtualizaColuna(coluna);
     } catch (const std::exception& e) {
@@ -275,11 +267,11 @@ void frmAnexo03::linhaGravada(int linha, BufferLinha& b, bool& cancelar)
         plataforma::db::Transacao t(banco_);
         static const QStringList comTotal{"1", "11", "2", "22", "3"};
         for (int j = 1; j <= Linhas.linhas(); ++j) {
-            if (!comTotal.contains(Linhas.valor(j, 0).toString())) continue;
+            if (!comTotal.contains(Linhas.texto(j, 0))) continue;
             Moeda soma;
             for (int i = 2; i <= 13; ++i) soma += Linhas.moeda(j, i);
             Linhas.setMoeda(j, 14, soma);
-            gravaValor(Linhas.valor(j, 0).toString(), total, soma);
+            gravaValor(Linhas.texto(j, 0), total, soma);
         }
         Moeda soma;
         for (int c = 3; c <= 14; ++c) soma += comum::MoedaEstrita(b.valor(c));
@@ -297,7 +289,7 @@ void frmAnexo03::ligaEventos()
 {
     comum::RegrasLinhasFixas regras;
     regras.colunasValor = colunasDigitaveis03();
-    regras.linhaFechada = [this](int r) { return r >= 1 && r <= Linhas.linhas() && Linhas.valor(r, 16).toBool(); };
+    regras.linhaFechada = [this](int r) { return r >= 1 && r <= Linhas.linhas() && Linhas.valor(r, CampoGrupo03).toBool(); };
     // From bimester 02 on only the bimester's own two months and the forecast take typing.
     regras.celulaAberta = [this](int, int c) { return bimestre_ == u"01" || c == 13 || c == 14 || c == ColunaPrevisao; };
     comum::LigaLinhasFixas(grid, Linhas, regras);

@@ -3,11 +3,10 @@
 // months that end with the open bimester, their twelve-month totals and the year's updated
 // forecast. Every changed cell is written at once (there is no save button of its own): the
 // cell, its column's group lines and line '3' (line '1' minus line '2').
-#include "annexes/comum/LinhasFixas.h"
-#include "platform/db/Banco.h"
+#include "core/JanelaEntrada.h"
+#include "core/MatrizLinhas.h"
 
 #include <QStringList>
-#include <QWidget>
 
 class QPushButton;
 namespace plataforma::ui {
@@ -15,20 +14,18 @@ class BufferLinha;
 class GradeNaoVinculada;
 }  // namespace plataforma::ui
 
-class frmAnexo03 : public QWidget {
+class frmAnexo03 : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo03(QWidget* pai = nullptr);
 
     plataforma::ui::GradeNaoVinculada* grid = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton* cmdGravar = nullptr;   // with cmdAjuda and cmdFechar of the base
 
     // One entry per catalogue line of the body's sphere, in line order: 0 campo, 1 Descricao,
     // 2..13 the twelve months (oldest first), 14 the twelve-month total, 15 the forecast,
     // 16 grupo.
-    comum::TabelaLinhas Linhas;
+    MatrizLinhas Linhas;
 
     void FormataGrid();
     void Preenche_Cabecalho_Meses_Anteriores();
@@ -46,10 +43,9 @@ private:
     void celulaEditada(int coluna);
     void linhaGravada(int linha, plataforma::ui::BufferLinha& b, bool& cancelar);
 
-    // The window works on the body, database and bimester it opened with.
-    plataforma::db::Banco banco_;
-    QString bim_;
-    QString bimestre_;   // the two bimester digits
-    QString orgao_;
+    // The window works on the body, database and bimester it opened with (contexto()).
+    const plataforma::db::Banco& banco_;
+    const QString& bim_;
+    const QString bimestre_;   // the two bimester digits
     QStringList meses_;  // AnoMes (MMYYYY) of month columns 3 to 14
 };

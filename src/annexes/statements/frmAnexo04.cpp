@@ -1,16 +1,14 @@
 #include "frmAnexo04.h"
 
-#include "ColunasDemonstrativo.h"
 #include "annexes/comum/CaixasMoeda.h"
-#include "core/Arquivos.h"
-#include "core/EstadoTrabalho.h"
+#include "annexes/comum/LinhasFixas.h"
+#include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +21,6 @@ using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
-constexpr int ValoresAnexo04 = 7;
 const QList<int> ColunasValorAnexo04{3, 4, 5, 6, 7};
 
 QLabel* titulo04(const QString& texto, QWidget* pai)
@@ -37,24 +34,26 @@ QLabel* titulo04(const QString& texto, QWidget* pai)
 }
 }  // namespace
 
-frmAnexo04::frmAnexo04(QWidget* pai) : QWidget(pai)
+frmAnexo04::frmAnexo04(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().BancoOrgao), bim_(contexto().BimReferencia)
 {
     setObjectName(QStringLiteral("frmAnexo04"));
     setWindowTitle(QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime Próprio de Prev. dos Servidores"));
-    banco_ = estado().BancoOrgao;
-    bim_ = estado().BimReferencia;
+    using Campo = MatrizLinhas::Campo;
+    for (MatrizLinhas* m : {&MatrizRecPrev, &MatrizReceitaIntra, &MatrizDespPrev, &MatrizDespPrevIntra, &MatrizAporte})
+        *m = MatrizLinhas({Campo::Qualquer, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda,
+                           Campo::Moeda});
     montaJanela();
 
     plataforma::ui::Ampulheta a;
     EqualizaRegistros();
-    try {
-        for (const Grade& g : grades_) comum::DefineEstiloCinza(g.grade);
-        FormataGrids(this);
-        FormataGrid();
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Erro ao tentar carregar Formulário."), e);
-        return;
-    }
+    const bool montada = carrega(
+        [this] {
+            for (const Grade& g : grades_) DefineEstilos(g.grade, {"Cinza"});
+            FormataGrids(this);
+            FormataGrid();
+        },
+        QStringLiteral("Erro ao tentar carregar Formulário."));
+    if (!montada) return;
     PreencheGrid();
     PreencheSaldos();
     SSTab1->setCurrentIndex(0);
@@ -64,16 +63,11 @@ void frmAnexo04::montaJanela()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    const auto novaGrade = [this](const char* nome) {
-        auto* g = new GradeNaoVinculada(this);
-        g->setObjectName(QString::fromLatin1(nome));
-        return g;
-    };
-    GridRecPrev = novaGrade("GridRecPrev");
-    GridReceitaIntra = novaGrade("GridReceitaIntra");
-    GridDespPrev = novaGrade("GridDespPrev");
-    GridDespPrevIntra = novaGrade("GridDespPrevIntra");
-    GridAporte = novaGrade("GridAporte");
+    GridRecPrev = criaGrade("GridRecPrev");
+    GridReceitaIntra = criaGrade("GridReceitaIntra");
+    GridDespPrev = criaGrade("GridDespPrev");
+    GridDespPrevIntra = criaGrade("GridDespPrevIntra");
+    GridAporte = criaGrade("GridAporte");
     grades_ = {{GridRecPrev, &MatrizRecPrev, 1, 1, 27},
                {GridReceitaIntra, &MatrizReceitaIntra, 5, 60, 81},
                {GridDespPrev, &MatrizDespPrev, 2, 28, 46},
@@ -136,9 +130,9 @@ void frmAnexo04::montaJanela()
     SSTab1->addTab(saldos, QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"));
 
     auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso II, c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso II"), this);
-    cmdgravar = plataforma::ui::criaBotao(this, "cmdgravar", "&Gravar");
-    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
+    cmdgravar = botao("cmdgravar", "&Gravar", [this] { gravar(); });
+    cmdAjuda = botaoAjuda(10004);
+    cmdFechar = botaoFechar();
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(base);
     rodape->addStretch(1);
@@ -148,14 +142,10 @@ void frmAnexo04::montaJanela()
     geral->addLayout(rodape);
     resize(1000, 620);
 
-    connect(cmdgravar, &QPushButton::clicked, this, [this] { gravar(); });
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10004); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-
     for (const Grade& g : grades_) {
         comum::RegrasLinhasFixas regras;
         regras.colunasValor = ColunasValorAnexo04;
-        comum::TabelaLinhas* tabela = g.tabela;
+        MatrizLinhas* tabela = g.tabela;
         // A line whose Grupo is zero or empty is a heading or total.
         regras.linhaFechada = [tabela](int r) {
             return r >= 1 && r <= tabela->linhas() && !tabela->valor(r, 0).toBool();
@@ -192,7 +182,6 @@ void frmAnexo04::EqualizaRegistros()
 
 void frmAnexo04::FormataGrid()
 {
-    const QString cinza = QString::fromLatin1(comum::EstiloCinza);
     for (const Grade& g : grades_) {
         const bool receita = g.grade == GridRecPrev || g.grade == GridReceitaIntra;
         const bool intra = g.grade == GridReceitaIntra;
@@ -202,25 +191,18 @@ void frmAnexo04::FormataGrid()
         else if (g.grade == GridDespPrev) descricao = QStringLiteral("Despesas Previdenciárias");
         else if (g.grade == GridDespPrevIntra) descricao = QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS");
         else descricao = QStringLiteral("APORTES");
-
-        auto* grade = g.grade;
-        grade->limparColunas();
-        auto grupo = demonstrativos::colunaOculta(QStringLiteral("grupo"), intra ? 0 : 500);
-        grupo.tamanhoMaximo = 6;
-        grade->adicionarColuna(grupo);
-        auto texto = demonstrativos::colunaExibicao(descricao, intra ? 5500 : 4000, cinza);
-        texto.tamanhoMaximo = 100;
-        grade->adicionarColuna(texto);
-        grade->adicionarColuna(demonstrativos::colunaValor(
-            receita ? QStringLiteral("Previsão Inicial") : QStringLiteral("Dotação Inicial"), 1500, receita ? 10 : 15));
-        grade->adicionarColuna(demonstrativos::colunaValor(
-            receita ? QStringLiteral("Previsão Atualizada") : QStringLiteral("Dotação Atualizada"), 1500, 15));
-        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("No Bimestre"), 1500, 15));
-        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("Até o Bimestre " EXERCICIO_ATUAL), 1500, 15));
-        grade->adicionarColuna(demonstrativos::colunaValor(QStringLiteral("Até o Bimestre " EXERCICIO_ANTERIOR), 1500, 15));
-        grade->setPermiteIncluir(false);
-        grade->setPermiteExcluir(false);
-        grade->setItemCount(0);
+        DefineColunas(
+            g.grade,
+            {Colunas::texto(QStringLiteral("grupo"), intra ? 0 : 500, 6).oculta().naoEditavel(),
+             Colunas::texto(descricao, intra ? 5500 : 4000, 100).soExibicao().cinza(),
+             Colunas::moeda(receita ? QStringLiteral("Previsão Inicial") : QStringLiteral("Dotação Inicial"))
+                 .comTamanho(receita ? 10 : 15),
+             Colunas::moeda(receita ? QStringLiteral("Previsão Atualizada") : QStringLiteral("Dotação Atualizada")).comTamanho(15),
+             Colunas::moeda(QStringLiteral("No Bimestre")).comTamanho(15),
+             Colunas::moeda(QStringLiteral("Até o Bimestre " EXERCICIO_ATUAL)).comTamanho(15),
+             Colunas::moeda(QStringLiteral("Até o Bimestre " EXERCICIO_ANTERIOR)).comTamanho(15)});
+        g.grade->setPermiteIncluir(false);
+        g.grade->setPermiteExcluir(false);
     }
 }
 
@@ -235,11 +217,13 @@ void frmAnexo04::PreencheGrid()
                 {bim_, g.tipo});
             if (rs.eof()) continue;
             plataforma::ui::Ampulheta a;
-            comum::TabelaLinhas tabela(0, ValoresAnexo04);
+            MatrizLinhas tabela = *g.tabela;
+            tabela.limpa();
             for (; !rs.eof(); rs.proximo()) {
+                // An empty Grupo counts as zero: a grey line.
                 QList<QVariant> e{rs.campo(0).paraBool(), rs.campo(1).paraTexto()};
-                for (int i = 2; i < ValoresAnexo04; ++i) e.append(QVariant::fromValue(rs.campo(i).paraMoeda()));
-                tabela.acrescenta(e);
+                for (int i = 2; i < tabela.campos(); ++i) e.append(QVariant::fromValue(rs.campo(i).paraMoeda()));
+                tabela.acrescentaValores(e, true);
             }
             *g.tabela = tabela;
             g.grade->setItemCount(g.tabela->linhas());
@@ -287,15 +271,4 @@ bool frmAnexo04::gravaPendentes()
     for (auto* g : {GridDespPrev, GridDespPrevIntra, GridRecPrev, GridReceitaIntra, GridAporte})
         if (!g->gravarLinhaPendente()) return false;
     return true;
-}
-
-void frmAnexo04::closeEvent(QCloseEvent* e)
-{
-    // Closing commits a pending row as leaving it would; a refused row keeps the window open.
-    if (!fechando_ && !gravaPendentes()) {
-        e->ignore();
-        return;
-    }
-    fechando_ = true;
-    e->accept();
 }

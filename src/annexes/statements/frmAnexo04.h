@@ -3,10 +3,8 @@
 // the open bimester, 81 in five fixed-line grids (one per kind of line) and 5 in 13 money
 // boxes. Committing a grid row recomputes the total lines (somavalor) in the tables behind the
 // grids only; "&Gravar" stores all 86 lines as one whole-bimester save.
-#include "annexes/comum/LinhasFixas.h"
-#include "platform/db/Banco.h"
-
-#include <QWidget>
+#include "core/JanelaEntrada.h"
+#include "core/MatrizLinhas.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +12,7 @@ class QTabWidget;
 namespace comum { class CaixasMoeda; }
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo04 : public QWidget {
+class frmAnexo04 : public JanelaEntrada {
     Q_OBJECT
 public:
     explicit frmAnexo04(QWidget* pai = nullptr);
@@ -32,13 +30,11 @@ public:
     QLineEdit *txt58a = nullptr, *txt58b = nullptr, *txt58c = nullptr;
     QLineEdit *txt59a = nullptr, *txt59b = nullptr, *txt59c = nullptr;
     QLineEdit* txt86 = nullptr;
-    QPushButton* cmdgravar = nullptr;
-    QPushButton* cmdAjuda = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    // cmdgravar, cmdAjuda and cmdFechar are the base's.
 
     // One table per grid: entry k is grid row k, holding Grupo, Descricao, Inicial,
     // Atualizada, NoBimestre, ateoBimestre, ateoBimestreAnterior.
-    comum::TabelaLinhas MatrizRecPrev, MatrizReceitaIntra, MatrizDespPrev, MatrizDespPrevIntra, MatrizAporte;
+    MatrizLinhas MatrizRecPrev, MatrizReceitaIntra, MatrizDespPrev, MatrizDespPrevIntra, MatrizAporte;
 
     // The control in which a key was last typed on the form.
     QWidget* ControleAtual() const;
@@ -48,13 +44,10 @@ public:
     void PreencheGrid();
     void somavalor();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     struct Grade {
         plataforma::ui::GradeNaoVinculada* grade;
-        comum::TabelaLinhas* tabela;
+        MatrizLinhas* tabela;
         int tipo;             // tipocampo of its lines
         int primeiraLinha;    // row k holds line primeiraLinha + k - 1
         int ultimaLinha;
@@ -74,7 +67,7 @@ private:
     bool gravaPendentes();
 
     comum::CaixasMoeda* caixas_ = nullptr;
-    plataforma::db::Banco banco_;
-    QString bim_;
-    bool fechando_ = false;
+    // The window works on the body, database and bimester it opened with (contexto()).
+    const plataforma::db::Banco& banco_;
+    const QString& bim_;
 };
