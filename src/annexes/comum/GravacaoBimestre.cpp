@@ -1,10 +1,8 @@
 #include "GravacaoBimestre.h"
 
 #include "LeituraMoeda.h"
-#include "core/Janelas.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 
 #include <QLineEdit>
@@ -41,7 +39,7 @@ bool GravaInformando(const std::function<void()>& grava, const QString& textoErr
         MensagemErro(textoErro, e);
         return false;
     }
-    plataforma::servicos().dialogos().mensagem(textoSucesso, TituloPrograma(), plataforma::Icone::Nenhum);
+    Aviso(textoSucesso);
     return true;
 }
 
