@@ -7,6 +7,7 @@
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
+#include "submission/JanelasSubmissao.h"
 
 void RegistraTodasAsJanelas()
 {
@@ -17,4 +18,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasRelatorios();
     RegistraJanelasImportacao();
     RegistraJanelasDemonstrativos();
+    RegistraJanelasSubmissao();
 }
