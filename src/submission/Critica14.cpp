@@ -5,13 +5,18 @@
 
 #include "core/Validacoes.h"
 
+#include <QRegularExpression>
+
 using plataforma::db::Valor;
 
 namespace {
-// Rules 1 to 4: each record of the bimester handed, as texts, to its validation rule.
+// Rules 1 to 4: each record of the bimester handed, as texts, to its validation rule. The body
+// database keeps, in a partial index per table, the records that the rule could refuse; the
+// check asks with that index's own condition and so reads only those (the rule then decides).
 struct RegraCampos {
     const char* tabela;
     const char* colunas;  // in the order the validation rule takes them
+    const char* indice;   // partial index of the records the rule could refuse
     const char* anexo;
     const char* item;
     const char* solucao;
@@ -21,22 +26,36 @@ struct RegraCampos {
 const RegraCampos RegrasCampos14[] = {
     {"tabAnexo14Movimento",
      "NumeroEmpenho, NumeroProcesso, Tipo, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, "
-     "NomeCredor, DataEmpenho, ValorEmpenhado",
+     "NomeCredor, DataEmpenho, ValorEmpenhado", "idxAnexo14MovimentoSuspeitos",
      "XIV - Empenhos", "Empenho: {NumeroEmpenho}", "Preencha os Dados do Empenho Corretamente ",
      [](const QStringList& v) { return ValidaEmpenho(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); }},
     {"tabAnexo14Pagamentos",
      "NumeroEmpenho, NumeroOBCheque, DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, "
-     "CodValidacaoNotaFiscal, ValorPago, DocCredor, idContaCorrente",
+     "CodValidacaoNotaFiscal, ValorPago, DocCredor, idContaCorrente", "idxAnexo14PagamentosSuspeitos",
      "XIV - Pagamentos", "Pagamento: {NumeroOBCheque}", "Preencha os Dados do Pagamento Corretamente ",
      [](const QStringList& v) { return ValidaPagamento(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]); }},
-    {"tabAnexo14Anulacoes", "NumeroEmpenho, NotaAnulacao, ValorAnulado, DataAnulacao",
+    {"tabAnexo14Anulacoes", "NumeroEmpenho, NotaAnulacao, ValorAnulado, DataAnulacao", "idxAnexo14AnulacoesSuspeitas",
      "XIV - Anulação de Empenhos", "Anulação: {NotaAnulacao}", "Preencha os Dados da Anulação Corretamente ",
      [](const QStringList& v) { return ValidaAnulacaoEmpenho(v[0], v[1], v[2], v[3]); }},
     {"tabAnexo14AnulacaoPagamento", "NumeroOBCheque, NotaAnulacao, ValorAnulacao, DataAnulacao",
+     "idxAnexo14AnulacaoPagamentoSuspeitas",
      "XIV - Anulação de Pagamentos", "Anulação: {NotaAnulacao}", "Preencha os Dados da Anulação Corretamente ",
      [](const QStringList& v) { return ValidaAnulacaoPagamento(v[0], v[1], v[2], v[3]); }},
 };
 // clang-format on
+
+// The condition of a partial index, as the body database holds it; empty when the database
+// lacks the index (every record is then read).
+QString condicaoDoIndice(const char* indice)
+{
+    auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                           {Valor(QString::fromLatin1(indice))});
+    if (rs.eof()) return {};
+    static const QRegularExpression onde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString sql = rs.campo(0).paraTexto();
+    const auto m = onde.match(sql);
+    return m.hasMatch() ? sql.mid(m.capturedEnd()).trimmed() : QString();
+}
 }  // namespace
 
 void Criticas::Critica14()
@@ -47,9 +66,11 @@ void Criticas::Critica14()
         qint64 encontrados = 0;
 
         for (const RegraCampos& r : RegrasCampos14) {
-            auto rs = e.BancoOrgao.consulta(
-                QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(r.colunas), QLatin1String(r.tabela)),
-                {bimestre});
+            QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?")
+                              .arg(QLatin1String(r.colunas), QLatin1String(r.tabela));
+            if (const QString suspeitos = condicaoDoIndice(r.indice); !suspeitos.isEmpty())
+                sql += QStringLiteral(" AND (") + suspeitos + u')';
+            auto rs = e.BancoOrgao.consulta(sql, {bimestre});
             QStringList valores;
             for (; !rs.eof(); rs.proximo()) {
                 valores.clear();
@@ -111,7 +132,8 @@ void Criticas::Critica14()
                      QStringLiteral("Verif. empenhos e cadastrar licitação destes."));
         }
 
-        // Rule 7: a payment without invoice number, on an element that needs one.
+        // Rule 7: a payment without invoice number, on an element that needs one (the condition on
+        // the invoice number is written as the index of such payments has it).
         for (auto rs = e.BancoOrgao.consulta(
                  QStringLiteral("SELECT m.NumeroEmpenho FROM tabAnexo14Pagamentos p "
                                 "JOIN tabAnexo14Movimento m ON m.NumeroEmpenho = p.NumeroEmpenho "

@@ -102,9 +102,7 @@ void Criticas::Critica27()
         for (const RegraCampo& c : RegrasCampo27) {
             const QString nome = QLatin1String(c.coluna);
             colunas << nome;
-            suspeitas << (c.exige == Exige::Data ? QStringLiteral("%1 IS NULL OR date(%1) IS NULL OR date(%1) <> %1")
-                                                 : QStringLiteral("%1 IS NULL OR %1 = ''"))
-                             .arg(nome);
+            suspeitas << (c.exige == Exige::Data ? dataSuspeita(nome) : QStringLiteral("%1 IS NULL OR %1 = ''").arg(nome));
         }
         auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT %1 FROM tabAnexo27Movimento WHERE BimReferencia = ? AND (%2)")
                                             .arg(colunas.join(QStringLiteral(", ")), suspeitas.join(QStringLiteral(" OR "))),

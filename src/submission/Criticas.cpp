@@ -64,6 +64,13 @@ QString preencheModelo(const char* modelo, const plataforma::db::Recordset& rs)
     return r;
 }
 
+QString dataSuspeita(const QString& coluna)
+{
+    return QStringLiteral("%1 IS NULL OR typeof(%1) <> 'text' OR %1 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+                          "OR %1 < '0001' OR date(%1, '+0 days') IS NOT %1")
+        .arg(coluna);
+}
+
 QString textoErroAnexo(const QString& anexo)
 {
     QString n = anexo;

@@ -50,3 +50,8 @@ BuscaTrecho processosLicitacao();
 // The tender text of a commitment or a contracted firm: its process trimmed of blanks, or
 // "XYZ" when it holds none (which only a tender naming "XYZ" satisfies).
 QString textoLicitacao(const plataforma::db::Valor& processo);
+
+// An SQL condition true for every value of a date column that may not read as a date (a few
+// that do, perhaps): anything but a valid 'YYYY-MM-DD'. SQLite's date() alone takes
+// '2012-02-30'; moving it by no days rolls it over, so only a real date stays the same.
+QString dataSuspeita(const QString& coluna);

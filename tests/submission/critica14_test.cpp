@@ -75,8 +75,8 @@ TEST_F(Critica14Teste, LimiteSemLicitacao)
         const char* problema;  // nullptr: no row
     };
     const Caso casos[] = {
-        {"P003", 915075, "44504200", nullptr, " - Valor do empenho (9.150,75) maior que R$8000,00 s/ processo de licitação"},
-        {"P003", 800000, "44504200", nullptr, nullptr},
+        {"P003", 915075, "445042", nullptr, " - Valor do empenho (9.150,75) maior que R$8000,00 s/ processo de licitação"},
+        {"P003", 800000, "445042", nullptr, nullptr},
         {"P003", 800001, "44905200", nullptr, " - Valor do empenho (8.000,01) maior que R$8000,00 s/ processo de licitação"},
         {"I001", 1600000, "44905200", nullptr, nullptr},
         {"I001", 1600001, "44905200", nullptr, " - Valor do empenho (16.000,01) maior que R$16000,00 s/ processo de licitação"},
@@ -159,5 +159,74 @@ TEST_F(Critica14Teste, CamposObrigatoriosEPergunta)
                       linha("XIV - Anulação de Pagamentos", "Anulação: AP-4*Número da Ordem Bancária.\r*Data de Anulação",
                             "Preencha os Dados da Anulação Corretamente ")}));
     EXPECT_EQ(dialogos.caixas().size(), 1);
+}
+
+// Only records that could fail are handed to the validation rules: every field a rule
+// examines, blank or unreadable in any form, still gives the record's row.
+TEST_F(Critica14Teste, TodoCampoExaminadoEmFaltaEAchado)
+{
+    const Valor nulo;
+    const QString nbsp = QString(QChar(0x00A0)) + QChar(0x3000);
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        Valor valor;
+        const char* anexo;
+        const char* trecho;  // what the validation message says
+    };
+    const char* emp = "XIV - Empenhos";
+    const char* pag = "XIV - Pagamentos";
+    const char* anE = "XIV - Anulação de Empenhos";
+    const char* anP = "XIV - Anulação de Pagamentos";
+    const Caso casos[] = {
+        {"tabAnexo14Movimento", "NumeroEmpenho", nulo, emp, "*Número do Empenho."},
+        {"tabAnexo14Movimento", "NumeroProcesso", QStringLiteral("   "), emp, "*Número do Processo."},
+        {"tabAnexo14Movimento", "Tipo", nbsp, emp, "*Tipo do Empenho."},
+        {"tabAnexo14Movimento", "ElementoDespesa", QStringLiteral("\t"), emp, "*Elemento de Despesa."},
+        {"tabAnexo14Movimento", "FonteRecurso", QString(), emp, "*Fonte dos Recursos."},
+        {"tabAnexo14Movimento", "TipoDocumento", nulo, emp, "*Tipo do Documento"},
+        {"tabAnexo14Movimento", "NumeroDocumento", QStringLiteral(" \r\n"), emp, "*Número do Documento"},
+        {"tabAnexo14Movimento", "NomeCredor", nulo, emp, "*Nomer do Credor"},
+        {"tabAnexo14Movimento", "DataEmpenho", QStringLiteral("2012-02-30"), emp, "*Data do Empenho"},
+        {"tabAnexo14Movimento", "DataEmpenho", QStringLiteral("ontem"), emp, "*Data do Empenho"},
+        {"tabAnexo14Movimento", "ValorEmpenhado", nulo, emp, "*Valor do Empenho"},
+        {"tabAnexo14Movimento", "ValorEmpenhado", QStringLiteral("abc"), emp, "*Valor do Empenho"},
+        {"tabAnexo14Pagamentos", "NumeroEmpenho", QString(), pag, "*Número do Empenho."},
+        {"tabAnexo14Pagamentos", "NumeroOBCheque", nulo, pag, "*Número da Ordem Bancária."},
+        {"tabAnexo14Pagamentos", "DataPagamento", nulo, pag, "*Data de Pagamento."},
+        {"tabAnexo14Pagamentos", "ValorPago", QStringLiteral("x"), pag, "*Valor do Pagamento."},
+        {"tabAnexo14Pagamentos", "idContaCorrente", nulo, pag, "*Conta Corrente"},
+        {"tabAnexo14Anulacoes", "NumeroEmpenho", QStringLiteral(" "), anE, "*Número do Empenho."},
+        {"tabAnexo14Anulacoes", "NotaAnulacao", nulo, anE, "*Nota da Anulação."},
+        {"tabAnexo14Anulacoes", "ValorAnulado", nulo, anE, "*Valor Anulado."},
+        {"tabAnexo14Anulacoes", "DataAnulacao", QStringLiteral("31/04/2012"), anE, "*Data de Anulações."},
+        {"tabAnexo14AnulacaoPagamento", "NumeroOBCheque", nulo, anP, "*Número da Ordem Bancária."},
+        {"tabAnexo14AnulacaoPagamento", "NotaAnulacao", QString(), anP, "*Nota da Anulação."},
+        {"tabAnexo14AnulacaoPagamento", "ValorAnulacao", QStringLiteral("1,2,3"), anP, "*Valor Anulado."},
+        {"tabAnexo14AnulacaoPagamento", "DataAnulacao", nulo, anP, "*Data de Anulação"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        SCOPED_TRACE(c.coluna);
+        SCOPED_TRACE(c.valor.ehNulo() ? std::string("(nulo)") : c.valor.paraTexto().toStdString());
+        for (const char* t : {"tabAnexo14Movimento", "tabAnexo14Pagamentos", "tabAnexo14Anulacoes",
+                              "tabAnexo14AnulacaoPagamento"})
+            executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        ultimoPagamento = 0;
+        empenho("NE-1", 100000);
+        pagamento("NE-1", 100);
+        executa("INSERT INTO tabAnexo14Anulacoes (idAnulacao, BimReferencia, NotaAnulacao, ValorAnulado, NumeroEmpenho, "
+                "DataAnulacao) VALUES (1, '201205', 'AN-1', 100, 'NE-1', '2012-09-12')");
+        executa("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, NotaAnulacao, "
+                "ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (1, 1, '201205', 'AP-1', 100, '2012-09-13', 'OB-1')");
+        ASSERT_TRUE(critica(&Criticas::Critica14).isEmpty());
+        executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(QLatin1String(c.tabela), QLatin1String(c.coluna)), {c.valor});
+        // (An unreadable amount may also unbalance the commitment: that row has its own label.)
+        Linhas daRegra;
+        for (const auto& l : critica(&Criticas::Critica14))
+            if (l.anexo == QString::fromUtf8(c.anexo)) daRegra << l;
+        ASSERT_EQ(daRegra.size(), 1);
+        EXPECT_TRUE(daRegra[0].descricao.contains(QString::fromUtf8(c.trecho))) << daRegra[0].descricao.toStdString();
+    }
 }
 }  // namespace

@@ -226,6 +226,13 @@ TEST_F(CriticasDemonstrativos, Anexo15ComparaARclGravada)
     }
     executa("DELETE FROM tabAnexo15Movimento");
     EXPECT_EQ(critica(&Criticas::Critica15), Linhas{p15});
+    // The 2009 layout of the second bimester kept the revenue on line 11.
+    estado().BimReferencia = QStringLiteral("200902");
+    executa("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES ('3', 'TOT02', 10000)");
+    executa("INSERT INTO tabAnexo15Movimento (BimReferencia, Campo, Ult12Mes) VALUES ('200902', 14, 10000), "
+            "('200902', 11, 20000)");
+    EXPECT_EQ(critica(&Criticas::Critica15), Linhas{rcl("2,00", "1,00")});
+    estado().BimReferencia = QStringLiteral("201205");
     // A total row that holds nothing stops the check.
     executa("UPDATE tabAnexo03Movimento SET Valor = NULL");
     EXPECT_TRUE(critica(&Criticas::Critica15).isEmpty());

@@ -88,13 +88,17 @@ TEST_F(CriticasOutras, Anexo27CamposEmBrancoPorRegistro)
             "WHERE idAnexo27 = 1");
     executa("UPDATE tabAnexo27Movimento SET Vinculo = NULL, DataAdmissao = NULL, SituacaoFuncional = '', "
             "VencimentoBase = 0 WHERE idAnexo27 = 2");
+    // A date that is no date in a record complete otherwise.
+    folha(3);
+    executa("UPDATE tabAnexo27Movimento SET DataAdmissao = '2011-02-29' WHERE idAnexo27 = 3");
     EXPECT_EQ(critica(&Criticas::Critica27),
               (Linhas{linha(Folha, "Matrícula Branco.", "Preencher a Matrícula na Tabela."),
                       linha(Folha, "Data de Admissão Inválida.", "Preencher Data de Admissão na Tabela."),
                       linha(Folha, "Vencimento Base em Branco.", "Preencher o VencimentoBase na Tabela."),
                       linha(Folha, "Vínculo  em Branco.", "Preencher o Vínculo na Tabela."),
                       linha(Folha, "Data de Admissão Inválida.", "Preencher Data de Admissão na Tabela."),
-                      linha(Folha, "Situação Funcional em Branco.", "Preencher a Situação Funcional na Tabela.")}));
+                      linha(Folha, "Situação Funcional em Branco.", "Preencher a Situação Funcional na Tabela."),
+                      linha(Folha, "Data de Admissão Inválida.", "Preencher Data de Admissão na Tabela.")}));
 }
 
 TEST_F(CriticasOutras, Anexo28ChamadaDiretamente)

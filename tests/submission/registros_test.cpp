@@ -43,6 +43,8 @@ TEST_F(CriticasRegistros, BuscaTrechoLiteralSemDistinguirMaiusculas)
 
 TEST_F(CriticasRegistros, Anexo13OrfaosDeQualquerBimestreDoPai)
 {
+    // Anexo 13 has no presence test.
+    EXPECT_TRUE(critica(&Criticas::Critica13).isEmpty());
     licitacao(1, "1/2012");
     executa("INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, NumeroDocumento, "
             "NumeroProcesso) VALUES (10, '201205', 1, 'DOC-A', '1/2012'), (11, '201205', 2, 'DOC-B', '2/2012'), "

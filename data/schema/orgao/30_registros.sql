@@ -1,7 +1,8 @@
 -- Registers of linked records: tenders (13), commitments and payments (14), transfers (21),
 -- public works (23), fund advances (25), bank accounts (26), education-fund payroll (27) and
 -- vehicles (28). Keys are whole-table numbers (largest plus one); several writers insert
--- without a column list, so the column order below is part of the format.
+-- without a column list, so the column order below is part of the format. The indexes serve
+-- the reads of one bimester and the parent look-ups of the submission checks at state size.
 
 CREATE TABLE tabAnexo13Movimento (
   idLicitacao INTEGER NOT NULL,
@@ -39,6 +40,7 @@ CREATE TABLE tabAnexo13ItensMovimento (
   Data_Publicacao DATE,
   PRIMARY KEY (idParticipante)
 );
+CREATE INDEX idxAnexo13ItensMovimentoBimReferencia ON tabAnexo13ItensMovimento (BimReferencia);
 
 CREATE TABLE tabAnexo13Contratos (
   idContrato INTEGER NOT NULL,
@@ -53,6 +55,7 @@ CREATE TABLE tabAnexo13Contratos (
   NumeroDocumento TEXT COLLATE NOCASE,
   PRIMARY KEY (idContrato)
 );
+CREATE INDEX idxAnexo13ContratosBimReferencia ON tabAnexo13Contratos (BimReferencia);
 
 CREATE TABLE tabAnexo13Aditivos (
   idAditivo INTEGER NOT NULL,
@@ -69,6 +72,7 @@ CREATE TABLE tabAnexo13Aditivos (
   NumeroContrato TEXT COLLATE NOCASE,
   PRIMARY KEY (idAditivo)
 );
+CREATE INDEX idxAnexo13AditivosBimReferencia ON tabAnexo13Aditivos (BimReferencia);
 
 CREATE TABLE tabAnexo14Movimento (
   idEmpenho INTEGER NOT NULL,
@@ -91,6 +95,25 @@ CREATE TABLE tabAnexo14Movimento (
   ClassProgramatica TEXT COLLATE NOCASE,
   PRIMARY KEY (idEmpenho)
 );
+CREATE INDEX idxAnexo14MovimentoBimReferencia ON tabAnexo14Movimento (BimReferencia);
+CREATE INDEX idxAnexo14MovimentoNumeroEmpenho ON tabAnexo14Movimento (NumeroEmpenho);
+-- The records of a bimester that the submission check's validation rule could refuse (a few
+-- more perhaps, never fewer): a text it examines that may be blank, a date that may not read,
+-- an amount or key that may not be a number. The check asks for them with the index's own
+-- condition, read from here, so it touches only those records; a new condition needs a new
+-- index name, since existing databases keep an index of the same name.
+CREATE INDEX idxAnexo14MovimentoSuspeitos ON tabAnexo14Movimento (BimReferencia) WHERE
+  NumeroEmpenho IS NULL OR NumeroEmpenho < '!' OR NumeroEmpenho > '~'
+  OR NumeroProcesso IS NULL OR NumeroProcesso < '!' OR NumeroProcesso > '~'
+  OR Tipo IS NULL OR Tipo < '!' OR Tipo > '~'
+  OR ElementoDespesa IS NULL OR ElementoDespesa < '!' OR ElementoDespesa > '~'
+  OR FonteRecurso IS NULL OR FonteRecurso < '!' OR FonteRecurso > '~'
+  OR TipoDocumento IS NULL OR TipoDocumento < '!' OR TipoDocumento > '~'
+  OR NumeroDocumento IS NULL OR NumeroDocumento < '!' OR NumeroDocumento > '~'
+  OR NomeCredor IS NULL OR NomeCredor < '!' OR NomeCredor > '~'
+  OR DataEmpenho IS NULL OR typeof(DataEmpenho) <> 'text'
+  OR DataEmpenho NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' OR DataEmpenho < '0001' OR date(DataEmpenho, '+0 days') IS NOT DataEmpenho
+  OR ValorEmpenhado IS NULL OR typeof(ValorEmpenhado) <> 'integer';
 
 CREATE TABLE tabAnexo14Pagamentos (
   idPagamento INTEGER NOT NULL,
@@ -109,6 +132,19 @@ CREATE TABLE tabAnexo14Pagamentos (
   DocCredor TEXT COLLATE NOCASE,
   PRIMARY KEY (idPagamento)
 );
+CREATE INDEX idxAnexo14PagamentosBimReferencia ON tabAnexo14Pagamentos (BimReferencia);
+-- A commitment's payments up to a bimester, summed from the index alone; the few payments
+-- without invoice number of a bimester.
+CREATE INDEX idxAnexo14PagamentosEmpenho ON tabAnexo14Pagamentos (NumeroEmpenho, BimReferencia, ValorPago);
+CREATE INDEX idxAnexo14PagamentosSemNota ON tabAnexo14Pagamentos (BimReferencia)
+  WHERE NumeroNotaFiscal IS NULL OR NumeroNotaFiscal = '';
+CREATE INDEX idxAnexo14PagamentosSuspeitos ON tabAnexo14Pagamentos (BimReferencia) WHERE
+  NumeroEmpenho IS NULL OR NumeroEmpenho < '!' OR NumeroEmpenho > '~'
+  OR NumeroOBCheque IS NULL OR NumeroOBCheque < '!' OR NumeroOBCheque > '~'
+  OR DataPagamento IS NULL OR typeof(DataPagamento) <> 'text'
+  OR DataPagamento NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' OR DataPagamento < '0001' OR date(DataPagamento, '+0 days') IS NOT DataPagamento
+  OR ValorPago IS NULL OR typeof(ValorPago) <> 'integer'
+  OR idContaCorrente IS NULL OR typeof(idContaCorrente) <> 'integer';
 
 CREATE TABLE tabAnexo14Anulacoes (
   idAnulacao INTEGER NOT NULL,
@@ -121,6 +157,14 @@ CREATE TABLE tabAnexo14Anulacoes (
   DataAnulacao DATE,
   PRIMARY KEY (idAnulacao)
 );
+CREATE INDEX idxAnexo14AnulacoesBimReferencia ON tabAnexo14Anulacoes (BimReferencia);
+CREATE INDEX idxAnexo14AnulacoesEmpenho ON tabAnexo14Anulacoes (NumeroEmpenho, BimReferencia, ValorAnulado);
+CREATE INDEX idxAnexo14AnulacoesSuspeitas ON tabAnexo14Anulacoes (BimReferencia) WHERE
+  NumeroEmpenho IS NULL OR NumeroEmpenho < '!' OR NumeroEmpenho > '~'
+  OR NotaAnulacao IS NULL OR NotaAnulacao < '!' OR NotaAnulacao > '~'
+  OR DataAnulacao IS NULL OR typeof(DataAnulacao) <> 'text'
+  OR DataAnulacao NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' OR DataAnulacao < '0001' OR date(DataAnulacao, '+0 days') IS NOT DataAnulacao
+  OR ValorAnulado IS NULL OR typeof(ValorAnulado) <> 'integer';
 
 CREATE TABLE tabAnexo14AnulacaoPagamento (
   idAnulacaoPagamento INTEGER NOT NULL,
@@ -132,6 +176,14 @@ CREATE TABLE tabAnexo14AnulacaoPagamento (
   NumeroOBCheque TEXT COLLATE NOCASE,
   PRIMARY KEY (idAnulacaoPagamento)
 );
+CREATE INDEX idxAnexo14AnulacaoPagamentoBimReferencia ON tabAnexo14AnulacaoPagamento (BimReferencia);
+CREATE INDEX idxAnexo14AnulacaoPagamentoPagamento ON tabAnexo14AnulacaoPagamento (idPagamento, BimReferencia, ValorAnulacao);
+CREATE INDEX idxAnexo14AnulacaoPagamentoSuspeitas ON tabAnexo14AnulacaoPagamento (BimReferencia) WHERE
+  NumeroOBCheque IS NULL OR NumeroOBCheque < '!' OR NumeroOBCheque > '~'
+  OR NotaAnulacao IS NULL OR NotaAnulacao < '!' OR NotaAnulacao > '~'
+  OR DataAnulacao IS NULL OR typeof(DataAnulacao) <> 'text'
+  OR DataAnulacao NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' OR DataAnulacao < '0001' OR date(DataAnulacao, '+0 days') IS NOT DataAnulacao
+  OR ValorAnulacao IS NULL OR typeof(ValorAnulacao) <> 'integer';
 
 CREATE TABLE tabAnexo21Movimento (
   idMovimento INTEGER NOT NULL,
@@ -166,6 +218,7 @@ CREATE TABLE tabAnexo21Aditivos (
   idMovimento INTEGER,
   PRIMARY KEY (idAditivo)
 );
+CREATE INDEX idxAnexo21AditivosBimReferencia ON tabAnexo21Aditivos (BimReferencia);
 
 CREATE TABLE tabAnexo21Execucao (
   idExecucao INTEGER NOT NULL,
@@ -180,6 +233,7 @@ CREATE TABLE tabAnexo21Execucao (
   idMovimento INTEGER,
   PRIMARY KEY (idExecucao)
 );
+CREATE INDEX idxAnexo21ExecucaoBimReferencia ON tabAnexo21Execucao (BimReferencia);
 
 CREATE TABLE tabAnexo23Obras (
   idObra INTEGER NOT NULL,
@@ -224,6 +278,7 @@ CREATE TABLE tabAnexo23Contratadas (
   FiscalContrato TEXT COLLATE NOCASE,
   PRIMARY KEY (idServico)
 );
+CREATE INDEX idxAnexo23ContratadasBimReferencia ON tabAnexo23Contratadas (BimReferencia);
 
 CREATE TABLE tabAnexo23Acompanhamentos (
   idAcompanhamento INTEGER NOT NULL,
@@ -235,6 +290,7 @@ CREATE TABLE tabAnexo23Acompanhamentos (
   Justificativa TEXT COLLATE NOCASE,
   PRIMARY KEY (idAcompanhamento)
 );
+CREATE INDEX idxAnexo23AcompanhamentosBimReferencia ON tabAnexo23Acompanhamentos (BimReferencia);
 
 CREATE TABLE tabAnexo23Fotos (
   idfoto INTEGER NOT NULL,
@@ -244,6 +300,7 @@ CREATE TABLE tabAnexo23Fotos (
   Foto BLOB,
   PRIMARY KEY (idfoto)
 );
+CREATE INDEX idxAnexo23FotosBimReferencia ON tabAnexo23Fotos (BimReferencia);
 
 CREATE TABLE tabAnexo23Aditivos (
   idAditivo INTEGER NOT NULL,
@@ -259,6 +316,7 @@ CREATE TABLE tabAnexo23Aditivos (
   Motivo TEXT COLLATE NOCASE,
   PRIMARY KEY (idAditivo)
 );
+CREATE INDEX idxAnexo23AditivosBimReferencia ON tabAnexo23Aditivos (BimReferencia);
 
 -- Older Anexo 23 rows, brought only by the carry-over of a previous installation.
 CREATE TABLE tabAnexo23Movimento (
@@ -286,6 +344,8 @@ CREATE TABLE tabAnexo25Movimento (
   ValorSuprimento CURRENCY,
   PRIMARY KEY (idMovimento)
 );
+CREATE INDEX idxAnexo25MovimentoBimReferencia ON tabAnexo25Movimento (BimReferencia);
+CREATE INDEX idxAnexo25MovimentoNumeroProcesso ON tabAnexo25Movimento (NumeroProcesso);
 
 CREATE TABLE tabAnexo25PrestacaoContas (
   idPrestacao INTEGER NOT NULL,
@@ -300,6 +360,7 @@ CREATE TABLE tabAnexo25PrestacaoContas (
   NumeroProcesso TEXT COLLATE NOCASE,
   PRIMARY KEY (idPrestacao)
 );
+CREATE INDEX idxAnexo25PrestacaoContasBimReferencia ON tabAnexo25PrestacaoContas (BimReferencia);
 
 CREATE TABLE tabAnexo26Extratos (
   idConta INTEGER NOT NULL,
@@ -335,6 +396,7 @@ CREATE TABLE tabAnexo27Movimento (
   TotalOutrosDescontos CURRENCY,
   PRIMARY KEY (idAnexo27)
 );
+CREATE INDEX idxAnexo27MovimentoBimReferencia ON tabAnexo27Movimento (BimReferencia);
 
 -- The payroll registers are per bimester: a code is unique within its bimester.
 CREATE TABLE tabAnexo27Cargo (
@@ -423,3 +485,4 @@ CREATE TABLE tabAnexo28Veiculo (
   idCategoria INTEGER,
   PRIMARY KEY (IdVeiculo)
 );
+CREATE INDEX idxAnexo28VeiculoBimReferencia ON tabAnexo28Veiculo (bimReferencia);

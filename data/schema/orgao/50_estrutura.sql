@@ -57,6 +57,7 @@ CREATE TABLE tabAnexo42UnidadeGestora (
   UF TEXT COLLATE NOCASE,
   PRIMARY KEY (IdUnidadeGestora)
 );
+CREATE INDEX idxAnexo42UnidadeGestoraBimReferencia ON tabAnexo42UnidadeGestora (BimReferencia);
 
 CREATE TABLE tabAnexo42UnidadeOrcamentaria (
   BimReferencia TEXT COLLATE NOCASE NOT NULL,
