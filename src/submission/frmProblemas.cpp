@@ -1,11 +1,17 @@
 #include "frmProblemas.h"
 
 #include "core/Arquivos.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +31,39 @@ QTableWidgetItem* celula(const QString& texto)
     item->setToolTip(visivel);
     return item;
 }
+
+// A plain text on A4 sheets in a fixed-width 9-point font, one line under the other.
+class TextoImpresso : public plataforma::DocumentoImpresso {
+public:
+    explicit TextoImpresso(QStringList linhas) : linhas_(std::move(linhas))
+    {
+        fonte_.setStyleHint(QFont::TypeWriter);
+        fonte_.setFixedPitch(true);
+        fonte_.setHintingPreference(QFont::PreferNoHinting);
+        fonte_.setPixelSize(90);  // 9 points of 10 units
+    }
+    QString titulo() const override { return QStringLiteral("Tuvo"); }
+    int numeroPaginas() const override { return int((linhas_.size() + PorPagina - 1) / PorPagina); }
+    bool paisagem() const override { return false; }
+    void pintaPagina(QPainter& p, int pagina) const override
+    {
+        p.save();
+        p.setFont(fonte_);
+        p.setPen(Qt::black);
+        const qsizetype primeira = qsizetype(pagina) * PorPagina;
+        for (qsizetype i = primeira; i < std::min(linhas_.size(), primeira + PorPagina); ++i)
+            p.drawText(QPointF(Esquerda, Margem + Altura * double(i - primeira + 1)), linhas_.at(i));
+        p.restore();
+    }
+
+private:
+    static constexpr double Margem = 360;    // half an inch above and below
+    static constexpr double Esquerda = 144;  // 105 characters of 5.4 points fill the rest of the width
+    static constexpr double Altura = 108;  // a 9-point line
+    static constexpr qsizetype PorPagina = qsizetype((AlturaA4 - 2 * Margem) / Altura);
+    QStringList linhas_;
+    QFont fonte_{QStringLiteral("Courier New")};
+};
 }  // namespace
 
 frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
@@ -51,6 +90,8 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     cmdOk = criaBotao(this, "cmdOk", "&Imprimir");
     cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { ImprimeProblemas(); });
+    rpt = plataforma::relatorio::CriaControleRelatorio();
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -81,6 +122,45 @@ void frmProblemas::adicionaProblemas(const QList<LinhaProblema>& linhas)
         ++n;
     }
     problemas_ += linhas;
+}
+
+frmProblemas::~frmProblemas() = default;
+
+void frmProblemas::ImprimeProblemas()
+{
+    plataforma::ui::Ampulheta ampulheta;
+    const auto& e = estado();
+    try {
+        {
+            // The printout's copy of the list is rewritten whole or not at all.
+            plataforma::db::Transacao t(e.BancoOrgao);
+            e.BancoOrgao.executa(QStringLiteral("DELETE FROM tabProblemas"));
+            for (const LinhaProblema& l : problemas_)
+                e.BancoOrgao.executa(QStringLiteral("INSERT INTO tabProblemas (Anexo, Descricao, Solucao) VALUES (?, ?, ?)"),
+                                     {l.anexo, l.descricao, l.solucao});
+            t.confirma();
+        }
+        const QString bimestre = MesAno(e.BimReferencia);
+        rpt->arquivoRelatorio(CaminhoPrograma(e.PastaDados + QStringLiteral("problemas.rpt")));
+        rpt->formula(0, QStringLiteral("for_periodo = '") + bimestre.left(2) + u'/' + bimestre.mid(2) + u'\'');
+        rpt->formula(1, QStringLiteral("for_orgao = '") + e.NomeOrgao + u'\'');
+        rpt->executa(1);
+        rpt->aposExecucao();
+    } catch (const std::exception& ex) {
+        rpt->aposExecucao();
+        MensagemErro(QStringLiteral("Erro ao tentar Abrir Relatório."), ex);
+    }
+}
+
+void frmProblemas::Say(const QString& texto)
+{
+    QStringList linhas;
+    if (texto.trimmed().isEmpty()) {
+        linhas << QStringLiteral(" ");
+    } else {
+        for (qsizetype i = 0; i < texto.size(); i += 105) linhas << texto.mid(i, 105);
+    }
+    plataforma::servicos().impressao().imprime(TextoImpresso(linhas), 1);
 }
 
 void MostraProblemas(const QList<LinhaProblema>& problemas, QWidget* pai)

@@ -3,6 +3,7 @@
 #include "submission/JanelasSubmissao.h"
 #include "submission/frmProblemas.h"
 #include "support/Interacao.h"
+#include "support/RelatoriosGravados.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -64,5 +65,87 @@ TEST_F(JanelaProblemas, ExecucaoRecusadaMostraAJanelaEFechar)
     EXPECT_TRUE(modal.atendido());
     EXPECT_EQ(vistas, QStringList{QStringLiteral("Resp. pela Contabilidade|Registro não encontrado para o cadastro de "
                                                  "responsável.|")});
+}
+
+class ImpressaoProblemas : public CriticasDeTeste {
+protected:
+    void SetUp() override
+    {
+        CriticasDeTeste::SetUp();
+        abre(QStringLiteral("C001"));
+        estado().NomeOrgao = QStringLiteral("CÂMARA MUNICIPAL D'OESTE");
+        programa.copiaRelatorios(programa.arquivo(QStringLiteral("ORG")));
+        janela.adicionaProblemas(
+            {linha("XIV - Empenhos", "Empenho: NE-15*Número do Processo.\r*Nomer do Credor", "Preencha os Dados"),
+             linha("Resp. pela Informação", "Registro não encontrado para o cadastro de responsável."),
+             linha("XXIII - Obras e Serviços/ XIII - Licitações", "Processo D'AVILA 1/2012: Obra ou Serviço s/ proc. de licitação",
+                   "Verif. obras e cadastrar licitação destes")});
+    }
+    QStringList tabela()
+    {
+        QStringList r;
+        for (auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Anexo, Descricao, Solucao FROM tabProblemas"));
+             !rs.eof(); rs.proximo())
+            r << rs.campo(0).paraTexto() + u'|' + rs.campo(1).paraTexto() + u'|' + rs.campo(2).paraTexto();
+        return r;
+    }
+    RelatoriosGravados gravados;
+    frmProblemas janela;
+};
+
+TEST_F(ImpressaoProblemas, ImprimirReescreveATabelaEImprimeCadaLinha)
+{
+    executa("INSERT INTO tabProblemas VALUES ('VELHO', 'de outra geração', '')");
+    janela.show();
+    clica(encontra<QPushButton>(&janela, QStringLiteral("cmdOk")));
+    clica(encontra<QPushButton>(&janela, QStringLiteral("cmdOk")));
+    const QStringList esperada{QStringLiteral("XIV - Empenhos|Empenho: NE-15*Número do Processo.\r*Nomer do Credor|Preencha os Dados"),
+                               QStringLiteral("Resp. pela Informação|Registro não encontrado para o cadastro de responsável.|"),
+                               QStringLiteral("XXIII - Obras e Serviços/ XIII - Licitações|Processo D'AVILA 1/2012: Obra ou "
+                                              "Serviço s/ proc. de licitação|Verif. obras e cadastrar licitação destes")};
+    EXPECT_EQ(tabela(), esperada);
+    const QStringList trabalho{QStringLiteral("arquivo: ") + CaminhoPrograma(QStringLiteral("\\ORG\\problemas.rpt")),
+                               QStringLiteral("formula 0: for_periodo = '05/2012'"),
+                               QStringLiteral("formula 1: for_orgao = 'CÂMARA MUNICIPAL D'OESTE'"),
+                               QStringLiteral("executa: 1"), QStringLiteral("aposExecucao")};
+    EXPECT_EQ(gravados.chamadas(), trabalho + trabalho);
+    ASSERT_EQ(impressao.saidas.size(), 2);
+    EXPECT_EQ(impressao.saidas[1].destino, 0);  // the control's default: the screen
+    const QString texto = impressao.texto();
+    for (const char* trecho : {"CÂMARA MUNICIPAL D'OESTE", "Bimestre de referência: 05/2012", "Empenho: NE-15*Número do Processo.",
+                               "*Nomer do Credor", "Registro não encontrado para o cadastro de responsável.",
+                               "Processo D'AVILA 1/2012", "Verif. obras e cadastrar licitação"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_FALSE(texto.contains(QStringLiteral("de outra geração")));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(ImpressaoProblemas, RelatorioAusenteMostraOErroEAJanelaFica)
+{
+    QFile::remove(programa.arquivo(QStringLiteral("ORG/problemas.rpt")));
+    janela.show();
+    clica(encontra<QPushButton>(&janela, QStringLiteral("cmdOk")));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao tentar Abrir Relatório.\rOrigem.: ")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(impressao.saidas.isEmpty());
+    // The list was still copied for the printout.
+    EXPECT_EQ(tabela().size(), 3);
+}
+
+TEST_F(ImpressaoProblemas, SayImprimeEmLinhasDe105Caracteres)
+{
+    QString longo;
+    for (int i = 0; i < 250; ++i) longo += QChar(u'A' + i % 26);
+    janela.Say(longo);
+    janela.Say(QStringLiteral("   "));
+    ASSERT_EQ(impressao.saidas.size(), 2);
+    EXPECT_EQ(impressao.saidas[0].destino, 1);
+    EXPECT_EQ(impressao.saidas[0].copias, 1);
+    QStringList linhas = impressao.texto(0).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& l : linhas) l = l.trimmed();
+    linhas.removeAll(QString());
+    EXPECT_EQ(linhas, (QStringList{longo.left(105), longo.mid(105, 105), longo.mid(210)}));
+    EXPECT_EQ(impressao.saidas[1].paginas, 1);
 }
 }  // namespace
