@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@ using namespace plataforma::ui;
 
 namespace {
 const QString TituloProblemas = QStringLiteral("Inconsistências na geração de disquete");
+const int LargurasTwips[] = {2200, 5000, 4000};
 
 QTableWidgetItem* celula(const QString& texto)
 {
@@ -30,6 +33,17 @@ QTableWidgetItem* celula(const QString& texto)
     auto* item = new QTableWidgetItem(visivel);
     item->setToolTip(visivel);
     return item;
+}
+
+// The width the longest text of a column needs (its first thousand rows are enough to judge).
+int larguraTextos(const QTableWidget* grade, int coluna)
+{
+    const QFontMetrics fm = grade->fontMetrics();
+    int w = 0;
+    for (int r = 0; r < std::min(grade->rowCount(), 1000); ++r)
+        if (const QTableWidgetItem* item = grade->item(r, coluna))
+            for (const QString& linha : item->text().split(u'\n')) w = std::max(w, fm.horizontalAdvance(linha));
+    return w + 2 * fm.averageCharWidth();
 }
 
 // A plain text on A4 sheets in a fixed-width 9-point font, one line under the other.
@@ -76,11 +90,11 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     configuraListaSomenteLeitura(Grid);
     Grid->setHorizontalHeaderLabels(
         {QStringLiteral("Problema no(s) Anexo(s)"), QStringLiteral("Descrição do Problema"), QStringLiteral("Como resolvê-lo")});
-    const int larguras[] = {2200, 5000, 4000};
     for (int c = 0; c < 3; ++c) {
-        Grid->setColumnWidth(c, twipsParaPixels(larguras[c], this));
+        Grid->setColumnWidth(c, twipsParaPixels(LargurasTwips[c], this));
         Grid->horizontalHeaderItem(c)->setBackground(QColor(255, 255, 128));
     }
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     // The header's light yellow, whatever the style draws headers with.
     Grid->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: #FFFF80; border: 1px solid #A0A0A0; padding: 2px; }"));
@@ -101,10 +115,7 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     geral->addWidget(Grid, 1);
     geral->addLayout(botoes);
 
-    int largura = Grid->frameWidth() * 2;
-    for (int c = 0; c < 3; ++c) largura += Grid->columnWidth(c);
-    resize(largura + geral->contentsMargins().left() + geral->contentsMargins().right() + 20, 420);
-    CentralizaForm(this);
+    ajustaTamanho();
 }
 
 void frmProblemas::adicionaProblemas(const QList<LinhaProblema>& linhas)
@@ -122,6 +133,28 @@ void frmProblemas::adicionaProblemas(const QList<LinhaProblema>& linhas)
         ++n;
     }
     problemas_ += linhas;
+    ajustaTamanho();
+}
+
+void frmProblemas::ajustaTamanho()
+{
+    // Each column at least as wide as the court drew it, wider when its texts need it, within
+    // its share of the screen; the window as wide as its columns and as tall as there is room.
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int disponivel = tela.width() - 100;
+    const int somaTwips = LargurasTwips[0] + LargurasTwips[1] + LargurasTwips[2];
+    int largura = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 3; ++c) {
+        const int minimo = twipsParaPixels(LargurasTwips[c], this);
+        const int teto = disponivel * LargurasTwips[c] / somaTwips;
+        const int w = std::max({minimo, std::min(larguraTextos(Grid, c), teto), Grid->horizontalHeader()->sectionSizeHint(c)});
+        Grid->setColumnWidth(c, w);
+        largura += w;
+    }
+    const QMargins m = layout()->contentsMargins();
+    resize(std::min(largura + m.left() + m.right(), tela.width() - 40),
+           std::min(Grid->rowCount() > 12 ? 600 : 420, tela.height() - 80));
+    CentralizaForm(this);
 }
 
 frmProblemas::~frmProblemas() = default;

@@ -33,6 +33,8 @@ public:
     void Say(const QString& texto);
 
 private:
+    void ajustaTamanho();
+
     QList<LinhaProblema> problemas_;
 };
 
