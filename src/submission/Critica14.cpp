@@ -70,16 +70,7 @@ void Criticas::Critica14()
                               .arg(QLatin1String(r.colunas), QLatin1String(r.tabela));
             if (const QString suspeitos = condicaoDoIndice(r.indice); !suspeitos.isEmpty())
                 sql += QStringLiteral(" AND (") + suspeitos + u')';
-            auto rs = e.BancoOrgao.consulta(sql, {bimestre});
-            QStringList valores;
-            for (; !rs.eof(); rs.proximo()) {
-                valores.clear();
-                for (int i = 0; i < rs.numeroCampos(); ++i) valores << TextoCampo(rs.campo(i).paraQVariant());
-                if (r.valida(valores)) continue;
-                ++encontrados;
-                adiciona(QString::fromUtf8(r.anexo), preencheModelo(r.item, rs), e.MensagemValidacao,
-                         QString::fromUtf8(r.solucao));
-            }
+            encontrados += regraValidacao(sql, r.valida, QString::fromUtf8(r.anexo), r.item, QString::fromUtf8(r.solucao));
         }
 
         // Rule 5: paid plus annulled never above committed plus payments annulled, counting the

@@ -91,19 +91,10 @@ void Criticas::Critica28()
         const QString rotulo = QString::fromUtf8(Frota);
         QtdCritica = 0;
 
-        for (const RegraRegistro28& r : RegrasRegistro28) {
-            auto rs = e.BancoOrgao.consulta(
-                QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?").arg(QLatin1String(r.colunas), QLatin1String(r.tabela)),
-                {bimestre});
-            QStringList valores;
-            for (; !rs.eof(); rs.proximo()) {
-                valores.clear();
-                for (int i = 0; i < rs.numeroCampos(); ++i) valores << TextoCampo(rs.campo(i).paraQVariant());
-                if (r.valida(valores)) continue;
-                ++QtdCritica;
-                adiciona(rotulo, preencheModelo(r.item, rs), e.MensagemValidacao, {});
-            }
-        }
+        for (const RegraRegistro28& r : RegrasRegistro28)
+            QtdCritica += regraValidacao(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ?")
+                                             .arg(QLatin1String(r.colunas), QLatin1String(r.tabela)),
+                                         r.valida, rotulo, r.item, {});
 
         for (const RegraCodigo28& r : RegrasCodigo28) {
             auto rs = e.BancoOrgao.consulta(

@@ -127,6 +127,22 @@ int Criticas::regraOrfao(const RegraOrfao& r)
     return n;
 }
 
+int Criticas::regraValidacao(const QString& sql, bool (*valida)(const QStringList&), const QString& anexo,
+                             const char* item, const QString& solucao)
+{
+    auto& e = estado();
+    int n = 0;
+    QStringList valores;
+    for (auto rs = e.BancoOrgao.consulta(sql, {Valor(e.BimReferencia)}); !rs.eof(); rs.proximo()) {
+        valores.clear();
+        for (int i = 0; i < rs.numeroCampos(); ++i) valores << TextoCampo(rs.campo(i).paraQVariant());
+        if (valida(valores)) continue;
+        ++n;
+        adiciona(anexo, preencheModelo(item, rs), e.MensagemValidacao, solucao);
+    }
+    return n;
+}
+
 void Criticas::Critica07()
 {
     // Anexo 07 is due in some bimesters but the court examines nothing of it.

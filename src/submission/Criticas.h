@@ -115,7 +115,10 @@ private:
     void demonstrativo(const QString& anexo);
     int regraCatalogo(const Demonstrativo& d);
     int regraOrfao(const RegraOrfao& r);
-    int regrasOrfas(const QString& prefixo);
+    // Every record the query gives handed, as texts, to `valida` (a record validation rule);
+    // each one refused is a row whose problem is the rule's MensagemValidacao.
+    int regraValidacao(const QString& sql, bool (*valida)(const QStringList&), const QString& anexo,
+                       const char* item, const QString& solucao);
 
     // Anexo 03's total of net current revenue for the open bimester (0 without the row).
     void leRcl();
