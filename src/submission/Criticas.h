@@ -106,8 +106,7 @@ private:
     // "Movimento não encontrado para o Anexo NN." and the question whether to go on; true for
     // "Sim".
     bool prossegueSemMovimento(const QString& anexo);
-    // Whether `tabela` holds a row whose `colunaBimestre` is the open bimester (or a value of
-    // its own when given).
+    // Whether `tabela` holds a row whose `coluna` is the open bimester (or `valor`, when given).
     bool temMovimento(const QString& tabela, const QString& coluna = QStringLiteral("BimReferencia"),
                       const QString& valor = {});
 
