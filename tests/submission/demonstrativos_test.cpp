@@ -224,6 +224,12 @@ TEST_F(CriticasDemonstrativos, Anexo15ComparaARclGravada)
                 {c.linha14 ? Valor(Moeda::deDezMilesimos(*c.linha14)) : Valor()});
         EXPECT_EQ(critica(&Criticas::Critica15), c.esperadas);
     }
+    // A copy held as a money text is read as an amount.
+    executa("UPDATE tabAnexo03Movimento SET Valor = ?", {Moeda::deDezMilesimos(12345678900)});
+    executa("UPDATE tabAnexo15Movimento SET Ult12Mes = '1.234.567,89'");
+    EXPECT_TRUE(critica(&Criticas::Critica15).isEmpty());
+    executa("UPDATE tabAnexo15Movimento SET Ult12Mes = '1.234.567,88'");
+    EXPECT_EQ(critica(&Criticas::Critica15), Linhas{rcl("1.234.567,88", "1.234.567,89")});
     executa("DELETE FROM tabAnexo15Movimento");
     EXPECT_EQ(critica(&Criticas::Critica15), Linhas{p15});
     // The 2009 layout of the second bimester kept the revenue on line 11.
