@@ -15,7 +15,7 @@
 namespace {
 
 // Bump when the generator changes what it writes, so kept bodies are made again.
-constexpr int VersaoGerador = 2;
+constexpr int VersaoGerador = 3;
 
 QTextStream& saida()
 {

@@ -26,6 +26,7 @@ Volumes Volumes::escalado(int fator) const
     v.projetos *= fator;
     v.classificacoes *= fator;
     for (auto& [tabela, n] : v.outrasTabelas) n *= fator;
+    for (int* n : {&v.empenhos, &v.folha, &v.licitacoes, &v.obras, &v.convenios, &v.suprimentos, &v.veiculos}) *n *= fator;
     return v;
 }
 
@@ -41,6 +42,15 @@ QString Volumes::assinatura() const
                     .arg(projetos)
                     .arg(classificacoes);
     for (const auto& [tabela, n] : outrasTabelas) s += QStringLiteral("-%1%2").arg(tabela).arg(n);
+    s += QStringLiteral("-e%1x%2-f%3-l%4-o%5-c%6-s%7-v%8")
+             .arg(empenhos)
+             .arg(pagamentosPorEmpenho)
+             .arg(folha)
+             .arg(licitacoes)
+             .arg(obras)
+             .arg(convenios)
+             .arg(suprimentos)
+             .arg(veiculos);
     return s;
 }
 
@@ -68,6 +78,9 @@ QStringList bimestres(const Volumes& v)
     for (int b = 1; b <= v.bimestres; ++b) r << QStringLiteral("2012%1").arg(b, 2, 10, QLatin1Char('0'));
     return r;
 }
+
+// The submission checks' data (GeradorCriticas.cpp).
+void PreencheCriticas(const Banco& banco, const Volumes& v, const QString& bim, quint32 semente);
 
 namespace {
 
@@ -103,6 +116,7 @@ public:
             receitas(bim);
             for (const auto& [tabela, n] : v_.outrasTabelas) preencheTabela(tabela, bim, n);
         }
+        PreencheCriticas(b_, v_, bims.last(), quint32(r_.generate()));
         t.confirma();
     }
 

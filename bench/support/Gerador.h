@@ -31,6 +31,16 @@ struct Volumes {
     // "tabAnexo27Movimento" = payroll, "tabAnexo13Movimento" = tenders …). Benchmarks that
     // need a table's rows to relate to others give it a filler of its own in Gerador.cpp.
     QList<QPair<QString, int>> outrasTabelas;
+    // The open bimester's registers and statements the submission checks read, related as the
+    // checks expect, with a few faults of each kind they look for.
+    int empenhos = 100000;          // tabAnexo14Movimento
+    int pagamentosPorEmpenho = 3;   // tabAnexo14Pagamentos
+    int folha = 50000;              // tabAnexo27Movimento, and as many persons
+    int licitacoes = 5000;          // tabAnexo13Movimento, over the exercise
+    int obras = 300;                // tabAnexo23Obras (two firms each)
+    int convenios = 500;            // tabAnexo21Movimento
+    int suprimentos = 1000;         // tabAnexo25Movimento
+    int veiculos = 600;             // tabAnexo28Veiculo
 
     // Every per-bimester volume multiplied by `fator` (the 10× body).
     Volumes escalado(int fator) const;
