@@ -7,6 +7,7 @@
 // hash of the seed, so the volumes of 100,000 commitments and 300,000 payments take seconds.
 #include "Gerador.h"
 
+#include "platform/base/Moeda.h"
 #include "platform/db/Banco.h"
 
 #include <QRegularExpression>
@@ -104,7 +105,7 @@ void demonstrativos(const GeradorSql& g, const QString& b)
     for (const char* prefixo : {"TOT", "PA"})
         g.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) SELECT campo, ?, "
                                  "CASE WHEN campo = '3' THEN ? ELSE 12000000 END FROM tabAnexo03Campos"),
-                  {QLatin1String(prefixo) + b.right(2), Valor(Rcl)});
+                  {QLatin1String(prefixo) + b.right(2), Moeda::deDezMilesimos(Rcl)});
     const char* catalogos[][2] = {{"04", "tabAnexo04Campos"}, {"05", "tabAnexo05Campos"}, {"06", "tabAnexo06Campos"},
                                   {"08", "tabAnexo08Campos"}, {"10", "tabAnexo10Campos"}, {"12", "tabAnexo12Campos"},
                                   {"16", "tabAnexo16Campos"}, {"17", "tabAnexo17Campos"}, {"18", "tabAnexo18Campos"},
@@ -116,10 +117,10 @@ void demonstrativos(const GeradorSql& g, const QString& b)
     // The copy in Anexo 22B differs by two cents.
     g.executa(QStringLiteral("INSERT INTO tabAnexo22bMovimento (BimReferencia, Campo, Valor) SELECT ?, Campo, "
                              "CASE WHEN Campo = 1 THEN ? ELSE 0 END FROM tabAnexo22bCampos"),
-              {bim, Valor(Rcl + 200)});
+              {bim, Moeda::deDezMilesimos(Rcl + 200)});
     g.insere(17, QStringLiteral("INSERT INTO tabAnexo15Movimento (BimReferencia, Campo, Ult12Mes) SELECT ?, n, "
                                 "CASE WHEN n = 14 THEN ? ELSE 5000000 END FROM s"),
-             {bim, Valor(Rcl)});
+             {bim, Moeda::deDezMilesimos(Rcl)});
     g.insere(75, QStringLiteral("INSERT INTO tabAnexo09Movimento (BimReferencia, Seq, Exercicio) SELECT ?, n, 2011 + n FROM s"),
              {bim});
     for (const char* t : {"tabAnexo19Movimento", "tabAnexo20Movimento"})

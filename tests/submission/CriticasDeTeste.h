@@ -1,7 +1,7 @@
 #pragma once
 // A body with an open bimester for the submission checks: rows are written with plain SQL,
 // each check runs on a fresh Criticas and its rows are compared with the court's texts.
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "submission/Criticas.h"
 
 #include <QStringList>

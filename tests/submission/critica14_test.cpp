@@ -220,7 +220,10 @@ TEST_F(Critica14Teste, TodoCampoExaminadoEmFaltaEAchado)
         executa("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, NotaAnulacao, "
                 "ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (1, 1, '201205', 'AP-1', 100, '2012-09-13', 'OB-1')");
         ASSERT_TRUE(critica(&Criticas::Critica14).isEmpty());
-        executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(QLatin1String(c.tabela), QLatin1String(c.coluna)), {c.valor});
+        // Written as SQL text, so that a text can stand in a money column as an older database may hold it.
+        const QString literal = c.valor.ehNulo() ? QStringLiteral("NULL")
+                                                 : u'\'' + c.valor.paraTexto().replace(u'\'', QStringLiteral("''")) + u'\'';
+        executa(QStringLiteral("UPDATE %1 SET %2 = %3").arg(QLatin1String(c.tabela), QLatin1String(c.coluna), literal));
         // (An unreadable amount may also unbalance the commitment: that row has its own label.)
         Linhas daRegra;
         for (const auto& l : critica(&Criticas::Critica14))

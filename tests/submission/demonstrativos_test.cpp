@@ -1,7 +1,6 @@
 // Budget execution (Anexos 01, 02) and statement completeness (catalogue, presence and
 // question rules; the net current revenue of Anexos 15 and 22B).
 #include "CriticasDeTeste.h"
-#include "core/Janelas.h"
 
 using plataforma::db::Valor;
 
@@ -157,7 +156,7 @@ TEST_F(CriticasDemonstrativos, PerguntaDosAnexos09E20)
               Linhas{linha("XX - Dem.Restos a Pagar", "Movimento do Anexo 20 não informado.", "Digitar informações do Anexo XX")});
     ASSERT_EQ(dialogos.caixas().size(), 3);
     EXPECT_EQ(dialogos.caixas()[0].texto, pergunta09);
-    EXPECT_EQ(dialogos.caixas()[0].titulo, TituloPrograma());
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Tuvo"));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Pergunta);
     EXPECT_EQ(dialogos.caixas()[0].botaoPadrao, QStringLiteral("Sim"));
 

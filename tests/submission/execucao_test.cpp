@@ -1,7 +1,6 @@
 // The check run as the submission window calls it: the court's order, the blocking rule,
 // a failing check, the responsible persons and the body-identity test.
 #include "CriticasDeTeste.h"
-#include "core/Janelas.h"
 
 namespace {
 class ExecucaoCriticas : public CriticasDeTeste {};
@@ -141,7 +140,7 @@ TEST_F(ExecucaoCriticas, VerificaOrgaoComparaOCodigoLetraPorLetra)
               QStringLiteral("Ha incompatibilida dos dados do orgão, pois o mesmo esta sendo gerado para PREFEITURA "
                              "MUNICIPAL DE AURORA DO LESTE entre em contato com Vesk para maiores informações, pois o "
                              "disquete não poderá ser gerado."));
-    EXPECT_EQ(dialogos.caixas()[0].titulo, TituloPrograma());
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Tuvo"));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Nenhum);
 
     dialogos.limpa();
