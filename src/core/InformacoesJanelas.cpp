@@ -41,6 +41,22 @@ QLabel* figura(QWidget* pai)
     return l;
 }
 
+// The layout of the information windows: the figure, the lines beside it, "&Fechar" below.
+QPushButton* dispoeInformacao(QDialog* janela, QVBoxLayout* linhas, QSize tamanho)
+{
+    auto* fechar = plataforma::ui::criaBotao(janela, "cmdFechar", "&Fechar");
+    fechar->setDefault(true);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(figura(janela));
+    topo->addLayout(linhas, 1);
+    auto* geral = new QVBoxLayout(janela);
+    geral->addLayout(topo);
+    geral->addWidget(fechar, 0, Qt::AlignRight);
+    QObject::connect(fechar, &QPushButton::clicked, janela, &QDialog::accept);
+    janela->resize(tamanho);
+    CentralizaForm(janela);
+    return fechar;
+}
 }  // namespace
 
 QString ConfiguradoOuNaoInformado(const char* valor)
@@ -137,17 +153,7 @@ frmFaleVesk::frmFaleVesk(QWidget* pai) : QDialog(pai)
     linhas->addWidget(texto(this, "Label6", (setor.isEmpty() ? QString() : setor + QStringLiteral(" - ")) +
                                                 QStringLiteral("Suporte ao Tuvo: ") +
                                                 ConfiguradoOuNaoInformado(TUVO_SUPORTE_TELEFONE)));
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
-    cmdFechar->setDefault(true);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(figura(this));
-    topo->addLayout(linhas, 1);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(topo);
-    geral->addWidget(cmdFechar, 0, Qt::AlignRight);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
-    resize(560, 260);
-    CentralizaForm(this);
+    cmdFechar = dispoeInformacao(this, linhas, QSize(560, 260));
 }
 
 frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
@@ -169,15 +175,5 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
     linhas->addWidget(texto(this, "Label5", QStringLiteral("Ex.:C:/tuvo2011/DIZUVADOZ/tuvo.mdb")));
     linhas->addWidget(texto(this, "Label7", QStringLiteral("IMPORTANTE:"), true));
     linhas->addWidget(texto(this, "Label8", QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
-    cmdFechar->setDefault(true);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(figura(this));
-    topo->addLayout(linhas, 1);
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(topo);
-    geral->addWidget(cmdFechar, 0, Qt::AlignRight);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
-    resize(600, 360);
-    CentralizaForm(this);
+    cmdFechar = dispoeInformacao(this, linhas, QSize(600, 360));
 }

@@ -76,18 +76,23 @@ void frmAviso::abrePortaria()
     AbreDocumento(CaminhoPrograma(QStringLiteral("\\Manuais\\PORTARIA__Nº_2732006GPVESK__ZENTARO.doc")), true);
 }
 
-void frmAviso::naoExibir()
+void GravaNaoMostrarTela(const char* coluna, bool naoMostrar, const QString& textoNao, const QString& textoSim)
 {
-    const bool naoMostrar = cmdNaoExibir->text().mid(1, 1) == u"N";
     try {
-        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET NaoMostraAviso = ?"), {naoMostrar});
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET %1 = ?").arg(QLatin1String(coluna)),
+                                    {naoMostrar});
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar gravar configuração."), ex);
         return;
     }
-    servicos().dialogos().mensagem(
-        naoMostrar ? QStringLiteral("Na próxima vez que o sistema for iniciado está tela não será mais exibida (para "
-                                    "acessá-la vá no menu Utilitários -> Aviso sobre Zentaro)")
-                   : QStringLiteral("Na próxima vez que o sistema for iniciado está tela será exibida"),
-        TituloPrograma(), plataforma::Icone::Nenhum);
+    servicos().dialogos().mensagem(naoMostrar ? textoNao : textoSim, TituloPrograma(), plataforma::Icone::Nenhum);
+}
+
+void frmAviso::naoExibir()
+{
+    GravaNaoMostrarTela(
+        "NaoMostraAviso", cmdNaoExibir->text().mid(1, 1) == u"N",
+        QStringLiteral("Na próxima vez que o sistema for iniciado está tela não será mais exibida (para acessá-la vá "
+                       "no menu Utilitários -> Aviso sobre Zentaro)"),
+        QStringLiteral("Na próxima vez que o sistema for iniciado está tela será exibida"));
 }

@@ -21,3 +21,8 @@ public:
     void abrePortaria();
     void naoExibir();
 };
+
+// Stores whether the start-up screen of column `coluna` of tabChave (NaoMostraAviso,
+// NaoMostraTutorial) is skipped from now on, then tells the user what happens at the next
+// start: `textoNao` when it is skipped, `textoSim` when it is shown.
+void GravaNaoMostrarTela(const char* coluna, bool naoMostrar, const QString& textoNao, const QString& textoSim);

@@ -42,24 +42,20 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     lstPermissoes->setObjectName(QStringLiteral("lstPermissoes"));
     lstPermissoes->setSelectionMode(QAbstractItemView::MultiSelection);
     lstPermissoes->setToolTip(QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
-    grdGrupos = new QTableWidget(0, 2, this);
-    grdGrupos->setObjectName(QStringLiteral("grdGrupos"));
-    grdGrupos->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descricao")});
-    grdGrupos->setColumnWidth(0, plataforma::ui::twipsParaPixels(1000));
-    grdGrupos->setColumnWidth(1, plataforma::ui::twipsParaPixels(2000));
-    plataforma::ui::configuraListaSomenteLeitura(grdGrupos);
-    cmdNovo = plataforma::ui::criaBotao(this, "cmdNovo", "&Novo");
-    cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Ok");
-    cmdExcluir = plataforma::ui::criaBotao(this, "cmdExcluir", "E&xcluir");
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
+    grdGrupos = plataforma::ui::criaListaSomenteLeitura(this, "grdGrupos", {{"Codigo", 1000}, {"Descricao", 2000}});
+    const auto botoes = plataforma::ui::criaBotoesCadastro(this);
+    cmdNovo = botoes.novo;
+    cmdOk = botoes.ok;
+    cmdExcluir = botoes.exclui;
+    cmdFechar = botoes.fecha;
+    cmdAjuda = botoes.ajuda;
 
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
     campos->addRow(rotulo("&Descrição:", txtDesc), txtDesc);
     campos->addRow(rotulo("&Permissões:", lstPermissoes), lstPermissoes);
-    plataforma::ui::dispoeCadastro(this, campos, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}, grdGrupos);
+    plataforma::ui::dispoeCadastro(this, campos, botoes, grdGrupos);
 
     connect(grdGrupos, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
     connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);

@@ -1,5 +1,7 @@
 #include "frmTutorial.h"
 
+#include "frmAviso.h"
+
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
 #include "Janelas.h"
@@ -164,16 +166,9 @@ void frmTutorialTopicos::abreTopico(int n)
 
 void frmTutorialTopicos::mostraTela()
 {
-    const bool naoMostrar = cmdMostraTela->text().mid(1, 1) == u"N";
-    try {
-        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET NaoMostraTutorial = ?"), {naoMostrar});
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar gravar configuração."), ex);
-        return;
-    }
-    servicos().dialogos().mensagem(
-        naoMostrar ? QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais exibida (para "
-                                    "acessá-la vá no menu Utilitários -> Tutorial mudanças " EXERCICIO_ATUAL ")")
-                   : QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"),
-        TituloPrograma(), plataforma::Icone::Nenhum);
+    GravaNaoMostrarTela(
+        "NaoMostraTutorial", cmdMostraTela->text().mid(1, 1) == u"N",
+        QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais exibida (para acessá-la vá "
+                       "no menu Utilitários -> Tutorial mudanças " EXERCICIO_ATUAL ")"),
+        QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"));
 }

@@ -48,18 +48,13 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     cmbGrupo = new QComboBox(this);
     cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
     cmbGrupo->setToolTip(QStringLiteral("Grupo de Administração onde este usuário está inserido."));
-    grdUsuarios = new QTableWidget(0, 3, this);
-    grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
-    grdUsuarios->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Username")});
-    grdUsuarios->setColumnWidth(0, plataforma::ui::twipsParaPixels(1000));
-    grdUsuarios->setColumnWidth(1, plataforma::ui::twipsParaPixels(3000));
-    grdUsuarios->setColumnWidth(2, plataforma::ui::twipsParaPixels(1500));
-    plataforma::ui::configuraListaSomenteLeitura(grdUsuarios);
-    cmdNovo = plataforma::ui::criaBotao(this, "cmdNovo", "&Novo");
-    cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Ok");
-    cmdExcluir = plataforma::ui::criaBotao(this, "cmdExcluir", "E&xcluir");
-    cmdFechar = plataforma::ui::criaBotao(this, "cmdFechar", "&Fechar");
-    cmdAjuda = plataforma::ui::criaBotao(this, "cmdAjuda", "&Ajuda");
+    grdUsuarios = plataforma::ui::criaListaSomenteLeitura(this, "grdUsuarios", {{"Codigo", 1000}, {"Nome", 3000}, {"Username", 1500}});
+    const auto botoes = plataforma::ui::criaBotoesCadastro(this);
+    cmdNovo = botoes.novo;
+    cmdOk = botoes.ok;
+    cmdExcluir = botoes.exclui;
+    cmdFechar = botoes.fecha;
+    cmdAjuda = botoes.ajuda;
 
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
@@ -71,7 +66,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     senha->addWidget(cmdAltSenha);
     campos->addRow(rotulo("&Senha:", txtSenha), senha);
     campos->addRow(rotulo("&Grupo Relacionado:", cmbGrupo), cmbGrupo);
-    plataforma::ui::dispoeCadastro(this, campos, {cmdNovo, cmdOk, cmdExcluir, cmdFechar, cmdAjuda}, grdUsuarios);
+    plataforma::ui::dispoeCadastro(this, campos, botoes, grdUsuarios);
 
     connect(grdUsuarios, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
     connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);

@@ -92,6 +92,28 @@ void configuraListaSomenteLeitura(QTableWidget* lista)
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+QTableWidget* criaListaSomenteLeitura(QWidget* pai, const char* nome, std::initializer_list<ColunaLista> colunas)
+{
+    auto* lista = new QTableWidget(0, int(colunas.size()), pai);
+    lista->setObjectName(QString::fromLatin1(nome));
+    QStringList titulos;
+    int i = 0;
+    for (const auto& c : colunas) {
+        titulos << QString::fromUtf8(c.titulo);
+        lista->setColumnWidth(i++, twipsParaPixels(c.largura));
+    }
+    lista->setHorizontalHeaderLabels(titulos);
+    configuraListaSomenteLeitura(lista);
+    return lista;
+}
+
+BotoesCadastro criaBotoesCadastro(QWidget* janela)
+{
+    return {criaBotao(janela, "cmdNovo", "&Novo"), criaBotao(janela, "cmdOk", "&Ok"),
+            criaBotao(janela, "cmdExcluir", "E&xcluir"), criaBotao(janela, "cmdFechar", "&Fechar"),
+            criaBotao(janela, "cmdAjuda", "&Ajuda")};
+}
+
 Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
 
@@ -106,6 +128,11 @@ void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPus
     auto* geral = new QVBoxLayout(janela);
     geral->addLayout(cima);
     geral->addWidget(lista, 1);
+}
+
+void dispoeCadastro(QWidget* janela, QLayout* campos, const BotoesCadastro& b, QWidget* lista)
+{
+    dispoeCadastro(janela, campos, {b.novo, b.ok, b.exclui, b.fecha, b.ajuda}, lista);
 }
 
 void dispoeGrade(QWidget* janela, QWidget* principal, std::initializer_list<QWidget*> abaixo,

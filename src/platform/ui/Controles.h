@@ -39,9 +39,22 @@ void aplicaFonteDaCasa();
 int twipsParaPixels(int twips, const QWidget* referencia = nullptr);
 // A read-only list of rows: whole rows selected one at a time, no row header.
 void configuraListaSomenteLeitura(QTableWidget* lista);
+// Such a list, named, with its column captions and their widths in twips.
+struct ColunaLista {
+    const char* titulo;
+    int largura;
+};
+QTableWidget* criaListaSomenteLeitura(QWidget* pai, const char* nome, std::initializer_list<ColunaLista> colunas);
+// The buttons of a register window, in the order they stand: "&Novo", "&Ok", "E&xcluir",
+// "&Fechar", "&Ajuda".
+struct BotoesCadastro {
+    QPushButton *novo, *ok, *exclui, *fecha, *ajuda;
+};
+BotoesCadastro criaBotoesCadastro(QWidget* janela);
 // The layout of a register window: its fields on the left, a column of buttons on the right,
 // and the list of what is stored below both.
 void dispoeCadastro(QWidget* janela, QLayout* campos, std::initializer_list<QPushButton*> botoes, QWidget* lista);
+void dispoeCadastro(QWidget* janela, QLayout* campos, const BotoesCadastro& botoes, QWidget* lista);
 // The layout of a grid window (or tab page): `principal` (a grid, a tab control) takes the space,
 // the widgets of `abaixo` follow it, and a row of `botoes` closes it, pushed to the right when
 // `aDireita`. A null item is skipped.
