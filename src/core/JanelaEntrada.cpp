@@ -93,8 +93,9 @@ bool JanelaEntrada::gravaPendentes()
 void JanelaEntrada::closeEvent(QCloseEvent* e)
 {
     if (!fechada_) {
-        // As leaving the row would: a refused row keeps the window open.
-        if (!gravaPendentes()) {
+        // As leaving the row would: a refused row keeps the window open, and so does the
+        // window's own refusal.
+        if (!gravaPendentes() || !podeFechar()) {
             e->ignore();
             return;
         }

@@ -8,7 +8,8 @@
 //   with its context, and runs the form's load under one trap.
 // - Closing it, by "&Fechar", by its frame or because the body is about to change, first stores
 //   the pending row of each of its grids, as leaving the row would; a row that is refused keeps
-//   the window open (the refusal's box says why). Then aoFechar() runs, once.
+//   the window open (the refusal's box says why). Then podeFechar() may still keep it open;
+//   otherwise aoFechar() runs, once.
 //
 //     class frmCadExemplo : public JanelaEntrada {
 //     public:
@@ -47,6 +48,9 @@ public:
     QPushButton *cmdgravar = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:
+    // Asked at every attempt to close, once the grids stored their pending rows: false keeps the
+    // window open with what it holds (a window that saves as it closes, and whose save failed).
+    virtual bool podeFechar() { return true; }
     // What the window does as it closes, after its grids stored their pending rows. Runs once.
     virtual void aoFechar() {}
 

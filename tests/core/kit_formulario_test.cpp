@@ -278,6 +278,35 @@ TEST_F(KitFormulario, FecharGravaALinhaPendenteNoContextoDaJanelaEUmaRecusaAMant
     delete j;
 }
 
+// A window that saves as it closes refuses to close when its save failed: it is asked after its
+// pending row was stored, and asked again at the next attempt.
+TEST_F(KitFormulario, AJanelaQueRecusaFecharFicaAbertaComOQueTem)
+{
+    auto j = std::make_unique<JanelaReceitaDeTeste>();
+    j->setAttribute(Qt::WA_DeleteOnClose, false);
+    j->show();
+    j->podeFecharAgora = false;
+    teste::DirigeGrade g(j->grade);
+    g.clicar(-1, 1);
+    g.digitar("11120200");
+    g.tab();
+    g.digitar("001");
+    clica(j->cmdFechar);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->pedidosParaFechar, 1);
+    EXPECT_EQ(j->fechamentos, 0);
+    EXPECT_EQ(gravadas(), QStringList{"201203|11120200|001|0"});
+    j->close();
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->pedidosParaFechar, 2);
+
+    j->podeFecharAgora = true;
+    clica(j->cmdFechar);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ(j->pedidosParaFechar, 3);
+    EXPECT_EQ(j->fechamentos, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -18,6 +18,9 @@ public:
     std::unique_ptr<GradeTabela> receitas;
     int fechamentos = 0;
     int linhasAoFechar = -1;
+    // The window's own answer when asked whether it may close, and how often it was asked.
+    bool podeFecharAgora = true;
+    int pedidosParaFechar = 0;
 
     JanelaReceitaDeTeste()
     {
@@ -53,6 +56,11 @@ public:
     }
 
 protected:
+    bool podeFechar() override
+    {
+        ++pedidosParaFechar;
+        return podeFecharAgora;
+    }
     void aoFechar() override
     {
         ++fechamentos;
