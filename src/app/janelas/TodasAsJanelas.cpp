@@ -2,6 +2,7 @@
 
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
+#include "annexes/health/JanelasSaude.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
 #include "import/JanelasDoAnexo.h"
@@ -15,6 +16,7 @@ void RegistraTodasAsJanelas()
     RegistraJanelasAdmin();
     RegistraJanelasOrcamento();
     RegistraJanelasLicitacoes();
+    RegistraJanelasSaude();
     RegistraJanelasRelatorios();
     RegistraJanelasImportacao();
     RegistraJanelasDemonstrativos();
