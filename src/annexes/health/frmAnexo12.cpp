@@ -13,7 +13,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,21 +111,13 @@ void frmAnexo12::montaJanela()
         participacao);
     percentual->setWordWrap(true);
     restos->addWidget(percentual, 4, 0, 1, 2);
-    txtpocentagem = new QLineEdit(participacao);
-    txtpocentagem->setObjectName(QStringLiteral("txtpocentagem"));
-    txtpocentagem->setText(QStringLiteral("0,00"));
-    txtpocentagem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtpocentagem = caixas_->criaCalculada(QStringLiteral("txtpocentagem"), participacao);
     txtpocentagem->setFixedWidth(largura);
-    txtpocentagem->setEnabled(false);
     txtpocentagem->setFocusPolicy(Qt::NoFocus);
     {
         QFont f = txtpocentagem->font();
         f.setBold(true);
         txtpocentagem->setFont(f);
-        QPalette p = txtpocentagem->palette();
-        p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Button));
-        p.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Active, QPalette::Text));
-        txtpocentagem->setPalette(p);
     }
     restos->addWidget(txtpocentagem, 4, 2);
     restos->setColumnStretch(0, 1);
