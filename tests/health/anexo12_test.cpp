@@ -279,6 +279,31 @@ TEST_F(Anexo12, SairDosRestosFormataEORestoCanceladoRecalcula)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 
+TEST_F(Anexo12, TecladoComecaNaPrimeiraLinhaDigitavelESegueAOrdemDaPagina)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo12 f;
+    mostra(f);
+    // Typing starts at once, on the first amount of the first line that is no total.
+    ASSERT_EQ(QApplication::focusWidget(), f.GridRecSaude);
+    EXPECT_EQ(f.GridRecSaude->linha(), 2);
+    EXPECT_EQ(f.GridRecSaude->coluna(), 3);
+    teste::DirigeGrade(f.GridRecSaude).digitar(QStringLiteral("1234.5"));
+    ASSERT_TRUE(f.GridRecSaude->gravarLinhaPendente());
+    EXPECT_EQ(celula(f.GridRecSaude, 2, 3), QStringLiteral("1.234,50"));
+    EXPECT_EQ(celula(f.GridRecSaude, 1, 3), QStringLiteral("1.234,50"));
+    EXPECT_EQ(f.GridDespFuncao->linha(), 1);
+    EXPECT_EQ(f.GridDespFuncao->coluna(), 3);
+
+    // On the last page Tab goes from the restos boxes down into the grid below them.
+    f.SSTab1->setCurrentIndex(2);
+    f.txtrpa->setFocus();
+    QTest::keyClick(f.txtrpa, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtrpb);
+    QTest::keyClick(f.txtrpb, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.GridDespFuncao);
+}
+
 TEST_F(Anexo12, DivisaoPorZeroParaARecomposicaoComSuaCaixa)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));

@@ -148,6 +148,12 @@ void frmAnexo12::montaJanela()
     lblrpa->setText(QStringLiteral("Inscritos em  Exercícios Anteriores"));
     lblrpb->setText(QStringLiteral("Cancelados em " EXERCICIO_ATUAL " (f)"));
 
+    // Tab follows the page: the own-expenditure grid, then the two restos boxes above the grid
+    // by subfunction, then that grid.
+    setTabOrder(GriddespPropia, txtrpa);
+    setTabOrder(txtrpa, txtrpb);
+    setTabOrder(txtrpb, GridDespFuncao);
+
     for (const Grade& g : grades_) ligaEventos(g);
     saude::AoSair(txtrpa, [this] { saiDeRestos(txtrpa); });
     saude::AoSair(txtrpb, [this] { saiDeRestos(txtrpb); });
@@ -217,9 +223,19 @@ void frmAnexo12::Load()
     if (PreencheGrid()) {
         somavalor();
         // The grids show the computed lines, not the stored ones they read first.
-        for (const Grade& g : grades_) g.grade->reler();
+        for (const Grade& g : grades_) {
+            g.grade->reler();
+            // Each grid opens on the first amount of its first line that takes typing.
+            int r = 1;
+            while (r < g.tabela->linhas() && g.tabela->valor(r, 0).toBool()) ++r;
+            if (r <= g.tabela->linhas()) {
+                g.grade->setLinha(r);
+                g.grade->setColuna(3);
+            }
+        }
     }
     SSTab1->setCurrentIndex(0);
+    GridRecSaude->setFocus();
 }
 
 void frmAnexo12::FormataGrid()

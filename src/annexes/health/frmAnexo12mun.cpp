@@ -259,7 +259,7 @@ void frmAnexo12mun::montaJanela()
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(SSTab1, 1);
     geral->addLayout(rodape);
-    resize(1000, 600);
+    resize(1100, 600);   // the five tab titles side by side
 }
 
 QWidget* frmAnexo12mun::controle(const QString& nome) const { return porNome_.value(nome.toLower()); }

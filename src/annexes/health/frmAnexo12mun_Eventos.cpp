@@ -27,6 +27,10 @@ void escreve(QWidget* w, const QString& texto)
     else if (auto* r = qobject_cast<comum::RotuloValor*>(w)) r->setText(texto);
 }
 
+}  // namespace
+
+// (Named, not anonymous: the form's rule table holds it.)
+namespace saude::semestre {
 // A percentage P(n, d into t): 100 × n ÷ d with two decimals; a zero d leaves t as it was.
 struct Percentagem {
     QWidget* n = nullptr;
@@ -40,6 +44,10 @@ struct Percentagem {
         if (const auto p = saude::Percentual(parte, ConverteValor(textoDe(d)))) escreve(t, saude::FormataPercentual(*p));
     }
 };
+}  // namespace saude::semestre
+
+namespace {
+using saude::semestre::Percentagem;
 
 // Number of a line's box from its name ("Txt10a" -> 10, "txti(30)" -> 30).
 int linhaDoNome(const QString& nome)
