@@ -29,13 +29,7 @@ constexpr int ColunaPercentual = 7;
 
 QLabel* negrito12(const QString& texto, QWidget* pai, Qt::Alignment alinhamento = Qt::AlignCenter)
 {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(alinhamento);
-    l->setWordWrap(true);
-    return l;
+    return plataforma::ui::criaLegenda(pai, texto, true, alinhamento);
 }
 }  // namespace
 

@@ -39,25 +39,12 @@ Valor percentualDe(const QString& texto) { return Valor(comum::MoedaEstrita(text
 
 QLabel* cabecalho12mun(const QStringList& linhas, QWidget* pai)
 {
-    auto* l = new QLabel(linhas.join(u'\n'), pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    return l;
+    return plataforma::ui::criaLegenda(pai, linhas.join(u'\n'), true, Qt::AlignCenter);
 }
 
 QLabel* legenda12mun(const QString& texto, QWidget* pai, bool negrito = false)
 {
-    auto* l = new QLabel(texto, pai);
-    l->setWordWrap(true);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return plataforma::ui::criaLegenda(pai, texto, negrito);
 }
 }  // namespace
 

@@ -37,6 +37,19 @@ QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro)
     return l;
 }
 
+QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito, Qt::Alignment alinhamento)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setWordWrap(true);
+    l->setAlignment(alinhamento);
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo)
 {
     janela->setObjectName(QString::fromLatin1(nome));

@@ -21,6 +21,9 @@ QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
 QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A label; with a companion control, its shortcut letter moves the focus there.
 QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
+// A caption that wraps within its column, bold when `negrito` (headings and total lines).
+QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito,
+                    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
 // Names a window as the program names it (its objectName) and gives it its caption.
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo);
 // A text box with its name and, when `limite` > 0, the most characters it takes.
