@@ -17,6 +17,9 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <QAction>
+#include <QApplication>
+#include <QShortcutEvent>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
@@ -31,6 +34,47 @@
 using plataforma::servicos;
 
 namespace {
+// Alt+letter belongs first to the window the user is working in: "&Gravar" of an entry window
+// in the work area wins over "Re&gistrar Informações" of the menu bar, which shares the letter.
+// Qt sees such a key as ambiguous (both are shortcuts of the main window) and would open the
+// menu or only move the focus to the button. When exactly one button, or one label with a
+// companion field, of the active window answers the key, it acts as if the key were its alone;
+// otherwise the key is left to Qt (the menu keeps the letters the window does not use).
+class AtalhosDaJanelaAtiva : public QObject {
+public:
+    AtalhosDaJanelaAtiva(frmMenu* menu, QMdiArea* area) : QObject(menu), menu_(menu), area_(area) {}
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Shortcut) return false;
+        const auto* atalho = static_cast<QShortcutEvent*>(evento);
+        if (!atalho->isAmbiguous()) return false;
+        QMdiSubWindow* sub = area_->activeSubWindow();
+        auto* w = qobject_cast<QWidget*>(alvo);
+        if (!sub || !sub->widget() || !w || (w != menu_->menuBar() && !sub->isAncestorOf(w))) return false;
+        const QKeySequence tecla = atalho->key();
+        QWidget* escolhido = nullptr;
+        int quantos = 0;
+        for (auto* b : sub->widget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->shortcut() == tecla) escolhido = b, ++quantos;
+        for (auto* l : sub->widget()->findChildren<QLabel*>())
+            if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == tecla)
+                escolhido = l, ++quantos;
+        if (quantos != 1) return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(escolhido)) {
+            if (b->focusPolicy() != Qt::NoFocus) b->setFocus(Qt::ShortcutFocusReason);
+            b->click();
+        } else {
+            static_cast<QLabel*>(escolhido)->buddy()->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
+
+private:
+    frmMenu* menu_;
+    QMdiArea* area_;
+};
+
 QPointer<frmMenu>& instancia()
 {
     static QPointer<frmMenu> m;
@@ -48,6 +92,7 @@ frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    qApp->installEventFilter(new AtalhosDaJanelaAtiva(this, area_));
     montaMenus();
     montaBarraStatus();
     resize(1024, 700);

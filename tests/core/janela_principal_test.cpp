@@ -13,6 +13,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QApplication>
 
 namespace {
 // A stand-in for a modal window of a later version that keeps what it is handed.
@@ -297,4 +302,51 @@ TEST_F(JanelaPrincipal, ManualDoSistemaAbreOPdfDaPastaDoPrograma)
     ASSERT_EQ(shell.chamadas.size(), 1);
     EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
     EXPECT_EQ(QFileInfo(shell.chamadas[0].argumentos.value(0)).canonicalFilePath(), QFileInfo(manual).canonicalFilePath());
+}
+
+// Alt+letter in a window of the work area: the window's own button or labelled field answers
+// before the menu bar letter it shares ("&Gravar" against "Re&gistrar Informações"); a letter
+// the window does not use still opens its menu.
+TEST_F(JanelaPrincipal, AltDaJanelaAtivaVenceOMenuComAMesmaLetra)
+{
+    int gravou = 0;
+    QLineEdit* campo = nullptr;
+    QLineEdit* valor = nullptr;
+    RegistraJanela(QStringLiteral("frmAtalhos"), [&](QWidget* pai) -> QWidget* {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QStringLiteral("frmAtalhos"));
+        auto* l = new QVBoxLayout(w);
+        campo = new QLineEdit(w);
+        valor = new QLineEdit(w);
+        auto* rotulo = new QLabel(QStringLiteral("&Valor:"), w);
+        rotulo->setBuddy(valor);
+        auto* gravar = new QPushButton(QStringLiteral("&Gravar"), w);
+        QObject::connect(gravar, &QPushButton::clicked, [&gravou] { ++gravou; });
+        for (QWidget* c : {static_cast<QWidget*>(campo), static_cast<QWidget*>(rotulo), static_cast<QWidget*>(valor),
+                           static_cast<QWidget*>(gravar)})
+            l->addWidget(c);
+        return w;
+    });
+    entra();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_NE(AbreNaoModal(QStringLiteral("frmAtalhos"), janela.get(), QStringLiteral("Atalhos")), nullptr);
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(campo->hasFocus());
+
+    QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(gravou, 1);
+    EXPECT_EQ(janela->menuBar()->activeAction(), nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(valor->hasFocus());
+
+    // "&Arquivo": the window has no A of its own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_NE(janela->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(janela->menuBar()->activeAction()->text(), QStringLiteral("&Arquivo"));
+    janela->menuBar()->activeAction()->menu()->close();
+    EXPECT_EQ(gravou, 1);
 }
