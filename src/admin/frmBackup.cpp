@@ -97,12 +97,9 @@ void frmBackup::cmdLocal_Click()
         const QString banco = ArquivoDoOrgao(e.NomeBanco);
         const QString compactado = ArquivoDoOrgao(QStringLiteral("tuvo2.mdb"));
         const QString comprimido = ArquivoDoOrgao(NomeBackup);
-        plataforma::removeArquivo(compactado);  // left by an attempt that failed
-        e.BancoOrgao.compacta(compactado);
-        e.BancoOrgao.fecha();
         // The compacted copy takes the database's place by rename: Tuvo.mdb is never
         // missing, whatever fails, and the rename survives a power cut.
-        plataforma::substituiArquivo(compactado, banco);
+        e.BancoOrgao.compactaNoLugar(compactado);
         status(QStringLiteral("Compactando banco de dados..."));
         QApplication::setOverrideCursor(Qt::BusyCursor);
         plataforma::comprimeArquivo(banco, comprimido);

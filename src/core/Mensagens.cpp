@@ -2,6 +2,7 @@
 
 #include "Janelas.h"
 #include "platform/base/ArquivosDuraveis.h"
+#include "platform/base/Compressao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
 
@@ -23,6 +24,8 @@ Falha Falha::de(const std::exception& e)
         return Falha{b->origem(), b->numero(), b->descricao()};
     if (const auto* a = dynamic_cast<const plataforma::ErroArquivo*>(&e))
         return Falha{QStringLiteral("Tuvo"), a->codigo(), a->descricao()};
+    if (const auto* c = dynamic_cast<const plataforma::ErroCompressao*>(&e))
+        return Falha{QStringLiteral("Tuvo"), c->numero(), c->descricao()};
     return Falha{QStringLiteral("Tuvo"), 0, QString::fromUtf8(e.what())};
 }
 

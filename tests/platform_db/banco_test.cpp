@@ -170,6 +170,27 @@ TEST_F(BancoTeste, CompactarGeraBancoValidoComOsMesmosDadosENaoMaior)
     EXPECT_EQ(copia.consulta("SELECT SUM(Valor) FROM t").campo(0).paraMoeda(), Moeda::deCentavos(99 * 100 / 2));
 }
 
+// A work file left by an attempt that failed does not stop the next compaction; the compacted
+// copy takes the database's own name and nothing else stays behind.
+TEST_F(BancoTeste, CompactarNoLugarTrocaOArquivoPeloCompactado)
+{
+    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT COLLATE NOCASE)");
+    for (int i = 0; i < 500; ++i) banco.executa("INSERT INTO t VALUES (?, ?)", {i, QString(300, u'x')});
+    banco.executa("DELETE FROM t WHERE id >= 10");
+    const QString arquivo = banco.caminho();
+    const qint64 antes = QFileInfo(arquivo).size();
+    const QString trabalho = caminho("trabalho.mdb");
+    gravaArquivo(trabalho, "restos de uma tentativa anterior");
+
+    banco.compactaNoLugar(trabalho);
+
+    EXPECT_FALSE(banco.aberto());
+    EXPECT_FALSE(QFileInfo::exists(trabalho));
+    EXPECT_LT(QFileInfo(arquivo).size(), antes);
+    Banco compactado = Banco::abre(arquivo);
+    EXPECT_EQ(conta(compactado, "SELECT count(*) FROM t"), 10);
+}
+
 TEST_F(BancoTeste, BlobsVoltamIguaisEVazioNaoViraNulo)
 {
     banco.executa("CREATE TABLE f (id INTEGER, Arquivo BLOB)");

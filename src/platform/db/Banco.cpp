@@ -5,6 +5,7 @@
 #include "Instrucao.h"
 #include "ErroBanco.h"
 #include "TipoColuna.h"
+#include "platform/base/ArquivosDuraveis.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -276,6 +277,15 @@ void Banco::compacta(const QString& destino) const
         QFile::remove(destino);
         throw;
     }
+}
+
+void Banco::compactaNoLugar(const QString& trabalho)
+{
+    const QString banco = caminho();
+    removeArquivo(trabalho);
+    compacta(trabalho);
+    fecha();
+    substituiArquivo(trabalho, banco);
 }
 
 void Banco::executaScript(const QString& sql) const

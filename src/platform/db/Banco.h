@@ -78,6 +78,12 @@ public:
     // Writes a compacted copy of the database to `destino` (VACUUM INTO). An existing
     // destination throws ErroBanco (ArquivoJaExiste) and is left untouched.
     void compacta(const QString& destino) const;
+    // Compacts the database in its own place: writes the compacted copy to `trabalho` (a file
+    // beside it; one left there by an attempt that failed is removed first), closes the
+    // connection and renames the copy over the database file, so that the file is the old
+    // database or the compacted one whatever fails, never missing. Throws ErroBanco or
+    // ErroArquivo; the connection stays closed either way once the copy was written.
+    void compactaNoLugar(const QString& trabalho);
 
 private:
     struct Conexao;

@@ -1,0 +1,64 @@
+#pragma once
+// The build of a submission, once the court's checks found nothing: export.mdb of the body
+// folder emptied and filled with the body record and the open bimester's rows of every annex
+// due, compacted, compressed into data<BB><YY>.lrf in the body folder, copied to the
+// destination the user chose and, after a good copy, acknowledged by a printed receipt.
+//
+// The build runs as single statements, without a transaction, as the court's program always
+// did: a failure midway leaves the body record stamped and export.mdb partly filled (its box
+// says so), and writes no file. The submission file is put in place by rename only once it is
+// complete, so a failure never costs the bimester's previous file.
+//
+// The stamp the build leaves in the body record (RevisaoAtual " major.minor.revision") never
+// equals the revision the start-up check writes, so the next start hands over to the updater.
+#include "platform/report/ControleRelatorio.h"
+
+#include <QString>
+#include <functional>
+
+// What the build shows and reads on the submission window.
+class PainelGeracao {
+public:
+    // The status line, then a chance for the window to repaint.
+    virtual void status(const QString& texto) = 0;
+    // Writes the count beside the first row of the list that shows `numero` and has none yet.
+    virtual void MarcaAnexoGravado(int numero, qint32 quantidade) = 0;
+    // The busy indicator shown while the file is compressed.
+    virtual void mostraCompressao(bool visivel) = 0;
+    // The folder that receives the file.
+    virtual QString destino() const = 0;
+    // The report control the receipt is printed through.
+    virtual plataforma::relatorio::ControleRelatorio& relatorio() = 0;
+
+protected:
+    ~PainelGeracao() = default;
+};
+
+class GeracaoSubmissao {
+public:
+    explicit GeracaoSubmissao(PainelGeracao& painel);
+
+    // The whole build, from emptying export.mdb to the receipt; reports its own failures
+    // ("Erro ao Limpar Banco de Dados", "Erro ao Gravar no Banco de Dados", the copy's box,
+    // "Erro ao Gerar Resumo") and always returns.
+    void GeraBancoExportacao();
+    // The receipt alone: tabResumo rewritten with one line per annex due, then resumo.rpt
+    // printed, two copies. A failure shows "Erro ao Gerar Resumo"; the lines written stay.
+    void GeraResumo();
+
+    // How the submission file is compressed (plataforma::comprimeArquivo); tests put a failing
+    // one in its place.
+    std::function<void(const QString& origem, const QString& destino)> comprime;
+
+    // The name of the open bimester's submission file: "data" + BB + YY + ".lrf".
+    static QString NomeArquivo();
+
+private:
+    void LimpaBancoExportacao();
+    // The copies into export.mdb: the body record, every annex due, the responsible persons.
+    void copiaDados(const QString& tipoMenu);
+    // Compaction, compression, copy to the destination and receipt.
+    void geraArquivo();
+
+    PainelGeracao& painel_;
+};
