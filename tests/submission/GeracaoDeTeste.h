@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 // Records the status texts (each with the number of boxes shown before it) and the marks.
@@ -74,13 +75,15 @@ protected:
     QString pastaOrgao() const { return programa.arquivo(QStringLiteral("ORG")); }
     QString arquivoOrgao(const QString& nome) const { return pastaOrgao() + u'/' + nome; }
 
+public:
     static void executa(const char* sql, const QList<plataforma::db::Valor>& valores = {})
     {
         estado().BancoOrgao.executa(QString::fromUtf8(sql), valores);
     }
 
     // One row of `tabela` in bimester `bimestre`, every column given a value of its declared
-    // type made from `n` (so rows of different `n` never share a key).
+    // type made from `n` (so rows of different `n` never share a key), except those `fixos`
+    // names (in any letter case).
     static void linhaGenerica(const QString& tabela, const QString& bimestre, int n,
                               const QMap<QString, plataforma::db::Valor>& fixos = {})
     {
@@ -93,7 +96,10 @@ protected:
             const QString nome = rs.campo(0).paraTexto();
             const QString tipo = rs.campo(1).paraTexto();
             Valor v;
-            if (fixos.contains(nome)) v = fixos.value(nome);
+            const auto fixo = std::find_if(fixos.keyBegin(), fixos.keyEnd(), [&](const QString& k) {
+                return k.compare(nome, Qt::CaseInsensitive) == 0;
+            });
+            if (fixo != fixos.keyEnd()) v = fixos.value(*fixo);
             else if (nome.compare(QStringLiteral("BimReferencia"), Qt::CaseInsensitive) == 0) v = bimestre;
             else if (tipo.contains(QStringLiteral("CURRENCY"))) v = Moeda::deCentavos(100 * n);
             else if (tipo.contains(QStringLiteral("INT"))) v = n;
@@ -111,6 +117,7 @@ protected:
                       valores);
     }
 
+protected:
     // The submission database, opened on its own.
     plataforma::db::Banco exportacao() const { return plataforma::db::Banco::abre(arquivoOrgao(QStringLiteral("export.mdb"))); }
     // Tables of export.mdb that hold rows, with their counts.
