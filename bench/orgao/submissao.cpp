@@ -1,0 +1,191 @@
+// The build of the submission on the open bimester of the state-size body, every annex due:
+// its time split into emptying, copies, compaction, compression and receipt, beside its
+// twins: the same copies as plain INSERT … SELECT through SQLite with nothing of ours in
+// between, and VACUUM INTO + comprimeArquivo of the same filled submission database.
+#include "core/EstadoTrabalho.h"
+#include "platform/base/Compressao.h"
+#include "submission/GeracaoSubmissao.h"
+#include "submission/TabelasExportacao.h"
+#include "support/Bench.h"
+#include "support/Instalacao.h"
+#include "support/SqliteDireto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+// Times the moments the build tells the window about.
+class PainelCronometrado : public PainelGeracao {
+public:
+    explicit PainelCronometrado(QString destino) : destino_(std::move(destino)) {}
+    double copiando = 0, ultimaMarca = 0, compactado = 0, copiandoArquivo = 0, resumo = 0, fim = 0;
+    QStringList marcas;
+
+    void status(const QString& texto) override
+    {
+        const double t = bancada::agoraMs();
+        if (texto == u"Copiando dados para o banco...") copiando = t;
+        else if (texto.startsWith(u"Copiando para ")) copiandoArquivo = t;
+        else if (texto == u"Gerando relatório das informações...") resumo = t;
+        fim = t;
+    }
+    void MarcaAnexoGravado(int numero, qint32 quantidade) override
+    {
+        ultimaMarca = bancada::agoraMs();
+        marcas << QStringLiteral("%1: %2").arg(numero).arg(quantidade);
+    }
+    void mostraCompressao(bool visivel) override
+    {
+        if (visivel) compactado = bancada::agoraMs();
+    }
+    QString destino() const override { return destino_; }
+    plataforma::relatorio::ControleRelatorio& relatorio() override { return *rpt_; }
+
+private:
+    QString destino_;
+    std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt_ = plataforma::relatorio::CriaControleRelatorio();
+};
+
+double megabytes(const QString& arquivo) { return double(QFileInfo(arquivo).size()) / 1e6; }
+
+void copia(const QString& origem, const QString& destino)
+{
+    QFile::remove(destino);
+    if (!QFile::copy(origem, destino)) bancada::falha(QStringLiteral("não foi possível copiar %1").arg(origem));
+    QFile::setPermissions(destino, QFile::permissions(destino) | QFile::WriteOwner);
+}
+
+// The copies done the plainest way: the same rows, one INSERT … SELECT * per table.
+void copiasDiretas(const QString& banco, const QString& exportacao, const QString& bim)
+{
+    bancada::SqliteDireto direto(banco);
+    direto.executa(QStringLiteral("ATTACH '%1' AS e").arg(exportacao));
+    for (const QString& t : TabelasExportacao()) direto.executa(QStringLiteral("DELETE FROM e.%1").arg(t));
+    direto.executa(QStringLiteral("INSERT INTO e.tabChave SELECT * FROM tabChave"));
+    for (const CopiaAnexo& a : CopiasPorAnexo())
+        for (const TabelaCopiada& t : a.tabelas) {
+            QString filtro;
+            if (t.linhas == LinhasCopiadas::DoBimestre) filtro = QStringLiteral(" WHERE BimReferencia = '%1'").arg(bim);
+            else if (t.linhas == LinhasCopiadas::MesesAnexo03)
+                filtro = QStringLiteral(" WHERE AnoMes IN ('%1')").arg(MesesAnexo03(QStringLiteral("F"), bim).join(QStringLiteral("','")));
+            direto.executa(QStringLiteral("INSERT INTO e.%1 SELECT * FROM %1%2").arg(t.nome, filtro));
+        }
+    for (const QString& t : TabelasResponsaveis())
+        direto.executa(QStringLiteral("INSERT INTO e.%1 SELECT * FROM %1 WHERE BimReferencia = '%2'").arg(t, bim));
+    direto.executa(QStringLiteral("DETACH e"));
+}
+
+}  // namespace
+
+TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, compactação, compressão, recibo)")
+{
+    const QString bim = bancada::bimestres(ctx.volumes).last();
+    bancada::Instalacao inst(ctx.corpo, bim);
+    const QString modelo = qEnvironmentVariable("TUVO_PROGRAMA_MODELO");
+    const QString exportacao = QDir(inst.pastaOrgao()).filePath(QStringLiteral("export.mdb"));
+    copia(QDir(modelo).filePath(QStringLiteral("data/export.mdb")), exportacao);
+    copia(QDir(modelo).filePath(QStringLiteral("data/resumo.rpt")), QDir(inst.pastaOrgao()).filePath(QStringLiteral("resumo.rpt")));
+    for (int i = 1; i <= 43; ++i) estado().AnexosObrigatorios[size_t(i)] = 1;
+    // Anexo 22A's receipt line reads the bimester's one row: a body that has none gets it.
+    estado().BancoOrgao.executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo22aMovimento (BimReferencia) VALUES (?)"), {bim});
+
+    QTemporaryDir fora;
+    const QString destino = QDir(fora.path()).filePath(QStringLiteral("data%1%2.lrf").arg(bim.mid(4, 2), bim.mid(2, 2)));
+    const QString arquivo = QDir(inst.pastaOrgao()).filePath(QFileInfo(destino).fileName());
+    const QString compactadoGemeo = QDir(fora.path()).filePath(QStringLiteral("gemeo.mdb"));
+    const QString comprimidoGemeo = QDir(fora.path()).filePath(QStringLiteral("gemeo.lrf"));
+    const QString bancoGemeo = QDir(fora.path()).filePath(QStringLiteral("corpo.mdb"));
+    const QString exportacaoGemeo = QDir(fora.path()).filePath(QStringLiteral("export.mdb"));
+    copia(inst.banco(), bancoGemeo);
+    copia(QDir(modelo).filePath(QStringLiteral("data/export.mdb")), exportacaoGemeo);
+
+    // The program's build, several times, with its parts timed.
+    bancada::Tempos limpeza, copias, compactacao, compressao, resumo, todo;
+    QStringList marcas;
+    for (int i = 0; i <= ctx.repeticoes; ++i) {
+        QFile::remove(destino);
+        inst.servicos.dialogos.limpa();
+        PainelCronometrado painel(QDir::toNativeSeparators(fora.path()) + QDir::separator());
+        GeracaoSubmissao g(painel);
+        double inicioCompressao = 0, fimCompressao = 0;
+        g.comprime = [&](const QString& origem, const QString& alvo) {
+            inicioCompressao = bancada::agoraMs();
+            plataforma::comprimeArquivo(origem, alvo);
+            fimCompressao = bancada::agoraMs();
+        };
+        const double t0 = bancada::agoraMs();
+        g.GeraBancoExportacao();
+        const double t1 = bancada::agoraMs();
+        const QStringList caixas = inst.servicos.dialogos.textos();
+        if (caixas.size() != 1 || painel.fim == 0 || !QFileInfo::exists(destino))
+            bancada::falha(QStringLiteral("a geração não terminou bem: %1").arg(caixas.join(QStringLiteral(" | "))));
+        if (i == 0) continue;  // warm-up
+        marcas = painel.marcas;
+        limpeza.ms << painel.copiando - t0;
+        copias.ms << painel.ultimaMarca - painel.copiando;
+        compactacao.ms << inicioCompressao - painel.ultimaMarca;
+        compressao.ms << fimCompressao - inicioCompressao;
+        resumo.ms << t1 - painel.resumo;
+        todo.ms << t1 - t0;
+    }
+    const auto linha = [&](const char* nome, const bancada::Tempos& t) {
+        ctx.relatorio->informa(QStringLiteral("%1 mín %2 ms   mediana %3 ms")
+                                   .arg(QString::fromUtf8(nome).leftJustified(34))
+                                   .arg(t.minimo(), 8, 'f', 1)
+                                   .arg(t.mediana(), 8, 'f', 1));
+    };
+    ctx.relatorio->informa(QStringLiteral("contagens: %1").arg(marcas.join(QStringLiteral(", "))));
+    linha("esvaziamento do export.mdb", limpeza);
+    linha("cópias para o export.mdb", copias);
+    linha("compactação (e cópia dos responsáveis)", compactacao);
+    linha("compressão", compressao);
+    linha("recibo (tabResumo e impressão)", resumo);
+    linha("geração inteira", todo);
+
+    // The twins: the same copies straight through SQLite, then the filled database compacted
+    // and compressed without anything of ours around it.
+    bancada::Tempos copiasGemeo, vacuumGemeo, compressaoGemeo;
+    for (int i = 0; i <= ctx.repeticoes; ++i) {
+        QFile::remove(compactadoGemeo);
+        QFile::remove(comprimidoGemeo);
+        double t = bancada::agoraMs();
+        copiasDiretas(bancoGemeo, exportacaoGemeo, bim);
+        const double c = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        bancada::SqliteDireto(exportacaoGemeo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactadoGemeo));
+        const double v = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        plataforma::comprimeArquivo(compactadoGemeo, comprimidoGemeo);
+        const double z = bancada::agoraMs() - t;
+        if (i == 0) continue;
+        copiasGemeo.ms << c;
+        vacuumGemeo.ms << v;
+        compressaoGemeo.ms << z;
+    }
+    linha("gêmeo: INSERT … SELECT direto", copiasGemeo);
+    linha("gêmeo: VACUUM INTO", vacuumGemeo);
+    linha("gêmeo: comprimeArquivo", compressaoGemeo);
+    ctx.relatorio->informa(QStringLiteral("export.mdb compactado %1 MB; %2 %3 MB (razão %4); gêmeo %5 MB; %6 núcleos")
+                               .arg(megabytes(exportacao), 0, 'f', 2)
+                               .arg(QFileInfo(arquivo).fileName())
+                               .arg(megabytes(arquivo), 0, 'f', 2)
+                               .arg(megabytes(arquivo) / megabytes(exportacao), 0, 'f', 3)
+                               .arg(megabytes(comprimidoGemeo), 0, 'f', 2)
+                               .arg(QThread::idealThreadCount()));
+
+    bancada::Par copiasPar{copias, copiasGemeo};
+    ctx.relatorio->compara(QStringLiteral("submissão: cópias"), ctx.escala, QStringLiteral("GeraBancoExportacao"),
+                           QStringLiteral("INSERT … SELECT direto"), copiasPar, 0);
+    bancada::Tempos arquivoPrograma, arquivoGemeo;
+    for (qsizetype i = 0; i < compactacao.ms.size(); ++i) {
+        arquivoPrograma.ms << compactacao.ms[i] + compressao.ms[i];
+        arquivoGemeo.ms << vacuumGemeo.ms[i] + compressaoGemeo.ms[i];
+    }
+    ctx.relatorio->compara(QStringLiteral("submissão: compactação + compressão"), ctx.escala,
+                           QStringLiteral("compactação no lugar + compressão"), QStringLiteral("VACUUM INTO + comprimeArquivo"),
+                           bancada::Par{arquivoPrograma, arquivoGemeo}, 0);
+}
