@@ -166,7 +166,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
         vacuumGemeo.ms << v;
         compressaoGemeo.ms << z;
     }
-    linha("gêmeo: INSERT … SELECT direto", copiasGemeo);
+    linha("gêmeo: DELETE + INSERT … SELECT direto", copiasGemeo);
     linha("gêmeo: VACUUM INTO", vacuumGemeo);
     linha("gêmeo: comprimeArquivo", compressaoGemeo);
     ctx.relatorio->informa(QStringLiteral("export.mdb compactado %1 MB; %2 %3 MB (razão %4); gêmeo %5 MB; %6 núcleos")
@@ -177,10 +177,12 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
                                .arg(megabytes(comprimidoGemeo), 0, 'f', 2)
                                .arg(QThread::idealThreadCount()));
 
-    bancada::Par copiasPar{copias, copiasGemeo};
-    ctx.relatorio->compara(QStringLiteral("submissão: cópias"), ctx.escala, QStringLiteral("GeraBancoExportacao"),
-                           QStringLiteral("INSERT … SELECT direto"), copiasPar, 0);
-    bancada::Tempos arquivoPrograma, arquivoGemeo;
+    // The twin empties and copies in one go: the program's emptying and copies together.
+    bancada::Tempos bancoPrograma, arquivoPrograma, arquivoGemeo;
+    for (qsizetype i = 0; i < copias.ms.size(); ++i) bancoPrograma.ms << limpeza.ms[i] + copias.ms[i];
+    ctx.relatorio->compara(QStringLiteral("submissão: esvaziamento + cópias"), ctx.escala,
+                           QStringLiteral("LimpaBancoExportacao + cópias"), QStringLiteral("DELETE + INSERT … SELECT direto"),
+                           bancada::Par{bancoPrograma, copiasGemeo}, 0);
     for (qsizetype i = 0; i < compactacao.ms.size(); ++i) {
         arquivoPrograma.ms << compactacao.ms[i] + compressao.ms[i];
         arquivoGemeo.ms << vacuumGemeo.ms[i] + compressaoGemeo.ms[i];
