@@ -4,7 +4,9 @@
 #include "AdminDeTeste.h"
 #include "admin/frmBackup.h"
 
-#include <QProcess>
+#include "support/ArquivosDeTeste.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,19 +30,10 @@ TEST_F(BackupPython, PythonExpandeOBackupNoBancoCompactadoByteAByte)
     clica(j.cmdLocal);
     ASSERT_EQ(mensagens(), QStringList{QStringLiteral("Backup Realizado com Sucesso!")});
 
-    const QString expandido = fora.filePath(QStringLiteral("expandido.mdb"));
-    QProcess p;
-    p.setStandardOutputFile(expandido);
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
-             destino});
-    ASSERT_TRUE(p.waitForFinished(60000)) << "python3 não encontrado (scripts/deps o instala)";
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QFile a(expandido), b(QDir(programa.caminho()).filePath(QStringLiteral("PMA/Tuvo.mdb")));
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const auto bytes = expandeComPython(destino);
+    ASSERT_TRUE(bytes.has_value());
+    QFile b(QDir(programa.caminho()).filePath(QStringLiteral("PMA/Tuvo.mdb")));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    const QByteArray bytes = a.readAll();
-    EXPECT_GT(bytes.size(), 2 * 1024 * 1024);
-    EXPECT_TRUE(bytes == b.readAll());
+    EXPECT_GT(bytes->size(), 2 * 1024 * 1024);
+    EXPECT_TRUE(*bytes == b.readAll());
 }

@@ -179,27 +179,6 @@ TEST(Compressao, DestinoImpossivelDeGravarEErro)
 
 namespace {
 
-// Expands with Python's zlib module, a zlib reader that is not ours; nullopt when it refuses
-// the stream (its message goes to the test log).
-std::optional<QByteArray> expandeComPython(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
-             arquivo});
-    if (!p.waitForStarted()) {
-        ADD_FAILURE() << "python3 não encontrado (scripts/deps o instala)";
-        return std::nullopt;
-    }
-    p.waitForFinished(60000);
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::cerr << "python3: " << p.readAllStandardError().toStdString();
-        return std::nullopt;
-    }
-    return p.readAllStandardOutput();
-}
-
 // zlib's own one-call inflate of a whole stream.
 std::optional<QByteArray> expandeComZlib(const QByteArray& fluxo, qsizetype tamanho)
 {

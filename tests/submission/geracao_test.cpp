@@ -4,9 +4,9 @@
 #include "core/Versao.h"
 #include "platform/base/Compressao.h"
 #include "submission/TabelasExportacao.h"
+#include "support/ArquivosDeTeste.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 using plataforma::db::Valor;
 
@@ -123,14 +123,7 @@ TEST_F(Geracao, ArquivoDoBimestreNaPastaDoOrgaoENoDestino)
     EXPECT_EQ(bytes(QDir(fora.path()).filePath(QStringLiteral("data0512.lrf"))), lrf);
     EXPECT_FALSE(QFileInfo::exists(arquivoOrgao(QStringLiteral("export2.mdb"))));
     // A reader that is not ours expands it into export.mdb, byte for byte.
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
-             arquivo});
-    ASSERT_TRUE(p.waitForFinished(60000)) << "python3 não encontrado (scripts/deps o instala)";
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardOutput() == bytes(arquivoOrgao(QStringLiteral("export.mdb"))));
+    EXPECT_EQ(expandeComPython(arquivo), std::optional<QByteArray>(bytes(arquivoOrgao(QStringLiteral("export.mdb")))));
 
     // The box comes after the compression and before the copy; success is told last.
     ASSERT_EQ(dialogos.caixas().size(), 1);
