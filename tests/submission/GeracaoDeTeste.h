@@ -2,7 +2,7 @@
 // A body ready to submit: body "P001" in folder "ORG" with bimester 201205 open, its empty
 // submission database export.mdb beside its database, no annex due, the report control
 // recorded. The build is run through a panel that records what the window would show.
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/db/Banco.h"
 #include "submission/GeracaoSubmissao.h"
 #include "support/RelatoriosGravados.h"
@@ -106,7 +106,7 @@ public:
             else if (tipo.contains(QStringLiteral("DATE"))) v = QDate(2012, 1, 1).addDays(n);
             else if (tipo.contains(QStringLiteral("BOOL"))) v = false;
             else if (tipo.contains(QStringLiteral("BLOB"))) v = QByteArray("foto");
-            else if (tipo.contains(QStringLiteral("REAL")) || tipo.contains(QStringLiteral("DOUBLE"))) v = double(n);
+            else if (tipo.contains(QStringLiteral("REAL")) || tipo.contains(QStringLiteral("DOUBLE"))) v = Valor(double(n));
             else v = QStringLiteral("T%1").arg(n);
             colunas << u'"' + nome + u'"';
             marcas << QStringLiteral("?");
