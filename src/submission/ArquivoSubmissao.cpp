@@ -5,6 +5,7 @@
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "platform/base/Caminhos.h"
 #include "platform/db/Banco.h"
 #include "platform/servicos/Servicos.h"
 
@@ -32,8 +33,10 @@ void GeracaoSubmissao::geraArquivo()
     const QString destino = painel_.destino();
     painel_.status(QStringLiteral("Copiando para ") + destino + QStringLiteral("..."));
     // A copy refused or cancelled, or an older file of that name the user chose to keep at
-    // the destination, is a failed copy: no receipt for a file that is not there.
-    if (CopiaArquivo(arquivo, destino)) {
+    // the destination, is a failed copy: no receipt for a file that is not there. The file is
+    // copied under its own name into the folder: a folder that is gone (a disk taken out)
+    // fails the copy instead of receiving a file named after it.
+    if (CopiaArquivo(arquivo, plataforma::juntaCaminho(destino, NomeArquivo()))) {
         GeraResumo();
         painel_.status(QStringLiteral("Informações gravadas com sucesso."));
     } else {

@@ -221,6 +221,16 @@ TEST_F(Geracao, CopiaQueFalhaNaoImprimeRecibo)
         painel.pasta = pasta;
     }
     {
+        // A folder that is gone: no file takes its name.
+        SCOPED_TRACE("pasta que não existe mais");
+        const QString pasta = painel.pasta;
+        painel.pasta = QDir(fora.path()).filePath(QStringLiteral("retirado")) + QDir::separator();
+        gera();
+        confere();
+        EXPECT_FALSE(QFileInfo::exists(QDir(fora.path()).filePath(QStringLiteral("retirado"))));
+        painel.pasta = pasta;
+    }
+    {
         SCOPED_TRACE("arquivo antigo mantido no destino");
         const QString antigo = QDir(fora.path()).filePath(QStringLiteral("data0512.lrf"));
         grava(antigo, "de outra geração");
