@@ -241,6 +241,17 @@ TEST_F(Geracao, CopiaQueFalhaNaoImprimeRecibo)
     }
 }
 
+// A receipt that fails does not undo the copy: the file went, and the status says so.
+TEST_F(Geracao, ReciboQueFalhaNaoDesfazAGeracao)
+{
+    abre();
+    devido({22});
+    gera();
+    EXPECT_EQ(caixasDeErro(), QStringList{"Erro ao Gerar Resumo|Mensagem do Sistema"});
+    EXPECT_TRUE(QFileInfo::exists(QDir(fora.path()).filePath(QStringLiteral("data0512.lrf"))));
+    EXPECT_EQ(painel.textos().mid(4), (QStringList{"Gerando relatório das informações...", "Informações gravadas com sucesso."}));
+}
+
 // Without export.mdb: the emptying says so, the first copy too; the body record is stamped
 // already, and no file is written.
 TEST_F(Geracao, SemBancoDeExportacaoDuasCaixasENenhumArquivo)
