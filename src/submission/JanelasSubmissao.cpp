@@ -1,9 +1,11 @@
 #include "JanelasSubmissao.h"
 
 #include "core/Janelas.h"
+#include "frmGerarDisquete.h"
 #include "frmProblemas.h"
 
 void RegistraJanelasSubmissao()
 {
     RegistraJanela<frmProblemas>();
+    RegistraJanela<frmGerarDisquete>();
 }
