@@ -133,15 +133,15 @@ bool CopiaArquivo(const QString& origem, const QString& destino)
         if (!QDir().mkpath(destinoLocal)) return falhou();
     }
 
-    QProgressDialog progresso(QStringLiteral("Copiando..."), QStringLiteral("Cancelar"), 0, int(fontes.size()));
-    progresso.setWindowModality(Qt::ApplicationModal);
-    progresso.setMinimumDuration(500);
-    // A file the user would not have replaced was not copied: the copy as a whole failed, so
-    // no caller reports it as made or removes its source. The other files still go.
+    // Every replace question is answered before the progress window exists: that window comes
+    // up on its own after a moment and would cover a question still waiting for the user.
+    // A file the user would not have replaced is not copied: the copy as a whole failed, so no
+    // caller reports it as made or removes its source. The other files still go.
     bool recusado = false;
-    for (int i = 0; i < fontes.size(); ++i) {
-        const QString alvo = paraPasta ? QDir(destinoLocal).filePath(QFileInfo(fontes[i]).fileName()) : destinoLocal;
-        if (QFileInfo(alvo).absoluteFilePath() == QFileInfo(fontes[i]).absoluteFilePath()) return falhou();
+    QList<std::pair<QString, QString>> copias;
+    for (const QString& fonte : fontes) {
+        const QString alvo = paraPasta ? QDir(destinoLocal).filePath(QFileInfo(fonte).fileName()) : destinoLocal;
+        if (QFileInfo(alvo).absoluteFilePath() == QFileInfo(fonte).absoluteFilePath()) return falhou();
         if (QFileInfo::exists(alvo)) {
             const auto r = dlg.perguntaComCancelar(
                 QStringLiteral("O arquivo \"%1\" já existe.\rDeseja substituí-lo?").arg(QFileInfo(alvo).fileName()),
@@ -152,7 +152,14 @@ bool CopiaArquivo(const QString& origem, const QString& destino)
                 continue;
             }
         }
-        if (!copiaUm(fontes[i], alvo, progresso)) return falhou();
+        copias.append({fonte, alvo});
+    }
+
+    QProgressDialog progresso(QStringLiteral("Copiando..."), QStringLiteral("Cancelar"), 0, int(copias.size()));
+    progresso.setWindowModality(Qt::ApplicationModal);
+    progresso.setMinimumDuration(500);
+    for (int i = 0; i < copias.size(); ++i) {
+        if (!copiaUm(copias[i].first, copias[i].second, progresso)) return falhou();
         progresso.setValue(i + 1);
     }
     return recusado ? falhou() : true;

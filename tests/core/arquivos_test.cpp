@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QMainWindow>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -95,6 +97,35 @@ TEST_F(Arquivos, CuringaComUmArquivoRecusadoCopiaOsOutrosEFalha)
     EXPECT_EQ(le(dir.filePath("destino/b.rpt")), "novo B");
     EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("O arquivo \"a.rpt\" já existe.\rDeseja substituí-lo?"),
                                               QStringLiteral("Operação de cópia falhou.")}));
+}
+
+// The progress window comes up on its own after a moment; had it been made before a replace
+// question, it would cover that question and the user could answer neither.
+TEST_F(Arquivos, PerguntaDeSubstituicaoAntesDaJanelaDeProgresso)
+{
+    struct DialogosQueOlham : DialogosRoteirizado {
+        QList<bool> progressoExistia;
+        plataforma::Resposta perguntaComCancelar(const QString& texto, const QString& titulo, plataforma::Icone icone,
+                                                 plataforma::Resposta padrao) override
+        {
+            bool existe = false;
+            for (QWidget* w : QApplication::topLevelWidgets()) existe = existe || qobject_cast<QProgressDialog*>(w);
+            progressoExistia << existe;
+            return DialogosRoteirizado::perguntaComCancelar(texto, titulo, icone, padrao);
+        }
+    } olhando;
+    plataforma::ServicosInstalados instalados({.dialogos = &olhando});
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("origem");
+    QDir(dir.path()).mkpath("destino");
+    for (const char* f : {"a.rpt", "b.rpt", "c.rpt"}) escreve(dir.filePath(QStringLiteral("origem/") + f), "novo");
+    for (const char* f : {"b.rpt", "c.rpt"}) escreve(dir.filePath(QStringLiteral("destino/") + f), "velho");
+    olhando.sim().nao();
+    EXPECT_FALSE(CopiaArquivo(dir.filePath("origem/*.rpt"), dir.filePath("destino")));
+    EXPECT_EQ(olhando.progressoExistia, (QList<bool>{false, false}));
+    EXPECT_EQ(le(dir.filePath("destino/a.rpt")), "novo");
+    EXPECT_EQ(le(dir.filePath("destino/b.rpt")), "novo");
+    EXPECT_EQ(le(dir.filePath("destino/c.rpt")), "velho");
 }
 
 TEST_F(Arquivos, CopiaParaDestinoInacessivelFalha)
