@@ -27,7 +27,7 @@ public:
     Resposta perguntaComCancelar(const QString&, const QString&, Icone, Resposta) override { return Resposta::Nao; }
     std::optional<QString> entradaTexto(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QString abreArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString salvaArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString salvaArquivo(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString escolhePasta(const QString&, const QString&) override { return {}; }
 };
 

@@ -37,7 +37,7 @@ public:
     }
     std::optional<QString> entradaTexto(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QString abreArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString salvaArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString salvaArquivo(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString escolhePasta(const QString&, const QString&) override { return {}; }
 };
 

@@ -145,8 +145,10 @@ void frmGerarDisquete::CarregaListaAnexos()
 
 void frmGerarDisquete::cmdArquivo_Click()
 {
+    // Only the folder is taken here: whether to replace a file already there is asked by the
+    // copy, once, when the file is written.
     const QString caminho = plataforma::servicos().dialogos().salvaArquivo(
-        QString(), QString(), QDir(txtArquivo->text()).filePath(GeracaoSubmissao::NomeArquivo()));
+        QString(), QString(), QDir(txtArquivo->text()).filePath(GeracaoSubmissao::NomeArquivo()), false);
     if (caminho.isEmpty()) return;
     // Only the folder is kept: the file always takes the bimester's name.
     const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));

@@ -142,6 +142,7 @@ TEST_F(JanelaSubmissao, DestinoEscolhido)
     dialogos.escolhe(QDir(pastaSaida()).filePath(QStringLiteral("outro.lrf")));
     clica(j->cmdArquivo);
     EXPECT_EQ(QFileInfo(dialogos.caixas()[0].inicial).fileName(), QStringLiteral("data0512.lrf"));
+    EXPECT_FALSE(dialogos.caixas()[0].confirmaSubstituicao);  // the copy asks, once
     EXPECT_EQ(j->txtArquivo->text(), QDir::toNativeSeparators(pastaSaida()) + QDir::separator());
 
     dialogos.cancela();

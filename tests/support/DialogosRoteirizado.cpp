@@ -146,10 +146,10 @@ std::optional<QString> DialogosRoteirizado::entradaTexto(const QString& pergunta
 }
 
 QString DialogosRoteirizado::escolhaDeArquivo(Tipo tipo, const QString& titulo, const QString& filtro,
-                                              const QString& inicial)
+                                              const QString& inicial, bool confirmaSubstituicao)
 {
     tomaAtivacao();
-    Caixa c{tipo, titulo, titulo, Icone::Nenhum, {}, {}, inicial, filtro, {}};
+    Caixa c{tipo, titulo, titulo, Icone::Nenhum, {}, {}, inicial, filtro, {}, confirmaSubstituicao};
     const auto r = proxima({Tecla::Caminho, Tecla::Cancela}, c);
     const QString caminho = r && r->tecla == Tecla::Caminho ? r->valor : QString();
     c.resposta = caminho.isEmpty() ? QStringLiteral("Cancelar") : caminho;
@@ -162,9 +162,10 @@ QString DialogosRoteirizado::abreArquivo(const QString& titulo, const QString& f
     return escolhaDeArquivo(Tipo::AbreArquivo, titulo, filtro, inicial);
 }
 
-QString DialogosRoteirizado::salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial)
+QString DialogosRoteirizado::salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial,
+                                          bool confirmaSubstituicao)
 {
-    return escolhaDeArquivo(Tipo::SalvaArquivo, titulo, filtro, inicial);
+    return escolhaDeArquivo(Tipo::SalvaArquivo, titulo, filtro, inicial, confirmaSubstituicao);
 }
 
 QString DialogosRoteirizado::escolhePasta(const QString& titulo, const QString& inicial)

@@ -25,6 +25,7 @@ public:
         QString inicial;     // default text of an input; starting path of a chooser
         QString filtro;      // filter of a file chooser
         QString resposta;    // what the box gave back: "OK", "Sim", "Não", "Cancelar", a text or a path
+        bool confirmaSubstituicao = false;  // a save chooser that asks before replacing a file
     };
 
     ~DialogosRoteirizado() override;
@@ -53,7 +54,8 @@ public:
                                              plataforma::Resposta padrao) override;
     std::optional<QString> entradaTexto(const QString& pergunta, const QString& titulo, const QString& padrao) override;
     QString abreArquivo(const QString& titulo, const QString& filtro, const QString& inicial) override;
-    QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial) override;
+    QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial,
+                         bool confirmaSubstituicao = true) override;
     QString escolhePasta(const QString& titulo, const QString& inicial) override;
 
 private:
@@ -65,7 +67,8 @@ private:
     // Takes the head of the queue when it is one of `aceitas`; otherwise fails the test and
     // gives nothing (a wrongly kinded head is consumed, so one mistake fails once).
     std::optional<Roteiro> proxima(std::initializer_list<Tecla> aceitas, const Caixa& caixa);
-    QString escolhaDeArquivo(Tipo tipo, const QString& titulo, const QString& filtro, const QString& inicial);
+    QString escolhaDeArquivo(Tipo tipo, const QString& titulo, const QString& filtro, const QString& inicial,
+                             bool confirmaSubstituicao = false);
     void tomaAtivacao() const;
 
     QList<Roteiro> fila_;

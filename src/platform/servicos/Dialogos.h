@@ -33,9 +33,11 @@ public:
 
     // File and folder choosers: the chosen path, or an empty text when cancelled. `filtro` is
     // in Qt's form ("Arquivos LRF (*.lrf);;Todos os arquivos (*.*)"); `inicial` is a folder
-    // or a file path to start from.
+    // or a file path to start from. A save chooser that only picks where a file will go (the
+    // copy asks later) does not ask about replacing an existing file: `confirmaSubstituicao`.
     virtual QString abreArquivo(const QString& titulo, const QString& filtro, const QString& inicial = {}) = 0;
-    virtual QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial = {}) = 0;
+    virtual QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial = {},
+                                 bool confirmaSubstituicao = true) = 0;
     virtual QString escolhePasta(const QString& titulo, const QString& inicial = {}) = 0;
 };
 

@@ -93,9 +93,11 @@ QString DialogosQt::abreArquivo(const QString& titulo, const QString& filtro, co
     return QFileDialog::getOpenFileName(pai(), titulo, inicial, filtro);
 }
 
-QString DialogosQt::salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial)
+QString DialogosQt::salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial,
+                                 bool confirmaSubstituicao)
 {
-    return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtro);
+    return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtro, nullptr,
+                                        confirmaSubstituicao ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 QString DialogosQt::escolhePasta(const QString& titulo, const QString& inicial)

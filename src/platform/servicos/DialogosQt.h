@@ -16,7 +16,8 @@ public:
     std::optional<QString> entradaTexto(const QString& pergunta, const QString& titulo,
                                         const QString& padrao) override;
     QString abreArquivo(const QString& titulo, const QString& filtro, const QString& inicial) override;
-    QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial) override;
+    QString salvaArquivo(const QString& titulo, const QString& filtro, const QString& inicial,
+                         bool confirmaSubstituicao = true) override;
     QString escolhePasta(const QString& titulo, const QString& inicial) override;
 };
 
