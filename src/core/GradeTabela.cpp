@@ -93,7 +93,7 @@ bool RecusaMoedaIlegivel(GradeNaoVinculada* grade, const QList<int>& colunas)
 
 void GradeTabela::antesDeGravar(bool& cancelar)
 {
-    if (RecusaMoedaIlegivel(grade_, moeda_)) {
+    if (recusaMoedaAntes && RecusaMoedaIlegivel(grade_, moeda_)) {
         cancelar = true;
         return;
     }
@@ -118,7 +118,7 @@ void GradeTabela::liga()
     auto* g = grade_;
     g->RowRead = [this](int r, BufferLinha& b) { linhas.leLinha(r, b); };
     g->KeyPress = [this](int& tecla) {
-        if (moeda_.contains(grade_->coluna()))
+        if (teclaValorNaMoeda && moeda_.contains(grade_->coluna()))
             TeclaValor(tecla);
         else if (teclas)
             teclas(tecla);
@@ -127,6 +127,7 @@ void GradeTabela::liga()
     g->RowAdd = [this](BufferLinha& b, bool& cancelar) {
         plataforma::ui::Ampulheta ampulheta;
         try {
+            if (antesDeIncluir) antesDeIncluir(b);
             vinculo.insere([&b](int c) { return b.valor(c); });
             linhas.marcaGuardada(linhas.acrescenta(b));
         } catch (const std::exception& ex) {

@@ -65,6 +65,14 @@ public:
     std::function<void(bool& cancelar)> regraLinha;
     std::function<void(int& tecla)> teclas;
     QString avisoChaveRepetida;
+    // RowAdd, before the insert: writes into the new row what no one typed (its new key). A
+    // throw fails the add with the form's box: nothing is stored and the row stays pending.
+    std::function<void(plataforma::ui::BufferLinha&)> antesDeIncluir;
+    // false: a money cell that does not read as money is not refused before the commit; the
+    // add or update itself then fails with its own box, and nothing is stored.
+    bool recusaMoedaAntes = true;
+    // false: the money columns take `teclas` like the others, instead of TeclaValor.
+    bool teclaValorNaMoeda = true;
 
     plataforma::ui::GradeNaoVinculada* grade() const { return grade_; }
     const QList<int>& colunasMoeda() const { return moeda_; }

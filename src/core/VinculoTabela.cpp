@@ -128,7 +128,10 @@ Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) 
         if (!m) naoConverte(campo.nome, texto, "um número");
         return Valor(m->paraDouble());
     }
-    default: return TrocaApostrofo(campo.parte ? campo.parte(texto) : texto);
+    default: {
+        const QString t = campo.parte ? campo.parte(texto) : texto;
+        return trocaApostrofo_ ? TrocaApostrofo(t) : t;
+    }
     }
 }
 

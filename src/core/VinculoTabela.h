@@ -49,6 +49,9 @@ public:
     VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos);
 
     const ContextoOrgao& contexto() const { return contexto_; }
+    // Text cells are stored as typed, apostrophes included (values are bound): for the tables
+    // whose forms never turn "'" into "´".
+    void mantemApostrofos() { trocaApostrofo_ = false; }
     const QString& tabela() const { return tabela_; }
     const QList<CampoTabela>& campos() const { return campos_; }
     Tipo tipo(const CampoTabela& campo) const;
@@ -86,4 +89,5 @@ private:
     QList<Tipo> tipos_;          // per campo
     QList<int> chave_;           // indexes into campos_ of the key's mapped columns
     QString colunaBimestre_;     // empty when the key has none
+    bool trocaApostrofo_ = true;
 };

@@ -3,9 +3,11 @@
 #include "core/Janelas.h"
 #include "frmAnexo03.h"
 #include "frmAnexo04.h"
+#include "frmAnexo07.h"
 
 void RegistraJanelasDemonstrativos()
 {
     RegistraJanela<frmAnexo03>();
     RegistraJanela<frmAnexo04>();
+    RegistraJanela<frmAnexo07>();
 }

@@ -1,0 +1,299 @@
+#include "frmAnexo07.h"
+
+#include "annexes/comum/Numeracao.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/GradeTabela.h"
+#include "core/Grades.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transacao.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using plataforma::ui::GradeNaoVinculada;
+
+namespace {
+// The exercise the program is built for; the captions name the year before it.
+constexpr int ExercicioAnexo07 = 2012;
+
+struct PoderAnexo07 {
+    const char* aba;
+    const char* grade;
+    const char* moldura;   // the frame that holds the grid on its tab, or none
+};
+const PoderAnexo07 PoderesAnexo07[frmAnexo07::Poderes] = {
+    {"Executivo", "GridAnexo7", nullptr},
+    {"Legislativo", "GridAnexo7Legislativo", nullptr},
+    {"Judiciário", "GridAnexo7Judiciario", "fmeJudiciario"},
+    {"Min. Público", "GridAnexo7MinPublico", "fmeMinPublico"},
+    {"R.P.Intra-Orçamentárias", "GridAnexo7RPIntraOrcamentaria", "fmeRPIntraOrcamentaria"},
+};
+
+// The table's columns after BimReferencia, Codigo_Poder and Seq, in table order: grid columns 4 to 13.
+const char* const ValoresAnexo07[] = {"RPPInscritosExercAnt", "RPPInscritosExercRef", "RPPCancelados", "RPPPagos",
+                                      "RPPAPagar", "RPNPInscritosExercAnt", "RPNPInscritos", "RPNPCancelados",
+                                      "RPNPPagos", "RPNPAPagar"};
+
+QString colunasValorAnexo07(const QString& prefixo)
+{
+    QStringList r;
+    for (const char* c : ValoresAnexo07) r << prefixo + QLatin1String(c);
+    return r.join(QStringLiteral(", "));
+}
+
+// An operand of the "A Pagar" sums: the cell's amount, a blank cell counting as 0; a text that is
+// no amount shows the conversion box and counts as 0 here (the row's add or update refuses it).
+Moeda parcelaAnexo07(const QVariant& celula)
+{
+    if (const auto m = LeValorCelula(celula)) return *m;
+    return ConverteValor(TextoCampo(celula));
+}
+}  // namespace
+
+frmAnexo07::frmAnexo07(QWidget* pai) : JanelaEntrada(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo07"));
+    setWindowTitle(QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"));
+    montaJanela();
+    carrega([this] {
+        FormataGrids(this);
+        for (int p = 1; p <= Poderes; ++p) FormataGrid(p);
+        for (int p = 1; p <= Poderes; ++p) PreencheGrid(p);
+        FormataTabs();
+    });
+}
+
+frmAnexo07::~frmAnexo07() = default;
+
+void frmAnexo07::montaJanela()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    GradeNaoVinculada** grades[Poderes] = {&GridAnexo7, &GridAnexo7Legislativo, &GridAnexo7Judiciario,
+                                           &GridAnexo7MinPublico, &GridAnexo7RPIntraOrcamentaria};
+    for (int i = 0; i < Poderes; ++i) {
+        const PoderAnexo07& p = PoderesAnexo07[i];
+        auto* pagina = new QWidget(SSTab1);
+        auto* l = new QVBoxLayout(pagina);
+        QWidget* dono = pagina;
+        if (p.moldura) {
+            auto* moldura = new QFrame(pagina);
+            moldura->setObjectName(QString::fromLatin1(p.moldura));
+            auto* lm = new QVBoxLayout(moldura);
+            lm->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(moldura);
+            dono = moldura;
+        }
+        *grades[i] = criaGrade(p.grade, dono);
+        dono->layout()->addWidget(*grades[i]);
+        SSTab1->addTab(pagina, QString::fromUtf8(p.aba));
+        ligaGrade(i + 1, *grades[i]);
+    }
+
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso V c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso V"), this);
+    base->setObjectName(QStringLiteral("lblBaseLegal"));
+    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { Importar(); });
+    cmdgravar = botao("cmdgravar", "&Gravar", [this] { Gravar(); });
+    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
+    cmdAjuda = botaoAjuda(10007);
+    cmdFechar = botaoFechar();
+    plataforma::ui::dispoeGrade(this, SSTab1, {base}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1200, 560);
+}
+
+GradeNaoVinculada* frmAnexo07::grade(int poder) const { return grades_.at(size_t(poder - 1))->grade(); }
+
+const MatrizLinhas& frmAnexo07::Dados(int poder) const { return grades_.at(size_t(poder - 1))->linhas; }
+
+void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
+{
+    using Campo = MatrizLinhas::Campo;
+    QList<CampoTabela> campos{CampoTabela(QStringLiteral("Codigo_Poder"), [poder] { return Valor(poder); }),
+                              {2, QStringLiteral("Seq")},
+                              {3, QStringLiteral("Orgao")}};
+    QList<Campo> tipos{Campo::Qualquer, Campo::Inteiro, Campo::Texto};
+    for (int i = 0; i < 10; ++i) {
+        campos.append({4 + i, QString::fromLatin1(ValoresAnexo07[i])});
+        tipos.append(Campo::Moeda);
+    }
+    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo07Movimento"), campos);
+    // The body's name is bound as typed; the key filter keeps the apostrophe from being typed.
+    vinculo.mantemApostrofos();
+    auto t = std::make_unique<GradeTabela>(
+        g, std::move(vinculo), tipos,
+        TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
+                    QStringLiteral("Erro na Exclusão.")});
+    // An amount that is not money fails the row's own add or update, with its box.
+    t->recusaMoedaAntes = false;
+    t->teclas = [](int& tecla) {
+        if (tecla != 8) BloqueiaApostrofo(tecla);
+    };
+    // The new row's Seq: the largest of the whole table, every bimester and power, plus one.
+    const auto banco = contexto().BancoOrgao;
+    t->antesDeIncluir = [banco](BufferLinha& b) {
+        b.setValor(2, comum::ProximoNumero16(banco, QStringLiteral("SELECT MAX(Seq) FROM tabAnexo07Movimento")));
+    };
+    // The question is asked for each row, as it is removed.
+    auto exclui = g->RowDelete;
+    g->RowDelete = [exclui](int linha, bool& cancelar) {
+        if (!plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a exclusão do Resto a Pagar ?"),
+                                                        TituloPrograma(), plataforma::Icone::Nenhum)) {
+            cancelar = true;
+            return;
+        }
+        exclui(linha, cancelar);
+    };
+    g->CellEdited = [this, g](int coluna) { celulaEditada(g, coluna); };
+    grades_.push_back(std::move(t));
+}
+
+void frmAnexo07::celulaEditada(GradeNaoVinculada* g, int coluna)
+{
+    if (coluna <= 3) return;
+    const auto v = [g](int c) { return parcelaAnexo07(g->valor(c)); };
+    g->setValor(8, QVariant::fromValue((v(4) + v(5)) - (v(6) + v(7))));
+    g->setValor(13, QVariant::fromValue((v(9) + v(10)) - (v(11) + v(12))));
+    // The edited amount is shown formatted; a text that is no amount stays as typed, for the
+    // row's add or update to refuse.
+    const QVariant celula = g->valor(coluna);
+    if (celula.typeId() != QMetaType::QString || celula.toString().trimmed().isEmpty()) return;
+    if (const auto m = LeValor(celula.toString())) g->setValor(coluna, m->formatado(2));
+}
+
+void frmAnexo07::FormataGrid(int poder)
+{
+    try {
+        const QString anterior = QString::number(ExercicioAnexo07 - 1);
+        DefineColunas(grade(poder),
+                      {Colunas::lista(QStringLiteral("Poder"), 0,
+                                      {{1, QStringLiteral("1-Executivo")},
+                                       {2, QStringLiteral("2-Legislativo")},
+                                       {3, QStringLiteral("3-Judiciario")},
+                                       {4, QStringLiteral("4-Ministério Público")},
+                                       {5, QStringLiteral("5-RP Intra-Orçamentárias")}})
+                           .oculta(),
+                       Colunas::texto(QStringLiteral("seq"), 0, 15).oculta(),
+                       Colunas::texto(QStringLiteral("Orgão."), 4000, 50),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Insc. em Exerc.Anteriores"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de ") + anterior, 2000)
+                           .comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Cancelados"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Pagos"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. A Pagar"), 2000).comTamanho(15).soExibicao(),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em Exercicios Anteriores"), 3000)
+                           .comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em 31 de Dezembro de ") + anterior, 3000)
+                           .comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Cancelados"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Pagos"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. A Pagar"), 2000).comTamanho(15).soExibicao()});
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), e);
+    }
+}
+
+bool frmAnexo07::PreencheGrid(int poder)
+{
+    // Only powers of the catalogue show; the rows are listed in the order they were numbered.
+    return grades_.at(size_t(poder - 1))
+        ->carrega(QStringLiteral("SELECT NULL, m.Seq, m.Orgao, %1 FROM tabAnexo07Movimento m "
+                                 "INNER JOIN tabAnexo07Poderes c ON m.Codigo_Poder = c.Codigo "
+                                 "WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq")
+                      .arg(colunasValorAnexo07(QStringLiteral("m."))),
+                  {contexto().BimReferencia, poder});
+}
+
+void frmAnexo07::FormataTabs()
+{
+    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Codigo, Esfera FROM TabOrgaos WHERE codigo = ?"),
+                                             {contexto().CodigoOrgao});
+    if (rs.eof())
+        throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual,
+                                        QStringLiteral("Nenhum registro atual."), QStringLiteral("Tuvo"));
+    // Upper case only: the column compares without case in SQL, the rule does not.
+    if (rs.campo(1).paraTexto() == QLatin1String("M")) {
+        SSTab1->setTabVisible(2, false);
+        SSTab1->setTabVisible(3, false);
+    }
+}
+
+void frmAnexo07::Gravar()
+{
+    GradeNaoVinculada* atual = grade(SSTab1->currentIndex() + 1);
+    if (TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
+        Aviso(QStringLiteral("Informe algum Orgão"));
+        return;
+    }
+    for (int p = 1; p <= Poderes; ++p)
+        if (!grade(p)->gravarLinhaPendente()) return;
+}
+
+void frmAnexo07::Excluir()
+{
+    // Only the grid in view: a row left current or selected on another tab would otherwise be
+    // removed by a question that does not say which row it asks about.
+    grade(SSTab1->currentIndex() + 1)->excluirSelecionadas();
+}
+
+void frmAnexo07::Importar()
+{
+    const auto& banco = contexto().BancoOrgao;
+    const QString& bim = contexto().BimReferencia;
+    const QString colunas = QStringLiteral("Codigo_Poder, Seq, Orgao, ") + colunasValorAnexo07(QString());
+    try {
+        QList<QList<Valor>> origem;
+        for (auto rs = banco.consulta(QStringLiteral("SELECT %1 FROM tabAnexo07Movimento WHERE BimReferencia = "
+                                                     "(SELECT MAX(BimReferencia) FROM tabAnexo07Movimento "
+                                                     "WHERE BimReferencia < ?) ORDER BY Codigo_Poder, Seq")
+                                          .arg(colunas),
+                                      {bim});
+             !rs.eof(); rs.proximo()) {
+            QList<Valor> linha{bim};
+            for (int i = 0; i < rs.numeroCampos(); ++i) linha.append(rs.campo(i));
+            origem.append(linha);
+        }
+        if (origem.isEmpty()) {
+            Mensagem(QStringLiteral("Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior."));
+            return;
+        }
+        bool algumaLinha = false;
+        for (int p = 1; p <= Poderes; ++p) algumaLinha = algumaLinha || grade(p)->itemCount() > 0;
+        if (algumaLinha &&
+            !plataforma::servicos().dialogos().pergunta(
+                QStringLiteral("Todas os atuais Demostrativos de Resto à Pagar serão substituidas pelas do Bimestre "
+                               "Anterior.\rDeseja Continuar ?"),
+                QStringLiteral("Atenção"), plataforma::Icone::Pergunta))
+            return;
+
+        plataforma::ui::Ampulheta ampulheta;
+        {
+            // The open bimester's rows are replaced all at once, or not at all.
+            plataforma::db::Transacao t(banco);
+            banco.executa(QStringLiteral("DELETE FROM tabAnexo07Movimento WHERE BimReferencia = ?"), {bim});
+            const QString insere = QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, %1) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                       .arg(colunas);
+            for (const auto& linha : std::as_const(origem)) banco.executa(insere, linha);
+            t.confirma();
+        }
+        for (int p = 1; p <= Poderes; ++p) {
+            grade(p)->setItemCount(0);
+            PreencheGrid(p);
+        }
+        Mensagem(QStringLiteral("Importação realizada com Sucesso."));
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), e);
+    }
+}

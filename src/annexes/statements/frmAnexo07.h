@@ -1,0 +1,58 @@
+#pragma once
+// Anexo 07, unpaid commitments by power and body: one tab and one grid per power (Executivo,
+// Legislativo, Judiciário, Min. Público, R.P.Intra-Orçamentárias), the same thirteen columns in
+// each. Every committed, changed or deleted row is written at once, one bound statement naming
+// (bimester, power, Seq); the two "A Pagar" amounts are computed as the amounts are typed. The
+// whole bimester can be replaced by a copy of the latest earlier bimester that has rows.
+#include "core/JanelaEntrada.h"
+#include "core/MatrizLinhas.h"
+
+#include <memory>
+#include <vector>
+
+class GradeTabela;
+class QPushButton;
+class QTabWidget;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+class frmAnexo07 : public JanelaEntrada {
+    Q_OBJECT
+public:
+    explicit frmAnexo07(QWidget* pai = nullptr);
+    ~frmAnexo07() override;
+
+    // Powers 1 to 5 (tabAnexo07Poderes.Codigo), in tab order.
+    static constexpr int Poderes = 5;
+
+    QTabWidget* SSTab1 = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo7 = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo7Legislativo = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo7Judiciario = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo7MinPublico = nullptr;
+    plataforma::ui::GradeNaoVinculada* GridAnexo7RPIntraOrcamentaria = nullptr;
+    QPushButton* cmdImportar = nullptr;   // cmdgravar, cmdExcluir, cmdAjuda, cmdFechar: the base's
+
+    // The grid of a power (1 to 5) and the rows behind it: field f is grid column f + 1.
+    plataforma::ui::GradeNaoVinculada* grade(int poder) const;
+    const MatrizLinhas& Dados(int poder) const;
+
+    // The thirteen columns of a power's grid; its row count becomes 0.
+    void FormataGrid(int poder);
+    // The open bimester's rows of the power into its grid. False after its box when it failed.
+    bool PreencheGrid(int poder);
+    // Hides "Judiciário" and "Min. Público" for a municipal body (esfera "M").
+    void FormataTabs();
+    // "&Gravar": the current tab's current row must name a body; then every grid commits.
+    void Gravar();
+    // "E&xcluir": the grid of the tab in view deletes its selected rows.
+    void Excluir();
+    // "&Importar do Bimestre Anterior".
+    void Importar();
+
+private:
+    void montaJanela();
+    void ligaGrade(int poder, plataforma::ui::GradeNaoVinculada* g);
+    void celulaEditada(plataforma::ui::GradeNaoVinculada* g, int coluna);
+
+    std::vector<std::unique_ptr<GradeTabela>> grades_;   // index poder - 1
+};
