@@ -32,4 +32,10 @@ Moeda MoedaEstrita(const QVariant& valor)
                                     QStringLiteral("Tuvo"));
 }
 
+Moeda ParcelaDaCelula(const QVariant& celula)
+{
+    if (const auto m = LeValorCelula(celula)) return *m;
+    return ConverteValor(TextoCampo(celula));
+}
+
 }  // namespace comum

@@ -17,4 +17,9 @@ std::optional<Moeda> LeMoeda(const QVariant& valor);
 // is not money, so that a save or a computation stops and its handler reports it.
 Moeda MoedaEstrita(const QVariant& valor);
 
+// An operand of a sum the form shows as the user types: the cell's amount, a blank cell counting
+// as 0; a text that is no amount shows the box of ConverteValor and counts as 0 there (what is
+// stored is read strictly, by the row's add or update, which refuses it).
+Moeda ParcelaDaCelula(const QVariant& celula);
+
 }  // namespace comum

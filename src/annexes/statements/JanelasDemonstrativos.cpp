@@ -1,5 +1,6 @@
 #include "JanelasDemonstrativos.h"
 
+#include "DemonstrativoCaixa.h"
 #include "core/Janelas.h"
 #include "frmAnexo03.h"
 #include "frmAnexo04.h"
@@ -10,4 +11,6 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo03>();
     RegistraJanela<frmAnexo04>();
     RegistraJanela<frmAnexo07>();
+    RegistraJanela<frmAnexo19>();
+    RegistraJanela<frmAnexo20>();
 }

@@ -1,5 +1,6 @@
 #include "frmAnexo07.h"
 
+#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/Numeracao.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
@@ -51,14 +52,6 @@ QString colunasValorAnexo07(const QString& prefixo)
     QStringList r;
     for (const char* c : ValoresAnexo07) r << prefixo + QLatin1String(c);
     return r.join(QStringLiteral(", "));
-}
-
-// An operand of the "A Pagar" sums: the cell's amount, a blank cell counting as 0; a text that is
-// no amount shows the conversion box and counts as 0 here (the row's add or update refuses it).
-Moeda parcelaAnexo07(const QVariant& celula)
-{
-    if (const auto m = LeValorCelula(celula)) return *m;
-    return ConverteValor(TextoCampo(celula));
 }
 }  // namespace
 
@@ -162,7 +155,7 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
 void frmAnexo07::celulaEditada(GradeNaoVinculada* g, int coluna)
 {
     if (coluna <= 3) return;
-    const auto v = [g](int c) { return parcelaAnexo07(g->valor(c)); };
+    const auto v = [g](int c) { return comum::ParcelaDaCelula(g->valor(c)); };
     g->setValor(8, QVariant::fromValue((v(4) + v(5)) - (v(6) + v(7))));
     g->setValor(13, QVariant::fromValue((v(9) + v(10)) - (v(11) + v(12))));
     // The edited amount is shown formatted; a text that is no amount stays as typed, for the
