@@ -19,9 +19,9 @@ namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
-    "frmAnexo05", "frmAnexo06", "frmAnexo07", "frmAnexo08", "frmAnexo09",
+    "frmAnexo05", "frmAnexo06", "frmAnexo08", "frmAnexo09",
     "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo14", "frmAnexo15",
-    "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18", "frmAnexo19", "frmAnexo20",
+    "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
