@@ -78,7 +78,10 @@ void DemonstrativoCaixa::montaJanela()
         excluir = plataforma::ui::criaBotao(pagina, nomeExcluir.toLatin1().constData(), "Excluir");
         GradeNaoVinculada* g = grade;
         connect(excluir, &QPushButton::clicked, this, [g] { g->excluirSelecionadas(); });
-        l->addLayout(plataforma::ui::linhaDeBotoes({excluir}, false));
+        auto* abaixo = new QHBoxLayout;
+        abaixo->addWidget(excluir);
+        abaixo->addStretch(1);
+        l->addLayout(abaixo);
         SSTab1->addTab(pagina, legenda);
     };
     abaDeGrade(QStringLiteral("Recursos  Vinculados"), "GridVinc", def_.nomeExcluirVinc, GridVinc, cmdExcluir);
@@ -106,7 +109,7 @@ void DemonstrativoCaixa::montaJanela()
         geral->addLayout(topo);
     }
     geral->addWidget(SSTab1, 1);
-    geral->addLayout(plataforma::ui::linhaDeBotoes({cmdgravar, cmdAjuda, cmdFechar}, false));
+    geral->addLayout(plataforma::ui::linhaDeBotoes({cmdgravar, cmdAjuda, cmdFechar}));
     resize(def_.valores.size() > 3 ? 1200 : 1000, 520);
 }
 
