@@ -55,16 +55,6 @@ protected:
             g.digitar(v);
         }
     }
-    // Replaces what the cell holds by a pasted text, as a user selecting it back with Backspace.
-    static void colaNaCelula(teste::DirigeGrade& g, GradeNaoVinculada* grade, int linha, int coluna, const QString& texto)
-    {
-        g.clicar(linha, coluna);
-        const int n = int(g.textoExibido(linha, coluna).size());
-        g.f2();
-        for (int i = 0; i < n; ++i) g.tecla(Qt::Key_Backspace);
-        g.colar(texto);
-        (void)grade;
-    }
     QString primeiraCaixa() const { return dialogos.caixas().isEmpty() ? QString() : dialogos.caixas().first().texto; }
 };
 
@@ -190,7 +180,7 @@ TEST_F(Anexo07, ValorColadoQueNaoEDinheiroRecusaAInclusaoENomeComApostrofoFicaCo
     teste::DirigeGrade g(f.GridAnexo7);
     g.clicar(-1, 3);
     g.digitar(QStringLiteral("Câmara D'Oeste"));   // the apostrophe key types nothing
-    colaNaCelula(g, f.GridAnexo7, -1, 4, QStringLiteral("12,3,4"));
+    colaNaCelula(f.GridAnexo7, -1, 4, QStringLiteral("12,3,4"));
     g.tab();
     dialogos.limpa();   // the sums' conversion box
     EXPECT_FALSE(f.GridAnexo7->gravarLinhaPendente());
@@ -201,7 +191,7 @@ TEST_F(Anexo07, ValorColadoQueNaoEDinheiroRecusaAInclusaoENomeComApostrofoFicaCo
     EXPECT_EQ(f.Dados(1).linhas(), 0);
 
     // Put right, the row is stored; a pasted apostrophe stays as it was pasted.
-    colaNaCelula(g, f.GridAnexo7, -1, 4, QStringLiteral("12,34"));
+    colaNaCelula(f.GridAnexo7, -1, 4, QStringLiteral("12,34"));
     g.clicar(-1, 3);
     g.f2();
     g.colar(QStringLiteral(" D'Oeste"));

@@ -91,15 +91,6 @@ protected:
         }
         g.clicar(-1, 2);
     }
-    static void colaNaCelula(GradeNaoVinculada* grade, int linha, int coluna, const QString& texto)
-    {
-        teste::DirigeGrade g(grade);
-        g.clicar(linha, coluna);
-        const int n = int(g.textoExibido(linha, coluna).size());
-        g.f2();
-        for (int i = 0; i < n; ++i) g.tecla(Qt::Key_Backspace);
-        g.colar(texto);
-    }
 };
 
 class CaixaAmbos : public Caixa, public ::testing::WithParamInterface<const AnexoCaixa*> {

@@ -42,19 +42,8 @@ TEST_F(RelatorioAnexo04, ListaAsLinhasDoBimestreComSeusTextosEValores)
         dialogos.limpa();
     }
 
-    frmRelatorios d;
-    d.setWindowTitle(QStringLiteral("Relatório - Anexo 04"));
-    d.show();
-    d.txtBimReferencia->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    d.txtBimReferencia->clear();
-    d.txtBimReferencia->setCursorPosition(0);
-    QTest::keyClicks(d.txtBimReferencia, QStringLiteral("042012"));
-    clica(d.opttela);
-    clica(d.cmdOk);
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-    ASSERT_EQ(impressao.saidas.size(), 1);
-    const QString t = impressao.texto();
+    const QString t = imprimeRelatorio("Anexo 04");
+    ASSERT_FALSE(t.isEmpty());
     const auto linha = [&t](const QStringList& partes) {
         QStringList escapadas;
         for (const QString& p : partes) escapadas << QRegularExpression::escape(p);

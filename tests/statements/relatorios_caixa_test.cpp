@@ -20,23 +20,7 @@ protected:
         abre(QStringLiteral("P001"), QStringLiteral("201204"));
         estado().NomeOrgao = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
     }
-    // Prints the report of the dialog's annex for bimester 04/2012 and gives its text.
-    QString imprime(const char* anexo)
-    {
-        frmRelatorios d;
-        d.setWindowTitle(QStringLiteral("Relatório - %1").arg(QLatin1String(anexo)));
-        d.show();
-        d.txtBimReferencia->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        d.txtBimReferencia->clear();
-        d.txtBimReferencia->setCursorPosition(0);
-        QTest::keyClicks(d.txtBimReferencia, QStringLiteral("042012"));
-        clica(d.opttela);
-        clica(d.cmdOk);
-        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-        EXPECT_EQ(impressao.saidas.size(), 1);
-        return impressao.saidas.isEmpty() ? QString() : impressao.texto();
-    }
+    QString imprime(const char* anexo) { return imprimeRelatorio(anexo); }
     // The parts, in order, on one printed line (blanks of any length between them).
     static bool naLinha(const QString& t, const QStringList& partes)
     {

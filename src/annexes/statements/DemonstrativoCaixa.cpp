@@ -1,5 +1,6 @@
 #include "DemonstrativoCaixa.h"
 
+#include "GradeImediata.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LeituraMoeda.h"
@@ -153,21 +154,10 @@ std::unique_ptr<GradeTabela> DemonstrativoCaixa::ligaGrade(GradeNaoVinculada* g,
         campos.append({3 + i, def_.valores.at(i).campo});
         tipos.append(Campo::Moeda);
     }
-    VinculoTabela vinculo(contexto(), def_.tabela, campos);
-    // Descriptions are bound as typed (the apostrophe key is dropped, a pasted one is kept).
-    vinculo.mantemApostrofos();
-    auto t = std::make_unique<GradeTabela>(
-        g, std::move(vinculo), tipos,
-        TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                    QStringLiteral("Erro na Exclusão.")});
-    // The amounts take any key but the apostrophe; one that is not money fails the row's own
-    // add or update.
-    t->recusaMoedaAntes = false;
+    auto t = LigaGradeImediata(g, VinculoTabela(contexto(), def_.tabela, campos), tipos,
+                               [this](BufferLinha& b) { b.setValor(1, numeroNovo()); });
+    // The amounts take any key but the apostrophe (a typed "." is the thousands point).
     t->teclaValorNaMoeda = false;
-    t->teclas = [](int& tecla) {
-        if (tecla != 8) BloqueiaApostrofo(tecla);
-    };
-    t->antesDeIncluir = [this](BufferLinha& b) { b.setValor(1, numeroNovo()); };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
     // The ID is typed only on the new-row line, and the add replaces it.
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {

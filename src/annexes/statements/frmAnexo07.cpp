@@ -1,5 +1,6 @@
 #include "frmAnexo07.h"
 
+#include "GradeImediata.h"
 #include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/Numeracao.h"
 #include "core/ColunasGrade.h"
@@ -121,23 +122,12 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
         campos.append({4 + i, QString::fromLatin1(ValoresAnexo07[i])});
         tipos.append(Campo::Moeda);
     }
-    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo07Movimento"), campos);
-    // The body's name is bound as typed; the key filter keeps the apostrophe from being typed.
-    vinculo.mantemApostrofos();
-    auto t = std::make_unique<GradeTabela>(
-        g, std::move(vinculo), tipos,
-        TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                    QStringLiteral("Erro na Exclusão.")});
-    // An amount that is not money fails the row's own add or update, with its box.
-    t->recusaMoedaAntes = false;
-    t->teclas = [](int& tecla) {
-        if (tecla != 8) BloqueiaApostrofo(tecla);
-    };
     // The new row's Seq: the largest of the whole table, every bimester and power, plus one.
     const auto banco = contexto().BancoOrgao;
-    t->antesDeIncluir = [banco](BufferLinha& b) {
+    const auto novoSeq = [banco](BufferLinha& b) {
         b.setValor(2, comum::ProximoNumero16(banco, QStringLiteral("SELECT MAX(Seq) FROM tabAnexo07Movimento")));
     };
+    auto t = LigaGradeImediata(g, VinculoTabela(contexto(), QStringLiteral("tabAnexo07Movimento"), campos), tipos, novoSeq);
     // The question is asked for each row, as it is removed.
     auto exclui = g->RowDelete;
     g->RowDelete = [exclui](int linha, bool& cancelar) {
