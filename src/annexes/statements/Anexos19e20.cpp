@@ -1,6 +1,7 @@
 // What tells Anexo 19 and Anexo 20 apart: their columns, the computed net column, the required
 // cells of GridNVinc, the headings of the totals tab and the numbering of the pension-regime line.
 #include "DemonstrativoCaixa.h"
+#include "platform/ui/Controles.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,15 +10,11 @@ namespace {
 // The exercise the program is built for: Anexo 20's year captions name it and the year before.
 constexpr int ExercicioCaixa = 2012;
 
+// A heading of the totals tab: bold, centred, wrapped, in a frame as the boxes below it.
 QLabel* cabecalhoCaixa(const QString& texto, QWidget* pai, const char* nome = nullptr)
 {
-    auto* l = new QLabel(texto, pai);
+    QLabel* l = plataforma::ui::criaLegenda(pai, texto, true, Qt::AlignCenter);
     if (nome) l->setObjectName(QString::fromLatin1(nome));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     l->setFrameShape(QFrame::Box);
     return l;
 }

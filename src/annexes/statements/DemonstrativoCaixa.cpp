@@ -124,9 +124,7 @@ QWidget* DemonstrativoCaixa::montaTotais()
     caixas_->recalcula = [this] { previdenciaDigitada(); };
     const int n = int(def_.valores.size());
     for (int l = 0; l < 4; ++l) {
-        auto* rotulo = new QLabel(def_.linhasTotais.value(l), pagina);
-        rotulo->setWordWrap(true);
-        grade->addWidget(rotulo, linhaInicial + l, 0);
+        grade->addWidget(plataforma::ui::criaLegenda(pagina, def_.linhasTotais.value(l), false), linhaInicial + l, 0);
         for (int c = 1; c <= n; ++c) {
             const QString nome = nomeCaixa(QString::fromLatin1(BasesTotais[l]), c);
             // Only the pension-regime line is typed (its computed box excepted).
