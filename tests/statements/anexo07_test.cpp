@@ -268,6 +268,25 @@ TEST_F(Anexo07, GravarExigeONomeNaLinhaAtualDaAbaAtual)
     EXPECT_EQ(doBimestre("201204"), (QStringList{"1|1|Secretaria|10|10|0", "4|2|Promotoria|7|7|0"}));
 }
 
+TEST_F(Anexo07, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)
+{
+    abre(QStringLiteral("E001"), QStringLiteral("201204"));
+    esfera("E");
+    linha("201203", 2, 1, "Anterior", "5");
+    frmAnexo07 f;
+    mostra(f);
+    // The working state moves on; the window still writes and imports into 201204.
+    estado().BimReferencia = QStringLiteral("201205");
+    digitaLinha(f.GridAnexo7, QStringLiteral("Secretaria"), {QStringLiteral("10")});
+    ASSERT_TRUE(f.GridAnexo7->gravarLinhaPendente());
+    dialogos.sim();
+    clica(f.cmdImportar);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Importação realizada com Sucesso."));
+    EXPECT_EQ(doBimestre("201204"), QStringList{"2|1|Anterior|5|5|0"});
+    EXPECT_TRUE(doBimestre("201205").isEmpty());
+    EXPECT_EQ(doBimestre("201203"), QStringList{"2|1|Anterior|5|5|0"});
+}
+
 class Anexo07Importacao : public Anexo07 {
 protected:
     void SetUp() override

@@ -270,6 +270,20 @@ TEST_P(CaixaAmbos, GravarQueFalhaGuardaALinhaAntigaENaoConfirmaAsGrades)
     }
 }
 
+TEST_P(CaixaAmbos, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    linha("201204", 1, 2, "Livre");
+    linha("201205", 7, 1, "Depois");
+    auto f = abreJanela();
+    estado().BimReferencia = QStringLiteral("201205");
+    digitaLinha(f->GridVinc, QStringLiteral("Saúde"), {QStringLiteral("1")});
+    clica(f->cmdgravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Valores gravados com sucesso!"});
+    EXPECT_EQ(doBimestre("201204"), (QStringList{"1|2|Livre", "2|3|RPPS", "3|1|Saúde"}));
+    EXPECT_EQ(doBimestre("201205"), QStringList{"7|1|Depois"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Anexos, CaixaAmbos, ::testing::Values(&Anexo19Caixa, &Anexo20Caixa),
                          [](const auto& info) { return std::string(info.param->nome); });
 
