@@ -1,7 +1,7 @@
 #pragma once
 // A body with its Anexo 11 rows, and the Anexo 01 and 02 rows the fill reads. Amounts are
 // written as the user types them ("1.234,56", "10,01").
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 #include "platform/base/Moeda.h"
 
 #include <QStringList>
@@ -9,23 +9,7 @@
 class EducacaoDeTeste : public OrgaoDeTeste {
 protected:
     // The body of that code, open on that bimester.
-    void abre(const char* codigo, const char* bim)
-    {
-        preparaOrgao(QString::fromLatin1(codigo), QStringLiteral("ORGAO"), QString::fromLatin1(bim));
-        estado().BimReferencia = QString::fromLatin1(bim);
-        estado().BimestreAtual = estado().BimReferencia.mid(4, 2);
-    }
-    // Every row of the query, its fields joined by "|"; money as pt-BR plain text ("1234,5").
-    static QStringList consulta(const QString& sql, const QList<plataforma::db::Valor>& valores = {})
-    {
-        QStringList r;
-        for (auto rs = estado().BancoOrgao.consulta(sql, valores); !rs.eof(); rs.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.campo(i).paraTexto();
-            r << campos.join(u'|');
-        }
-        return r;
-    }
+    void abre(const char* codigo, const char* bim) { abreBimestre(QString::fromLatin1(codigo), QString::fromLatin1(bim)); }
     static Moeda m(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
 
     // One row of the statement.
@@ -35,7 +19,7 @@ protected:
         estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, NoBimestre, "
                            "ateoBimestre, RPNP, Percentual) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString::fromLatin1(bim), campo, m(inicial), m(atualizada), m(noBimestre), m(ate), m(rpnp), percentual});
+            {QString::fromLatin1(bim), campo, m(inicial), m(atualizada), m(noBimestre), m(ate), m(rpnp), plataforma::db::Valor(percentual)});
     }
     // Every campo from 1 to n in the bimester, with the same Inicial.
     static void bimestre(const char* bim, int n, const char* inicial = "0")
@@ -67,14 +51,14 @@ protected:
     // "Inicial|Atualizada|NoBimestre|ateoBimestre|RPNP|Percentual" of a stored row, "" without one.
     static QString gravada(const char* bim, int campo)
     {
-        const QStringList r = consulta(QStringLiteral("SELECT Inicial, Atualizada, NoBimestre, ateoBimestre, RPNP, Percentual "
+        const QStringList r = linhas(QStringLiteral("SELECT Inicial, Atualizada, NoBimestre, ateoBimestre, RPNP, Percentual "
                                                     "FROM tabAnexo11Movimento WHERE BimReferencia = ? AND Campo = ?"),
                                      {QString::fromLatin1(bim), campo});
         return r.isEmpty() ? QString() : r.first();
     }
     static int contaLinhas(const char* bim)
     {
-        return consulta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = ?"),
+        return linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = ?"),
                       {QString::fromLatin1(bim)})
             .first()
             .toInt();
@@ -83,7 +67,7 @@ protected:
     static QList<int> campos(const char* bim)
     {
         QList<int> r;
-        for (const QString& c : consulta(QStringLiteral("SELECT Campo FROM tabAnexo11Movimento WHERE BimReferencia = ? "
+        for (const QString& c : linhas(QStringLiteral("SELECT Campo FROM tabAnexo11Movimento WHERE BimReferencia = ? "
                                                       "ORDER BY Campo"),
                                        {QString::fromLatin1(bim)}))
             r << c.toInt();

@@ -257,7 +257,7 @@ TEST_F(Calculo, LayoutsCobremCadaCampoEConcordamComOCatalogo)
     for (const LayoutEducacao* l : {&LayoutEstadual(), &LayoutMunicipal()}) {
         SCOPED_TRACE(l->janela.toStdString());
         QHash<int, bool> aberta;
-        for (const QString& r : consulta(QStringLiteral("SELECT campo, grupo FROM %1").arg(l->catalogo)))
+        for (const QString& r : linhas(QStringLiteral("SELECT campo, grupo FROM %1").arg(l->catalogo)))
             aberta.insert(r.section(u'|', 0, 0).toInt(), r.section(u'|', 1, 1) == u"1");
         ASSERT_EQ(aberta.size(), l->totalCampos);
         for (int campo = 1; campo <= l->totalCampos; ++campo) {

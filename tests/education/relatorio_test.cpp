@@ -12,7 +12,7 @@ protected:
     {
         executa("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, NoBimestre, ateoBimestre, "
                 "RPNP, Percentual) VALUES ('201204', ?, ?, ?, ?, ?, 0, ?)",
-                {campo, reais(inicial), reais(atualizada), reais(noBimestre), reais(ate), percentual});
+                {campo, reais(inicial), reais(atualizada), reais(noBimestre), reais(ate), plataforma::db::Valor(percentual)});
     }
     // Whether a line of the printed text holds these pieces, in this order.
     static bool linhaCom(const QString& texto, const QStringList& pedacos)

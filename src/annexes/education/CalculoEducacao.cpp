@@ -106,10 +106,10 @@ QList<Valor> ValoresGravados(const LayoutEducacao& layout, const LinhasECaixas& 
     QList<Valor> v;
     if (layout.gradeDoCampo(campo)) {
         for (int c = CampoInicial; c <= CampoRpnp; ++c) v << MoedaDaCelula(l.valor(campo, c));
-        v << percentualDaCelula(l.valor(campo, CampoPercentual));
+        v << Valor(percentualDaCelula(l.valor(campo, CampoPercentual)));
         return v;
     }
-    v = {Moeda(), Moeda(), Moeda(), Moeda(), Moeda(), 0.0};
+    v = {Moeda(), Moeda(), Moeda(), Moeda(), Moeda(), Valor(0.0)};
     for (const CaixaEducacao& c : layout.caixas)
         if (c.campo == campo) v[c.valor - CampoInicial] = MoedaDaCelula(l.texto(c.nome));
     return v;

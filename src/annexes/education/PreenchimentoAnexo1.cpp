@@ -108,7 +108,7 @@ void gravaCampo(const Banco& banco, const QString& bimestre, int campo, const Va
 {
     banco.executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, Inicial, Atualizada, "
                                  "NoBimestre, ateoBimestre, Percentual) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {bimestre, campo, v[0], v[1], v[2], v[3], PercentualArredondado(v[3], v[1])});
+                  {bimestre, campo, v[0], v[1], v[2], v[3], Valor(PercentualArredondado(v[3], v[1]))});
 }
 
 // Rounds a count of millionths half away from zero to a count of cents.
