@@ -101,6 +101,7 @@ LayoutEducacao montaEstadual()
     LayoutEducacao l;
     l.janela = QStringLiteral("frmAnexo11");
     l.legenda = QStringLiteral("Anexo 11 - Demonstrativo das Rec. e Desp. c/ Manut. e Desenv. do Ensino");
+    l.nomeGravar = QStringLiteral("cmdgravar");
     l.totalCampos = 108;
     l.catalogo = l.catalogoPrimeiraForaDeP = QStringLiteral("tabAnexo11Campos");
     l.criacaoP = l.criacaoOutros = {108, true, false};
@@ -256,6 +257,8 @@ LayoutEducacao montaMunicipal()
     LayoutEducacao l;
     l.janela = QStringLiteral("frmAnexo11_mun");
     l.legenda = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE");
+    l.nomeGravar = QStringLiteral("cmdGravar");
+    l.cinzaSoParaP = true;
     l.totalCampos = 112;
     l.catalogo = QStringLiteral("tabAnexo11MunCampos");
     l.catalogoPrimeiraForaDeP = QStringLiteral("tabAnexo11Campos_06");

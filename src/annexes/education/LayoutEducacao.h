@@ -135,6 +135,10 @@ struct CriacaoBimestre {
 struct LayoutEducacao {
     QString janela;                  // "frmAnexo11"
     QString legenda;                 // the window's caption
+    QString nomeGravar;              // the name of its "&Gravar" button
+    // The grey style exists only for bodies whose code begins with "P" (otherwise for every
+    // body); where it does not, locked lines are drawn in the grid's plain look.
+    bool cinzaSoParaP = false;
     int totalCampos = 0;             // lines the save writes
     QList<GradeEducacao> grades;     // in the order GridRecEduca, GridOutraReceitas, GridRceitaFundeb,
                                      // GridDespEduca, gridrecacoes, griddespacoes, GridDespCusteada
