@@ -38,8 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A table out of dependency order reads the old value: the order is the caller's.
         CasoFormulas{"ordem", {{1, {3, -9}}, {3, {4, 8}}}, {{3, 999}, {4, 10}, {8, 5}, {9, 2}}, {{3, 15}, {1, 997}}},
         CasoFormulas{"copia", {{82, {83, 84}}, {85, {82}}, {44, {85}}}, {{83, 7}, {84, 3}, {44, 1}}, {{85, 10}, {44, 10}}},
-        CasoFormulas{"negativo", {{46, {27, -45}}}, {{27, 10}, {45, 30}}, {{46, -20}}}),
+        CasoFormulas{"negativo", {{46, {27, -45}}}, {{27, 10}, {45, 30}}, {{46, -20}}},
+        // A share of a sum, read by the total after it.
+        CasoFormulas{"parcela", {{34, {2, -8, 9}, 0.25}, {37, {34, 35}}}, {{2, 440}, {8, 60}, {9, 20}, {35, 1}},
+                     {{34, 100}, {37, 101}}}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(FormulasParcela, GuardaAsQuatroCasasEArredondaAMetadeParaLonge)
+{
+    QMap<int, Moeda> v{{42, *Moeda::deTexto(u"33,33")}, {1, *Moeda::deTexto(u"-0,0002")}};
+    AplicaFormulas({{79, {42}, 0.25}, {2, {1}, 0.5}}, [&](int l) { return v.value(l); }, [&](int l, Moeda m) { v[l] = m; });
+    EXPECT_EQ(v.value(79), *Moeda::deTexto(u"8,3325"));
+    EXPECT_EQ(v.value(2), *Moeda::deTexto(u"-0,0001"));
+}
 
 TEST(FormulasFalha, ParaNaPrimeiraFalhaEGuardaOQueJaCalculou)
 {

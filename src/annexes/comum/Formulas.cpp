@@ -11,7 +11,7 @@ void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(in
             if (t < 0) soma -= le(-t);
             else soma += le(t);
         }
-        escreve(f.alvo, soma);
+        escreve(f.alvo, f.fator == 1.0 ? soma : soma.multiplicado(f.fator));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The computed lines of a statement as data: each formula names its target line and the lines
-// summed into it; a negative number subtracts that line. A formula with one term copies it.
+// summed into it; a negative number subtracts that line. A formula with one term copies it. A
+// share (a quarter of a line) scales its sum by `fator`, half away from zero to money.
 //
-//     const TabelaFormulas f = {{4, {5, 6, 7}}, {3, {4, 8}}, {1, {2, 21, -25}}, {44, {85}}};
+//     const TabelaFormulas f = {{4, {5, 6, 7}}, {3, {4, 8}}, {1, {2, 21, -25}}, {44, {85}}, {79, {42}, 0.25}};
 //
 // The formulas run in the table's order, each on the values as the ones before it left them,
 // so a table in dependency order leaves every target equal to its formula in one pass.
@@ -16,6 +17,7 @@ namespace comum {
 struct Formula {
     int alvo = 0;
     QList<int> termos;
+    double fator = 1.0;
 };
 using TabelaFormulas = QList<Formula>;
 
