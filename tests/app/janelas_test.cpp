@@ -20,7 +20,7 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo05", "frmAnexo06", "frmAnexo08", "frmAnexo09",
-    "frmAnexo10", "frmAnexo11", "frmAnexo11_mun", "frmAnexo14", "frmAnexo15",
+    "frmAnexo10", "frmAnexo14", "frmAnexo15",
     "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",

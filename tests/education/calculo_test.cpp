@@ -1,6 +1,7 @@
 // The computed lines, percentages and limit lines of both layouts, and what the save takes from
 // each campo, run on lines and boxes held in memory.
 #include "EducacaoDeTeste.h"
+#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/education/CalculoEducacao.h"
 #include "platform/db/ErroBanco.h"
 
@@ -45,7 +46,7 @@ struct Memoria {
         };
     }
     void poe(int campo, int f, const char* valor) { linhas[campo][f] = QVariant::fromValue(*Moeda::deTexto(QString::fromLatin1(valor))); }
-    QString mostra(int campo, int f) const { return MoedaDaCelula(linhas[campo][f]).formatado(4); }
+    QString mostra(int campo, int f) const { return comum::MoedaEstrita(linhas[campo][f]).formatado(4); }
     double percentual(int campo) const { return linhas[campo][CampoPercentual].toDouble(); }
     void soma() { SomaValores(layout, acesso); }
     void totaliza() { TotalizaColuna(layout, acesso); }
@@ -272,13 +273,17 @@ TEST_F(Calculo, LayoutsCobremCadaCampoEConcordamComOCatalogo)
                 }
             EXPECT_EQ(grades + (colunas.isEmpty() ? 0 : 1), 1) << "campo " << campo;
         }
-        for (const FormulaEducacao& f : l->formulas) EXPECT_FALSE(aberta.value(f.alvo)) << "campo " << f.alvo;
+        for (const comum::Formula& f : l->formulas) EXPECT_FALSE(aberta.value(f.alvo)) << "campo " << f.alvo;
         for (const CaixaEducacao& c : l->caixas)
-            if (!c.copiaPara.isEmpty()) EXPECT_NE(l->caixa(c.copiaPara), nullptr) << c.nome.toStdString();
+            if (!c.copiaPara.isEmpty()) {
+                EXPECT_NE(l->caixa(c.copiaPara), nullptr) << c.nome.toStdString();
+            }
         for (const PassoTotal& p : l->totais) {
             EXPECT_NE(l->caixa(p.alvo), nullptr) << p.alvo.toStdString();
             for (const TermoTotal& t : p.termos)
-                if (!t.caixa.isEmpty()) EXPECT_NE(l->caixa(t.caixa), nullptr) << t.caixa.toStdString();
+                if (!t.caixa.isEmpty()) {
+                    EXPECT_NE(l->caixa(t.caixa), nullptr) << t.caixa.toStdString();
+                }
         }
         int naBlocos = 0;
         for (const BlocoCaixas& b : l->blocos)

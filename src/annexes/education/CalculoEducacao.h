@@ -15,17 +15,15 @@
 namespace educacao {
 
 // What the computations reach: a field (CampoLinha) of the line that shows a campo in a grid,
-// and the text of a box. Each throws when there is no such line or box.
+// and the text of a box. Each throws when there is no such line or box. Cells and boxes are
+// read as money strictly (comum::MoedaEstrita): an unreadable one stops the computation or the
+// save, it never counts 0.
 struct LinhasECaixas {
     std::function<QVariant(int campo, int campoLinha)> valor;
     std::function<void(int campo, int campoLinha, const QVariant& valor)> setValor;
     std::function<QString(const QString& caixa)> texto;
     std::function<void(const QString& caixa, const QString& texto)> setTexto;
 };
-
-// A cell as money: Moeda, a whole number or pt-BR text ("1.234,56"); anything else (an empty
-// text among them) throws, so no computation or save takes an unreadable cell for 0.
-Moeda MoedaDaCelula(const QVariant& valor);
 
 // The computed lines, value column by value column (Inicial, Atualizada, NoBimestre,
 // ateoBimestre, RPNP), then the percentage of every line of the grids that have one, then the

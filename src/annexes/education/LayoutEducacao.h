@@ -4,6 +4,8 @@
 // seven grids on the same six tabs, plus text boxes; they differ in which line sits where, in
 // their formulas, limit lines, captions and in a few rules told here as flags. One engine and
 // one window serve both.
+#include "annexes/comum/Formulas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,15 +104,6 @@ struct BlocoCaixas {
     QList<LinhaCaixas> linhas;
 };
 
-// A computed line of the grids: the sum of the terms (a negative campo subtracts it), times
-// `fator` for the shares (a quarter of the tax revenue). Each formula runs on the values as
-// the ones before it left them, one value column at a time.
-struct FormulaEducacao {
-    int alvo = 0;
-    QList<int> termos;
-    double fator = 1.0;
-};
-
 // A term of a limit line: the amount a box shows, or the amount to date of a campo's line.
 struct TermoTotal {
     QString caixa;
@@ -143,7 +136,9 @@ struct LayoutEducacao {
     QList<GradeEducacao> grades;     // in the order GridRecEduca, GridOutraReceitas, GridRceitaFundeb,
                                      // GridDespEduca, gridrecacoes, griddespacoes, GridDespCusteada
     QList<CaixaEducacao> caixas;
-    QList<FormulaEducacao> formulas;
+    // The computed lines of the grids by campo, in dependency order, run one value column at a
+    // time; the shares (a quarter of the tax revenue) carry their factor.
+    comum::TabelaFormulas formulas;
     // Line 35 / 30: the box that shows the amount to date of the FUNDEB net result.
     QString caixaResultadoFundeb;
     int campoResultadoFundeb = 0;

@@ -2,6 +2,7 @@
 
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
+#include "annexes/education/JanelasEducacao.h"
 #include "annexes/health/JanelasSaude.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
@@ -21,4 +22,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasImportacao();
     RegistraJanelasDemonstrativos();
     RegistraJanelasSubmissao();
+    RegistraJanelasEducacao();
 }
