@@ -1,6 +1,7 @@
 // The municipal layout window (every body but "G001"): first openings, formulas, limit lines,
 // the locks of each body kind, the sixth bimester and the save.
 #include "JanelaEducacaoDeTeste.h"
+#include "import/JanelasDoAnexo.h"
 
 using plataforma::ui::TipoEdicao;
 
@@ -189,6 +190,19 @@ TEST_F(Municipal, PreenchimentoPelaPerguntaEFormatacaoDoControleAtual)
     j->txt92->setText(QStringLiteral("12,5"));
     j->FormataControleAtual();
     EXPECT_EQ(j->txt92->text(), "12,50");
+}
+
+TEST_F(Municipal, AImportacaoFechaAJanelaQueGravaAntesOQueMostrava)
+{
+    abre("P001", "201204");
+    bimestre("201204", 112);
+    auto j = janela<frmAnexo11_mun>();
+    digitaNaCaixa(*j, j->txt92, QStringLiteral("31"));
+    // The generic importer closes the annex's windows before its run.
+    ASSERT_TRUE(FechaJanelasDoAnexo({QStringLiteral("frmAnexo11"), QStringLiteral("frmAnexo11_mun")}));
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ(gravada("201204", 92), "0|0|0|31|0|0");
+    EXPECT_EQ(dialogos.textos(), QStringList{"Valores gravados com sucesso!"});
 }
 
 }  // namespace
