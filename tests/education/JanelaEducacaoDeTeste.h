@@ -47,6 +47,18 @@ protected:
         QTest::keyClick(caixa, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // Whether typing into the cell opens its editor (Esc leaves it as it was).
+    static bool aceitaDigitacao(JanelaEducacao& j, plataforma::ui::GradeNaoVinculada* g, int linha, int coluna)
+    {
+        j.SSTab1->setCurrentWidget(g->parentWidget());
+        teste::DirigeGrade d(g);
+        d.clicar(linha, coluna);
+        d.digitar(QStringLiteral("1"));
+        const bool aberto = g->editorAtual() != nullptr;
+        d.esc();
+        d.esc();
+        return aberto;
+    }
     static QString celula(plataforma::ui::GradeNaoVinculada* g, int linha, int coluna)
     {
         return teste::DirigeGrade(g).textoExibido(linha, coluna);

@@ -200,6 +200,31 @@ TEST_F(Estadual, OEstadoDigitaNasLinhasCinzaDasOutrasGradesEAFormulaAsRefaz)
     EXPECT_EQ(celula(j->gridrecacoes, 1, 8), "25,00");
 }
 
+// The state layout with a body code beginning with "P" (never opened so from the menu): the
+// grids other than the tax revenues and the FUNDEB expenditure lock their grey lines too.
+TEST_F(Estadual, ParaUmExecutivoMunicipalAsOutrasGradesTravamAsLinhasCinza)
+{
+    abre("P001", "201201");
+    bimestre("201201", 108);
+    auto j = janela<frmAnexo11>();
+    const struct {
+        plataforma::ui::GradeNaoVinculada* grade;
+        int cinza, aberta;
+    } casos[] = {{j->GridOutraReceitas, 2, 3}, {j->GridRceitaFundeb, 1, 2}, {j->griddespacoes, 2, 1},
+                 {j->GridDespCusteada, 5, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grade->objectName().toStdString());
+        EXPECT_FALSE(aceitaDigitacao(*j, c.grade, c.cinza, 4));
+        EXPECT_TRUE(aceitaDigitacao(*j, c.grade, c.aberta, 4));
+    }
+    // An open line of the other revenues opens its description, which stays open on grey lines.
+    EXPECT_TRUE(aceitaDigitacao(*j, j->GridOutraReceitas, 3, 2));
+    EXPECT_TRUE(aceitaDigitacao(*j, j->GridOutraReceitas, 2, 2));
+    // The MDE revenue line is open: columns 3 to 6 take typing, column 7 keeps its kind.
+    EXPECT_TRUE(aceitaDigitacao(*j, j->gridrecacoes, 1, 6));
+    EXPECT_EQ(j->gridrecacoes->definicaoColuna(7).edicao, TipoEdicao::Texto);
+}
+
 TEST_F(Estadual, CelulaIlegivelMostraOErroEFicaComoDigitada)
 {
     abre("G001", "201201");

@@ -15,18 +15,6 @@ protected:
             QStringLiteral("UPDATE tabAnexo11Movimento SET %1 = ? WHERE BimReferencia = ? AND Campo = ?").arg(QLatin1String(coluna)),
             {m(valor), QString::fromLatin1(bim), campo});
     }
-    // Whether typing into the cell opens its editor.
-    static bool aceitaDigitacao(JanelaEducacao& j, plataforma::ui::GradeNaoVinculada* g, int linha, int coluna)
-    {
-        j.SSTab1->setCurrentWidget(g->parentWidget());
-        teste::DirigeGrade d(g);
-        d.clicar(linha, coluna);
-        d.digitar(QStringLiteral("1"));
-        const bool aberto = g->editorAtual() != nullptr;
-        d.esc();
-        d.esc();
-        return aberto;
-    }
 };
 
 TEST_F(Municipal, FormulasELinhasLimiteAoDigitar)

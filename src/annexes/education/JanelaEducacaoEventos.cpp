@@ -107,6 +107,9 @@ void JanelaEducacao::antesDeEditar(int i)
     case Bloqueio::SoPSoFecha:
         if (p && !aberta) define(3, 7, false);
         break;
+    case Bloqueio::SoPAteSeis:
+        if (p) define(3, aberta ? 6 : 7, aberta);
+        break;
     case Bloqueio::ForaDeG:
         if (!codigo.startsWith(u'G')) define(3, 7, aberta);
         break;

@@ -123,7 +123,7 @@ LayoutEducacao montaEstadual()
                       titulosDespesa(QStringLiteral("Despesas Com Fundeb"), QStringLiteral("Dotação Atualizada(d)"),
                                      QStringLiteral("Despesa  Liq. Até o Bimestre(e)"), QStringLiteral(" %f= (d/e)x100")),
                       Bloqueio::ForaDeG, AposEdicao::DespesaConfere)
-             << grade("gridrecacoes", "MatrizRecAcoes", 7, 75, 1, titulosAcoes(), Bloqueio::SoPSoFecha,
+             << grade("gridrecacoes", "MatrizRecAcoes", 7, 75, 1, titulosAcoes(), Bloqueio::SoPAteSeis,
                       AposEdicao::Percentual)
              << grade("griddespacoes", "MatrizDespAcoes", 8, 76, 11,
                       titulosDespesa(QStringLiteral("Despesas Com Ações Tipicas de MDE"),

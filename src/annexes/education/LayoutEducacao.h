@@ -33,6 +33,7 @@ enum class Bloqueio {
     SoP,               // bodies whose code begins with "P"
     SoPComDescricao,   // "P" bodies; an open line also opens column 2 (which then stays open)
     SoPSoFecha,        // "P" bodies; a locked line closes columns 3 to 7, an open one changes nothing
+    SoPAteSeis,        // "P" bodies; an open line opens columns 3 to 6 only (column 7 keeps its kind)
     ForaDeG,           // bodies whose code does not begin with "G"
 };
 
