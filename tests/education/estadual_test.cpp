@@ -102,10 +102,17 @@ TEST_F(Estadual, FiltroDeTeclasDasCaixas)
     c->end(false);
     for (char k : {'5', '-', '.', 'a'}) QTest::keyClick(c, k);
     EXPECT_EQ(c->text(), "12,34");
-    // A box of line 25 does not select its text on entry.
-    j->txt73->setFocus(Qt::MouseFocusReason);
+    // A box of line 36 does not select its text on entry; those of lines 25 and 52 do.
+    j->SSTab1->setCurrentIndex(4);
+    j->txt88->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(j->txt73->selectedText().isEmpty());
+    EXPECT_TRUE(j->txt88->selectedText().isEmpty());
+    for (QLineEdit* selecionada : {j->txt73, j->txt104a}) {
+        j->SSTab1->setCurrentWidget(selecionada->parentWidget()->parentWidget());
+        selecionada->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(selecionada->selectedText(), "0,00") << selecionada->objectName().toStdString();
+    }
     EXPECT_EQ(j->ControleAtual(), c);
     c->setText(QStringLiteral("1234,5"));
     j->FormataControleAtual();

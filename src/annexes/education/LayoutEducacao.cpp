@@ -145,17 +145,21 @@ LayoutEducacao montaEstadual()
     l.grades[4].percentual = false;
 
     l.caixas << caixa("txt69", 69) << caixa("txt70", 70) << caixa("txt71", 71, TipoCaixa::Calculada)
-             << caixa("txt72", 72, TipoCaixa::CalculadaDigitavel) << caixa("txt73", 73, TipoCaixa::Digitada, false)
-             << caixa("txt74", 74, TipoCaixa::Digitada, false) << caixa("txt87", 87, TipoCaixa::Calculada);
+             << caixa("txt72", 72, TipoCaixa::CalculadaDigitavel)
+             // Lines 25, 26, 52 and 53 take the common handlers too: a click into "0,00" selects
+             // it, so what is typed replaces the amount instead of joining it.
+             << caixa("txt73", 73) << caixa("txt74", 74) << caixa("txt87", 87, TipoCaixa::Calculada);
     l.caixas << caixa("txt88", 88, TipoCaixa::Digitada, false) << caixa("txt89", 89, TipoCaixa::Calculada);
     for (int c = 90; c <= 93; ++c)
         l.caixas << caixa(qPrintable(QStringLiteral("txt%1").arg(c)), c, TipoCaixa::Digitada, false);
     l.caixas << caixa("txt94", 94, TipoCaixa::Calculada) << caixa("txt95", 95, TipoCaixa::Calculada)
              << caixa("txt96", 96, TipoCaixa::Calculada);
     l.caixas << caixaA("txt103a", 103) << copiando(caixa("txt103b", 103), "txt93");
-    for (int c = 104; c <= 106; ++c)
-        l.caixas << caixaA(qPrintable(QStringLiteral("txt%1a").arg(c)), c, TipoCaixa::Digitada, false)
-                 << caixa(qPrintable(QStringLiteral("txt%1b").arg(c)), c, TipoCaixa::Digitada, false);
+    for (int c = 104; c <= 106; ++c) {
+        const bool seleciona = c != 106;
+        l.caixas << caixaA(qPrintable(QStringLiteral("txt%1a").arg(c)), c, TipoCaixa::Digitada, seleciona)
+                 << caixa(qPrintable(QStringLiteral("txt%1b").arg(c)), c, TipoCaixa::Digitada, seleciona);
+    }
     l.caixas << copiando(caixaA("txt107a", 107), "txt89") << caixa("txt107b", 107)
              << caixaA("txt108a", 108, TipoCaixa::Calculada) << caixa("txt108b", 108, TipoCaixa::Calculada);
 
