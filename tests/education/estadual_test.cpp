@@ -327,6 +327,26 @@ TEST_F(Estadual, FecharGravaNoBimestreEmQueAbriu)
     EXPECT_EQ(gravada("201203", 70), "0|0|0|9|0|0");
 }
 
+// Alt+F with the cursor still in a box: the box is left (formatted, the totals follow), then
+// the window closes and saves what it shows.
+TEST_F(Estadual, AltFNumaCaixaFechaEGravaOQueFoiDigitado)
+{
+    abre("G001", "201203");
+    bimestre("201203", 108);
+    auto j = janela<frmAnexo11>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
+    j->SSTab1->setCurrentIndex(2);
+    j->txt69->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    for (char k : {'1', '2', ',', '5'}) QTest::keyClick(j->txt69, k);
+    QTest::keyClick(j->txt69, Qt::Key_F, Qt::AltModifier);
+    // A button pressed by its letter shows itself pressed for a moment before it acts.
+    EXPECT_TRUE(QTest::qWaitFor([&j] { return !j->isVisible(); }));
+    EXPECT_EQ(gravada("201203", 69), "0|0|0|12,5|0|0");
+    EXPECT_EQ(gravada("201203", 71), "0|0|0|12,5|0|0");
+    EXPECT_EQ(dialogos.textos(), QStringList{"Valores gravados com sucesso!"});
+}
+
 TEST_F(Estadual, PreenchimentoDoAnexo1PerguntaEMostraOQueGravou)
 {
     abre("G001", "201201");
