@@ -2,6 +2,8 @@
 
 #include "platform/servicos/ShellQt.h"
 
+#include <stdexcept>
+
 bool ShellFalso::abreDocumento(const QString& caminhoOuEndereco)
 {
     chamadas.append({QStringLiteral("abreDocumento"), {caminhoOuEndereco}});
@@ -45,4 +47,13 @@ plataforma::RespostaHttp HttpFalso::envia(const plataforma::RequisicaoHttp& requ
     plataforma::RespostaHttp semRede;
     semRede.erro = QStringLiteral("Host %1 not found").arg(requisicao.endereco.host());
     return semRede;
+}
+
+plataforma::VerificacaoNotaFiscal ValidadorFalso::ValidaCodigoAutenticador(const QString& numero, const QString& serie,
+                                                                          const QString& dataEmissao, double valor,
+                                                                          const QString& cnpj, const QString& codigo)
+{
+    chamadas.append({numero, serie, dataEmissao, valor, cnpj, codigo});
+    if (falha) throw std::runtime_error("O componente de validação de notas fiscais falhou.");
+    return resposta;
 }

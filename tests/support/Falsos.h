@@ -8,6 +8,7 @@
 #include "platform/servicos/Registro.h"
 #include "platform/servicos/Relogio.h"
 #include "platform/servicos/Shell.h"
+#include "platform/servicos/ValidadorNotaFiscal.h"
 #include "support/ImpressaoQt.h"
 
 #include <QList>
@@ -87,3 +88,28 @@ public:
     bool encerrou() const { return !codigos.isEmpty(); }
     void encerra(int codigo) override { codigos.append(codigo); }
 };
+
+// The invoice-code validator: records every call with its six values and answers `resposta`,
+// or throws when `falha` is set (a component missing or failing).
+class ValidadorFalso : public plataforma::ValidadorNotaFiscal {
+public:
+    struct Chamada {
+        QString numero, serie, dataEmissao;
+        double valor = 0;
+        QString cnpj, codigo;
+        bool operator==(const Chamada&) const = default;
+    };
+    QList<Chamada> chamadas;
+    plataforma::VerificacaoNotaFiscal resposta = plataforma::VerificacaoNotaFiscal::Valida;
+    bool falha = false;
+
+    plataforma::VerificacaoNotaFiscal ValidaCodigoAutenticador(const QString& numero, const QString& serie,
+                                                               const QString& dataEmissao, double valor,
+                                                               const QString& cnpj, const QString& codigo) override;
+};
+
+inline void PrintTo(const ValidadorFalso::Chamada& c, std::ostream* os)
+{
+    *os << "(" << c.numero.toStdString() << ", " << c.serie.toStdString() << ", " << c.dataEmissao.toStdString() << ", "
+        << c.valor << ", " << c.cnpj.toStdString() << ", " << c.codigo.toStdString() << ")";
+}

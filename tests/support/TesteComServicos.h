@@ -19,11 +19,12 @@ struct ServicosFalsos {
     InstanciaFalsa instancia;
     EncerramentoFalso encerramento;
     ImpressaoFalsa impressao;
+    ValidadorFalso validador;
 
 private:
     // Declared last, so the previous services are back before the doubles are destroyed.
     plataforma::ServicosInstalados instalados_{
-        {&dialogos, &shell, &http, &registro, &relogio, &ajuda, &instancia, &encerramento, &impressao}};
+        {&dialogos, &shell, &http, &registro, &relogio, &ajuda, &instancia, &encerramento, &impressao, &validador}};
 };
 
 class TesteComServicos : public ::testing::Test, public ServicosFalsos {};

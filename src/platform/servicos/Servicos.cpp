@@ -29,6 +29,7 @@ Ajuda& Servicos::ajuda() const { return exige(ajuda_, "Ajuda"); }
 Instancia& Servicos::instancia() const { return exige(instancia_, "Instancia"); }
 Encerramento& Servicos::encerramento() const { return exige(encerramento_, "Encerramento"); }
 Impressao& Servicos::impressao() const { return exige(impressao_, "Impressao"); }
+ValidadorNotaFiscal& Servicos::validadorNotaFiscal() const { return exige(validadorNotaFiscal_, "ValidadorNotaFiscal"); }
 
 Dialogos* Servicos::instalaDialogos(Dialogos* s) { return std::exchange(dialogos_, s); }
 Shell* Servicos::instalaShell(Shell* s) { return std::exchange(shell_, s); }
@@ -39,6 +40,10 @@ Ajuda* Servicos::instalaAjuda(Ajuda* s) { return std::exchange(ajuda_, s); }
 Instancia* Servicos::instalaInstancia(Instancia* s) { return std::exchange(instancia_, s); }
 Encerramento* Servicos::instalaEncerramento(Encerramento* s) { return std::exchange(encerramento_, s); }
 Impressao* Servicos::instalaImpressao(Impressao* s) { return std::exchange(impressao_, s); }
+ValidadorNotaFiscal* Servicos::instalaValidadorNotaFiscal(ValidadorNotaFiscal* s)
+{
+    return std::exchange(validadorNotaFiscal_, s);
+}
 
 ServicosInstalados::Conjunto ServicosInstalados::instala(const Conjunto& c)
 {
@@ -46,7 +51,7 @@ ServicosInstalados::Conjunto ServicosInstalados::instala(const Conjunto& c)
     return {s.instalaDialogos(c.dialogos), s.instalaShell(c.shell),         s.instalaHttp(c.http),
             s.instalaRegistro(c.registro), s.instalaRelogio(c.relogio),     s.instalaAjuda(c.ajuda),
             s.instalaInstancia(c.instancia), s.instalaEncerramento(c.encerramento),
-            s.instalaImpressao(c.impressao)};
+            s.instalaImpressao(c.impressao), s.instalaValidadorNotaFiscal(c.validadorNotaFiscal)};
 }
 
 ServicosInstalados::ServicosInstalados(const Conjunto& novos) : anteriores_(instala(novos)) {}

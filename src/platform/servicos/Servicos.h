@@ -12,6 +12,7 @@
 #include "platform/servicos/Registro.h"
 #include "platform/servicos/Relogio.h"
 #include "platform/servicos/Shell.h"
+#include "platform/servicos/ValidadorNotaFiscal.h"
 
 namespace plataforma {
 
@@ -28,6 +29,7 @@ public:
     Instancia& instancia() const;
     Encerramento& encerramento() const;
     Impressao& impressao() const;
+    ValidadorNotaFiscal& validadorNotaFiscal() const;
 
     // Each setter installs the given service (nullptr uninstalls) and returns the previous one.
     Dialogos* instalaDialogos(Dialogos* s);
@@ -39,6 +41,7 @@ public:
     Instancia* instalaInstancia(Instancia* s);
     Encerramento* instalaEncerramento(Encerramento* s);
     Impressao* instalaImpressao(Impressao* s);
+    ValidadorNotaFiscal* instalaValidadorNotaFiscal(ValidadorNotaFiscal* s);
 
 private:
     Dialogos* dialogos_ = nullptr;
@@ -50,6 +53,7 @@ private:
     Instancia* instancia_ = nullptr;
     Encerramento* encerramento_ = nullptr;
     Impressao* impressao_ = nullptr;
+    ValidadorNotaFiscal* validadorNotaFiscal_ = nullptr;
 };
 
 Servicos& servicos();
@@ -68,6 +72,7 @@ public:
         Instancia* instancia = nullptr;
         Encerramento* encerramento = nullptr;
         Impressao* impressao = nullptr;
+        ValidadorNotaFiscal* validadorNotaFiscal = nullptr;
     };
     explicit ServicosInstalados(const Conjunto& novos);
     ~ServicosInstalados();

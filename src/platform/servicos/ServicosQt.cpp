@@ -3,7 +3,7 @@
 namespace plataforma {
 
 ServicosQt::ServicosQt()
-    : instalados_({&dialogos_, &shell_, &http_, &registro_, &relogio_, &ajuda_, &instancia_, &encerramento_})
+    : instalados_({&dialogos_, &shell_, &http_, &registro_, &relogio_, &ajuda_, &instancia_, &encerramento_, nullptr, &validador_})
 {
 }
 

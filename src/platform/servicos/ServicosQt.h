@@ -23,6 +23,7 @@ private:
     AjudaQt ajuda_;
     InstanciaQt instancia_;
     EncerramentoQt encerramento_;
+    ValidadorChaveAcesso validador_;
     ServicosInstalados instalados_; // last: uninstalls before the services above are destroyed
 };
 
