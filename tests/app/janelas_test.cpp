@@ -20,14 +20,14 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo05", "frmAnexo06", "frmAnexo08", "frmAnexo09",
-    "frmAnexo10", "frmAnexo14", "frmAnexo15",
+    "frmAnexo10", "frmAnexo15",
     "frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn", "frmAnexo18",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
     "frmAnexo35", "frmAnexo36", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
-    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D", "ValidaSet", "frmImpDados2003",
+    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D", "frmImpDados2003",
 };
 
 class JanelasDoPrograma : public SessaoDeTeste {

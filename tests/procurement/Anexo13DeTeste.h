@@ -1,12 +1,7 @@
 #pragma once
-// A body open on bimester 04/2012 and the Anexo 13 window on it, driven as a user would: cells
-// typed key by key, lists picked, "&Gravar" and "E&xcluir" clicked, tabs opened.
+// A body open on bimester 04/2012 and the Anexo 13 window on it, driven as a user would (RegistroDeTeste).
+#include "RegistroDeTeste.h"
 #include "annexes/procurement/frmAnexo13.h"
-#include "core/EstadoTrabalho.h"
-#include "platform/base/Moeda.h"
-#include "support/DirigeGrade.h"
-#include "support/Interacao.h"
-#include "support/OrgaoDeTeste.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -14,19 +9,19 @@
 #include <memory>
 #include <utility>
 
-class Anexo13DeTeste : public OrgaoDeTeste {
+class Anexo13DeTeste : public RegistroDeTeste {
 protected:
     std::unique_ptr<frmAnexo13> j;
 
     void SetUp() override
     {
-        OrgaoDeTeste::SetUp();
+        RegistroDeTeste::SetUp();
         abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
     }
     void TearDown() override
     {
         j.reset();
-        OrgaoDeTeste::TearDown();
+        RegistroDeTeste::TearDown();
     }
 
     void abreJanela()
@@ -34,8 +29,6 @@ protected:
         j = std::make_unique<frmAnexo13>();
         j->show();
     }
-
-    static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
 
     // A tender written straight into the table (modality 01, legal basis 01).
     static void licitacao(int id, const char* bim, const char* processo, const char* numero = nullptr)
@@ -69,35 +62,7 @@ protected:
             {id, contrato, QString::fromLatin1(bim), QString::fromUtf8(numero), QString::fromLatin1(fundamento), reais("1,00")});
     }
 
-    // Types each (column, text) into the grid's new-row line and leaves the cell with Tab. A
-    // text starting with "=" picks that item of the column's value list; "" erases the cell.
-    static void digitaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, const QList<std::pair<int, QString>>& celulas,
-                                int linha = -1)
-    {
-        teste::DirigeGrade g(grade);
-        for (const auto& [coluna, texto] : celulas) {
-            g.clicar(linha, coluna);
-            if (texto.startsWith(u'=')) {
-                g.f4();
-                g.escolherNaLista(texto.mid(1));
-                continue;
-            }
-            if (texto.isEmpty()) {
-                g.f2();
-                for (int i = 0; i < 20; ++i) g.tecla(Qt::Key_Backspace);
-            } else {
-                g.digitar(texto);
-            }
-            g.tab();
-        }
-    }
-
     void grava() { clica(j->cmdgravar); }
     void exclui() { clica(j->cmdExcluir); }
     void aba(int n) { j->SSTab1->setCurrentIndex(n); }
-    // Makes row `linha` of the grid current with a click on its column `coluna`.
-    static void seleciona(plataforma::ui::GradeNaoVinculada* grade, int linha, int coluna = 2)
-    {
-        teste::DirigeGrade(grade).clicar(linha, coluna);
-    }
 };

@@ -64,6 +64,8 @@ Moeda MoedaDaCelula(const QVariant& celula)
 
 bool CelulaVazia(const QVariant& celula) { return TextoCampo(celula).trimmed().isEmpty(); }
 
+QString AnoDaCelula(const QVariant& celula) { return TextoCampo(celula).mid(6, 4); }
+
 void TeclaDataNaGrade(GradeNaoVinculada* grade, int& tecla)
 {
     if (tecla == 8) return;
@@ -106,6 +108,7 @@ bool NivelRegistro::carrega(const QString& sql, const QList<Valor>& valores)
     bool ok = true;
     try {
         linhas.carrega(contexto_.BancoOrgao.consulta(sql, valores));
+        if (aoCarregar) aoCarregar();
     } catch (const std::exception& ex) {
         linhas.limpa();
         MensagemErro(textos_.exibicao, ex);
@@ -153,12 +156,35 @@ void NivelRegistro::exclusaoSemFilhos(const QString& consulta, const QString& av
     };
 }
 
+void NivelRegistro::exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos, const QString& textoErro)
+{
+    grade_->BeforeRowDelete = [this, filhos, textoErro](bool& cancelar) {
+        if (!plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                                        QStringLiteral("Atenção"))) {
+            cancelar = true;
+            return;
+        }
+        plataforma::ui::Ampulheta ampulheta;
+        try {
+            for (const auto& f : filhos) {
+                if (contexto_.BancoOrgao.consulta(f.consulta, {textoAtual(f.coluna)}).eof()) continue;
+                Mensagem(f.aviso + textoAtual(f.colunaAviso));
+                cancelar = true;
+                return;
+            }
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(textoErro, ex);
+        }
+    };
+}
+
 void NivelRegistro::antesDeGravar(bool& cancelar)
 {
     const int r = grade_->linha();
     if (r >= 1 && !avisoOutroBimestre.isEmpty() && outroBimestre(r)) {
         Mensagem(avisoOutroBimestre);
-        grade_->setFocus();
+        if (focoAoRecusarOutroBimestre) grade_->setFocus();
         cancelar = true;
         if (avisoInterrompe) return;
     }

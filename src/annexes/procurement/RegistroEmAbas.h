@@ -92,6 +92,9 @@ std::optional<QDate> DataDaCelula(const QVariant& celula);
 Moeda MoedaDaCelula(const QVariant& celula);
 // True when the cell, as text, is blank after trimming.
 bool CelulaVazia(const QVariant& celula);
+// Characters 7 to 10 of a date cell's text: the year of a date typed as dd/mm/yyyy. The date
+// checks of the registers read it alone, so "01/02/12" has the year "12".
+QString AnoDaCelula(const QVariant& celula);
 
 // KeyPress of a date cell typed as dd/mm/yyyy: Backspace passes; any other key drops the
 // apostrophe and all but digits, minus, Enter and Delete (TeclaNumero), and when the cell's text
@@ -121,6 +124,7 @@ public:
     bool pintaOutroBimestre = true;
     QString avisoOutroBimestre;        // empty: rows of another bimester are not refused
     bool avisoInterrompe = true;       // false: the grid's checks still run after the refusal
+    bool focoAoRecusarOutroBimestre = true;   // false: that refusal leaves the focus where it is
     QList<int> colunasMoeda;           // grid columns that must read as money at commit
 
     std::function<void(bool& cancelar)> regras;
@@ -128,6 +132,9 @@ public:
     std::function<void(int linha, plataforma::ui::BufferLinha&)> atualiza;
     std::function<void(int linha)> exclui;
     std::function<void(int linha, plataforma::ui::BufferLinha&)> aoLer;
+    // Runs after a load filled the store and before the grid shows it; a failure counts as the
+    // load's (MensagemErro with `exibicao`, empty list).
+    std::function<void()> aoCarregar;
 
     // The store becomes the query's rows (on the window's database) and the grid shows them.
     // A failure shows MensagemErro with `exibicao`, leaves the list empty and returns false.
@@ -149,6 +156,20 @@ public:
     // (Yes/No, "Excluir"), No keeping the row. A query that fails refuses too, after
     // MensagemErro with `textoErro`.
     void exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro);
+
+    // A child table whose rows keep a parent row: `consulta` (one "?") is run with the text of
+    // column `coluna` of the current row; when it finds a row, the Mensagem `aviso` followed by
+    // the text of column `colunaAviso` refuses the delete.
+    struct FilhosQueImpedem {
+        QString consulta;
+        int coluna;
+        QString aviso;
+        int colunaAviso;
+    };
+    // BeforeRowDelete that asks first, "Confirma a Exclusão da Linha ?" (Yes/No, "Atenção"), No
+    // keeping the row; after Yes each of `filhos`, in order, may refuse it. A check that fails
+    // refuses too, after MensagemErro with `textoErro`.
+    void exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos = {}, const QString& textoErro = {});
 
 private:
     void liga();

@@ -1,0 +1,354 @@
+// The commitments grid GridAnexo (tab 0 of frmAnexo14) over tabAnexo14Movimento. A commitment's
+// number is unique over the whole table and fixed once saved: payments and annulments carry a
+// copy of it, and its balance is looked up by it. Commitments of earlier bimesters are listed
+// grey; they lead to their payments and annulments but cannot be changed.
+#include "frmAnexo14.h"
+
+#include "annexes/budget/CodigosDespesa.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "core/Somas.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+#include "registries/BuscasLocaliza.h"
+
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+
+namespace {
+// Grid columns (from 1); array field = column - 1, in the order of the load query.
+enum ColEmpenho {
+    EmpBimestre = 1, EmpChave, EmpProcesso, EmpNumero, EmpLicitacao, EmpTipo, EmpData, EmpValor, EmpTipoDocumento,
+    EmpDocumento, EmpCredor, EmpInstitucional, EmpFuncional, EmpProgramatica, EmpNatureza, EmpFonte, EmpFundef,
+    EmpRoyalties
+};
+
+// The creditor's document kind as a number: "0" CNPJ, "1" CPF, "2" Identidade, "3" Matrícula.
+// A cell with no kind chosen yet counts as "0".
+int TipoDoCredor(const QVariant& celula) { return TextoCampo(celula).trimmed().toInt(); }
+bool DocumentoComMascara(const QVariant& tipo) { return TipoDoCredor(tipo) == 0 || TipoDoCredor(tipo) == 1; }
+
+// The digits of a masked CPF or CNPJ; a number without a mask (or of another length) as it is.
+QString DocumentoSemMascara(const QString& numero)
+{
+    if (!numero.contains(u'.') && !numero.contains(u'/') && !numero.contains(u'-')) return numero;
+    const QString digitos = FormataCpfCnpj(numero, false);
+    return digitos.isEmpty() ? numero : digitos;
+}
+
+// The document as stored: without the mask for kinds "0" and "1", as typed otherwise.
+QString DocumentoGuardado(const BufferLinha& b)
+{
+    const QString numero = TextoSql(b.valor(EmpDocumento));
+    return DocumentoComMascara(b.valor(EmpTipoDocumento)) ? DocumentoSemMascara(numero) : numero;
+}
+
+// An optional text column: a single blank when empty.
+QString OuBranco(const QVariant& celula)
+{
+    const QString t = TextoSql(celula);
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+QString OuPadrao(const QVariant& celula, const char* padrao)
+{
+    const QString t = TextoSql(celula).trimmed();
+    return t.isEmpty() ? QString::fromLatin1(padrao) : t;
+}
+
+// The older type codes and what they are now.
+QString TipoAtual(const QString& tipo)
+{
+    if (tipo == u"0") return QStringLiteral("G");
+    if (tipo == u"1") return QStringLiteral("O");
+    if (tipo == u"2") return QStringLiteral("E");
+    return {};
+}
+}  // namespace
+
+void frmAnexo14::FormataGrid()
+{
+    DefineColunas(GridAnexo, {
+        Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+        Colunas::texto(QStringLiteral("Código Empenho"), 2000, 12).oculta().naoEditavel().cinza(),
+        Colunas::texto(QStringLiteral("Número Processo"), 1500, 20).cinza(),
+        Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).cinza(),
+        Colunas::texto(QStringLiteral("Processo Licitatório"), 2000, 20).comBotao(),
+        Colunas::lista(QStringLiteral("Tipo Empenho"), 2000,
+                       {{QStringLiteral("O"), QStringLiteral("Ordinário")},
+                        {QStringLiteral("E"), QStringLiteral("Por Estimativa")},
+                        {QStringLiteral("G"), QStringLiteral("Global")}}),
+        Colunas::data(QStringLiteral("Data Empenho"), 1000),
+        // Empty on the new-row line: a value must be typed (0 is a value).
+        Colunas::moeda(QStringLiteral("Valor Empenhado"), 2000).comPadrao(QVariant()),
+        Colunas::lista(QStringLiteral("Tipo Documento Credor"), 1500,
+                       {{QStringLiteral("0"), QStringLiteral("CNPJ")},
+                        {QStringLiteral("1"), QStringLiteral("CPF")},
+                        {QStringLiteral("2"), QStringLiteral("Identidade")},
+                        {QStringLiteral("3"), QStringLiteral("Matrícula")}}),
+        // Wide enough for a masked CNPJ (18 characters); 14 characters are typed.
+        Colunas::texto(QStringLiteral("Número Documento Credor"), 2000, 14),
+        Colunas::texto(QStringLiteral("Nome Credor"), 3000, 50),
+        Colunas::texto(QStringLiteral("Classificação Institucional"), 2500, 20),
+        Colunas::texto(QStringLiteral("Classificação Funcional"), 2500, 20).comBotao(),
+        Colunas::texto(QStringLiteral("Classificação Programática"), 2500, 20),
+        Colunas::texto(QStringLiteral("Natureza Despesa"), 2000, 6).comBotao(),
+        Colunas::texto(QStringLiteral("Fonte Recursos"), 1000, 3),
+        Colunas::lista(QStringLiteral("FUNDEF"), 1000,
+                       {{QStringLiteral("40"), QStringLiteral("40%")},
+                        {QStringLiteral("60"), QStringLiteral("60%")},
+                        {QStringLiteral("0"), QStringLiteral("Nulo")}}),
+        Colunas::lista(QStringLiteral("Royalties/FEP"), 1000,
+                       {{QStringLiteral("05"), QStringLiteral("5%")},
+                        {QStringLiteral("10"), QStringLiteral("10%")},
+                        {QStringLiteral("25"), QStringLiteral("25%")},
+                        {QStringLiteral("FE"), QStringLiteral("FEP")},
+                        {QStringLiteral("00"), QStringLiteral("Nulo")}}),
+    });
+    DefineEstilos(GridAnexo, {"BimAnterior"});
+    // The process and commitment numbers stay in view when the grid scrolls sideways (the two
+    // hidden key columns before them take no room).
+    GridAnexo->setColunasFixas(EmpNumero);
+    empenhos().linhas.limpa();
+}
+
+void frmAnexo14::PreencheGrid()
+{
+    empenhos().carrega(QStringLiteral("SELECT BimReferencia, idEmpenho, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
+                                      "DataEmpenho, ValorEmpenhado, TipoDocumento, NumeroDocumento, NomeCredor, "
+                                      "ClassInsitucional, ClassFuncional, ClassProgramatica, ElementoDespesa, FonteRecurso, "
+                                      "Fundef, Royalties FROM tabAnexo14Movimento WHERE ") +
+                           filtroBimestre() + QStringLiteral(" ORDER BY NumeroEmpenho"),
+                       {bimestre()});
+}
+
+void frmAnexo14::ligaEmpenhos()
+{
+    auto& nivel = empenhos();
+    auto* g = GridAnexo;
+    const auto banco = contexto().BancoOrgao;
+    nivel.campoBimestre = EmpBimestre - 1;
+    nivel.avisoOutroBimestre = QStringLiteral("Empenho Não Pode Ser Modificado, Pertence a Outro Bimestre");
+    // The required columns are still checked after that refusal, and may add their message.
+    nivel.avisoInterrompe = false;
+    nivel.colunasMoeda = {EmpValor};
+
+    // Rows read with an older type code ("0", "1", "2") hold the current one, and are rewritten
+    // so in the database, all of them in one transaction.
+    nivel.aoCarregar = [this, banco] {
+        auto& m = empenhos().linhas;
+        QList<std::pair<int, QString>> trocas;
+        for (int r = 1; r <= m.linhas(); ++r) {
+            const QString novo = TipoAtual(m.texto(r, EmpTipo - 1));
+            if (!novo.isEmpty()) trocas.append({r, novo});
+        }
+        if (trocas.isEmpty()) return;
+        plataforma::db::Transacao t(banco);
+        for (const auto& [r, novo] : trocas)
+            banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = ? WHERE idEmpenho = ?"),
+                          {novo, Valor(m.inteiro(r, EmpChave - 1))});
+        t.confirma();
+        for (const auto& [r, novo] : trocas) m.setValor(r, EmpTipo - 1, novo);
+    };
+    // CPF and CNPJ are held as digits and shown in their mask; another length as it is.
+    nivel.aoLer = [](int, BufferLinha& b) {
+        if (!DocumentoComMascara(b.valor(EmpTipoDocumento))) return;
+        const QString comMascara = FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true);
+        if (!comMascara.isEmpty()) b.setValor(EmpDocumento, comMascara);
+    };
+    g->KeyPress = [g](int& tecla) {
+        if (tecla == 8) return;
+        switch (g->coluna()) {
+        case EmpData: TeclaDataNaGrade(g, tecla); break;
+        case EmpValor: TeclaValor(tecla); break;
+        case EmpDocumento: TeclaNumero(tecla); break;
+        default: break;
+        }
+    };
+    // The process and commitment numbers are typed on the new-row line only; a masked document
+    // is edited as its digits.
+    g->BeforeCellEdit = [g](int coluna, bool&) {
+        if (coluna == EmpProcesso || coluna == EmpNumero) EditavelSoNaLinhaNova(g, coluna);
+        if (coluna == EmpDocumento && DocumentoComMascara(g->valor(EmpTipoDocumento)))
+            g->setValor(EmpDocumento, DocumentoSemMascara(TextoCampo(g->valor(EmpDocumento))));
+    };
+    g->BeforeCellCommit = [this, g, banco](int coluna, const QVariant& anterior, bool& cancelar) {
+        const auto recusa = [&](const QVariant& volta) {
+            g->setValor(coluna, volta);
+            cancelar = true;
+        };
+        if (g->linha() == -1 && coluna == EmpData && !CelulaVazia(g->valor(EmpData))) {
+            bool ok = false;
+            const int ano = AnoDaCelula(g->valor(EmpData)).trimmed().toInt(&ok);
+            if (!ok || ano < 1900) {
+                Mensagem(QStringLiteral("Informe uma Data Válida "));
+                recusa(QString());
+                g->setFocus();
+            }
+            return;
+        }
+        if (g->linha() >= 1 && coluna == EmpValor) {
+            // An amount that is not a number was reported by FormataValor and counts as 0.
+            const QString formatado = FormataValor(TextoCampo(g->valor(EmpValor)));
+            const Moeda novo = LeValor(formatado).value_or(Moeda());
+            if (novo <= Moeda()) return recusa(anterior);
+            // What the commitment has used up: its payments and annulments less the annulled
+            // payments, that is the stored value less the balance.
+            Moeda guardado;
+            try {
+                auto rs = banco.consulta(QStringLiteral("SELECT ValorEmpenhado FROM tabAnexo14Movimento WHERE idEmpenho = ?"),
+                                         {Valor(g->valor(EmpChave).toLongLong())});
+                if (!rs.eof() && !rs.campo(0).ehNulo()) guardado = rs.campo(0).paraMoeda();
+            } catch (const std::exception& ex) {
+                // A check that cannot run lets nothing through.
+                MensagemErro(QStringLiteral("Erro ao Tentar Obter Saldo."), ex);
+                return recusa(anterior);
+            }
+            const Moeda usado = guardado - SaldoEmpenho(contexto(), TextoCampo(g->valor(EmpNumero)));
+            if (novo < usado) {
+                Mensagem(QStringLiteral("Novo Valor Insuficiente para os Valores de Anulações e Pagamentos"));
+                recusa(anterior);
+                g->setFocus();
+            }
+        }
+    };
+    g->CellEdited = [g, banco](int coluna) {
+        try {
+            const QString texto = TextoCampo(g->valor(coluna));
+            if (g->linha() == -1 && coluna == EmpNumero) {
+                // Unique over every bimester of the table.
+                if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ?"),
+                                    {TrocaApostrofo(texto)})
+                         .eof()) {
+                    Mensagem(QStringLiteral("Número de Empenho Existente no Ano."));
+                    g->setFocus();
+                    g->setValor(EmpNumero, QString());
+                }
+                return;
+            }
+            switch (coluna) {
+            case EmpDocumento: {
+                // A wrong number is reported, not refused: it stays as typed.
+                const int tipo = TipoDoCredor(g->valor(EmpTipoDocumento));
+                if (tipo == 0) {
+                    if (!ValidaCNPJ(texto).isEmpty()) {
+                        g->setValor(EmpDocumento, FormataCpfCnpj(texto, true));
+                    } else {
+                        Mensagem(QStringLiteral("Informe o CNPJ Correto."));
+                        g->setFocus();
+                    }
+                } else if (tipo == 1) {
+                    if (ValidaCPF(texto)) {
+                        g->setValor(EmpDocumento, FormataCpfCnpj(texto, true));
+                    } else {
+                        Mensagem(QStringLiteral("Informe o CPF Correto."));
+                        g->setFocus();
+                    }
+                }
+                break;
+            }
+            case EmpData: g->setValor(EmpData, FormataData(texto)); break;
+            case EmpValor:
+                if (g->linha() == -1) g->setValor(EmpValor, FormataValor(texto));
+                break;
+            default: break;
+            }
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro Validando Empenho"), ex);
+        }
+    };
+    g->CellButtonClick = [this, g](int coluna) {
+        switch (coluna) {
+        case EmpLicitacao: {
+            AlvoGrade alvo(g);
+            frmLocalizaLicitacao busca(this);
+            busca.anexo = 14;
+            busca.alvo = &alvo;
+            busca.exec();
+            break;
+        }
+        case EmpFuncional: {
+            // Whatever the picker holds, an empty code included.
+            frmAnexo02_Codigo seletor(this);
+            seletor.exec();
+            g->setValor(EmpFuncional, seletor.nCod);
+            break;
+        }
+        case EmpNatureza: {
+            frmAnexo1D_Codigo seletor(this);
+            seletor.exec();
+            if (!seletor.nCod.isEmpty()) g->setValor(EmpNatureza, seletor.nCod);
+            break;
+        }
+        default: break;
+        }
+    };
+    nivel.regras = [g](bool& cancelar) {
+        const auto recusa = [&](const char* texto) {
+            Mensagem(QString::fromUtf8(texto));
+            g->setFocus();
+            cancelar = true;
+        };
+        if (CelulaVazia(g->valor(EmpProcesso))) return recusa("Informe o Número do Processo.");
+        if (CelulaVazia(g->valor(EmpNumero))) return recusa("Informe o Número do Empenho.");
+        if (CelulaVazia(g->valor(EmpTipo))) return recusa("Informe o Tipo.");
+        if (!DataDaCelula(g->valor(EmpData))) return recusa("Informe a Data do Empenho.");
+        if (CelulaVazia(g->valor(EmpValor)) || !LeValorCelula(g->valor(EmpValor))) return recusa("Informe o Valor Empenhado.");
+        if (CelulaVazia(g->valor(EmpTipoDocumento))) return recusa("Informe o Tipo de Documento.");
+        if (CelulaVazia(g->valor(EmpDocumento))) return recusa("Informe o Número do Documento.");
+        if (CelulaVazia(g->valor(EmpCredor))) return recusa("Informe o Nome do Credor.");
+        if (CelulaVazia(g->valor(EmpNatureza))) return recusa("Informe a Natureza da Despesa.");
+    };
+    nivel.insere = [this, banco](BufferLinha& b) {
+        const int chave = NovaChave(QStringLiteral("tabAnexo14Movimento"), QStringLiteral("idEmpenho"));
+        const QString documento = DocumentoGuardado(b);
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, "
+                                     "Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, "
+                                     "NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, ClassInsitucional, "
+                                     "ClassFuncional, ClassProgramatica) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {chave, bimestre(), TextoSql(b.valor(EmpNumero)), TextoSql(b.valor(EmpProcesso)),
+                       TextoSql(b.valor(EmpTipo)), OuBranco(b.valor(EmpLicitacao)), TextoSql(b.valor(EmpNatureza)),
+                       TextoSql(b.valor(EmpFonte)), TextoSql(b.valor(EmpTipoDocumento)), documento,
+                       TextoSql(b.valor(EmpCredor)), DataOuNulo(b.valor(EmpData)), MoedaDaCelula(b.valor(EmpValor)),
+                       OuPadrao(b.valor(EmpFundef), "0"), OuPadrao(b.valor(EmpRoyalties), "00"),
+                       OuBranco(b.valor(EmpInstitucional)), OuBranco(b.valor(EmpFuncional)),
+                       OuBranco(b.valor(EmpProgramatica))});
+        b.setValor(EmpBimestre, contexto().BimReferencia);
+        b.setValor(EmpChave, chave);
+        b.setValor(EmpDocumento, documento);
+    };
+    nivel.atualiza = [banco](int, BufferLinha& b) {
+        // The number and the bimester never change. An empty tender process stays empty here.
+        const QString documento = DocumentoGuardado(b);
+        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET NumeroProcesso = ?, Tipo = ?, ProcessoLicitacao = ?, "
+                                     "ElementoDespesa = ?, FonteRecurso = ?, TipoDocumento = ?, NumeroDocumento = ?, "
+                                     "NomeCredor = ?, DataEmpenho = ?, ValorEmpenhado = ?, Fundef = ?, Royalties = ?, "
+                                     "ClassInsitucional = ?, ClassFuncional = ?, ClassProgramatica = ? "
+                                     "WHERE BimReferencia = ? AND idEmpenho = ?"),
+                      {TextoSql(b.valor(EmpProcesso)), TextoSql(b.valor(EmpTipo)), TextoSql(b.valor(EmpLicitacao)),
+                       TextoSql(b.valor(EmpNatureza)), TextoSql(b.valor(EmpFonte)), TextoSql(b.valor(EmpTipoDocumento)),
+                       documento, TextoSql(b.valor(EmpCredor)), DataOuNulo(b.valor(EmpData)), MoedaDaCelula(b.valor(EmpValor)),
+                       OuPadrao(b.valor(EmpFundef), "0"), OuPadrao(b.valor(EmpRoyalties), "00"),
+                       OuBranco(b.valor(EmpInstitucional)), OuBranco(b.valor(EmpFuncional)), OuBranco(b.valor(EmpProgramatica)),
+                       TextoCampo(b.valor(EmpBimestre)), Valor(b.valor(EmpChave).toLongLong())});
+        b.setValor(EmpDocumento, documento);
+    };
+    nivel.exclui = [this, banco](int r) {
+        const auto& m = empenhos().linhas;
+        banco.executa(QStringLiteral("DELETE FROM tabAnexo14Movimento WHERE BimReferencia = ? AND idEmpenho = ?"),
+                      {m.texto(r, EmpBimestre - 1), Valor(m.inteiro(r, EmpChave - 1))});
+    };
+    // Asked first; then annulments, and payments, of any bimester keep the commitment.
+    nivel.exclusaoConfirmadaSemFilhos(
+        {{QStringLiteral("SELECT 1 FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"), EmpNumero,
+          QStringLiteral("Existem Anulações referentes ao Empenho : "), EmpNumero},
+         {QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"), EmpNumero,
+          QStringLiteral("Existem Pagamentos referentes ao Empenho :  "), EmpNumero}},
+        QStringLiteral("Erro ao Tentar Verificar Exclusão."));
+    g->AfterRowCommit = [g] { g->setColuna(EmpProcesso); };
+}

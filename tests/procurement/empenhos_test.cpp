@@ -1,0 +1,211 @@
+// The commitments grid of the Anexo 14 window: the new-row checks, the row as stored, the older
+// type codes rewritten at load, the value of a saved commitment bounded by what it has used up,
+// the delete asked first and refused while children exist, and the earlier bimesters' rows.
+#include "Anexo14DeTeste.h"
+
+#include "core/Conversoes.h"
+
+namespace {
+
+class Empenhos : public Anexo14DeTeste {};
+
+TEST_F(Empenhos, LinhaNovaRecusaNumeroRepetidoEAnoAntigoEGravaAs18Colunas)
+{
+    empenho(1, "201202", "2012NE0001", "100,00");
+    abreJanela();
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0) << "só os empenhos do bimestre aberto";
+    teste::DirigeGrade g(j->GridAnexo);
+
+    digitaLinhaNova(j->GridAnexo, {{ENumero, "2012NE0001"}});
+    EXPECT_EQ(dialogos.textos(), QStringList{"Número de Empenho Existente no Ano."});
+    EXPECT_EQ(g.textoExibido(-1, ENumero), QString());
+
+    dialogos.limpa();
+    digitaLinhaNova(j->GridAnexo, {{EData, "10031899"}});
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe uma Data Válida "});
+    EXPECT_EQ(j->GridAnexo->valor(EData).toString(), QString());
+    g.esc();
+
+    // The least a commitment needs; "." types "," in the value, an apostrophe becomes "´".
+    dialogos.limpa();
+    digitaLinhaNova(j->GridAnexo, {{EProcesso, "PR-9"},
+                                   {ENumero, "2012NE0002"},
+                                   {ETipo, "=Global"},
+                                   {EData, "15042012"},
+                                   {EValor, "1500.5"},
+                                   {ETipoDoc, "=CNPJ"},
+                                   {EDoc, "11444777000161"},
+                                   {ECredor, "Fornecedor d'Água"},
+                                   {ENatureza, "339030"}});
+    EXPECT_EQ(g.textoExibido(-1, EDoc), "11.444.777/0001-61");
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT * FROM tabAnexo14Movimento WHERE idEmpenho = 2"),
+              QStringList{"2|201204|2012NE0002|PR-9|G| |339030||0|11444777000161|Fornecedor d´Água|15/04/2012|1500,5|0|00| | | "});
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    EXPECT_EQ(g.textoExibido(1, EDoc), "11.444.777/0001-61");
+    EXPECT_EQ(g.textoExibido(1, EChave), "2");
+    EXPECT_EQ(j->GridAnexo->coluna(), int(EProcesso));
+}
+
+TEST_F(Empenhos, ObrigatoriosNaOrdemEDocumentoErradoSoAvisado)
+{
+    abreJanela();
+    // Each required cell in turn: the first one missing names itself.
+    const QList<std::pair<int, QString>> completa = {
+        {EProcesso, "PR-1"}, {ENumero, "NE-7"},   {ETipo, "=Ordinário"}, {EData, "01042012"},
+        {EValor, "10"},      {ETipoDoc, "=CPF"}, {EDoc, "52998224725"},  {ECredor, "José"}, {ENatureza, "339039"}};
+    const char* mensagens[] = {"Informe o Número do Processo.", "Informe o Número do Empenho.", "Informe o Tipo.",
+                               "Informe a Data do Empenho.",    "Informe o Valor Empenhado.",   "Informe o Tipo de Documento.",
+                               "Informe o Número do Documento.", "Informe o Nome do Credor.",   "Informe a Natureza da Despesa."};
+    for (int falta = 0; falta < completa.size(); ++falta) {
+        SCOPED_TRACE(mensagens[falta]);
+        QList<std::pair<int, QString>> celulas = completa;
+        celulas.removeAt(falta);
+        digitaLinhaNova(j->GridAnexo, celulas);
+        dialogos.limpa();
+        grava();
+        EXPECT_EQ(dialogos.textos().value(0), QString::fromUtf8(mensagens[falta]));
+        j->GridAnexo->cancelarLinhaPendente();
+    }
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo14Movimento"), QStringList{"0"});
+
+    // A CPF that fails its check is reported, kept as typed, and the row is stored with it;
+    // a commitment may be saved with the value 0.
+    dialogos.limpa();
+    QList<std::pair<int, QString>> celulas = completa;
+    celulas[4].second = "0";
+    celulas[6].second = "52998224726";
+    digitaLinhaNova(j->GridAnexo, celulas);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe o CPF Correto."});
+    grava();
+    EXPECT_EQ(linhas("SELECT TipoDocumento, NumeroDocumento, ValorEmpenhado, Tipo FROM tabAnexo14Movimento"),
+              QStringList{"1|52998224726|0|O"});
+}
+
+TEST_F(Empenhos, TipoAntigoReescritoNaCargaEmUmaTransacao)
+{
+    struct Caso {
+        const char* guardado;
+        const char* novo;
+        const char* mostrado;
+    };
+    const Caso casos[] = {{"0", "G", "Global"}, {"1", "O", "Ordinário"}, {"2", "E", "Por Estimativa"}, {"E", "E", "Por Estimativa"}};
+    int id = 0;
+    for (const auto& c : casos) empenho(++id, "201204", QStringLiteral("NE-%1").arg(id).toUtf8().constData(), "1,00", "339030", c.guardado);
+    // Another bimester's row is not listed, so not rewritten either.
+    empenho(++id, "201202", "NE-ANTIGO", "1,00", "339030", "1");
+    abreJanela();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(casos[r - 1].guardado);
+        EXPECT_EQ(texto(j->GridAnexo, r, ETipo), QString::fromUtf8(casos[r - 1].mostrado));
+    }
+    EXPECT_EQ(linhas("SELECT Tipo FROM tabAnexo14Movimento ORDER BY idEmpenho"), (QStringList{"G", "O", "E", "E", "1"}));
+    // Ticking the box lists the earlier row too, grey, and rewrites it.
+    clica(j->chkBimAnteriores);
+    ASSERT_EQ(j->GridAnexo->itemCount(), 5);
+    EXPECT_EQ(linhas("SELECT Tipo FROM tabAnexo14Movimento WHERE idEmpenho = 5"), QStringList{"O"});
+    EXPECT_EQ(j->GridAnexo->estiloDaCelula(5, ECredor), "BimAnterior");
+    EXPECT_EQ(j->GridAnexo->estiloDaCelula(1, ECredor), QString());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+TEST_F(Empenhos, NovoValorNaoFicaAbaixoDoQueOEmpenhoJaUsou)
+{
+    empenho(1, "201204", "NE-1", "500,00");
+    pagamento(1, 1, "201202", "NE-1", "150,00");
+    anulacao(1, 1, "201204", "NE-1", "AN-1", "80,00");
+    anulacaoPagamento(1, 1, "201204", "ANP-1", "30,00");   // gives 30,00 of the payment back: 200,00 used
+    abreJanela();
+    teste::DirigeGrade g(j->GridAnexo);
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;   // "" : none
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"199,99", "Novo Valor Insuficiente para os Valores de Anulações e Pagamentos", false},
+        {"0", "", false},
+        {"-5", "", false},
+        {"200,00", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        dialogos.limpa();
+        g.clicar(1, EValor);
+        g.digitar(QString::fromLatin1(c.digitado));
+        g.tab();
+        EXPECT_EQ(dialogos.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        if (!c.aceito) {
+            EXPECT_EQ(TextoCampo(j->GridAnexo->valor(EValor)), "500,00") << "o valor antigo volta";
+            g.esc();
+        }
+    }
+    grava();
+    EXPECT_EQ(linhas("SELECT ValorEmpenhado FROM tabAnexo14Movimento"), QStringList{"200"});
+}
+
+TEST_F(Empenhos, ExclusaoPerguntaPrimeiroERecusaComFilhos)
+{
+    struct Caso {
+        const char* descricao;
+        bool anulacao, pagamentoFilho, sim;
+        QStringList caixas;
+        bool excluido;
+    };
+    const Caso casos[] = {
+        {"só pagamentos", false, true, true,
+         {"Confirma a Exclusão da Linha ?", "Existem Pagamentos referentes ao Empenho :  NE-1"}, false},
+        {"anulações e pagamentos", true, true, true,
+         {"Confirma a Exclusão da Linha ?", "Existem Anulações referentes ao Empenho : NE-1"}, false},
+        {"sem filhos, Não", false, false, false, {"Confirma a Exclusão da Linha ?"}, false},
+        {"sem filhos, Sim", false, false, true, {"Confirma a Exclusão da Linha ?"}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        executa({"DELETE FROM tabAnexo14Movimento", "DELETE FROM tabAnexo14Pagamentos", "DELETE FROM tabAnexo14Anulacoes"});
+        empenho(1, "201204", "NE-1", "500,00");
+        // Children of another bimester keep it as well.
+        if (c.pagamentoFilho) pagamento(1, 1, "201206", "NE-1", "10,00");
+        if (c.anulacao) anulacao(1, 1, "201202", "NE-1", "AN-1", "10,00");
+        abreJanela();
+        seleciona(j->GridAnexo, 1, ECredor);
+        dialogos.limpa();
+        c.sim ? dialogos.sim() : dialogos.nao();
+        exclui();
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(dialogos.caixas().value(0).titulo, "Atenção");
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo14Movimento"), QStringList{c.excluido ? "0" : "1"});
+        EXPECT_EQ(j->GridAnexo->itemCount(), c.excluido ? 0 : 1);
+    }
+}
+
+TEST_F(Empenhos, EmpenhoDeOutroBimestreNaoSeAlteraMasSeExclui)
+{
+    empenho(1, "201202", "NE-1", "500,00");
+    abreJanela();
+    clica(j->chkBimAnteriores);
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    // The refusal, then the required cell that is also missing.
+    digitaLinhaNova(j->GridAnexo, {{ECredor, ""}}, 1);
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{"Empenho Não Pode Ser Modificado, Pertence a Outro Bimestre", "Informe o Nome do Credor."}));
+    j->GridAnexo->cancelarLinhaPendente();
+    dialogos.limpa();
+    dialogos.sim();
+    exclui();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo14Movimento"), QStringList{"0"});
+    // Unticking after an earlier row was listed leaves an empty list: the open bimester has none.
+    empenho(2, "201202", "NE-2", "1,00");
+    clica(j->chkBimAnteriores);
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+    clica(j->chkBimAnteriores);
+    EXPECT_EQ(j->GridAnexo->itemCount(), 1);
+    clica(j->chkBimAnteriores);
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+}
+
+}  // namespace
