@@ -90,7 +90,8 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
         {"G1", 0, "frmCadFontes", "cmdFechar"},   {"G1", 2, "frmCadInstitucional", "cmdFechar"},
         {"G1", 4, "frmAnexo1D", "cmdFechar"},     {"G1", 1, "frmAnexo1R", "cmdFechar"},
         {"G", 1, "frmAnexo02", "cmdFechar"},      {"G1", 3, "FrmClassProgramatica", "cmdFechar"},
-        {"G", 12, "frmAnexo13", "cmdFechar"},     {"T", 8, "frmTutorialTopicos", "Command1"},
+        {"G", 12, "frmAnexo13", "cmdFechar"},     {"G", 13, "frmAnexo14", "cmdFechar"},
+        {"T", 7, "ValidaSet", "cmdSair"},         {"T", 8, "frmTutorialTopicos", "Command1"},
         {"G", 2, "frmAnexo03", "cmdFechar"},      {"G", 3, "frmAnexo04", "cmdFechar"},
     };
     entra();
@@ -172,5 +173,32 @@ TEST_F(JanelasDoPrograma, Anexo13EscolhidoDeNovoFicaNaAbaENaCaixaComoEstavam)
     EXPECT_EQ(area()->subWindowList().first()->widget(), w);
     EXPECT_EQ(abas->currentIndex(), 2);
     EXPECT_TRUE(caixa->isChecked());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
+}
+
+TEST_F(JanelasDoPrograma, Anexo14EscolhidoDeNovoFicaComAbaListasECaixaEFechadoLimpaAChave)
+{
+    executa({"INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroDocumento, TipoDocumento, "
+             "ValorEmpenhado) VALUES (1, '201201', 'NE-1', '52998224725', '1', 0)"});
+    entra();
+    janela->show();
+    janela->aciona(QStringLiteral("G"), 13);
+    QWidget* w = area()->subWindowList().first()->widget();
+    auto* abas = encontra<QTabWidget>(w, QStringLiteral("SSTab1"));
+    auto* caixa = encontra<QCheckBox>(w, QStringLiteral("chkBimAnteriores"));
+    auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridAnexo"));
+    clica(caixa);
+    ASSERT_EQ(grade->itemCount(), 1);
+    teste::DirigeGrade(grade).duploClique(1, 11);
+    EXPECT_EQ(abas->currentIndex(), 1);
+    estado().ChaveSelecionada = QStringLiteral("PA-1");
+    janela->aciona(QStringLiteral("G"), 13);
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    EXPECT_EQ(area()->subWindowList().first()->widget(), w);
+    EXPECT_EQ(abas->currentIndex(), 1);
+    EXPECT_TRUE(caixa->isChecked());
+    EXPECT_EQ(grade->itemCount(), 1);
+    clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
+    EXPECT_EQ(estado().ChaveSelecionada, QString());
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
 }

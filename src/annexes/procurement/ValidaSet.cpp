@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,7 +86,13 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     cmdSair = plataforma::ui::criaBotao(this, "cmdSair", "&Sair");
     connect(cmdlimpar, &QPushButton::clicked, this, [this] { LimparTela(); });
     connect(cmdValidar, &QPushButton::clicked, this, [this] { Validar(); });
-    connect(cmdSair, &QPushButton::clicked, this, [this] { close(); });
+    // In the work area its frame closes with it.
+    connect(cmdSair, &QPushButton::clicked, this, [this] {
+        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            moldura->close();
+        else
+            close();
+    });
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* geral = new QVBoxLayout(this);

@@ -258,8 +258,9 @@ std::optional<Moeda> frmAnexo14::VerificaSaldoPagt(const QString& idPagamento)
 void frmAnexo14::Label8_Click()
 {
     // Modeless, over the work area when there is one; this window stays open.
-    AbreNaoModal<frmConfSistema>(window(), QStringLiteral("Configuração do Sistema"),
-                                 [](frmConfSistema& c) { c.TabConf->setCurrentIndex(4); });
+    // The tab is chosen once the window shows: showing it puts it on its first tab.
+    if (auto* conf = AbreNaoModal<frmConfSistema>(window(), QStringLiteral("Configuração do Sistema")))
+        conf->TabConf->setCurrentIndex(4);
 }
 
 bool frmAnexo14::eventFilter(QObject* objeto, QEvent* evento)
