@@ -70,6 +70,8 @@ TEST_F(Janela14, RecomendacaoAbreAConfiguracaoNaAbaDaIntegracao)
     EXPECT_FALSE(conf->isModal());
     EXPECT_EQ(conf->TabConf->currentIndex(), 4);
     EXPECT_TRUE(j->isVisible());
+    // The test body's record is not a complete configuration: closing asks whether to go on typing.
+    dialogos.nao();
     conf->close();
 }
 
