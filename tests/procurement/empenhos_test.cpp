@@ -92,7 +92,10 @@ TEST_F(Empenhos, TipoAntigoReescritoNaCargaEmUmaTransacao)
     };
     const Caso casos[] = {{"0", "G", "Global"}, {"1", "O", "Ordinário"}, {"2", "E", "Por Estimativa"}, {"E", "E", "Por Estimativa"}};
     int id = 0;
-    for (const auto& c : casos) empenho(++id, "201204", QStringLiteral("NE-%1").arg(id).toUtf8().constData(), "1,00", "339030", c.guardado);
+    for (const auto& c : casos) {
+        ++id;
+        empenho(id, "201204", QStringLiteral("NE-%1").arg(id).toUtf8().constData(), "1,00", "339030", c.guardado);
+    }
     // Another bimester's row is not listed, so not rewritten either.
     empenho(++id, "201202", "NE-ANTIGO", "1,00", "339030", "1");
     abreJanela();
