@@ -8,6 +8,7 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EstilosGrade.h"
+#include "platform/ui/Posicionamento.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -16,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -164,6 +167,27 @@ void ValidaSet::LimparTela()
     lblCerto->hide();
     lblErrado->hide();
     txtnumeronf->setFocus();
+}
+
+void ValidaSet::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (centrada_) return;
+    centrada_ = true;
+    // In the work area the window was centred before it had a frame there: its frame is
+    // centred in the area once it is placed.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+            QMdiArea* area = moldura ? moldura->mdiArea() : nullptr;
+            if (!area) return;
+            const QRect visivel = area->viewport()->rect();
+            QRect g = moldura->geometry();
+            g.moveCenter(visivel.center());
+            moldura->setGeometry(plataforma::ui::retanguloDentro(g, visivel));
+        },
+        Qt::QueuedConnection);
 }
 
 bool ValidaSet::saiDe(QLineEdit* caixa)

@@ -23,6 +23,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     // What leaving a box does; false when the focus must come back to it.
@@ -30,4 +31,5 @@ private:
     void recusa(QWidget* caixa, const QString& texto);
 
     bool verificando_ = false;
+    bool centrada_ = false;
 };
