@@ -377,9 +377,7 @@ QWidget* LegendaCores(QWidget* pai, std::initializer_list<ItemLegenda> itens)
         amostra->setPalette(p);
         auto* texto = new QLabel(item.texto, legenda);
         texto->setObjectName(QString::fromLatin1(item.nomeTexto));
-        QPalette pt = texto->palette();
-        pt.setColor(QPalette::WindowText, plataforma::ui::corBGR(0xC00000));
-        texto->setPalette(pt);
+        plataforma::ui::corDoTexto(texto, 0xC00000);
         linha->addWidget(amostra);
         linha->addWidget(texto);
         linha->addSpacing(lado);

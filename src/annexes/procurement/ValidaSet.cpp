@@ -25,13 +25,6 @@
 
 namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
-
-void corDoTexto(QLabel* rotulo, unsigned bgr)
-{
-    QPalette p = rotulo->palette();
-    p.setColor(QPalette::WindowText, plataforma::ui::corBGR(bgr));
-    rotulo->setPalette(p);
-}
 }  // namespace
 
 ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
@@ -73,10 +66,10 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
 
     lblErrado = new QLabel(QStringLiteral("Código não é válido"), this);
     lblErrado->setObjectName(QStringLiteral("lblErrado"));
-    corDoTexto(lblErrado, 0xFF);
+    plataforma::ui::corDoTexto(lblErrado, 0xFF);
     lblCerto = new QLabel(QStringLiteral("Código validado com sucesso"), this);
     lblCerto->setObjectName(QStringLiteral("lblCerto"));
-    corDoTexto(lblCerto, 0xFF0000);
+    plataforma::ui::corDoTexto(lblCerto, 0xFF0000);
     for (auto* l : {lblErrado, lblCerto}) {
         QFont f = l->font();
         f.setBold(true);

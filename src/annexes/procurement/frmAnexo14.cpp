@@ -24,16 +24,6 @@
 using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
-namespace {
-// A label in one of the window's colours (BGR, as the colours are given).
-void colore(QLabel* rotulo, unsigned bgr)
-{
-    QPalette p = rotulo->palette();
-    p.setColor(QPalette::WindowText, plataforma::ui::corBGR(bgr));
-    rotulo->setPalette(p);
-}
-}  // namespace
-
 frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo14", QStringLiteral("Anexo 14 - Empenhos e Notas de Pagamento"));
@@ -77,11 +67,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     // Tab 0: the check box above the commitments, the colour legend below them.
     chkBimAnteriores = caixaBimestres("chkBimAnteriores", QStringLiteral("Selecionar Empenhos de Bimestres Anteriores"),
                                       [this] { PreencheGrid(); });
-    {
-        QPalette pc = chkBimAnteriores->palette();
-        pc.setColor(QPalette::WindowText, plataforma::ui::corBGR(0xC00000));
-        chkBimAnteriores->setPalette(pc);
-    }
+    plataforma::ui::corDoTexto(chkBimAnteriores, 0xC00000);
     auto* legenda = LegendaCores(this, {{"Label7", 0xE0E0E0, "Label6", QStringLiteral("Empenhos de Bimestres Anteriores")},
                                         {"Label5", 0xFFFFFF, "Label4", QStringLiteral("Empenhos do Bimestre")}});
     paginaDe(AbaEmpenhos)->addWidget(legenda);
@@ -130,8 +116,8 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
                                                  ", para saber mais click aqui..."));
     Label9 = criaRotulo("Label9", QStringLiteral("2) Preencher o Anexo 26 primeiramente, pois o campo Conta Corrente deve "
                                                  "constar no anexo 14."));
-    colore(Label10, 0xFF);
-    colore(Label8, 0xFF);
+    plataforma::ui::corDoTexto(Label10, 0xFF);
+    plataforma::ui::corDoTexto(Label8, 0xFF);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
     for (auto* l : {Label10, Label8, Label9}) linhas->addWidget(l);

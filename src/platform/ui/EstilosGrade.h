@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+class QWidget;
+
 namespace plataforma::ui {
 
 struct Estilo {
@@ -18,6 +20,8 @@ struct Estilo {
 };
 
 QColor corBGR(quint32 bgr);
+// The text of a label, check box… in a BGR colour (its palette's WindowText).
+void corDoTexto(QWidget* controle, quint32 bgr);
 
 // Style names are case-insensitive ("cinza" and "Cinza" are one style). A name that was never
 // defined is not an error: it simply contributes nothing to the look.
