@@ -3,7 +3,7 @@
 #include "annexes/fiscal/CalculoFiscal.h"
 #include "annexes/fiscal/LimitesPessoal.h"
 #include "annexes/fiscal/ReceitaCorrenteLiquida.h"
-#include "core/OrgaoDeTeste.h"
+#include "support/OrgaoDeTeste.h"
 
 namespace {
 
