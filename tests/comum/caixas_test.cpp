@@ -140,4 +140,46 @@ TEST_F(Caixas, TeclaNaGradeNaoFazDaGradeUmaCaixa)
     b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(a->text(), QStringLiteral("8"));
 }
+TEST_F(Caixas, SairFormataAPropriaCaixaOuPoeZero)
+{
+    monta(CaixasMoeda::Filtro::Nenhum, CaixasMoeda::AoSair::FormataPropriaOuZero);
+    const struct {
+        const char* digitado;
+        const char* fica;
+    } casos[] = {
+        {"1.500.000", "1.500.000,00"},
+        {"750,5", "750,50"},
+        {"", "0,00"},        // an emptied box
+        {"12a", "0,00"},     // a text that is no money
+        {"1.5", "0,00"},     // misplaced thousands points are no money either
+    };
+    for (const auto& c : casos) {
+        digitaNova(a, QString::fromUtf8(c.digitado));
+        if (!*c.digitado) QTest::keyClick(a, Qt::Key_Backspace);
+        const int antes = recalculos;
+        b->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.fica)) << c.digitado;
+        EXPECT_EQ(recalculos, antes + 1);
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+TEST_F(Caixas, CaixaQueNaoSelecionaAoEntrarAindaFormataAoSair)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    QLineEdit* c = caixas->cria(QStringLiteral("txtC"), &janela, false);
+    janela.layout()->addWidget(c);
+    c->show();
+    c->setText(QStringLiteral("12"));
+    c->setCursorPosition(2);
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(c->selectedText(), QString());
+    QTest::keyClicks(c, QStringLiteral("3"));
+    const int antes = recalculos;
+    a->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(c->text(), QStringLiteral("123,00"));
+    EXPECT_EQ(recalculos, antes + 1);
+    EXPECT_EQ(a->selectedText(), QStringLiteral("0,00"));
+}
 }  // namespace

@@ -45,11 +45,11 @@ CaixasMoeda::~CaixasMoeda()
     if (qApp) qApp->removeEventFilter(this);
 }
 
-QLineEdit* CaixasMoeda::cria(const QString& nome, QWidget* pai)
+QLineEdit* CaixasMoeda::cria(const QString& nome, QWidget* pai, bool selecionaAoEntrar)
 {
     auto* c = new QLineEdit(pai);
     c->setObjectName(nome);
-    adiciona(c);
+    adiciona(c, selecionaAoEntrar);
     return c;
 }
 
@@ -64,11 +64,12 @@ QLineEdit* CaixasMoeda::criaCalculada(const QString& nome, QWidget* pai)
     return c;
 }
 
-void CaixasMoeda::adiciona(QLineEdit* caixa)
+void CaixasMoeda::adiciona(QLineEdit* caixa, bool selecionaAoEntrar)
 {
     caixa->setText(QStringLiteral("0,00"));
     caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caixas_.append(caixa);
+    if (!selecionaAoEntrar) semSelecao_.append(caixa);
 }
 
 bool CaixasMoeda::contem(const QObject* controle) const
@@ -131,6 +132,11 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::FocusIn:
         if (contem(w)) {
             auto* caixa = static_cast<QLineEdit*>(w);
+            if (semSelecao_.contains(caixa)) {
+                // The line edit selects its text itself when tabbed into: undo that once it has.
+                QTimer::singleShot(0, caixa, [caixa] { caixa->deselect(); });
+                return false;
+            }
             SelecionaTexto(caixa);
             // A click places the caret after the focus arrived: select again once it has.
             QTimer::singleShot(0, caixa, [caixa] { SelecionaTexto(caixa); });
@@ -142,6 +148,11 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         if (!contem(w) || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
         if (aoSair_ == AoSair::FormataControleAtual) FormataControleAtual();
         else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(static_cast<QLineEdit*>(w));
+        else if (aoSair_ == AoSair::FormataPropriaOuZero) {
+            auto* caixa = static_cast<QLineEdit*>(w);
+            const auto m = Moeda::deTexto(caixa->text());
+            caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
+        }
         if (recalcula) recalcula();
         return false;
     }

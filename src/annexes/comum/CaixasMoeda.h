@@ -29,6 +29,7 @@ public:
     enum class AoSair {
         FormataControleAtual,   // the box last typed in, which need not be the box being left
         FormataPropria,         // the box being left
+        FormataPropriaOuZero,   // the box being left; an empty text or one that is no money shows "0,00"
         Nada,
     };
 
@@ -39,13 +40,14 @@ public:
     // Run after a box was left and formatted (the form's recompute); may be empty.
     std::function<void()> recalcula;
 
-    // A new entered box named `nome` (its objectName), child of `pai`.
-    QLineEdit* cria(const QString& nome, QWidget* pai);
+    // A new entered box named `nome` (its objectName), child of `pai`. Getting the focus selects
+    // its whole text unless `selecionaAoEntrar` is false.
+    QLineEdit* cria(const QString& nome, QWidget* pai, bool selecionaAoEntrar = true);
     // A box of a computed line: disabled, so that it takes neither the focus nor typing, on
     // the grey of the system menus.
     QLineEdit* criaCalculada(const QString& nome, QWidget* pai);
     // A box the form made itself becomes a money box of this set.
-    void adiciona(QLineEdit* caixa);
+    void adiciona(QLineEdit* caixa, bool selecionaAoEntrar = true);
     bool contem(const QObject* controle) const;
 
     // The control in which a key was last typed on the form (a grid counts as one control);
@@ -69,6 +71,7 @@ private:
     Filtro filtro_;
     AoSair aoSair_;
     QList<QPointer<QLineEdit>> caixas_;
+    QList<QPointer<QLineEdit>> semSelecao_;   // boxes whose text the focus does not select
     QPointer<QWidget> atual_;
     // The key event last handled and its receiver: a key no control took travels up to the
     // parents, and must not be taken for a key typed in each of them.
