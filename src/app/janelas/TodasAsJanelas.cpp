@@ -3,6 +3,7 @@
 #include "admin/JanelasAdmin.h"
 #include "annexes/budget/JanelasOrcamento.h"
 #include "annexes/education/JanelasEducacao.h"
+#include "annexes/fiscal/JanelasFiscais.h"
 #include "annexes/health/JanelasSaude.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
@@ -18,6 +19,7 @@ void RegistraTodasAsJanelas()
     RegistraJanelasOrcamento();
     RegistraJanelasLicitacoes();
     RegistraJanelasSaude();
+    RegistraJanelasFiscais();
     RegistraJanelasRelatorios();
     RegistraJanelasImportacao();
     RegistraJanelasDemonstrativos();
