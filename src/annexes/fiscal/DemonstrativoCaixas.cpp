@@ -105,8 +105,11 @@ QLabel* DemonstrativoCaixas::poeLinha(Pagina& p, int linha, const QString& legen
 void DemonstrativoCaixas::montaRodape(const QString& baseLegal, int contextoAjuda, const std::function<void()>& grava)
 {
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(baseLegal, this), 1);
+    auto* base = new QLabel(baseLegal, this);
+    base->setObjectName(QStringLiteral("lblAll(0)"));
+    topo->addWidget(base, 1);
     auto* emReais = new QLabel(QStringLiteral("em R$"), this);
+    emReais->setObjectName(QStringLiteral("lblAll(1)"));
     emReais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     topo->addWidget(emReais);
 

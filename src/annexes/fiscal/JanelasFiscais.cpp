@@ -2,9 +2,12 @@
 
 #include "core/Janelas.h"
 #include "frmAnexo16.h"
+#include "frmAnexo17.h"
 
 void RegistraJanelasFiscais()
 {
     RegistraJanela<frmAnexo16>();
     RegistraJanela<frmAnexo16mn>();
+    RegistraJanela<frmAnexo17>();
+    RegistraJanela<frmAnexo17mn>();
 }
