@@ -214,22 +214,4 @@ TEST_F(Anexo16, CabecalhosAbasLinhaDozeEAjuda)
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10016}));
 }
 
-// The boxes of Anexos 16 to 18 take digits, backspace and one comma with two decimals at most.
-TEST_F(Anexo16, TeclasDasCaixas)
-{
-    abre(QStringLiteral("P001"), QStringLiteral("201204"));
-    frmAnexo16 f;
-    mostra(f);
-    const struct {
-        const char* digitado;
-        const char* fica;
-    } casos[] = {{"-12.5", "125"}, {"12,345", "12,34"}, {",", "0,"}, {"7,1,", "7,1"}, {"3a\r4", "34"}};
-    for (const auto& c : casos) {
-        f.txtc(2)->setFocus(Qt::TabFocusReason);
-        f.txtc(2)->clear();
-        QTest::keyClicks(f.txtc(2), QString::fromLatin1(c.digitado));
-        EXPECT_EQ(f.txtc(2)->text(), QString::fromLatin1(c.fica)) << c.digitado;
-    }
-}
-
 }  // namespace

@@ -73,10 +73,11 @@ QLabel* DemonstrativoCaixas::titulo(Pagina& p, const QString& texto, int colunaG
 }
 
 QLabel* DemonstrativoCaixas::poeLinha(Pagina& p, int linha, const QString& legenda, const QList<DefCaixa>& caixas,
-                                     bool negrito)
+                                     bool negrito, int recuo)
 {
     auto* l = new QLabel(legenda, p.widget);
     l->setWordWrap(true);
+    if (recuo > 0) l->setIndent(recuo * plataforma::ui::twipsParaPixels(180, this));
     if (negrito) {
         QFont f = l->font();
         f.setBold(true);

@@ -71,9 +71,10 @@ protected:
         Tipo tipo = Tipo::Digitada;
         bool selecionaAoEntrar = true;
     };
-    // One row of the page: the caption of `linha`, then its boxes, one per value column in
-    // order (made in that order, which is the order Tab follows).
-    QLabel* poeLinha(Pagina& p, int linha, const QString& legenda, const QList<DefCaixa>& caixas, bool negrito = false);
+    // One row of the page: the caption of `linha` (indented by `recuo` steps), then its boxes,
+    // one per value column in order (made in that order, which is the order Tab follows).
+    QLabel* poeLinha(Pagina& p, int linha, const QString& legenda, const QList<DefCaixa>& caixas, bool negrito = false,
+                     int recuo = 0);
     // The window's buttons in a row under the tab control, at the right.
     void montaRodape(const QString& baseLegal, int contextoAjuda, const std::function<void()>& grava);
 

@@ -3,6 +3,7 @@
 #include "core/Janelas.h"
 #include "frmAnexo16.h"
 #include "frmAnexo17.h"
+#include "frmAnexo18.h"
 
 void RegistraJanelasFiscais()
 {
@@ -10,4 +11,5 @@ void RegistraJanelasFiscais()
     RegistraJanela<frmAnexo16mn>();
     RegistraJanela<frmAnexo17>();
     RegistraJanela<frmAnexo17mn>();
+    RegistraJanela<frmAnexo18>();
 }
