@@ -56,12 +56,17 @@ QLineEdit* CaixasMoeda::cria(const QString& nome, QWidget* pai, bool selecionaAo
 QLineEdit* CaixasMoeda::criaCalculada(const QString& nome, QWidget* pai)
 {
     auto* c = cria(nome, pai);
-    c->setEnabled(false);
-    QPalette p = c->palette();
+    trava(c);
+    return c;
+}
+
+void CaixasMoeda::trava(QLineEdit* caixa)
+{
+    caixa->setEnabled(false);
+    QPalette p = caixa->palette();
     p.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Button));
     p.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Active, QPalette::Text));
-    c->setPalette(p);
-    return c;
+    caixa->setPalette(p);
 }
 
 void CaixasMoeda::adiciona(QLineEdit* caixa, bool selecionaAoEntrar)

@@ -46,6 +46,9 @@ public:
     // A box of a computed line: disabled, so that it takes neither the focus nor typing, on
     // the grey of the system menus.
     QLineEdit* criaCalculada(const QString& nome, QWidget* pai);
+    // Locks a box as the computed ones are: disabled, its text on the grey of the system menus
+    // and still in the normal text colour, so the value stays easy to read.
+    static void trava(QLineEdit* caixa);
     // A box the form made itself becomes a money box of this set.
     void adiciona(QLineEdit* caixa, bool selecionaAoEntrar = true);
     bool contem(const QObject* controle) const;

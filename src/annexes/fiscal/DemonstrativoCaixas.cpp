@@ -33,6 +33,8 @@ DemonstrativoCaixas::DemonstrativoCaixas(QWidget* pai, int linhas, int colunas, 
     caixas_ = new comum::CaixasMoeda(this, filtro, aoSair);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab's caption in view: the window is as wide as its tabs need.
+    SSTab1->setUsesScrollButtons(false);
 }
 
 QWidget* DemonstrativoCaixas::ControleAtual() const { return caixas_->ControleAtual(); }

@@ -146,7 +146,7 @@ void JanelaAnexo17::CarregaMovimento()
             if (coluna >= 0)
                 if (const auto v = RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) {
                     escreve(LinhaRcl17, coluna, *v);
-                    caixa(LinhaRcl17, coluna)->setEnabled(false);
+                    comum::CaixasMoeda::trava(caixa(LinhaRcl17, coluna));
                 }
         },
         QStringLiteral("Erro ao tentar Carregar Registro."));
