@@ -105,6 +105,16 @@ QLabel* DemonstrativoCaixas::poeLinha(Pagina& p, int linha, const QString& legen
     return l;
 }
 
+void DemonstrativoCaixas::caixasEmNegrito(int linha)
+{
+    for (int c = 0; c < colunas_; ++c)
+        if (QLineEdit* cx = caixa(linha, c)) {
+            QFont f = cx->font();
+            f.setBold(true);
+            cx->setFont(f);
+        }
+}
+
 void DemonstrativoCaixas::montaRodape(const QString& baseLegal, int contextoAjuda, const std::function<void()>& grava)
 {
     auto* topo = new QHBoxLayout;
@@ -148,6 +158,14 @@ bool DemonstrativoCaixas::calcula(const std::function<void()>& passo)
         // An amount beyond the money range: the step's line keeps its text.
     }
     return false;
+}
+
+bool DemonstrativoCaixas::calculaFormulas(const comum::TabelaFormulas& formulas, int coluna)
+{
+    return calcula([&] {
+        comum::AplicaFormulas(formulas, [&](int linha) { return valor(linha, coluna); },
+                              [&](int linha, Moeda v) { escreve(linha, coluna, v); });
+    });
 }
 
 void DemonstrativoCaixas::fimCalculo()

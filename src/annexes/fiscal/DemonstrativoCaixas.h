@@ -13,6 +13,7 @@
 // - Loading places each row of the bimester on the line its `Campo` names; a line without a row
 //   keeps "0,00". Saving reads every box strictly as money, in one transaction.
 #include "annexes/comum/CaixasMoeda.h"
+#include "annexes/comum/Formulas.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "core/JanelaEntrada.h"
 #include "platform/base/Moeda.h"
@@ -75,6 +76,8 @@ protected:
     // one per value column in order (made in that order, which is the order Tab follows).
     QLabel* poeLinha(Pagina& p, int linha, const QString& legenda, const QList<DefCaixa>& caixas, bool negrito = false,
                      int recuo = 0);
+    // The boxes of a line in bold type, as its caption.
+    void caixasEmNegrito(int linha);
     // The window's buttons in a row under the tab control, at the right.
     void montaRodape(const QString& baseLegal, int contextoAjuda, const std::function<void()>& grava);
 
@@ -86,6 +89,8 @@ protected:
     // Runs one computation step; false when a box it read held no amount (the step stopped
     // there). The first such box of a recomputation is told once, by fimCalculo().
     bool calcula(const std::function<void()>& passo);
+    // The table's formulas on one value column, as one step.
+    bool calculaFormulas(const comum::TabelaFormulas& formulas, int coluna);
     void fimCalculo();
 
     // Fills the boxes from the rows of `sql` (Campo, then one value per column of `colunas`,

@@ -1,7 +1,6 @@
 #include "frmAnexo16.h"
 
 #include "CalculoFiscal.h"
-#include "annexes/comum/Formulas.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/ui/Controles.h"
 
@@ -122,12 +121,7 @@ void JanelaAnexo16::montaJanela()
                 caixas << d;
             }
             poeLinha(p, n, QString::fromUtf8(Linhas16[n - 1].legenda), caixas, n == 1);
-            if (n == 1)
-                for (int c = 0; c < colunas_; ++c) {
-                    QFont f = caixa(1, c)->font();
-                    f.setBold(true);
-                    caixa(1, c)->setFont(f);
-                }
+            if (n == 1) caixasEmNegrito(1);
         }
     };
     pagina(QStringLiteral("Dívida Consolidada - DC (I)"), 1, 11);
@@ -150,10 +144,7 @@ void JanelaAnexo16::CalculaTotais()
 {
     const comum::TabelaFormulas& formulas = semestral_ ? FormulasSemestre16 : FormulasQuadrimestre16;
     for (int c = 0; c < colunas_; ++c) {
-        calcula([&] {
-            comum::AplicaFormulas(formulas, [&](int linha) { return valor(linha, c); },
-                                  [&](int linha, Moeda v) { escreve(linha, c, v); });
-        });
+        calculaFormulas(formulas, c);
         // The Senate's limit, 120 % of the net current revenue; the two ratios only while the
         // revenue is above zero (they keep their text otherwise).
         calcula([&] { escreve(16, c, Fracao(valor(13, c), 120, 100)); });

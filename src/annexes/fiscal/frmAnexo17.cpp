@@ -2,7 +2,6 @@
 
 #include "CalculoFiscal.h"
 #include "ReceitaCorrenteLiquida.h"
-#include "annexes/comum/Formulas.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/ui/Controles.h"
 
@@ -156,10 +155,7 @@ void JanelaAnexo17::CarregaMovimento()
 void JanelaAnexo17::CalculaTotais()
 {
     for (int c = 0; c < colunas_; ++c) {
-        calcula([&] {
-            comum::AplicaFormulas(Formulas17, [&](int linha) { return valor(linha, c); },
-                                  [&](int linha, Moeda v) { escreve(linha, c, v); });
-        });
+        calculaFormulas(Formulas17, c);
         // The Senate's limit is 22 % of the revenue; the share of the guarantees only over a
         // revenue above zero.
         calcula([&] { escreve(10, c, Fracao(valor(LinhaRcl17, c), 22, 100)); });

@@ -2,7 +2,6 @@
 
 #include "CalculoFiscal.h"
 #include "ReceitaCorrenteLiquida.h"
-#include "annexes/comum/Formulas.h"
 #include "core/Mensagens.h"
 #include "platform/ui/Controles.h"
 
@@ -105,12 +104,7 @@ void frmAnexo18::montaJanela()
             const Tipo t = l.calculada ? Tipo::Calculada : Tipo::Digitada;
             const bool total = n == 1 || n == 17;
             poeLinha(p, n, QString::fromUtf8(l.legenda), duas(n, t, t), total, l.nivel);
-            if (total)
-                for (int c = 0; c < 2; ++c) {
-                    QFont f = caixa(n, c)->font();
-                    f.setBold(true);
-                    caixa(n, c)->setFont(f);
-                }
+            if (total) caixasEmNegrito(n);
         }
     }
     Pagina p = novaPagina(QStringLiteral("APURAÇÃO DO CUMPRIMENTO DOS LIMITES"));
@@ -163,11 +157,7 @@ void frmAnexo18::CalculaTotais()
 {
     using fiscal::Fracao;
     using fiscal::Percentual;
-    for (int c = 0; c < 2; ++c)
-        calcula([&] {
-            comum::AplicaFormulas(Formulas18, [&](int linha) { return valor(linha, c); },
-                                  [&](int linha, Moeda v) { escreve(linha, c, v); });
-        });
+    for (int c = 0; c < 2; ++c) calculaFormulas(Formulas18, c);
     calcula([&] { escreve(29, 0, valor(1, 1) + valor(28, 0)); });
     // Each share and limit is a step of its own: one that cannot be made leaves the others.
     std::optional<Moeda> rcl;
