@@ -20,7 +20,7 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo05", "frmAnexo06", "frmAnexo08", "frmAnexo09",
-    "frmAnexo10", "frmAnexo15",
+    "frmAnexo10",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
@@ -93,7 +93,7 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
         {"T", 7, "ValidaSet", "cmdSair"},         {"T", 8, "frmTutorialTopicos", "Command1"},
         {"G", 2, "frmAnexo03", "cmdFechar"},      {"G", 3, "frmAnexo04", "cmdFechar"},
         {"G", 15, "frmAnexo16", "cmdFechar"},     {"G", 16, "frmAnexo17", "cmdFechar"},
-        {"G", 17, "frmAnexo18", "cmdFechar"},
+        {"G", 17, "frmAnexo18", "cmdFechar"},     {"G", 14, "frmAnexo15", "cmdFechar"},
     };
     entra();
     janela->resize(900, 560);
