@@ -30,7 +30,8 @@ using plataforma::db::Valor;
 
 namespace {
 
-constexpr int LarguraValor = 1900;  // twips
+constexpr int LarguraValor = 1900;    // twips
+constexpr int LarguraLegenda = 5600;
 
 const char* const Legendas15[17] = {
     "DESPESA BRUTA COM PESSOAL (I)",
@@ -69,6 +70,8 @@ RotuloValor* rotuloValor(const char* nome, QWidget* pai)
     r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     r->setFixedWidth(plataforma::ui::twipsParaPixels(LarguraValor, pai));
+    // As tall as the boxes beside it.
+    r->setMinimumHeight(QLineEdit().sizeHint().height());
     return r;
 }
 
@@ -116,6 +119,7 @@ void frmAnexo15::montaJanela()
     auto* pessoal = new QWidget(SSTab1);
     auto* g = new QGridLayout;
     g->setColumnStretch(0, 1);
+    g->setColumnMinimumWidth(0, plataforma::ui::twipsParaPixels(LarguraLegenda, pessoal));
     g->setVerticalSpacing(2);
     auto* titulo = new QLabel(QStringLiteral("DESPESA COM PESSOAL"), pessoal);
     negrito(titulo);
@@ -171,6 +175,7 @@ void frmAnexo15::montaJanela()
     auto* apuracao = new QWidget(SSTab1);
     auto* a = new QGridLayout;
     a->setColumnStretch(0, 1);
+    a->setColumnMinimumWidth(0, plataforma::ui::twipsParaPixels(LarguraLegenda, apuracao));
     a->addWidget(legenda(14, apuracao), 0, 0);
     txt13a = new QLineEdit(apuracao);
     txt13a->setObjectName(QStringLiteral("txt13a"));
