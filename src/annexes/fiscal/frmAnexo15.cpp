@@ -221,7 +221,7 @@ void frmAnexo15::montaJanela()
     geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
 
     // The change rules.
-    connect(txta[4], &QLineEdit::textChanged, this, [this] { somaLinha1(0); });
+    connect(txta[4], &QLineEdit::textChanged, this, [this] { soma(0, 1, 2, 4); });
     for (int c = 0; c < 2; ++c) {
         QLineEdit** col = c == 0 ? txta : txtb;
         connect(col[1], &QLineEdit::textChanged, this, [this, c] { linha12(c); });
@@ -259,34 +259,22 @@ void frmAnexo15::aoSair(QLineEdit* caixa)
     for (int c = 0; c < 2; ++c) {
         QLineEdit** col = c == 0 ? txta : txtb;
         // Line 4 (a) sums as it changes.
-        if (caixa == col[2] || caixa == col[3] || (c == 1 && caixa == col[4])) somaLinha1(c);
+        if (caixa == col[2] || caixa == col[3] || (c == 1 && caixa == col[4])) soma(c, 1, 2, 4);
         for (int n = 6; n <= 11; ++n)
-            if (caixa == col[n]) somaLinha5(c);
+            if (caixa == col[n]) soma(c, 5, 6, 11);
     }
 }
 
-void frmAnexo15::somaLinha1(int coluna)
+void frmAnexo15::soma(int coluna, int alvo, int primeira, int ultima)
 {
     QLineEdit** col = coluna == 0 ? txta : txtb;
-    Moeda soma;
-    for (int n : {2, 3, 4}) {
+    Moeda total;
+    for (int n = primeira; n <= ultima; ++n) {
         const auto v = valorDe(col[n]->text());
         if (!v) return;
-        soma += *v;
+        total += *v;
     }
-    col[1]->setText(soma.formatado(2));
-}
-
-void frmAnexo15::somaLinha5(int coluna)
-{
-    QLineEdit** col = coluna == 0 ? txta : txtb;
-    Moeda soma;
-    for (int n = 6; n <= 11; ++n) {
-        const auto v = valorDe(col[n]->text());
-        if (!v) return;
-        soma += *v;
-    }
-    col[5]->setText(soma.formatado(2));
+    col[alvo]->setText(total.formatado(2));
 }
 
 void frmAnexo15::linha12(int coluna)

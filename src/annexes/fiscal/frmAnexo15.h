@@ -56,8 +56,8 @@ private:
     void aoSair(QLineEdit* caixa);
     // The sums and differences of the change rules; a text that holds no amount leaves the
     // target as it is (the box it is in turns into "0,00" when left).
-    void somaLinha1(int coluna);
-    void somaLinha5(int coluna);
+    // Line `alvo` of the column = lines `primeira` to `ultima` (line 1: 2 to 4; line 5: 6 to 11).
+    void soma(int coluna, int alvo, int primeira, int ultima);
     void linha12(int coluna);
     void aoMudarLinha12();
     QString tipoMenu() const;
