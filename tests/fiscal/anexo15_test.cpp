@@ -228,6 +228,23 @@ TEST_F(Anexo15, AbaEAberturaComLinhasCalculamPelaRcl)
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10015}));
 }
 
+TEST_F(Anexo15, SemLinhasAbreNaPrimeiraLinhaSemCalcularPelaRcl)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));   // kind "A"
+    anexo03Devido(true);
+    rcl("TOT04", "800.000,00");
+    frmAnexo15 f;
+    mostra(f);
+    EXPECT_EQ(QApplication::focusWidget(), f.txta[2]);
+    EXPECT_EQ(f.txt13a->text(), QStringLiteral("800.000,00"));
+    EXPECT_EQ(f.labTotal_C->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f.labTotal_D->text(), QStringLiteral("0,00"));
+    // Clicking a page tab computes the limits of the revenue shown.
+    emit f.SSTab1->tabBarClicked(1);
+    EXPECT_EQ(f.labTotal_C->text(), QStringLiteral("432.000,00"));
+    EXPECT_EQ(f.labTotal_D->text(), QStringLiteral("410.400,00"));
+}
+
 TEST_F(Anexo15, OrgaoSemLinhaNoCatalogoAbreComOQueTem)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));

@@ -56,7 +56,9 @@ TEST_F(Anexo17, RclDoQuadrimestreFechadoPreencheETravaSuaColuna)
         for (int col = 0; col < (c.semestral ? 3 : 4); ++col)
             EXPECT_EQ(f->caixa(8, col)->text(), col == c.coluna ? QStringLiteral("800.000,00") : QStringLiteral("0,00")) << col;
         // The revenue's limit follows it at once.
-        if (c.coluna >= 0) EXPECT_EQ(f->caixa(10, c.coluna)->text(), QStringLiteral("176.000,00"));
+        if (c.coluna >= 0) {
+            EXPECT_EQ(f->caixa(10, c.coluna)->text(), QStringLiteral("176.000,00"));
+        }
     }
 }
 

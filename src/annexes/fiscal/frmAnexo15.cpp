@@ -97,16 +97,19 @@ frmAnexo15::frmAnexo15(QWidget* pai) : JanelaEntrada(pai)
                     w->hide();
             // Column (b) of the entered lines is typed only in the year's last bimester.
             if (bimestre != QStringLiteral(EXERCICIO_ATUAL "06"))
-                for (int n = 1; n <= 9; ++n) txtb[n]->setEnabled(false);
+                for (int n = 1; n <= 9; ++n) comum::CaixasMoeda::trava(txtb[n]);
             if (const auto l = fiscal::LimiteDoOrgao(tipo, codigo)) {
                 lblAll15->setText(l->legendaMaximo);
                 lblAll16->setText(l->legendaPrudencial);
             }
             SSTab1->setCurrentIndex(0);
             CarregaMovimento();
-            if (bimestre.mid(4, 2) <= QStringLiteral("04")) txtb[10]->setEnabled(false);
+            if (bimestre.mid(4, 2) <= QStringLiteral("04")) comum::CaixasMoeda::trava(txtb[10]);
         },
         QStringLiteral("Erro ao tentar Carregar Formulário."));
+    // The window opens ready for the first line, not on the page control, whose focus would
+    // run the RCL computation before anyone asked for it.
+    txta[2]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAnexo15::montaJanela()
@@ -354,7 +357,7 @@ void frmAnexo15::CarregaMovimento()
                 // Due, Anexo 03's revenue rules; without it the box keeps what it shows.
                 if (rclAnexo03) {
                     txt13a->setText(rclAnexo03->formatado(2));
-                    txt13a->setEnabled(false);
+                    comum::CaixasMoeda::trava(txt13a);
                 }
             } else {
                 txt13a->setText(a[14].formatado(2));
@@ -363,7 +366,7 @@ void frmAnexo15::CarregaMovimento()
         }
         if (anexo03Devido_) {
             if (rclAnexo03) txt13a->setText(rclAnexo03->formatado(2));
-            if (nomeOrgao_.startsWith(QStringLiteral("PREF"))) txt13a->setEnabled(false);
+            if (nomeOrgao_.startsWith(QStringLiteral("PREF"))) comum::CaixasMoeda::trava(txt13a);
         }
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao tentar Carregar Registro."), e);
