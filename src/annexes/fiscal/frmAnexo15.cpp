@@ -68,7 +68,7 @@ RotuloValor* rotuloValor(const char* nome, QWidget* pai)
     auto* r = new RotuloValor(QStringLiteral("0,00"), pai);
     r->setObjectName(QString::fromLatin1(nome));
     r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     r->setFixedWidth(plataforma::ui::twipsParaPixels(LarguraValor, pai));
     // As tall as the boxes beside it.
     r->setMinimumHeight(QLineEdit().sizeHint().height());
