@@ -62,14 +62,8 @@ DemonstrativoCaixas::Pagina DemonstrativoCaixas::novaPagina(const QString& aba)
 
 QLabel* DemonstrativoCaixas::titulo(Pagina& p, const QString& texto, int colunaGrade, int extensao, bool negrito)
 {
-    auto* l = new QLabel(texto, p.widget);
-    l->setAlignment(colunaGrade == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignCenter);
-    l->setWordWrap(true);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    QLabel* l = plataforma::ui::criaLegenda(p.widget, texto, negrito,
+                                            colunaGrade == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignCenter);
     p.grade->addWidget(l, p.proximaLinha, colunaGrade, 1, extensao);
     return l;
 }
@@ -77,14 +71,8 @@ QLabel* DemonstrativoCaixas::titulo(Pagina& p, const QString& texto, int colunaG
 QLabel* DemonstrativoCaixas::poeLinha(Pagina& p, int linha, const QString& legenda, const QList<DefCaixa>& caixas,
                                      bool negrito, int recuo)
 {
-    auto* l = new QLabel(legenda, p.widget);
-    l->setWordWrap(true);
+    QLabel* l = plataforma::ui::criaLegenda(p.widget, legenda, negrito);
     if (recuo > 0) l->setIndent(recuo * plataforma::ui::twipsParaPixels(180, this));
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
     p.grade->addWidget(l, p.proximaLinha, 0);
     for (int coluna = 0; coluna < caixas.size() && coluna < colunas_; ++coluna) {
         const DefCaixa& d = caixas.at(coluna);

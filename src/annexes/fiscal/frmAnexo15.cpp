@@ -56,13 +56,6 @@ const char* const Legendas15[17] = {
 // The amount a text shows, without a box: nullopt when it holds none.
 std::optional<Moeda> valorDe(const QString& texto) { return LeValor(texto); }
 
-void negrito(QLabel* l)
-{
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-}
-
 RotuloValor* rotuloValor(const char* nome, QWidget* pai)
 {
     auto* r = new RotuloValor(QStringLiteral("0,00"), pai);
@@ -124,25 +117,16 @@ void frmAnexo15::montaJanela()
     g->setColumnStretch(0, 1);
     g->setColumnMinimumWidth(0, plataforma::ui::twipsParaPixels(LarguraLegenda, pessoal));
     g->setVerticalSpacing(2);
-    auto* titulo = new QLabel(QStringLiteral("DESPESA COM PESSOAL"), pessoal);
-    negrito(titulo);
-    g->addWidget(titulo, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-    auto* executadas = new QLabel(QStringLiteral("DESPESAS EXECUTADAS (Últimos 12 meses)"), pessoal);
-    executadas->setAlignment(Qt::AlignCenter);
-    negrito(executadas);
-    g->addWidget(executadas, 0, 1, 1, 2);
-    for (int c = 0; c < 2; ++c) {
-        auto* l = new QLabel(c == 0 ? QStringLiteral("LIQUIDADAS (a)") : QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS (b)"),
-                             pessoal);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        g->addWidget(l, 1, c + 1);
-    }
+    using plataforma::ui::criaLegenda;
+    g->addWidget(criaLegenda(pessoal, QStringLiteral("DESPESA COM PESSOAL"), true, Qt::AlignLeft | Qt::AlignBottom), 0, 0, 2, 1);
+    g->addWidget(criaLegenda(pessoal, QStringLiteral("DESPESAS EXECUTADAS (Últimos 12 meses)"), true, Qt::AlignCenter), 0, 1, 1, 2);
+    g->addWidget(criaLegenda(pessoal, QStringLiteral("LIQUIDADAS (a)"), false, Qt::AlignCenter), 1, 1);
+    g->addWidget(criaLegenda(pessoal, QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS (b)"), false, Qt::AlignCenter), 1, 2);
     const auto legenda = [&](int linha, QWidget* pai) {
-        auto* l = new QLabel(QString::fromUtf8(Legendas15[linha - 1]), pai);
-        l->setWordWrap(true);
-        if (linha == 1 || linha == 5 || linha >= 12) negrito(l);
-        else l->setIndent(plataforma::ui::twipsParaPixels(180, pai));
+        // Totals and the lines of the second page in bold; the lines that make a total indented.
+        const bool total = linha == 1 || linha == 5 || linha >= 12;
+        QLabel* l = criaLegenda(pai, QString::fromUtf8(Legendas15[linha - 1]), total);
+        if (!total) l->setIndent(plataforma::ui::twipsParaPixels(180, pai));
         return l;
     };
     for (int n = 1; n <= 11; ++n) {
