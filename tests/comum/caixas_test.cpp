@@ -117,6 +117,29 @@ TEST_F(Caixas, SairFormataOControleAtualEDepoisRecalcula)
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
 
+// A form that checks at every key sees the texts as they were before the key, and may drop it;
+// its recompute knows which box is being left.
+TEST_F(Caixas, ACadaTeclaAntesDaCaixaECaixaDeixada)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    QStringList vistos;
+    caixas->aCadaTecla = [&] {
+        vistos << a->text();
+        if (a->text() != u"12") return false;
+        a->setText(QStringLiteral("0,00"));
+        return true;
+    };
+    QList<QLineEdit*> deixadas;
+    caixas->recalcula = [&] { deixadas << caixas->CaixaDeixada(); };
+    digitaNova(a, QStringLiteral("123"));
+    EXPECT_EQ(vistos, (QStringList{"0,00", "1", "12"}));
+    EXPECT_EQ(a->text(), QStringLiteral("0,00"));   // the third key was dropped
+    b->setFocus(Qt::TabFocusReason);
+    a->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(deixadas, (QList<QLineEdit*>{a, b}));
+    EXPECT_EQ(caixas->CaixaDeixada(), nullptr);
+}
+
 TEST_F(Caixas, TeclaNaGradeNaoFazDaGradeUmaCaixa)
 {
     monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);

@@ -58,4 +58,17 @@ protected:
         EXPECT_EQ(impressao.saidas.size(), 1);
         return impressao.saidas.isEmpty() ? QString() : impressao.texto();
     }
+
+    static void mostra(QWidget& f)
+    {
+        f.show();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+    }
+    // Types into a box, its whole text replaced, and leaves it for `proxima` as Tab would.
+    static void digitaESai(QLineEdit* caixa, const QString& texto, QWidget* proxima)
+    {
+        digita(caixa, texto);
+        proxima->setFocus(Qt::TabFocusReason);
+    }
 };

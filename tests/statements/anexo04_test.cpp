@@ -42,12 +42,6 @@ protected:
                           .arg(QLatin1String(colunas)),
                       {bim});
     }
-    static void mostra(frmAnexo04& f)
-    {
-        f.show();
-        f.activateWindow();
-        QApplication::setActiveWindow(&f);
-    }
 };
 
 TEST_F(Anexo04, PrimeiraAberturaCriaAsLinhasDe1a85EGravarDeixa86)

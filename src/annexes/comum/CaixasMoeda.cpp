@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTimer>
@@ -117,10 +118,11 @@ bool CaixasMoeda::teclaDigitada(QWidget* alvo, QEvent* evento)
     QWidget* controle = controleDe(alvo);
     atual_ = controle;
     auto* caixa = qobject_cast<QLineEdit*>(controle);
-    if (!caixa || filtro_ == Filtro::Nenhum) return false;
+    if (!caixa) return false;
     int tecla = codigo;
     if (filtro_ == Filtro::TeclaValor) TeclaValor(tecla);
-    else tecla = FiltraTeclaValor(tecla, caixa, 2);
+    else if (filtro_ == Filtro::DuasCasas) tecla = FiltraTeclaValor(tecla, caixa, 2);
+    if (aCadaTecla && aCadaTecla()) return true;
     if (tecla == codigo) return false;
     if (tecla != 0) caixa->insert(QString(QChar(tecla)));
     return true;  // the original key is dropped
@@ -151,19 +153,47 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
         // Another window coming to the front (a message box) is not leaving the box.
         if (!contem(w) || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
+        auto* caixa = static_cast<QLineEdit*>(w);
         if (aoSair_ == AoSair::FormataControleAtual) FormataControleAtual();
-        else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(static_cast<QLineEdit*>(w));
+        else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(caixa);
         else if (aoSair_ == AoSair::FormataPropriaOuZero) {
-            auto* caixa = static_cast<QLineEdit*>(w);
             const auto m = Moeda::deTexto(caixa->text());
             caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
         }
+        deixada_ = caixa;
         if (recalcula) recalcula();
+        deixada_ = nullptr;
         return false;
     }
     default:
         return false;
     }
+}
+
+QLabel* RotuloMoeda(const QString& nome, QWidget* pai)
+{
+    auto* l = new QLabel(QStringLiteral("0,00"), pai);
+    l->setObjectName(nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMargin(2);
+    return l;
+}
+
+QString TextoDe(const QWidget* controle)
+{
+    if (auto* c = qobject_cast<const QLineEdit*>(controle)) return c->text();
+    if (auto* l = qobject_cast<const QLabel*>(controle)) return l->text();
+    return QString();
+}
+
+Moeda ValorDe(const QWidget* controle) { return ConverteValor(TextoDe(controle)); }
+
+void MostraValor(QWidget* controle, Moeda valor)
+{
+    const QString t = valor.formatado(2);
+    if (auto* c = qobject_cast<QLineEdit*>(controle)) c->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(controle)) l->setText(t);
 }
 
 }  // namespace comum

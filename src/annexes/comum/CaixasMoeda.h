@@ -13,6 +13,7 @@
 #include <functional>
 
 class QEvent;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -37,8 +38,13 @@ public:
     CaixasMoeda(QWidget* janela, Filtro filtro, AoSair aoSair);
     ~CaixasMoeda() override;
 
-    // Run after a box was left and formatted (the form's recompute); may be empty.
+    // Run after a box was left and formatted (the form's recompute); may be empty. While it
+    // runs, CaixaDeixada() is the box being left.
     std::function<void()> recalcula;
+    // Run at every key typed in a text box of the form, after the filter and before the box
+    // takes the key (so it sees the texts as they were before it); may be empty. True drops
+    // the key (the handler reset the box the key was meant for, say).
+    std::function<bool()> aCadaTecla;
 
     // A new entered box named `nome` (its objectName), child of `pai`. Getting the focus selects
     // its whole text unless `selecionaAoEntrar` is false.
@@ -56,6 +62,10 @@ public:
     // The control in which a key was last typed on the form (a grid counts as one control);
     // null before the first key.
     QWidget* ControleAtual() const { return atual_; }
+    // Makes `controle` the current control without a key (a click on the form's own surface).
+    void setControleAtual(QWidget* controle) { atual_ = controle; }
+    // The box being left, while `recalcula` runs; null otherwise.
+    QLineEdit* CaixaDeixada() const { return deixada_; }
     // Shows the text of ControleAtual as money with two decimals ("1234,5" -> "1.234,50").
     // When there is no current control, it is not a text box, or its text is not a number
     // (an empty text included), nothing changes and nothing is shown.
@@ -76,10 +86,23 @@ private:
     QList<QPointer<QLineEdit>> caixas_;
     QList<QPointer<QLineEdit>> semSelecao_;   // boxes whose text the focus does not select
     QPointer<QWidget> atual_;
+    QPointer<QLineEdit> deixada_;
     // The key event last handled and its receiver: a key no control took travels up to the
     // parents, and must not be taken for a key typed in each of them.
     const QEvent* ultimaTecla_ = nullptr;
     QPointer<QWidget> receptorUltima_;
 };
+
+// A label that shows a computed money value of a line (not stored by itself, or stored as it
+// is shown): "0,00", aligned right, in a sunken frame like a box.
+QLabel* RotuloMoeda(const QString& nome, QWidget* pai);
+
+// What a money box or label shows, and the money value of it as the totals read it
+// (ConverteValor: the digits, commas and points of the text; an unreadable text shows the
+// conversion's box and counts 0).
+QString TextoDe(const QWidget* controle);
+Moeda ValorDe(const QWidget* controle);
+// Shows a value with two decimals ("1.234,50") in a box or a label.
+void MostraValor(QWidget* controle, Moeda valor);
 
 }  // namespace comum

@@ -1,11 +1,11 @@
 #include "GravacaoBimestre.h"
 
+#include "CaixasMoeda.h"
 #include "LeituraMoeda.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
 
-#include <QLineEdit>
 
 using plataforma::db::Valor;
 
@@ -28,7 +28,7 @@ void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& 
     t.confirma();
 }
 
-Moeda MoedaDaCaixa(const QLineEdit* caixa) { return MoedaEstrita(caixa->text()); }
+Moeda MoedaDaCaixa(const QWidget* caixa) { return MoedaEstrita(TextoDe(caixa)); }
 
 bool GravaInformando(const std::function<void()>& grava, const QString& textoErro, const QString& textoSucesso)
 {

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-class QLineEdit;
+class QWidget;
 
 namespace comum {
 
@@ -25,8 +25,9 @@ struct MovimentoBimestre {
 void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& movimento, const QString& bimestre,
                    int linhas, const std::function<QList<plataforma::db::Valor>(int k)>& linha);
 
-// The money a box shows, read strictly (an emptied box or a text that is not money throws).
-Moeda MoedaDaCaixa(const QLineEdit* caixa);
+// The money a box or a label shows, read strictly (an emptied box or a text that is not money
+// throws).
+Moeda MoedaDaCaixa(const QWidget* caixa);
 
 // Runs a save and reports it as the statements do: the success box (OK only, no icon, titled
 // with the program's title) after it completed, or the error box with the form's text.

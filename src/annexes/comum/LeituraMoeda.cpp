@@ -38,4 +38,11 @@ Moeda ParcelaDaCelula(const QVariant& celula)
     return ConverteValor(TextoCampo(celula));
 }
 
+Moeda MoedaGuardada(const plataforma::db::Valor& valor)
+{
+    if (valor.ehNulo())
+        throw plataforma::db::ErroBanco(94, QStringLiteral("Uso inválido de Null"), QStringLiteral("Tuvo"));
+    return valor.paraMoeda();
+}
+
 }  // namespace comum

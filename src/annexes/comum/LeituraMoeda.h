@@ -3,6 +3,7 @@
 // text of a money box. A value that is not money is a failure, never 0 (an emptied box is not
 // money either).
 #include "platform/base/Moeda.h"
+#include "platform/db/Valor.h"
 
 #include <QString>
 #include <QVariant>
@@ -21,5 +22,10 @@ Moeda MoedaEstrita(const QVariant& valor);
 // as 0; a text that is no amount shows the box of ConverteValor and counts as 0 there (what is
 // stored is read strictly, by the row's add or update, which refuses it).
 Moeda ParcelaDaCelula(const QVariant& celula);
+
+// A stored money value a statement shows or adds up: an empty (Null) one is a failure, as it
+// was when the value went straight into a box: ErroBanco 94 ("Uso inválido de Null", source
+// "Tuvo").
+Moeda MoedaGuardada(const plataforma::db::Valor& valor);
 
 }  // namespace comum

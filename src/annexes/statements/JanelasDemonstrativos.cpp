@@ -5,6 +5,7 @@
 #include "frmAnexo03.h"
 #include "frmAnexo04.h"
 #include "frmAnexo07.h"
+#include "frmAnexo05.h"
 
 void RegistraJanelasDemonstrativos()
 {
@@ -13,4 +14,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo07>();
     RegistraJanela<frmAnexo19>();
     RegistraJanela<frmAnexo20>();
+    RegistraJanela<frmAnexo05>();
 }
