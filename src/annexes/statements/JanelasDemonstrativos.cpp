@@ -6,6 +6,7 @@
 #include "frmAnexo04.h"
 #include "frmAnexo07.h"
 #include "frmAnexo05.h"
+#include "frmAnexo06.h"
 
 void RegistraJanelasDemonstrativos()
 {
@@ -15,4 +16,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo19>();
     RegistraJanela<frmAnexo20>();
     RegistraJanela<frmAnexo05>();
+    RegistraJanela<frmAnexo06>();
 }
