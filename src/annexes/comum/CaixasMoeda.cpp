@@ -196,4 +196,6 @@ void MostraValor(QWidget* controle, Moeda valor)
     else if (auto* l = qobject_cast<QLabel*>(controle)) l->setText(t);
 }
 
+void SomaNoControle(QWidget* controle, Moeda valor) { MostraValor(controle, ValorDe(controle) + valor); }
+
 }  // namespace comum

@@ -104,5 +104,7 @@ QString TextoDe(const QWidget* controle);
 Moeda ValorDe(const QWidget* controle);
 // Shows a value with two decimals ("1.234,50") in a box or a label.
 void MostraValor(QWidget* controle, Moeda valor);
+// Adds a value onto what a box shows (a fill that sums rows of another annex into it).
+void SomaNoControle(QWidget* controle, Moeda valor);
 
 }  // namespace comum

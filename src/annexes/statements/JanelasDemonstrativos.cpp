@@ -7,6 +7,7 @@
 #include "frmAnexo07.h"
 #include "frmAnexo05.h"
 #include "frmAnexo06.h"
+#include "frmAnexo08.h"
 
 void RegistraJanelasDemonstrativos()
 {
@@ -17,4 +18,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo20>();
     RegistraJanela<frmAnexo05>();
     RegistraJanela<frmAnexo06>();
+    RegistraJanela<frmAnexo08>();
 }
