@@ -8,6 +8,7 @@
 #include "frmAnexo05.h"
 #include "frmAnexo06.h"
 #include "frmAnexo08.h"
+#include "frmAnexo09.h"
 
 void RegistraJanelasDemonstrativos()
 {
@@ -19,4 +20,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo05>();
     RegistraJanela<frmAnexo06>();
     RegistraJanela<frmAnexo08>();
+    RegistraJanela<frmAnexo09>();
 }

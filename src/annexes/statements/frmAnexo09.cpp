@@ -1,0 +1,158 @@
+#include "frmAnexo09.h"
+
+#include "annexes/comum/LeituraMoeda.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QLabel>
+
+using plataforma::ui::BufferLinha;
+
+namespace {
+// Grid columns.
+enum { ColBim = 1, ColSeq, ColExercicio, ColReceita, ColDespesa, ColResultado, ColSaldo };
+
+// The exercise whose row gets no balance of an earlier one: the first of the projection.
+const QLatin1String ExercicioSemSaldoAnterior("2011");
+}  // namespace
+
+frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
+{
+    setObjectName(QStringLiteral("frmAnexo09"));
+    setWindowTitle(QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
+                                  "SOCIAL DOS SERVIDORES PÚBLICOS"));
+    GridAnexo = criaGrade("GridAnexo");
+    botoesPadrao(GridAnexo, 10009);
+    auto* moeda = new QLabel(QStringLiteral("em R$"), this);
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
+                                           "§ 1 °, inciso II"),
+                            this);
+    base->setWordWrap(true);
+    plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1000, 460);
+
+    anexo_ = std::make_unique<GradeTabela>(
+        GridAnexo,
+        VinculoTabela(contexto(), QStringLiteral("tabAnexo09Movimento"),
+                      {{ColSeq, "Seq"},
+                       {ColExercicio, "Exercicio"},
+                       {ColReceita, "RecValor"},
+                       {ColDespesa, "DespValor"},
+                       {ColResultado, "ResultadoValor"},
+                       {ColSaldo, "SaldoFinanceiroExercicio"}}),
+        QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Inteiro,
+              MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
+              MatrizLinhas::Campo::Moeda},
+        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    ligaEventos();
+    carrega([this] {
+        FormataGrids(this);
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+frmAnexo09::~frmAnexo09() = default;
+
+void frmAnexo09::FormataGrid()
+{
+    try {
+        // A new row starts empty: every cell from the exercise on must be filled before it is
+        // stored.
+        DefineColunas(GridAnexo,
+                      {Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+                       Colunas::texto(QStringLiteral("Seq."), 500, 10).oculta().naoEditavel(),
+                       Colunas::texto(QStringLiteral("Exercício"), 900, 10),
+                       Colunas::moeda(QStringLiteral("Receitas Previdenciárias (a)"), 2300).comPadrao(QVariant()),
+                       Colunas::moeda(QStringLiteral("Despesas Previdenciárias (b)"), 2500).comPadrao(QVariant()),
+                       Colunas::moeda(QStringLiteral("Resultado Previdenciário (c) = (a - b)"), 1800)
+                           .comPadrao(QVariant())
+                           .soExibicao(),
+                       Colunas::moeda(QStringLiteral("SALDO FINANCEIRO DO EXERCICIO (d) = (d exercício anterior) + (c)"),
+                                      5000)
+                           .comPadrao(QVariant())
+                           .soExibicao()});
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo09::PreencheGrid()
+{
+    anexo_->carrega(QStringLiteral("SELECT BimReferencia, Seq, Exercicio, RecValor, DespValor, ResultadoValor, "
+                                   "SaldoFinanceiroExercicio FROM tabAnexo09Movimento WHERE BimReferencia = ? "
+                                   "ORDER BY Exercicio, Seq"),
+                    {contexto().BimReferencia});
+}
+
+void frmAnexo09::ligaEventos()
+{
+    auto* g = GridAnexo;
+    anexo_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
+    anexo_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
+    g->CellEdited = [this](int coluna) { calculaCelulas(coluna); };
+    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
+    const auto insere = g->RowAdd;
+    g->RowAdd = [this, insere](BufferLinha& b, bool& cancelar) {
+        try {
+            plataforma::ui::Ampulheta a;
+            auto rs = contexto().BancoOrgao.consulta(
+                QStringLiteral("SELECT MAX(Seq) FROM tabAnexo09Movimento WHERE BimReferencia = ?"), {contexto().BimReferencia});
+            const qint64 seq = rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+            b.setValor(ColBim, contexto().BimReferencia);
+            b.setValor(ColSeq, seq);
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(QStringLiteral("Erro na Inclusão dados no Anexo"), ex);
+            return;
+        }
+        insere(b, cancelar);
+    };
+}
+
+std::optional<Moeda> frmAnexo09::saldoDoExercicio(qint64 exercicio) const
+{
+    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT SaldoFinanceiroExercicio FROM tabAnexo09Movimento "
+                                                            "WHERE Exercicio = ? ORDER BY BimReferencia DESC, Seq DESC "
+                                                            "LIMIT 1"),
+                                             {exercicio});
+    if (rs.eof()) return std::nullopt;
+    return comum::MoedaGuardada(rs.campo(0));
+}
+
+void frmAnexo09::calculaCelulas(int coluna)
+{
+    auto* g = GridAnexo;
+    const auto texto = [g](int c) { return TextoCampo(g->valor(c)).trimmed(); };
+    if (coluna >= ColReceita && coluna <= ColSaldo) {
+        const QString t = texto(coluna);
+        g->setValor(coluna, t.isEmpty() ? QStringLiteral("0,00") : FormataValor(t));
+    }
+    QString resultado;
+    if (!texto(ColReceita).isEmpty() && !texto(ColDespesa).isEmpty())
+        resultado = (ConverteValor(texto(ColReceita)) - ConverteValor(texto(ColDespesa))).formatado(2);
+    g->setValor(ColResultado, resultado);
+
+    // The row of the first exercise keeps the balance it has.
+    const QString exercicio = texto(ColExercicio);
+    if (exercicio.isEmpty() || exercicio == ExercicioSemSaldoAnterior) return;
+    QString saldo = resultado;
+    bool ehAno = false;
+    const qint64 ano = exercicio.toLongLong(&ehAno);
+    if (!resultado.isEmpty() && ehAno) {
+        try {
+            if (const auto anterior = saldoDoExercicio(ano - 1)) saldo = (*anterior + ConverteValor(resultado)).formatado(2);
+        } catch (const std::exception& ex) {
+            // The balance is left as it was rather than computed without the earlier one.
+            MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
+            return;
+        }
+    }
+    g->setValor(ColSaldo, saldo);
+}
