@@ -19,7 +19,6 @@ namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
-    "frmAnexo10",
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
     "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",

@@ -9,6 +9,7 @@
 #include "frmAnexo06.h"
 #include "frmAnexo08.h"
 #include "frmAnexo09.h"
+#include "frmAnexo10.h"
 
 void RegistraJanelasDemonstrativos()
 {
@@ -21,4 +22,5 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela<frmAnexo06>();
     RegistraJanela<frmAnexo08>();
     RegistraJanela<frmAnexo09>();
+    RegistraJanela<frmAnexo10>();
 }
