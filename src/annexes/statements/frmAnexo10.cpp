@@ -110,6 +110,12 @@ void frmAnexo10::montaJanela()
         SSTab1->addTab(pagina, titulo);
         return std::pair{pagina, g};
     };
+    // The heading of a value column, no wider than the boxes under it, so the columns line up.
+    const auto cabecalho = [&](const QString& texto, QWidget* pagina) {
+        QLabel* l = rotulo10(texto, pagina);
+        l->setFixedWidth(largura);
+        return l;
+    };
     // One row of boxes: `entradas` are the columns typed in; the others are computed.
     const auto linha = [&](QWidget* pagina, QGridLayout* g, int r, int campo, const QString& legenda,
                            QList<int> colunas, QList<int> entradas) {
@@ -134,9 +140,9 @@ void frmAnexo10::montaJanela()
     {
         auto [p, g] = aba(QStringLiteral("Receitas"));
         g->addWidget(rotulo10(QStringLiteral("RECEITAS"), p, true, Qt::AlignLeft), 0, 0);
-        g->addWidget(rotulo10(QStringLiteral("PREVISÃO ATUALIZADA (a)"), p), 0, 1);
-        g->addWidget(rotulo10(QStringLiteral("RECEITAS REALIZADAS (b)"), p), 0, 2);
-        g->addWidget(rotulo10(QStringLiteral("SALDO A REALIZAR c = (a - b)"), p), 0, 3);
+        g->addWidget(cabecalho(QStringLiteral("PREVISÃO ATUALIZADA (a)"), p), 0, 1);
+        g->addWidget(cabecalho(QStringLiteral("RECEITAS REALIZADAS (b)"), p), 0, 2);
+        g->addWidget(cabecalho(QStringLiteral("SALDO A REALIZAR c = (a - b)"), p), 0, 3);
         linha(p, g, 1, 1, QStringLiteral("DESPESA DE CAPITAL ALIENAÇÃO DE ATIVOS I"), {Ace, Bdf, Saldo}, {});
         linha(p, g, 2, 2, QStringLiteral("Alienação de Bens Móveis"), {Ace, Bdf, Saldo}, {Ace, Bdf});
         linha(p, g, 3, 3, QStringLiteral("Alienação de Bens Imóveis"), {Ace, Bdf, Saldo}, {Ace, Bdf});
@@ -147,11 +153,11 @@ void frmAnexo10::montaJanela()
     {
         auto [p, g] = aba(QStringLiteral("Despesas"));
         g->addWidget(rotulo10(QStringLiteral("DESPESAS"), p, true, Qt::AlignLeft), 0, 0, 2, 1);
-        g->addWidget(rotulo10(QStringLiteral("DOTAÇÃO ATUALIZADA  (d)"), p), 0, 1, 2, 1);
+        g->addWidget(cabecalho(QStringLiteral("DOTAÇÃO ATUALIZADA  (d)"), p), 0, 1, 2, 1);
         g->addWidget(rotulo10(QStringLiteral("DESPESAS EXECUTADAS ATÉ O BIMESTRE"), p), 0, 2, 1, 2);
-        g->addWidget(rotulo10(QStringLiteral("LIQUIDADAS (e)"), p), 1, 2);
-        g->addWidget(rotulo10(QStringLiteral("INSCRITAS EM RESTOS A PAGAR  NÃO PROCESSADOS (f)"), p), 1, 3);
-        g->addWidget(rotulo10(QStringLiteral("SALDO A EXECUTAR (g) = (d-(e+f))"), p), 0, 4, 2, 1);
+        g->addWidget(cabecalho(QStringLiteral("LIQUIDADAS (e)"), p), 1, 2);
+        g->addWidget(cabecalho(QStringLiteral("INSCRITAS EM RESTOS A PAGAR  NÃO PROCESSADOS (f)"), p), 1, 3);
+        g->addWidget(cabecalho(QStringLiteral("SALDO A EXECUTAR (g) = (d-(e+f))"), p), 0, 4, 2, 1);
         const QList<int> todas{Ace, Bdf, Efg, Saldo};
         const QList<int> digitadas{Ace, Bdf, Efg};
         linha(p, g, 2, 4, QStringLiteral("APLICAÇÃO DOS RECURSOS DA ALIENAÇÃO DE ATIVOS II"), todas, {});
@@ -169,9 +175,9 @@ void frmAnexo10::montaJanela()
     }
     {
         auto [p, g] = aba(QStringLiteral("Saldo"));
-        g->addWidget(rotulo10(QStringLiteral("2011  (h)"), p), 0, 1);
-        g->addWidget(rotulo10(QStringLiteral("2012(i) = (Ib - (IIe+ IIf))"), p), 0, 2);
-        g->addWidget(rotulo10(QStringLiteral("SALDO ATUAL (j) =(IIIh + IIIi)"), p), 0, 3);
+        g->addWidget(cabecalho(QStringLiteral("2011  (h)"), p), 0, 1);
+        g->addWidget(cabecalho(QStringLiteral("2012(i) = (Ib - (IIe+ IIf))"), p), 0, 2);
+        g->addWidget(cabecalho(QStringLiteral("SALDO ATUAL (j) =(IIIh + IIIi)"), p), 0, 3);
         linha(p, g, 1, 12, QStringLiteral("SALDO FINANCEIRO A APLICAR VALOR (III)"), {Ace, Bdf, Saldo}, {Ace});
         g->setRowStretch(2, 1);
     }
