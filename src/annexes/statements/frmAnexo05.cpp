@@ -62,14 +62,7 @@ const int OrdemGravacao05[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 11, 12, 13, 14
 
 QLabel* rotulo05(const QString& texto, QWidget* pai, bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    return l;
+    return comum::Rotulo(texto, pai, negrito, alinhamento);
 }
 
 QLabel* titulo05(const char* nome, const QString& texto, QWidget* pai)

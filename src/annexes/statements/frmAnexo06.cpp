@@ -29,12 +29,7 @@ constexpr int GrupoDespesa06 = 7;
 
 QLabel* rotulo06(const QString& texto, QWidget* pai, bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    return l;
+    return comum::Rotulo(texto, pai, negrito, alinhamento);
 }
 }  // namespace
 

@@ -33,13 +33,7 @@ const comum::MovimentoBimestre MovimentoAnexo08{
 
 QLabel* rotulo08(const QString& texto, QWidget* pai, bool negrito = true, Qt::Alignment alinhamento = Qt::AlignHCenter)
 {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    l->setWordWrap(true);
-    return l;
+    return comum::Rotulo(texto, pai, negrito, alinhamento, true);
 }
 }  // namespace
 

@@ -73,13 +73,7 @@ QString nomeCaixa(int linha, int coluna)
 
 QLabel* rotulo10(const QString& texto, QWidget* pai, bool negrito = true, Qt::Alignment alinhamento = Qt::AlignHCenter)
 {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    l->setWordWrap(true);
-    return l;
+    return comum::Rotulo(texto, pai, negrito, alinhamento, true);
 }
 }  // namespace
 
