@@ -170,19 +170,6 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
     }
 }
 
-QLabel* Rotulo(const QString& texto, QWidget* pai, bool negrito, Qt::Alignment alinhamento, bool quebra)
-{
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    l->setWordWrap(quebra);
-    return l;
-}
-
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai)
 {
     auto* l = new QLabel(QStringLiteral("0,00"), pai);

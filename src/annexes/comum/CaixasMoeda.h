@@ -93,10 +93,6 @@ private:
     QPointer<QWidget> receptorUltima_;
 };
 
-// A caption of a statement form (a heading, a line's name, a column title): bold or not, aligned
-// as given and vertically centred, breaking into lines when `quebra` and the room asks for it.
-QLabel* Rotulo(const QString& texto, QWidget* pai, bool negrito, Qt::Alignment alinhamento, bool quebra = false);
-
 // A label that shows a computed money value of a line (not stored by itself, or stored as it
 // is shown): "0,00", aligned right, in a sunken frame like a box.
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai);

@@ -62,7 +62,9 @@ const int OrdemGravacao05[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 11, 12, 13, 14
 
 QLabel* rotulo05(const QString& texto, QWidget* pai, bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
-    return comum::Rotulo(texto, pai, negrito, alinhamento);
+    auto* l = plataforma::ui::criaLegenda(pai, texto, negrito, alinhamento | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    return l;
 }
 
 QLabel* titulo05(const char* nome, const QString& texto, QWidget* pai)

@@ -29,7 +29,9 @@ constexpr int GrupoDespesa06 = 7;
 
 QLabel* rotulo06(const QString& texto, QWidget* pai, bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
-    return comum::Rotulo(texto, pai, negrito, alinhamento);
+    auto* l = plataforma::ui::criaLegenda(pai, texto, negrito, alinhamento | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    return l;
 }
 }  // namespace
 

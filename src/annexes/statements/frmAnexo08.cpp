@@ -33,7 +33,8 @@ const comum::MovimentoBimestre MovimentoAnexo08{
 
 QLabel* rotulo08(const QString& texto, QWidget* pai, bool negrito = true, Qt::Alignment alinhamento = Qt::AlignHCenter)
 {
-    return comum::Rotulo(texto, pai, negrito, alinhamento, true);
+    auto* l = plataforma::ui::criaLegenda(pai, texto, negrito, alinhamento | Qt::AlignVCenter);
+    return l;
 }
 }  // namespace
 

@@ -73,7 +73,8 @@ QString nomeCaixa(int linha, int coluna)
 
 QLabel* rotulo10(const QString& texto, QWidget* pai, bool negrito = true, Qt::Alignment alinhamento = Qt::AlignHCenter)
 {
-    return comum::Rotulo(texto, pai, negrito, alinhamento, true);
+    auto* l = plataforma::ui::criaLegenda(pai, texto, negrito, alinhamento | Qt::AlignVCenter);
+    return l;
 }
 }  // namespace
 
