@@ -3,41 +3,22 @@
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/frmAnexo06.h"
 #include "platform/ui/GradeNaoVinculada.h"
-#include "reports/frmRelatorios.h"
 #include "support/DirigeGrade.h"
 #include "support/ImpressaoFalsa.h"
 
 #include <QFileInfo>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QtTest/QTest>
 
 namespace {
 class RelatoriosDemonstrativos : public DemonstrativoDeTeste {
 protected:
-    // Runs the annex's report for the bimester typed as the dialog asks for it (BBYYYY) and
-    // gives back the text of the PDF written.
+    // The text of the annex's report for the bimester typed as the dialog asks for it (MMYYYY),
+    // the only report of the call.
     QString relatorio(const char* anexo, const char* bimestre)
     {
-        frmRelatorios d;
-        d.setWindowTitle(QStringLiteral("Relatório - %1").arg(QLatin1String(anexo)));
-        d.show();
-        d.txtBimReferencia->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        d.txtBimReferencia->clear();
-        d.txtBimReferencia->setCursorPosition(0);
-        QTest::keyClicks(d.txtBimReferencia, QString::fromLatin1(bimestre));
-        clica(d.opttela);
-        const int antes = int(impressao.saidas.size());
-        clica(d.cmdOk);
-        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-        if (impressao.saidas.size() != antes + 1) {
-            ADD_FAILURE() << anexo << ": nenhum relatório";
-            return QString();
-        }
-        return impressao.texto();
+        impressao.saidas.clear();
+        return imprimeRelatorio(anexo, QString::fromLatin1(bimestre));
     }
     // The parts in this order on one line of the text, blanks between them.
     static bool temLinha(const QString& texto, const QStringList& partes)

@@ -1,6 +1,9 @@
 #include "frmAnexo09.h"
 
+#include "GradeImediata.h"
+
 #include "annexes/comum/LeituraMoeda.h"
+#include "annexes/comum/Numeracao.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
@@ -36,19 +39,26 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
     resize(1000, 460);
 
-    anexo_ = std::make_unique<GradeTabela>(
-        GridAnexo,
-        VinculoTabela(contexto(), QStringLiteral("tabAnexo09Movimento"),
-                      {{ColSeq, "Seq"},
-                       {ColExercicio, "Exercicio"},
-                       {ColReceita, "RecValor"},
-                       {ColDespesa, "DespValor"},
-                       {ColResultado, "ResultadoValor"},
-                       {ColSaldo, "SaldoFinanceiroExercicio"}}),
-        QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Inteiro,
-              MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
-              MatrizLinhas::Campo::Moeda},
-        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
+    anexo_ = LigaGradeImediata(GridAnexo,
+                               VinculoTabela(contexto(), QStringLiteral("tabAnexo09Movimento"),
+                                             {{ColSeq, "Seq"},
+                                              {ColExercicio, "Exercicio"},
+                                              {ColReceita, "RecValor"},
+                                              {ColDespesa, "DespValor"},
+                                              {ColResultado, "ResultadoValor"},
+                                              {ColSaldo, "SaldoFinanceiroExercicio"}}),
+                               QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro,
+                                     MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
+                                     MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda},
+                               [this](BufferLinha& b) {
+                                   const int seq = comum::ProximoNumero16(
+                                       contexto().BancoOrgao,
+                                       QStringLiteral("SELECT MAX(Seq) FROM tabAnexo09Movimento WHERE BimReferencia = ?"),
+                                       {contexto().BimReferencia});
+                                   b.setValor(ColBim, contexto().BimReferencia);
+                                   b.setValor(ColSeq, seq);
+                               });
     ligaEventos();
     carrega([this] {
         FormataGrids(this);
@@ -93,27 +103,9 @@ void frmAnexo09::PreencheGrid()
 void frmAnexo09::ligaEventos()
 {
     auto* g = GridAnexo;
-    anexo_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
     anexo_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
     g->CellEdited = [this](int coluna) { calculaCelulas(coluna); };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
-    // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
-    const auto insere = g->RowAdd;
-    g->RowAdd = [this, insere](BufferLinha& b, bool& cancelar) {
-        try {
-            plataforma::ui::Ampulheta a;
-            auto rs = contexto().BancoOrgao.consulta(
-                QStringLiteral("SELECT MAX(Seq) FROM tabAnexo09Movimento WHERE BimReferencia = ?"), {contexto().BimReferencia});
-            const qint64 seq = rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
-            b.setValor(ColBim, contexto().BimReferencia);
-            b.setValor(ColSeq, seq);
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Inclusão dados no Anexo"), ex);
-            return;
-        }
-        insere(b, cancelar);
-    };
 }
 
 std::optional<Moeda> frmAnexo09::saldoDoExercicio(qint64 exercicio) const
