@@ -104,6 +104,31 @@ TEST_F(Programatica, AvisosDaCelulaDePrograma)
     EXPECT_EQ(dialogos.textos(), (QStringList{"Preencha o programa e a descrição", "Este programa já existe"}));
 }
 
+TEST_F(Programatica, CtrlTabTrocaDeAbaComOFocoNaGrade)
+{
+    // A keyboard user changes tabs from inside a grid, with or without a cell open.
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde')"});
+    FrmClassProgramatica f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    g.clicar(1, 2);
+    g.tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.lblPrograma->text(), QStringLiteral("0010  -  Saúde"));
+    EXPECT_EQ(f.GridProjeto->itemCount(), 0);
+    teste::DirigeGrade p(f.GridProjeto);
+    p.clicar(-1, 2);
+    p.digitar(QStringLiteral("Posto"));
+    ASSERT_NE(f.GridProjeto->editorAtual(), nullptr);
+    p.tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.GridAnexo->linha(), 1);   // a plain Tab still runs through the cells
+    g.clicar(1, 1);
+    g.tab();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.GridAnexo->coluna(), 2);
+}
+
 TEST_F(Programatica, ProjetoAlteradoOuExcluidoSoNoProgramaSelecionado)
 {
     // The same project code under two programmes, and in an earlier bimester.

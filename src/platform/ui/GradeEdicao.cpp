@@ -22,6 +22,12 @@ bool ehCaractere(const QKeyEvent* e)
 }
 
 int codigoDaTecla(const QKeyEvent* e) { return e->key() == Qt::Key_Backspace ? 8 : e->text().at(0).unicode(); }
+
+// Ctrl+Tab and Ctrl+Shift+Tab belong to the window: they change the tab a grid sits on.
+bool teclaDeAba(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && (e->modifiers() & Qt::ControlModifier);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- cell editing
@@ -425,6 +431,10 @@ int GradeNaoVinculada::excluirSelecionadas()
 
 void GradeNaoVinculada::keyPressEvent(QKeyEvent* e)
 {
+    if (teclaDeAba(e)) {
+        e->ignore();
+        return;
+    }
     if (edicao_.ativa && edicao_.editor) {
         // A key the editor left over, or one sent to the grid itself while a cell is open.
         if (!teclaNoEditor(edicao_.editor, e)) e->ignore();
@@ -516,7 +526,7 @@ bool GradeNaoVinculada::focusNextPrevChild(bool proximo)
 
 bool GradeNaoVinculada::teclaNoEditor(QWidget* editor, QKeyEvent* e)
 {
-    if (!edicao_.ativa || editor != edicao_.editor) return false;
+    if (!edicao_.ativa || editor != edicao_.editor || teclaDeAba(e)) return false;
     auto* combo = qobject_cast<QComboBox*>(editor);
     switch (e->key()) {
     case Qt::Key_Tab:
