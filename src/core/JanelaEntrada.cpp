@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 using plataforma::ui::GradeNaoVinculada;
@@ -103,4 +105,25 @@ void JanelaEntrada::closeEvent(QCloseEvent* e)
         aoFechar();
     }
     e->accept();
+}
+
+void JanelaEntrada::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (mostrada_ || e->spontaneous()) return;
+    mostrada_ = true;
+    // A tab control hands its focus to its tab bar.
+    const auto ehAbas = [](QWidget* w) { return qobject_cast<QTabBar*>(w) || qobject_cast<QTabWidget*>(w); };
+    if (focusWidget() && !ehAbas(focusWidget())) return;   // the form chose
+    // The first control Tab would reach: only tabs there are passed over.
+    QWidget* primeiro = nextInFocusChain();
+    while (primeiro != this && !((primeiro->focusPolicy() & Qt::TabFocus) && primeiro->isVisibleTo(this) &&
+                                 primeiro->isEnabled()))
+        primeiro = primeiro->nextInFocusChain();
+    if (!ehAbas(primeiro)) return;
+    for (auto* g : findChildren<GradeNaoVinculada*>())
+        if (g->isVisibleTo(this) && g->isEnabled()) {
+            g->setFocus();
+            return;
+        }
 }

@@ -10,6 +10,8 @@
 //   the pending row of each of its grids, as leaving the row would; a row that is refused keeps
 //   the window open (the refusal's box says why). Then podeFechar() may still keep it open;
 //   otherwise aoFechar() runs, once.
+// - When it first shows and the form chose no control to start in, a window whose tabs come
+//   first starts in the first grid of the tab in view, so typing never lands on the tab bar.
 //
 //     class frmCadExemplo : public JanelaEntrada {
 //     public:
@@ -72,10 +74,12 @@ protected:
                  const QString& textoErro = QStringLiteral("Erro ao tentar carregar formulário."));
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool gravaPendentes();
 
     ContextoOrgao contexto_;
     bool fechada_ = false;
+    bool mostrada_ = false;
 };

@@ -123,6 +123,42 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << qPrintable(dialogos.textos().join(" | "));
 }
 
+// A window opened from the menu takes typing in its grid at once, also when the grid sits on a
+// tab: the keys of a keyboard user never land on the tab bar.
+TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
+{
+    struct Caso {
+        const char* arranjo;
+        int indice;
+        const char* janela;
+        const char* grade;
+    };
+    const Caso casos[] = {
+        {"G1", 0, "frmCadFontes", "GridAnexo"},       {"G1", 1, "frmAnexo1R", "GridReceita"},
+        {"G1", 3, "FrmClassProgramatica", "GridAnexo"}, {"G1", 4, "frmAnexo1D", "GridDespesas"},
+    };
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        // Twice: the second opening is a new window too, after the first one's "&Fechar".
+        for (int vez = 0; vez < 2; ++vez) {
+            janela->aciona(QStringLiteral("G"), 0);
+            janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(area()->subWindowList().size(), 1);
+            QWidget* w = area()->subWindowList().first()->widget();
+            auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QString::fromLatin1(c.grade));
+            EXPECT_EQ(QApplication::focusWidget(), grade)
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className())
+                                                : "nenhum");
+            clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
+            processaFechamentos();
+        }
+    }
+}
+
 TEST_F(JanelasDoPrograma, MenuDeNovoTrazAJanelaComOQueElaGuarda)
 {
     entra();
