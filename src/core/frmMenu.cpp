@@ -27,8 +27,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 
 using plataforma::servicos;
@@ -75,6 +77,41 @@ private:
     QMdiArea* area_;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab pressed in a window of the work area change the tab the focus
+// sits on, as in any tabbed window; the work area would otherwise take them to cycle through its
+// windows, which it still does from a window without tabs.
+class AbasDaJanelaAtiva : public QObject {
+public:
+    AbasDaJanelaAtiva(QObject* dono, QMdiArea* area) : QObject(dono), area_(area) {}
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) || !(k->modifiers() & Qt::ControlModifier))
+            return false;
+        QMdiSubWindow* sub = area_->activeSubWindow();
+        auto* w = qobject_cast<QWidget*>(alvo);
+        if (!sub || !w || !sub->isAncestorOf(w)) return false;
+        QTabWidget* abas = nullptr;
+        for (QWidget* p = w; p && p != sub && !abas; p = p->parentWidget()) abas = qobject_cast<QTabWidget*>(p);
+        if (!abas || abas->count() < 2) return false;
+        const int n = abas->count();
+        const int passo = (k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier)) ? -1 : 1;
+        for (int i = abas->currentIndex(), vez = 1; vez < n; ++vez) {
+            i = (i + passo + n) % n;
+            if (abas->isTabEnabled(i)) {
+                abas->setCurrentIndex(i);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QMdiArea* area_;
+};
+
 QPointer<frmMenu>& instancia()
 {
     static QPointer<frmMenu> m;
@@ -93,6 +130,7 @@ frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     qApp->installEventFilter(new AtalhosDaJanelaAtiva(this, area_));
+    qApp->installEventFilter(new AbasDaJanelaAtiva(this, area_));
     montaMenus();
     montaBarraStatus();
     resize(1024, 700);

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -157,6 +158,24 @@ TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
             processaFechamentos();
         }
     }
+}
+
+// In the work area too, Ctrl+Tab pressed in a grid changes the tab the grid sits on.
+TEST_F(JanelasDoPrograma, CtrlTabNaGradeTrocaAAbaDentroDaAreaDeTrabalho)
+{
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    janela->aciona(QStringLiteral("G"), 0);
+    janela->aciona(QStringLiteral("G1"), 1);
+    QWidget* w = area()->subWindowList().first()->widget();
+    auto* abas = encontra<QTabWidget>(w, QStringLiteral("SSTab1"));
+    auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridReceita"));
+    ASSERT_EQ(QApplication::focusWidget(), grade);
+    QTest::keyClick(grade, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(abas->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(abas->currentIndex(), 0);
 }
 
 TEST_F(JanelasDoPrograma, MenuDeNovoTrazAJanelaComOQueElaGuarda)
