@@ -35,21 +35,26 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, ContextoOrgao contexto, const
     grade_->RowRead = [this](int r, BufferLinha& b) { linhas.leLinha(r, b); };
 }
 
-bool GradeTabela::carrega(const QString& sql, const QList<plataforma::db::Valor>& valores, bool guardadas)
+bool GradeTabela::carrega(const QString& sql, const QList<plataforma::db::Valor>& valores, bool guardadas,
+                          const QList<MatrizLinhas::Origem>& origens)
 {
-    return carrega([&](bool& g) {
-        g = guardadas;
-        return contexto_.BancoOrgao.consulta(sql, valores);
-    });
+    return preenche([&] { linhas.carrega(contexto_.BancoOrgao, sql, valores, guardadas, origens); });
 }
 
 bool GradeTabela::carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta)
 {
-    plataforma::ui::Ampulheta ampulheta;
-    try {
+    return preenche([&] {
         bool guardadas = true;
         auto rs = consulta(guardadas);
         linhas.carrega(std::move(rs), guardadas);
+    });
+}
+
+bool GradeTabela::preenche(const std::function<void()>& leitura)
+{
+    plataforma::ui::Ampulheta ampulheta;
+    try {
+        leitura();
     } catch (const std::exception& ex) {
         linhas.limpa();
         grade_->setItemCount(0);

@@ -77,15 +77,19 @@ public:
     plataforma::ui::GradeNaoVinculada* grade() const { return grade_; }
     const QList<int>& colunasMoeda() const { return moeda_; }
 
-    // Fills the array from the query (on the window's database) and sets the grid's row count (0 and then the number of
-    // rows: the grid reads every row again). Under the hourglass; a failure shows MensagemErro
-    // with the load's text, leaves the grid empty and returns false.
-    bool carrega(const QString& sql, const QList<plataforma::db::Valor>& valores = {}, bool guardadas = true);
+    // Fills the array from the query (on the window's database), row by row as the database
+    // steps to them, and sets the grid's row count (0 and then the number of rows: the grid
+    // reads every row again). `origens` as MatrizLinhas::carrega takes them (descriptions from
+    // registries read once). Under the hourglass; a failure shows MensagemErro with the load's
+    // text, leaves the grid empty and returns false.
+    bool carrega(const QString& sql, const QList<plataforma::db::Valor>& valores = {}, bool guardadas = true,
+                 const QList<MatrizLinhas::Origem>& origens = {});
     // The same with the form's own query, which may say that the rows it gives are not stored
     // yet (lines shown from another bimester: their first update inserts them).
     bool carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta);
 
 private:
+    bool preenche(const std::function<void()>& leitura);
     void liga();
     void antesDeGravar(bool& cancelar);
     bool chaveMudou() const;

@@ -1,20 +1,192 @@
 #include "MatrizLinhas.h"
 
 #include "Conversoes.h"
+#include "platform/db/Banco.h"
+#include "platform/db/LinhaConsulta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BufferLinha.h"
 
-#include <QHash>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
+using plataforma::db::LinhaConsulta;
 using plataforma::db::Valor;
 
 namespace {
 constexpr qint64 DataNula = std::numeric_limits<qint64>::min();
 
 qint64 diaJuliano(const QDate& d) { return d.isValid() ? d.toJulianDay() : DataNula; }
+
+// A row of a query being stepped through, as the load reads it.
+class DaConsulta {
+public:
+    explicit DaConsulta(const LinhaConsulta& l) : l_(l) {}
+    int numero() const { return l_.numeroCampos(); }
+    bool nulo(int i) const { return l_.ehNulo(i); }
+    std::string_view bytes(int i, std::string& apoio) const
+    {
+        if (const auto b = l_.utf8(i)) return {b->data(), size_t(b->size())};
+        apoio = l_.texto(i).toStdString();
+        return apoio;
+    }
+    Moeda moeda(int i) const { return l_.moeda(i); }
+    qint64 inteiro(int i) const { return l_.inteiro(i); }
+    Valor campo(int i) const { return l_.campo(i); }
+
+private:
+    const LinhaConsulta& l_;
+};
+
+// The current row of a query already read.
+class DoRecordset {
+public:
+    explicit DoRecordset(const plataforma::db::Recordset& rs) : rs_(rs) {}
+    int numero() const { return rs_.numeroCampos(); }
+    bool nulo(int i) const { return rs_.campo(i).ehNulo(); }
+    std::string_view bytes(int i, std::string& apoio) const
+    {
+        apoio = rs_.campo(i).paraTexto().toStdString();
+        return apoio;
+    }
+    Moeda moeda(int i) const { return rs_.campo(i).paraMoeda(); }
+    qint64 inteiro(int i) const { return rs_.campo(i).paraInteiro(); }
+    const Valor& campo(int i) const { return rs_.campo(i); }
+
+private:
+    const plataforma::db::Recordset& rs_;
+};
 }  // namespace
+
+// One load: where each field comes from, and the texts each field already holds, so a code or
+// description read again from row to row is kept once.
+struct MatrizLinhas::Carga {
+    struct HashBytes {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Texts by their UTF-8 bytes, looked up without making a string.
+    using MapaBytes = std::unordered_map<std::string, quint32, HashBytes, std::equal_to<>>;
+
+    struct PorCampo {
+        int coluna = -1;
+        QList<int> chave;             // with a registry: the query columns of the key parts
+        MapaBytes registro;           // folded key -> place of its description
+        quint32 ausente = 0;
+        bool temRegistro = false;
+        MapaBytes vistos;             // text -> place
+        // The last text (or registry key) looked up and its place: sorted lists repeat a code
+        // over many rows in a row.
+        std::string ultimo;
+        quint32 lugarUltimo = 0;
+        bool temUltimo = false;
+    };
+
+    MatrizLinhas& m;
+    bool guardadas;
+    std::vector<PorCampo> porCampo;
+    std::string apoio, chave;
+
+    Carga(MatrizLinhas& matriz, bool g) : m(matriz), guardadas(g), porCampo(matriz.campos_.size()) {}
+
+    static bool repete(PorCampo& pc, std::string_view chave)
+    {
+        return pc.temUltimo && std::string_view(pc.ultimo) == chave;
+    }
+    static quint32 lembra(PorCampo& pc, std::string_view chave, quint32 lugar)
+    {
+        pc.ultimo.assign(chave);
+        pc.lugarUltimo = lugar;
+        pc.temUltimo = true;
+        return lugar;
+    }
+
+    quint32 lugarDosBytes(size_t f, std::string_view bytes)
+    {
+        if (bytes.empty()) return 0;
+        auto& pc = porCampo[f];
+        if (repete(pc, bytes)) return pc.lugarUltimo;
+        const auto it = pc.vistos.find(bytes);
+        if (it != pc.vistos.end()) return lembra(pc, bytes, it->second);
+        auto& textos = m.campos_[f].textos;
+        const quint32 lugar = quint32(textos.size());
+        textos.push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+        pc.vistos.emplace(std::string(bytes), lugar);
+        return lembra(pc, bytes, lugar);
+    }
+
+    quint32 lugarDaDescricao(PorCampo& pc, const std::string& chave)
+    {
+        if (repete(pc, chave)) return pc.lugarUltimo;
+        const auto it = pc.registro.find(chave);
+        return lembra(pc, chave, it != pc.registro.end() ? it->second : pc.ausente);
+    }
+
+    // The registry's key as the rows' key parts are matched against it: parts joined by a
+    // separator no code holds, ASCII letters in lower case (the keys are NOCASE).
+    template <class Fonte>
+    const std::string& chaveDe(const Fonte& fonte, const QList<int>& colunas)
+    {
+        chave.clear();
+        for (int c : colunas) {
+            chave += fonte.bytes(c, apoio);
+            chave += '\x1f';
+        }
+        for (char& ch : chave)
+            if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        return chave;
+    }
+
+    void leRegistro(const plataforma::db::Banco& banco, size_t f, const Origem& o)
+    {
+        if (m.campos_[f].tipo != Campo::Texto)
+            throw std::logic_error("MatrizLinhas: descrição de cadastro num campo que não é de texto");
+        auto& pc = porCampo[f];
+        auto& textos = m.campos_[f].textos;
+        pc.temRegistro = true;
+        pc.chave = o.chave;
+        banco.percorre(o.registro, o.valores, [&](const LinhaConsulta& l) {
+            const DaConsulta linha(l);
+            QList<int> partes;
+            for (int c = 0; c + 1 < l.numeroCampos(); ++c) partes << c;
+            const std::string& k = chaveDe(linha, partes);
+            if (pc.registro.contains(k)) return;
+            pc.registro.emplace(k, quint32(textos.size()));
+            textos.push_back(l.texto(l.numeroCampos() - 1));
+        });
+        pc.ausente = quint32(textos.size());
+        textos.push_back(o.ausente);
+    }
+
+    template <class Fonte>
+    void linha(const Fonte& fonte)
+    {
+        const size_t i = size_t(m.linhas_);
+        m.cresce(m.linhas_ + 1);
+        for (size_t f = 0; f < m.campos_.size(); ++f) {
+            auto& c = m.campos_[f];
+            auto& pc = porCampo[f];
+            if (pc.temRegistro) {
+                c.indices[i] = lugarDaDescricao(pc, chaveDe(fonte, pc.chave));
+            } else if (pc.coluna >= 0) {
+                const int col = pc.coluna;
+                switch (c.tipo) {
+                case Campo::Texto: c.indices[i] = lugarDosBytes(f, fonte.bytes(col, apoio)); break;
+                case Campo::Moeda: c.numeros[i] = fonte.nulo(col) ? 0 : fonte.moeda(col).dezMilesimos(); break;
+                case Campo::Inteiro: c.numeros[i] = fonte.nulo(col) ? 0 : fonte.inteiro(col); break;
+                case Campo::Data: c.numeros[i] = fonte.nulo(col) ? DataNula : diaJuliano(fonte.campo(col).paraData()); break;
+                case Campo::Qualquer: c.outros[i] = fonte.campo(col).paraQVariant(); break;
+                }
+            }
+            if (c.chave && guardadas)
+                c.guardados[i] = c.tipo == Campo::Texto ? c.indices[i]
+                                                        : lugarDosBytes(f, m.texto(int(i) + 1, int(f)).toStdString());
+        }
+        m.guardada_[i] = guardadas;
+    }
+};
 
 MatrizLinhas::MatrizLinhas(std::initializer_list<Campo> campos) : MatrizLinhas(QList<Campo>(campos)) {}
 
@@ -27,7 +199,8 @@ MatrizLinhas::MatrizLinhas(const QList<Campo>& campos)
 void MatrizLinhas::limpa()
 {
     for (auto& c : campos_) {
-        c.textos.clear();
+        c.textos.assign(1, QString());
+        c.indices.clear();
         c.numeros.clear();
         c.outros.clear();
         c.guardados.clear();
@@ -47,54 +220,85 @@ void MatrizLinhas::cresce(int n)
 {
     for (auto& c : campos_) {
         switch (c.tipo) {
-        case Campo::Texto: c.textos.resize(size_t(n)); break;
+        case Campo::Texto: c.indices.resize(size_t(n), 0); break;
         case Campo::Qualquer: c.outros.resize(size_t(n)); break;
         case Campo::Data: c.numeros.resize(size_t(n), DataNula); break;
         default: c.numeros.resize(size_t(n), 0); break;
         }
-        if (c.chave) c.guardados.resize(size_t(n));
+        if (c.chave) c.guardados.resize(size_t(n), 0);
     }
     guardada_.resize(size_t(n), false);
     linhas_ = n;
 }
 
+// A load grows the vectors as rows come; what they hold beyond the rows goes back.
+void MatrizLinhas::ajusta()
+{
+    for (auto& c : campos_) {
+        c.textos.shrink_to_fit();
+        c.indices.shrink_to_fit();
+        c.numeros.shrink_to_fit();
+        c.outros.shrink_to_fit();
+        c.guardados.shrink_to_fit();
+    }
+    guardada_.shrink_to_fit();
+}
+
+void MatrizLinhas::carrega(const plataforma::db::Banco& banco, const QString& sql, const QList<Valor>& valores,
+                           bool guardadas, const QList<Origem>& origens)
+{
+    limpa();
+    try {
+        Carga carga(*this, guardadas);
+        for (size_t f = 0; f < campos_.size(); ++f) {
+            if (origens.isEmpty()) {
+                carga.porCampo[f].coluna = int(f);
+            } else if (qsizetype(f) < origens.size()) {
+                const Origem& o = origens[qsizetype(f)];
+                if (o.registro.isEmpty())
+                    carga.porCampo[f].coluna = o.coluna;
+                else
+                    carga.leRegistro(banco, f, o);
+            }
+        }
+        bool colunasConferidas = false;
+        banco.percorre(sql, valores, [&](const LinhaConsulta& l) {
+            if (!colunasConferidas) {
+                // Without origens the array takes the columns the query has; origens name
+                // columns the query must have.
+                for (auto& pc : carga.porCampo) {
+                    if (origens.isEmpty() && pc.coluna >= l.numeroCampos()) pc.coluna = -1;
+                    if (pc.coluna >= 0) (void)l.ehNulo(pc.coluna);
+                    for (int c : pc.chave) (void)l.ehNulo(c);
+                }
+                colunasConferidas = true;
+            }
+            carga.linha(DaConsulta(l));
+        });
+    } catch (...) {
+        limpa();
+        throw;
+    }
+    ajusta();
+}
+
 void MatrizLinhas::carrega(plataforma::db::Recordset rs, bool guardadas)
 {
     limpa();
-    const int n = rs.contaRegistros();
-    const int usados = std::min(campos(), rs.numeroCampos());
+    Carga carga(*this, guardadas);
+    for (size_t f = 0; f < campos_.size(); ++f)
+        if (int(f) < rs.numeroCampos()) carga.porCampo[f].coluna = int(f);
     for (auto& c : campos_) {
-        c.textos.reserve(size_t(n));
-        c.numeros.reserve(size_t(n));
+        c.indices.reserve(size_t(rs.contaRegistros()));
+        c.numeros.reserve(size_t(rs.contaRegistros()));
     }
-    cresce(n);
-    // Codes and descriptions repeat from row to row: equal texts share one copy.
-    std::vector<QHash<QString, QString>> repetidos(static_cast<size_t>(usados));
-    for (size_t i = 0; !rs.eof(); rs.proximo(), ++i) {
-        for (int f = 0; f < usados; ++f) {
-            auto& c = campos_[size_t(f)];
-            const Valor& v = rs.campo(f);
-            switch (c.tipo) {
-            case Campo::Texto: {
-                QString t = v.paraTexto();
-                auto& pool = repetidos[size_t(f)];
-                const auto it = pool.constFind(t);
-                if (it != pool.constEnd())
-                    t = *it;
-                else
-                    pool.insert(t, t);
-                c.textos[i] = std::move(t);
-                break;
-            }
-            case Campo::Moeda: c.numeros[i] = v.ehNulo() ? 0 : v.paraMoeda().dezMilesimos(); break;
-            case Campo::Inteiro: c.numeros[i] = v.ehNulo() ? 0 : v.paraInteiro(); break;
-            case Campo::Data: c.numeros[i] = v.ehNulo() ? DataNula : diaJuliano(v.paraData()); break;
-            case Campo::Qualquer: c.outros[i] = v.paraQVariant(); break;
-            }
-            if (c.chave) c.guardados[i] = guardadas ? texto(int(i) + 1, f) : QString();
-        }
-        guardada_[i] = guardadas;
+    try {
+        for (; !rs.eof(); rs.proximo()) carga.linha(DoRecordset(rs));
+    } catch (...) {
+        limpa();
+        throw;
     }
+    ajusta();
 }
 
 int MatrizLinhas::acrescentaValores(const QList<QVariant>& valores, bool guardada)
@@ -106,12 +310,20 @@ int MatrizLinhas::acrescentaValores(const QList<QVariant>& valores, bool guardad
     return linhas_;
 }
 
+quint32 MatrizLinhas::lugar(Dados& c, const QString& texto, quint32 atual)
+{
+    if (texto.isEmpty()) return 0;
+    if (c.textos[atual] == texto) return atual;
+    c.textos.push_back(texto);
+    return quint32(c.textos.size() - 1);
+}
+
 void MatrizLinhas::guarda(int i, int campo, const QVariant& valor)
 {
     auto& c = campos_[size_t(campo)];
     const size_t k = size_t(i);
     switch (c.tipo) {
-    case Campo::Texto: c.textos[k] = TextoCampo(valor); break;
+    case Campo::Texto: c.indices[k] = lugar(c, TextoCampo(valor), c.indices[k]); break;
     // A money cell reaches the array only after its row was accepted, so it reads; a cell a
     // rule left unreadable counts 0 here, as a Null does.
     case Campo::Moeda: c.numeros[k] = LeValorCelula(valor).value_or(Moeda()).dezMilesimos(); break;
@@ -131,7 +343,7 @@ QVariant MatrizLinhas::valor(int linha, int campo) const
     const auto& c = campos_.at(size_t(campo));
     const size_t k = indice(linha);
     switch (c.tipo) {
-    case Campo::Texto: return c.textos[k];
+    case Campo::Texto: return c.textos[c.indices[k]];
     case Campo::Moeda: return QVariant::fromValue(Moeda::deDezMilesimos(c.numeros[k]));
     case Campo::Inteiro: return c.numeros[k];
     case Campo::Data: return c.numeros[k] == DataNula ? QVariant() : QVariant(QDate::fromJulianDay(c.numeros[k]));
@@ -143,7 +355,7 @@ QVariant MatrizLinhas::valor(int linha, int campo) const
 QString MatrizLinhas::texto(int linha, int campo) const
 {
     const auto& c = campos_.at(size_t(campo));
-    return c.tipo == Campo::Texto ? c.textos[indice(linha)] : TextoCampo(valor(linha, campo));
+    return c.tipo == Campo::Texto ? c.textos[c.indices[indice(linha)]] : TextoCampo(valor(linha, campo));
 }
 
 Moeda MatrizLinhas::moeda(int linha, int campo) const
@@ -195,7 +407,7 @@ void MatrizLinhas::remove(int linha)
 {
     const auto k = std::ptrdiff_t(indice(linha));
     for (auto& c : campos_) {
-        if (!c.textos.empty()) c.textos.erase(c.textos.begin() + k);
+        if (!c.indices.empty()) c.indices.erase(c.indices.begin() + k);
         if (!c.numeros.empty()) c.numeros.erase(c.numeros.begin() + k);
         if (!c.outros.empty()) c.outros.erase(c.outros.begin() + k);
         if (!c.guardados.empty()) c.guardados.erase(c.guardados.begin() + k);
@@ -204,13 +416,22 @@ void MatrizLinhas::remove(int linha)
     --linhas_;
 }
 
+// The place of row k's current key text, for the stored key.
+quint32 MatrizLinhas::lugarDoGuardado(Dados& c, size_t k)
+{
+    if (c.tipo == Campo::Texto) return c.indices[k];
+    const QString t = TextoCampo(valor(int(k) + 1, int(&c - campos_.data())));
+    return lugar(c, t, c.guardados[k]);
+}
+
 void MatrizLinhas::setCamposChave(const QList<int>& campos)
 {
     for (int f : campos) {
         auto& c = campos_.at(size_t(f));
         c.chave = true;
-        c.guardados.resize(size_t(linhas_));
-        for (int r = 1; r <= linhas_; ++r) c.guardados[size_t(r - 1)] = guardada_[size_t(r - 1)] ? texto(r, f) : QString();
+        c.guardados.assign(size_t(linhas_), 0);
+        for (size_t k = 0; k < size_t(linhas_); ++k)
+            if (guardada_[k]) c.guardados[k] = lugarDoGuardado(c, k);
     }
 }
 
@@ -220,13 +441,13 @@ void MatrizLinhas::marcaGuardada(int linha)
 {
     const size_t k = indice(linha);
     guardada_[k] = true;
-    for (int f = 0; f < campos(); ++f)
-        if (campos_[size_t(f)].chave) campos_[size_t(f)].guardados[k] = texto(linha, f);
+    for (auto& c : campos_)
+        if (c.chave) c.guardados[k] = lugarDoGuardado(c, k);
 }
 
 QString MatrizLinhas::chaveGuardada(int linha, int campo) const
 {
     const auto& c = campos_.at(size_t(campo));
     if (!c.chave) throw std::logic_error("MatrizLinhas: o campo " + std::to_string(campo) + " não é da chave");
-    return c.guardados[indice(linha)];
+    return c.textos[c.guardados[indice(linha)]];
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The rows behind an unbound grid: field f of row r is grid column f + 1 of grid row r, rows
 // counted from 1 as the grid counts them. Each field has one kind, chosen when the array is
-// made, and keeps its values in one typed vector (money as Moeda, codes and descriptions as
-// shared text), so a list of tens of thousands of rows costs a few machine words a cell.
+// made, and keeps its values in one typed vector: money as Moeda, numbers and dates as
+// numbers, and texts (codes, descriptions) as a small index into the field's list of the texts
+// it holds, each text kept once. A list of hundreds of thousands of rows costs a few bytes a
+// cell.
 //
 // Besides the values the array remembers, per row, whether the row is stored and the values of
 // its key fields as stored, so a row whose code cells were edited is still found by the key it
@@ -11,10 +13,11 @@
 //
 //     MatrizLinhas m({Campo::Texto, Campo::Texto, Campo::Moeda});
 //     m.setCamposChave({0});
-//     m.carrega(banco.consulta("SELECT Codigo, Descricao, Valor FROM t WHERE BimReferencia = ?", {bim}));
+//     m.carrega(banco, "SELECT Codigo, Descricao, Valor FROM t WHERE BimReferencia = ?", {bim});
 //     grade->setItemCount(m.linhas());
 //     Moeda v = m.moeda(1, 2);
 #include "platform/base/Moeda.h"
+#include "platform/db/Valor.h"
 
 #include <QDate>
 #include <QList>
@@ -23,7 +26,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace plataforma::db { class Recordset; }
+namespace plataforma::db { class Banco; class Recordset; }
 namespace plataforma::ui { class BufferLinha; }
 
 class MatrizLinhas {
@@ -31,6 +34,25 @@ public:
     // Texto: a Null is the empty text. Moeda and Inteiro: a Null is 0. Data: a Null stays
     // empty. Qualquer keeps the value as it came (for the odd field of another kind).
     enum class Campo { Texto, Moeda, Inteiro, Data, Qualquer };
+
+    // Where a field takes its value when the array is loaded from a query: one of the query's
+    // columns, or the description a registry gives for the row's code. The registry is read
+    // once per load (its key parts first, its description last) and each row finds its
+    // description in memory by the query columns `chave`, compared as the registries' keys
+    // compare (letters without case); a code the registry lacks gets `ausente`.
+    struct Origem {
+        int coluna = -1;
+        QString registro;
+        QList<plataforma::db::Valor> valores;
+        QList<int> chave;
+        QString ausente;
+
+        Origem(int c) : coluna(c) {}
+        Origem(QString sqlRegistro, QList<plataforma::db::Valor> v, QList<int> k, QString a = {})
+            : registro(std::move(sqlRegistro)), valores(std::move(v)), chave(std::move(k)), ausente(std::move(a))
+        {
+        }
+    };
 
     MatrizLinhas() = default;
     explicit MatrizLinhas(std::initializer_list<Campo> campos);
@@ -41,8 +63,15 @@ public:
     Campo tipo(int campo) const { return campos_.at(size_t(campo)).tipo; }
     void limpa();
 
-    // Replaces every row by the query's rows: query field f fills array field f (fields beyond
-    // the array's are ignored). Each row counts as stored, unless `guardadas` is false.
+    // Replaces every row by the query's rows, read one by one as the database steps to them
+    // (nothing of the result is held besides the array): field f takes query column f, or
+    // what `origens[f]` says when origens are given (fields beyond them stay empty). Each row
+    // counts as stored, unless `guardadas` is false. A failure leaves the array empty and
+    // throws.
+    void carrega(const plataforma::db::Banco& banco, const QString& sql, const QList<plataforma::db::Valor>& valores = {},
+                 bool guardadas = true, const QList<Origem>& origens = {});
+    // The same from a query already read: query field f fills array field f (fields beyond
+    // the array's are ignored).
     void carrega(plataforma::db::Recordset rs, bool guardadas = true);
     // Appends one row of values given field by field (the grid's or any source's).
     int acrescentaValores(const QList<QVariant>& valores, bool guardada);
@@ -72,14 +101,23 @@ public:
 private:
     struct Dados {
         Campo tipo = Campo::Qualquer;
-        std::vector<QString> textos;      // Texto
+        // The field's texts, each once; 0 is the empty text. A text replaced by an edit stays
+        // until the next load.
+        std::vector<QString> textos{QString()};
+        std::vector<quint32> indices;     // Texto: the row's text in `textos`
         std::vector<qint64> numeros;      // Moeda (ten-thousandths), Inteiro, Data (Julian day)
         std::vector<QVariant> outros;     // Qualquer
-        std::vector<QString> guardados;   // key fields: the text the row is stored with
+        std::vector<quint32> guardados;   // key fields: the text the row is stored with, in `textos`
         bool chave = false;
     };
+    struct Carga;
     void cresce(int n);
+    void ajusta();
     void guarda(int indice, int campo, const QVariant& valor);
+    // `texto`'s place in the field's texts: the one given when it already holds that text there,
+    // otherwise a new place.
+    static quint32 lugar(Dados& c, const QString& texto, quint32 atual);
+    quint32 lugarDoGuardado(Dados& c, size_t k);
     size_t indice(int linha) const;
 
     std::vector<Dados> campos_;

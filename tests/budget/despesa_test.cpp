@@ -287,6 +287,32 @@ TEST_F(Despesa, CargaOrdemDescricoesEColunasTravadas)
     f.close();
 }
 
+TEST_F(Despesa, DescricoesDosCadastrosDoBimestreDaJanelaPeloCodigoSemCaixa)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201203"));
+    registros("201203");
+    auto& banco = estado().BancoOrgao;
+    banco.executa("INSERT INTO tabInstitucional VALUES ('201203', 'AB01', 'Letras'), ('201202', '0888', 'Outro bimestre')");
+    banco.executa("INSERT INTO tabFonte VALUES ('201203', '003', NULL)");
+    despesa("201203", "001", "ab01", "10301", "0010", "2001", "339030", {10, 0, 10, 0, 0, 0, 0, 0});
+    despesa("201203", "003", "0888", "10301", "0010", "7777", "449052", {20, 0, 20, 0, 0, 0, 0, 0});
+    frmAnexo1D f;
+    f.show();
+    teste::DirigeGrade g(f.GridDespesas);
+    ASSERT_EQ(f.GridDespesas->itemCount(), 2);
+    const auto descricoes = [&](int r) {
+        return QStringList{g.textoExibido(r, 2), g.textoExibido(r, 4), g.textoExibido(r, 6), g.textoExibido(r, 9)};
+    };
+    const QString subfuncao =
+        banco.consulta("SELECT Descricao FROM tabDespFuncSubFuncao WHERE Codigo = '301'").campo(0).paraTexto();
+    ASSERT_FALSE(subfuncao.isEmpty());
+    EXPECT_EQ(descricoes(1), (QStringList{"Tesouro", "Letras", subfuncao, "Manutenção"}));
+    // A Null description, a code of another bimester's registry and a missing one show 0.
+    EXPECT_EQ(descricoes(2), (QStringList{"0", "0", subfuncao, "0"}));
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("ab01"));
+    f.close();
+}
+
 TEST_F(Despesa, AlterarLinhaGravadaAlcancaALinhaCarregadaEExcluirPergunta)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201203"));

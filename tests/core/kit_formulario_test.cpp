@@ -83,6 +83,68 @@ TEST_F(KitFormulario, MatrizGuardaCadaCampoNoSeuTipoECompartilhaTextosRepetidos)
     EXPECT_THROW(m.valor(3, 0), std::out_of_range);
 }
 
+TEST_F(KitFormulario, MatrizLidaPassoAPassoIgualALidaDeUmaVez)
+{
+    executa({"CREATE TABLE t (Codigo TEXT, Valor CURRENCY, Quantidade INTEGER, Dia DATE, Outro BLOB, Nome TEXT)",
+             "INSERT INTO t VALUES ('001', 12345000, 3, '2012-03-04', x'01', 'Ação'), "
+             "('001', NULL, NULL, NULL, NULL, NULL), (7, -5, '8', '2012-12-31', 'x', '001'), ('002', 1, 2, NULL, 2.5, '')"});
+    const QString sql = "SELECT Codigo, Valor, Quantidade, Dia, Outro, Nome FROM t ORDER BY rowid";
+    const QList<Campo> tipos{Campo::Texto, Campo::Moeda, Campo::Inteiro, Campo::Data, Campo::Qualquer, Campo::Texto};
+    for (const bool guardadas : {true, false}) {
+        MatrizLinhas lida(tipos), passo(tipos);
+        lida.setCamposChave({0, 2});
+        passo.setCamposChave({0, 2});
+        lida.carrega(estado().BancoOrgao.consulta(sql), guardadas);
+        passo.carrega(estado().BancoOrgao, sql, {}, guardadas);
+        ASSERT_EQ(passo.linhas(), 4);
+        for (int r = 1; r <= 4; ++r) {
+            for (int f = 0; f < 6; ++f) EXPECT_EQ(passo.valor(r, f), lida.valor(r, f)) << r << " " << f;
+            EXPECT_EQ(passo.guardada(r), guardadas);
+            EXPECT_EQ(passo.chaveGuardada(r, 0), guardadas ? lida.texto(r, 0) : QString());
+            EXPECT_EQ(passo.chaveGuardada(r, 2), guardadas ? QString::number(lida.inteiro(r, 2)) : QString());
+        }
+        // The same code read twice is one text in memory, in every field.
+        EXPECT_EQ(passo.texto(1, 0).constData(), passo.texto(2, 0).constData());
+    }
+    // A query with fewer columns fills the fields it has; a value that does not convert leaves
+    // the array empty.
+    MatrizLinhas curta({Campo::Texto, Campo::Moeda, Campo::Texto});
+    curta.carrega(estado().BancoOrgao, "SELECT Codigo, Valor FROM t WHERE rowid = 1");
+    ASSERT_EQ(curta.linhas(), 1);
+    EXPECT_EQ(curta.texto(1, 2), QString());
+    MatrizLinhas falha({Campo::Texto, Campo::Moeda});
+    EXPECT_THROW(falha.carrega(estado().BancoOrgao, "SELECT Codigo, Nome FROM t ORDER BY rowid"), plataforma::db::ErroBanco);
+    EXPECT_EQ(falha.linhas(), 0);
+}
+
+TEST_F(KitFormulario, DescricoesDeCadastroLidasUmaVezPelaChaveSemCaixa)
+{
+    executa({"CREATE TABLE cad (Bim TEXT, Prog TEXT COLLATE NOCASE, Proj TEXT COLLATE NOCASE, Descricao TEXT)",
+             "INSERT INTO cad VALUES ('201203', 'AB', '01', 'Um'), ('201203', 'A', 'B01', 'Colado'), "
+             "('201203', 'AB', '02', NULL), ('201202', 'AB', '03', 'Outro bimestre')",
+             "CREATE TABLE mov (Prog TEXT, Proj TEXT, Valor CURRENCY)",
+             "INSERT INTO mov VALUES ('ab', '01', 10000), ('AB', '02', 20000), ('AB', '03', 30000), ('AB0', '1', 40000), "
+             "('A', 'B01', 50000)"});
+    const MatrizLinhas::Origem descricao("SELECT Prog, Proj, COALESCE(Descricao, 0) FROM cad WHERE Bim = ?", {"201203"},
+                                         {0, 1}, "—");
+    MatrizLinhas m({Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda});
+    m.setCamposChave({0, 1});
+    m.carrega(estado().BancoOrgao, "SELECT Prog, Proj, Valor FROM mov ORDER BY Valor", {}, true, {0, 1, descricao, 2});
+    ASSERT_EQ(m.linhas(), 5);
+    QStringList vistas;
+    for (int r = 1; r <= 5; ++r) vistas << m.texto(r, 0) + "/" + m.texto(r, 1) + "=" + m.texto(r, 2) + ":" + m.valor(r, 3).value<Moeda>().formatado();
+    // Letters without case; a Null description as the query gives it; a code of another
+    // bimester, or one whose parts only glue into a known code, is missing.
+    EXPECT_EQ(vistas, (QStringList{"ab/01=Um:1,00", "AB/02=0:2,00", "AB/03=—:3,00", "AB0/1=—:4,00", "A/B01=Colado:5,00"}));
+    EXPECT_EQ(m.chaveGuardada(1, 0), "ab");
+
+    // A description asked of a column the query lacks fails the load, and the grid shows nothing.
+    EXPECT_THROW(m.carrega(estado().BancoOrgao, "SELECT Prog, Proj, Valor FROM mov", {}, true,
+                           {0, 1, MatrizLinhas::Origem("SELECT Prog, Proj, Descricao FROM cad", {}, {0, 7}), 2}),
+                 plataforma::db::ErroBanco);
+    EXPECT_EQ(m.linhas(), 0);
+}
+
 TEST_F(KitFormulario, VinculoLeTiposEChaveDoEsquema)
 {
     const VinculoTabela v(ContextoOrgao::atual(), "tabFonte", {{1, "fonte"}, {2, "Descricao"}});

@@ -107,30 +107,38 @@ void frmAnexo1D::FormataGrid()
 
 void frmAnexo1D::PreencheGrid()
 {
-    // Descriptions come from the registries of the row's own bimester (a missing one shows 0);
-    // a row whose element is not in the chart is not listed.
-    despesas_->carrega(QStringLiteral(
-                           "SELECT d.Codigo_FontedeRecursos, "
-                           "COALESCE((SELECT f.Descricao FROM tabFonte f WHERE f.Fonte = d.Codigo_FontedeRecursos "
-                           "AND f.BimReferencia = d.BimReferencia), 0), "
-                           "d.Codigo_ClassInstitucional, "
-                           "COALESCE((SELECT i.Descricao FROM tabInstitucional i WHERE i.Codigo = d.Codigo_ClassInstitucional "
-                           "AND i.BimReferencia = d.BimReferencia), 0), "
-                           "d.Codigo_Funcao || d.Codigo_SubFuncao, "
-                           "COALESCE((SELECT s.Descricao FROM tabDespFuncSubFuncao s WHERE s.Codigo = d.Codigo_SubFuncao), 0), "
-                           "d.Codigo_Programa, d.Codigo_Atividade, "
-                           "COALESCE((SELECT p.Descricao FROM tabProjeto p WHERE p.Projeto = d.Codigo_Atividade "
-                           "AND p.Programa = d.Codigo_Programa AND p.bimreferencia = d.BimReferencia), 0), "
-                           "d.Codigo_tabDespesaCategoriaEconomica || d.Codigo_tabDespesaGrupoDespesa || "
-                           "d.Codigo_tabDespesaModalidadeAplicacao || d.Codigo_tabDespesaElementoDespesa AS natureza, "
-                           "COALESCE(e.Descricao, 0), d.ValorDotInicial, d.ValorCredAdcionais, d.ValorDotAtualizada, "
-                           "d.ValorEmpBimestre, d.ValorEmpExercicio, d.ValorLiqBimestre, d.ValorLiqExercicio, d.ValorRPNP "
-                           "FROM tabDespesaMovimento d INNER JOIN tabDespesaElementoDespesa e "
-                           "ON e.Codigo = d.Codigo_tabDespesaElementoDespesa "
-                           "WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
-                           "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
-                           "d.Codigo_Atividade"),
-                       {contexto().BimReferencia});
+    // Descriptions come from the registries of the window's bimester, each read once (a code a
+    // registry lacks, or a Null description, shows 0); a row whose element is not in the chart
+    // is not listed.
+    const auto& bim = contexto().BimReferencia;
+    const auto registro = [](const char* sql, QList<plataforma::db::Valor> valores, QList<int> chave) {
+        return MatrizLinhas::Origem(QString::fromUtf8(sql), std::move(valores), std::move(chave), QStringLiteral("0"));
+    };
+    despesas_->carrega(
+        QStringLiteral("SELECT d.Codigo_FontedeRecursos, d.Codigo_ClassInstitucional, d.Codigo_Funcao || d.Codigo_SubFuncao, "
+                       "d.Codigo_SubFuncao, d.Codigo_Programa, d.Codigo_Atividade, "
+                       "d.Codigo_tabDespesaCategoriaEconomica || d.Codigo_tabDespesaGrupoDespesa || "
+                       "d.Codigo_tabDespesaModalidadeAplicacao || d.Codigo_tabDespesaElementoDespesa AS natureza, "
+                       "COALESCE(e.Descricao, 0), d.ValorDotInicial, d.ValorCredAdcionais, d.ValorDotAtualizada, "
+                       "d.ValorEmpBimestre, d.ValorEmpExercicio, d.ValorLiqBimestre, d.ValorLiqExercicio, d.ValorRPNP "
+                       "FROM tabDespesaMovimento d INNER JOIN tabDespesaElementoDespesa e "
+                       "ON e.Codigo = d.Codigo_tabDespesaElementoDespesa "
+                       "WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
+                       "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
+                       "d.Codigo_Atividade"),
+        {bim}, true,
+        {0,
+         registro("SELECT Fonte, COALESCE(Descricao, 0) FROM tabFonte WHERE BimReferencia = ?", {bim}, {0}),
+         1,
+         registro("SELECT Codigo, COALESCE(Descricao, 0) FROM tabInstitucional WHERE BimReferencia = ?", {bim}, {1}),
+         2,
+         registro("SELECT Codigo, COALESCE(Descricao, 0) FROM tabDespFuncSubFuncao", {}, {3}),
+         4,
+         5,
+         registro("SELECT Programa, Projeto, COALESCE(Descricao, 0) FROM tabProjeto WHERE bimreferencia = ?", {bim}, {4, 5}),
+         6,
+         7,
+         8, 9, 10, 11, 12, 13, 14, 15});
 }
 
 void frmAnexo1D::ligaEventos()

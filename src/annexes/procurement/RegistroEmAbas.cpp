@@ -107,7 +107,7 @@ bool NivelRegistro::carrega(const QString& sql, const QList<Valor>& valores)
     plataforma::ui::Ampulheta ampulheta;
     bool ok = true;
     try {
-        linhas.carrega(contexto_.BancoOrgao.consulta(sql, valores));
+        linhas.carrega(contexto_.BancoOrgao, sql, valores);
         if (aoCarregar) aoCarregar();
     } catch (const std::exception& ex) {
         linhas.limpa();

@@ -4,6 +4,7 @@
 #include "DestinoParametros.h"
 #include "Instrucao.h"
 #include "ErroBanco.h"
+#include "LinhaConsulta.h"
 #include "TipoColuna.h"
 #include "platform/base/ArquivosDuraveis.h"
 
@@ -41,24 +42,27 @@ QByteArray uriArquivo(const QString& caminho, const char* modo)
     return QUrl::fromLocalFile(absoluto).toEncoded(QUrl::FullyEncoded) + "?mode=" + modo;
 }
 
-Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
+// A column's value as the statement holds it, read through the value itself: one call into
+// the connection (which takes its lock) instead of one per question asked of the column. The
+// value is used at once on the connection's own thread, as every Banco is.
+Valor leValor(sqlite3_value* v, int armazenado, TipoColuna tipo)
 {
-    switch (sqlite3_column_type(s, i)) {
+    switch (armazenado) {
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(s, i);
-        if (tipo == TipoColuna::Moeda) return Valor(Moeda::deDezMilesimos(v));
-        if (tipo == TipoColuna::Booleano) return Valor(v != 0);
-        return Valor(v);
+        const qint64 n = sqlite3_value_int64(v);
+        if (tipo == TipoColuna::Moeda) return Valor(Moeda::deDezMilesimos(n));
+        if (tipo == TipoColuna::Booleano) return Valor(n != 0);
+        return Valor(n);
     }
     case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(s, i);
+        const double d = sqlite3_value_double(v);
         if (tipo == TipoColuna::Moeda) return Valor(Valor(d).paraMoeda());
         if (tipo == TipoColuna::Booleano) return Valor(d != 0.0);
         return Valor(d);
     }
     case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        const QString t = QString::fromUtf8(p, sqlite3_column_bytes(s, i));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const QString t = QString::fromUtf8(p, sqlite3_value_bytes(v));
         if (tipo == TipoColuna::Data || tipo == TipoColuna::DataHora) {
             // A text that is not a date stays text, so nothing stored is lost on reading.
             try {
@@ -70,11 +74,17 @@ Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
         return Valor(t);
     }
     case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, i));
-        return Valor(QByteArray(p, sqlite3_column_bytes(s, i)));
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return Valor(QByteArray(p, sqlite3_value_bytes(v)));
     }
     default: return Valor();
     }
+}
+
+Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
+{
+    sqlite3_value* v = sqlite3_column_value(s, i);
+    return leValor(v, sqlite3_value_type(v), tipo);
 }
 
 // For each "?" of an INSERT or UPDATE, the CURRENCY column it is written straight into
@@ -213,22 +223,30 @@ int Banco::insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores)
     return executa(sql, valores);
 }
 
+namespace {
+// The columns are read after the first step: a kept statement whose tables changed since it was
+// compiled is compiled again by that step, and may then have other columns.
+std::vector<TipoColuna> tiposDasColunas(sqlite3_stmt* s)
+{
+    std::vector<TipoColuna> tipos;
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        const char* decl = sqlite3_column_decltype(s, i);
+        tipos.push_back(decl ? tipoColuna(QString::fromUtf8(decl)) : TipoColuna::Outro);
+    }
+    return tipos;
+}
+}  // namespace
+
 Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
 {
     Instrucao st(conexao(), sql);
     st.vincula(valores);
     sqlite3_stmt* s = st.get();
-    // The columns are read after the first step: a kept statement whose tables changed since
-    // it was compiled is compiled again by that step, and may then have other columns.
     bool temLinha = st.passo();
     const int n = sqlite3_column_count(s);
     Recordset rs;
-    std::vector<TipoColuna> tipos;
-    for (int i = 0; i < n; ++i) {
-        rs.nomes_ << QString::fromUtf8(sqlite3_column_name(s, i));
-        const char* decl = sqlite3_column_decltype(s, i);
-        tipos.push_back(decl ? tipoColuna(QString::fromUtf8(decl)) : TipoColuna::Outro);
-    }
+    const std::vector<TipoColuna> tipos = tiposDasColunas(s);
+    for (int i = 0; i < n; ++i) rs.nomes_ << QString::fromUtf8(sqlite3_column_name(s, i));
     for (; temLinha; temLinha = st.passo()) {
         QList<Valor> linha;
         linha.reserve(n);
@@ -236,6 +254,82 @@ Recordset Banco::consulta(const QString& sql, const QList<Valor>& valores) const
         rs.linhas_ << std::move(linha);
     }
     return rs;
+}
+
+qint64 Banco::percorre(const QString& sql, const QList<Valor>& valores,
+                       const std::function<void(const LinhaConsulta&)>& linha) const
+{
+    Instrucao st(conexao(), sql);
+    st.vincula(valores);
+    qint64 n = 0;
+    if (!st.passo()) return n;
+    const std::vector<TipoColuna> tipos = tiposDasColunas(st.get());
+    LinhaConsulta l(st.get(), tipos);
+    do {
+        ++n;
+        l.lidas_.assign(tipos.size(), LinhaConsulta::Lida{});
+        linha(l);
+    } while (st.passo());
+    return n;
+}
+
+const LinhaConsulta::Lida& LinhaConsulta::le(int i) const
+{
+    if (i < 0 || i >= numeroCampos())
+        throw ErroBanco(ErroBanco::ItemNaoEncontrado, QStringLiteral("Campo %1 não encontrado nesta consulta.").arg(i));
+    Lida& c = lidas_[size_t(i)];
+    if (!c.v) {
+        c.v = sqlite3_column_value(s_, i);
+        c.armazenado = sqlite3_value_type(c.v);
+    }
+    return c;
+}
+
+QString LinhaConsulta::nomeCampo(int i) const
+{
+    le(i);
+    return QString::fromUtf8(sqlite3_column_name(s_, i));
+}
+
+bool LinhaConsulta::ehNulo(int i) const { return le(i).armazenado == SQLITE_NULL; }
+
+Valor LinhaConsulta::campo(int i) const
+{
+    const Lida& c = le(i);
+    return leValor(c.v, c.armazenado, (*tipos_)[size_t(i)]);
+}
+
+std::optional<QByteArrayView> LinhaConsulta::utf8(int i) const
+{
+    const Lida& c = le(i);
+    const TipoColuna tipo = (*tipos_)[size_t(i)];
+    if (c.armazenado != SQLITE_TEXT || tipo == TipoColuna::Data || tipo == TipoColuna::DataHora) return std::nullopt;
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(c.v));
+    return QByteArrayView(p, sqlite3_value_bytes(c.v));
+}
+
+QString LinhaConsulta::texto(int i) const
+{
+    if (const auto bytes = utf8(i)) return QString::fromUtf8(*bytes);
+    return campo(i).paraTexto();
+}
+
+::Moeda LinhaConsulta::moeda(int i) const
+{
+    // Stored money, and any bare integer, counts ten-thousandths (Valor::paraMoeda).
+    const Lida& c = le(i);
+    if (c.armazenado == SQLITE_INTEGER && (*tipos_)[size_t(i)] != TipoColuna::Booleano)
+        return ::Moeda::deDezMilesimos(sqlite3_value_int64(c.v));
+    return campo(i).paraMoeda();
+}
+
+qint64 LinhaConsulta::inteiro(int i) const
+{
+    const Lida& c = le(i);
+    const TipoColuna tipo = (*tipos_)[size_t(i)];
+    if (c.armazenado == SQLITE_INTEGER && tipo != TipoColuna::Moeda && tipo != TipoColuna::Booleano)
+        return sqlite3_value_int64(c.v);
+    return campo(i).paraInteiro();
 }
 
 qint64 Banco::ultimoId() const { return sqlite3_last_insert_rowid(handle()); }

@@ -21,11 +21,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 
 namespace plataforma::db {
+
+class LinhaConsulta;
 
 class Banco {
 public:
@@ -60,6 +63,11 @@ public:
     int insereOuIgnora(const QString& sqlInsert, const QList<Valor>& valores = {}) const;
     // Runs one query and reads all its rows.
     Recordset consulta(const QString& sql, const QList<Valor>& valores = {}) const;
+    // Runs one query and hands each row to `linha` as SQLite steps to it, with nothing of the
+    // result kept: for long lists read into a structure of their own. `linha` may run other
+    // statements, but must not change the tables being read. Gives the number of rows.
+    qint64 percorre(const QString& sql, const QList<Valor>& valores,
+                    const std::function<void(const LinhaConsulta&)>& linha) const;
     // The column names of a table of the main database, in their order.
     QStringList colunas(const QString& tabela) const;
     // Rowid of the last row inserted on this connection.
