@@ -42,6 +42,11 @@ Par comparaTempos(int repeticoes, const std::function<void()>& programa, const s
 {
     const auto uma = [&](const std::function<void()>& f) {
         if (prepara) prepara();
+#if defined(__GLIBC__)
+        // What the set-up freed (the other side's rows, say) is given back now: otherwise the
+        // allocator tidies it up inside the first allocation of the run being timed.
+        malloc_trim(0);
+#endif
         const double t0 = agoraMs();
         f();
         return agoraMs() - t0;
