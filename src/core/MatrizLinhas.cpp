@@ -24,7 +24,6 @@ qint64 diaJuliano(const QDate& d) { return d.isValid() ? d.toJulianDay() : DataN
 class DaConsulta {
 public:
     explicit DaConsulta(const LinhaConsulta& l) : l_(l) {}
-    int numero() const { return l_.numeroCampos(); }
     bool nulo(int i) const { return l_.ehNulo(i); }
     std::string_view bytes(int i, std::string& apoio) const
     {
@@ -44,7 +43,6 @@ private:
 class DoRecordset {
 public:
     explicit DoRecordset(const plataforma::db::Recordset& rs) : rs_(rs) {}
-    int numero() const { return rs_.numeroCampos(); }
     bool nulo(int i) const { return rs_.campo(i).ehNulo(); }
     std::string_view bytes(int i, std::string& apoio) const
     {
@@ -147,11 +145,14 @@ struct MatrizLinhas::Carga {
         auto& textos = m.campos_[f].textos;
         pc.temRegistro = true;
         pc.chave = o.chave;
+        QList<int> partes;
         banco.percorre(o.registro, o.valores, [&](const LinhaConsulta& l) {
-            const DaConsulta linha(l);
-            QList<int> partes;
-            for (int c = 0; c + 1 < l.numeroCampos(); ++c) partes << c;
-            const std::string& k = chaveDe(linha, partes);
+            if (partes.isEmpty()) {
+                for (int c = 0; c + 1 < l.numeroCampos(); ++c) partes << c;
+                if (partes.size() != pc.chave.size())
+                    throw std::logic_error("MatrizLinhas: o cadastro e as linhas têm chaves de tamanhos diferentes");
+            }
+            const std::string& k = chaveDe(DaConsulta(l), partes);
             if (pc.registro.contains(k)) return;
             pc.registro.emplace(k, quint32(textos.size()));
             textos.push_back(l.texto(l.numeroCampos() - 1));
@@ -198,14 +199,15 @@ MatrizLinhas::MatrizLinhas(const QList<Campo>& campos)
 
 void MatrizLinhas::limpa()
 {
+    // The memory goes too: a long list emptied should not stay held.
     for (auto& c : campos_) {
-        c.textos.assign(1, QString());
-        c.indices.clear();
-        c.numeros.clear();
-        c.outros.clear();
-        c.guardados.clear();
+        c.textos = {QString()};
+        c.indices = {};
+        c.numeros = {};
+        c.outros = {};
+        c.guardados = {};
     }
-    guardada_.clear();
+    guardada_ = {};
     linhas_ = 0;
 }
 

@@ -47,6 +47,7 @@ public:
         QList<int> chave;
         QString ausente;
 
+        // A plain number is a column, so a list of origens reads {0, 1, descricao, 2…}.
         Origem(int c) : coluna(c) {}
         Origem(QString sqlRegistro, QList<plataforma::db::Valor> v, QList<int> k, QString a = {})
             : registro(std::move(sqlRegistro)), valores(std::move(v)), chave(std::move(k)), ausente(std::move(a))
