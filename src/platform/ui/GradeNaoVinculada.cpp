@@ -180,7 +180,10 @@ int GradeNaoVinculada::adicionarColuna(const Coluna& coluna)
         modelo_->temPendente = false;
         modelo_->pendente = BufferLinha();
     });
-    for (int k = 1; k <= c; ++k) aplicarColunaNaVista(k);
+    // The reset gave every column its default width again; the header's height is measured
+    // once, over them all.
+    for (int k = 1; k <= c; ++k) aplicarColunaNaVista(k, false);
+    ajustarCabecalho();
     if (coluna_ < 1) coluna_ = primeiraNavegavel();
     modelo_->colunaAtual = coluna_;
     sincronizarVista();
@@ -197,13 +200,13 @@ const Coluna& GradeNaoVinculada::definicaoColuna(int c) const
     return col ? *col : vazia;
 }
 
-void GradeNaoVinculada::aplicarColunaNaVista(int c)
+void GradeNaoVinculada::aplicarColunaNaVista(int c, bool ajustar)
 {
     const Coluna* col = modelo_->coluna(c);
     if (!col) return;
     setColumnWidth(c - 1, col->larguraTwips * logicalDpiX() / 1440);
     setColumnHidden(c - 1, !col->visivel);
-    ajustarCabecalho();
+    if (ajustar) ajustarCabecalho();
 }
 
 void GradeNaoVinculada::setTituloColuna(int c, const QString& titulo)

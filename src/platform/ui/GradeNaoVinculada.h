@@ -229,7 +229,7 @@ private:
     int larguraFixa() const;
     void atualizarVistaFixa();
     void atualizarGeometriaFixa();
-    void aplicarColunaNaVista(int c);
+    void aplicarColunaNaVista(int c, bool ajustar = true);   // `ajustar`: the header's height too
     void ajustarCabecalho();
 
     ModeloGrade* modelo_ = nullptr;
