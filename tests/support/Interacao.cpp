@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -138,6 +139,10 @@ private:
             }
         }
         QWidget* modal = QApplication::activeModalWidget();
+        // A progress window (a copy that takes longer than its half second on a loaded
+        // machine) is not a window the test waits for: it closes by itself, and answering it
+        // would leave the awaited window with no answer.
+        if (qobject_cast<QProgressDialog*>(modal)) modal = nullptr;
         if (modal && !pendentes_.isEmpty() && !jaAtendida(modal)) {
             const auto p = pendentes_.takeFirst();
             p->atendido = true;
