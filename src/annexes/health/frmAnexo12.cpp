@@ -127,11 +127,7 @@ void frmAnexo12::montaJanela()
     cmdgravar = botao("cmdgravar", "&Gravar", [this] { gravar(); });
     cmdAjuda = botaoAjuda(10012);
     cmdFechar = botaoFechar();
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(base);
-    rodape->addWidget(emReais2);
-    rodape->addStretch(1);
-    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeRodape({base, emReais2}, {cmdgravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(emReais);
     geral->addWidget(SSTab1, 1);

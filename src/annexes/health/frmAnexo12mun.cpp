@@ -239,10 +239,7 @@ void frmAnexo12mun::montaJanela()
     cmdGravar = botao("cmdGravar", "&Gravar", [this] { gravar(); });
     cmdAjuda = botaoAjuda(1200);
     cmdFechar = botaoFechar();
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(Label34);
-    rodape->addStretch(1);
-    for (auto* b : {cmdGravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeRodape({Label34}, {cmdGravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(SSTab1, 1);
     geral->addLayout(rodape);

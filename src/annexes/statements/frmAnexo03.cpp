@@ -66,11 +66,7 @@ frmAnexo03::frmAnexo03(QWidget* pai)
     cmdAjuda = botaoAjuda(10003);
     cmdFechar = botaoFechar();
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(obs);
-    rodape->addWidget(decisao);
-    rodape->addStretch(1);
-    for (auto* b : {cmdGravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeRodape({obs, decisao}, {cmdGravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(titulo);
     geral->addWidget(base);

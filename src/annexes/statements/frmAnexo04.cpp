@@ -133,10 +133,7 @@ void frmAnexo04::montaJanela()
     cmdgravar = botao("cmdgravar", "&Gravar", [this] { gravar(); });
     cmdAjuda = botaoAjuda(10004);
     cmdFechar = botaoFechar();
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(base);
-    rodape->addStretch(1);
-    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeRodape({base}, {cmdgravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(SSTab1, 1);
     geral->addLayout(rodape);

@@ -118,11 +118,9 @@ void frmAnexo06::montaJanela()
     auto* topo = new QHBoxLayout;
     topo->addStretch(1);
     topo->addWidget(rotulo06(QStringLiteral("em R$"), this));
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(
-        rotulo06(QStringLiteral("LRF, art. 53, inciso III c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso III"), this));
-    rodape->addStretch(1);
-    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* base = rotulo06(
+        QStringLiteral("LRF, art. 53, inciso III c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso III"), this);
+    auto* rodape = plataforma::ui::linhaDeRodape({base}, {cmdgravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addWidget(SSTab1, 1);

@@ -131,12 +131,9 @@ void frmAnexo08::montaJanela()
     auto* topo = new QHBoxLayout;
     topo->addStretch(1);
     topo->addWidget(rotulo08(QStringLiteral("em R$"), this, false));
-    auto* rodape = new QHBoxLayout;
     auto* base = rotulo08(QStringLiteral("LRF. art. 53,§ 1º, inciso II - anexo 08"), this, false, Qt::AlignLeft);
     base->setWordWrap(false);
-    rodape->addWidget(base);
-    rodape->addStretch(1);
-    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeRodape({base}, {cmdgravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addLayout(g);

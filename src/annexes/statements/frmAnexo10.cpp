@@ -186,9 +186,7 @@ void frmAnexo10::montaJanela()
                              this, false, Qt::AlignLeft),
                     1);
     topo->addWidget(rotulo10(QStringLiteral("em R$"), this, false));
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    for (auto* b : {cmdgravar, cmdAjuda, cmdFechar}) rodape->addWidget(b);
+    auto* rodape = plataforma::ui::linhaDeBotoes({cmdgravar, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addWidget(SSTab1, 1);

@@ -79,6 +79,16 @@ QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita
         if (b) linha->addWidget(b);
     return linha;
 }
+
+QHBoxLayout* linhaDeRodape(std::initializer_list<QWidget*> legendas, std::initializer_list<QWidget*> botoes)
+{
+    auto* linha = linhaDeBotoes(botoes);
+    int i = 0;
+    for (auto* l : legendas)
+        if (l) linha->insertWidget(i++, l);
+    return linha;
+}
+
 QFont fonteDaCasa()
 {
     QFont f;

@@ -32,6 +32,8 @@ QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite = 0);
 void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo);
 // A row of buttons, pushed to the right unless `aDireita` is false. Null items are skipped.
 QHBoxLayout* linhaDeBotoes(std::initializer_list<QWidget*> botoes, bool aDireita = true);
+// The bottom line of a statement window: its captions on the left, its buttons pushed to the right.
+QHBoxLayout* linhaDeRodape(std::initializer_list<QWidget*> legendas, std::initializer_list<QWidget*> botoes);
 // The house font of forms and grids: compact (Arial, or its metric twin Liberation Sans, 7.5
 // points), so that captions fit the widths the forms give in twips, as they did on the
 // platform the program was first made for.
