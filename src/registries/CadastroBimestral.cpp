@@ -1,9 +1,11 @@
 #include "CadastroBimestral.h"
 
+#include "frmConsultaGeral.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
@@ -29,22 +31,35 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
     GridAnexo = criaGrade("GridAnexo");
     cmdgravar = botaoGravar(GridAnexo);
     cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
-    Command1 = botao("Command1", "Importar do Bimestre Anterior", [this] { ImportarBimestreAnterior(); });
-    cmdAjuda = botaoAjuda(10001);
+    auto* importar = botao(def_.nomeImportar, def_.legendaImportar, [this] { ImportarBimestreAnterior(); });
+    (QLatin1String(def_.nomeImportar) == QLatin1String("cmdImportar") ? cmdImportar : Command1) = importar;
+    cmdAjuda = botaoAjuda(def_.contextoAjuda);
     cmdFechar = botaoFechar();
-    Label1 = new QLabel(def_.nota, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdgravar, cmdExcluir, Command1, cmdAjuda, cmdFechar}, false);
-    resize(720, 460);
+    if (!def_.nota.isEmpty()) {
+        Label1 = new QLabel(def_.nota, this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1->setWordWrap(true);
+    }
+    if (def_.importarPrimeiro)
+        plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {importar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    else
+        plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdgravar, cmdExcluir, importar, cmdAjuda, cmdFechar}, false);
+    resize(def_.largura, 460);
 
+    QList<CampoTabela> campos{{1, def_.campoCodigo}, {2, QStringLiteral("Descricao")}};
+    QList<MatrizLinhas::Campo> tipos{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto};
+    if (def_.colunaCodigo) {
+        const int largura = def_.colunaCodigo->larguraCodigo;
+        campos.append({3, def_.colunaCodigo->campo, [largura](const QString& t) { return t.left(largura); }});
+        tipos.append(MatrizLinhas::Campo::Texto);
+    }
     cadastro_ = std::make_unique<GradeTabela>(
-        GridAnexo, VinculoTabela(contexto(), def_.tabela, {{1, def_.campoCodigo}, {2, "Descricao"}}),
-        QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto},
+        GridAnexo, VinculoTabela(contexto(), def_.tabela, campos), tipos,
         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
     ligaEventos();
     carrega([this] {
-        if (def_.desabilita201101 && contexto().BimReferencia == QLatin1String("201101")) Command1->setEnabled(false);
+        if (def_.desabilita201101 && contexto().BimReferencia == QLatin1String("201101"))
+            (Command1 ? Command1 : cmdImportar)->setEnabled(false);
         FormataGrids(this);
         FormataGrid();
         PreencheGrid();
@@ -54,8 +69,15 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
 void CadastroBimestral::FormataGrid()
 {
     try {
-        DefineColunas(GridAnexo, {Colunas::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
-                                  Colunas::texto(QStringLiteral("Descrição"), 8000, 255)});
+        QList<Colunas::Def> colunas{Colunas::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
+                                    Colunas::texto(def_.tituloDescricao, def_.larguraDescricao, def_.tamanhoDescricao)};
+        if (def_.codigoCinza) colunas[0].cinza();
+        if (def_.colunaCodigo)
+            colunas.append(Colunas::texto(def_.colunaCodigo->titulo, def_.colunaCodigo->largura, def_.colunaCodigo->tamanho)
+                               .comBotao());
+        DefineColunas(GridAnexo, colunas);
+        if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
+        GridAnexo->setColunasFixas(def_.colunasFixas);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }
@@ -64,8 +86,16 @@ void CadastroBimestral::FormataGrid()
 void CadastroBimestral::PreencheGrid()
 {
     // Codes ordered as text: 1, 10, 2.
-    cadastro_->carrega(QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ? ORDER BY CAST(%1 AS TEXT)")
-                           .arg(def_.campoCodigo, def_.tabela),
+    if (!def_.colunaCodigo) {
+        cadastro_->carrega(QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ? ORDER BY CAST(%1 AS TEXT)")
+                               .arg(def_.campoCodigo, def_.tabela),
+                           {contexto().BimReferencia});
+        return;
+    }
+    // The extra code with its description; one the code table lacks shows an empty cell.
+    cadastro_->carrega(QStringLiteral("SELECT r.%1, r.Descricao, r.%3 || '-' || t.Descricao FROM %2 r "
+                                      "LEFT JOIN %4 t ON t.Codigo = r.%3 WHERE r.BimReferencia = ? ORDER BY CAST(r.%1 AS TEXT)")
+                           .arg(def_.campoCodigo, def_.tabela, def_.colunaCodigo->campo, def_.colunaCodigo->tabelaCodigos),
                        {contexto().BimReferencia});
 }
 
@@ -73,7 +103,20 @@ void CadastroBimestral::ligaEventos()
 {
     auto* g = GridAnexo;
     cadastro_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
-    cadastro_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
+    const int colunas = def_.colunaCodigo ? 3 : 2;
+    cadastro_->regraLinha = [this, g, colunas](bool& cancelar) {
+        if (def_.avisosVazios.isEmpty()) {
+            cancelar = FaltaPreencherCelulas(g, 1, colunas);
+            return;
+        }
+        for (int c = 1; c <= colunas && c <= def_.avisosVazios.size(); ++c) {
+            if (!TextoCampo(g->valor(c)).trimmed().isEmpty()) continue;
+            Mensagem(def_.avisosVazios[c - 1]);
+            g->setFocus();
+            cancelar = true;
+            return;
+        }
+    };
     // The Part only warns about a code the bimester already has; storing it would break the
     // table's key, so the commit refuses it with the same warning before any statement runs.
     cadastro_->avisoChaveRepetida = def_.avisoDuplicado;
@@ -81,19 +124,73 @@ void CadastroBimestral::ligaEventos()
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna == 1) cancelar = g->linha() != -1;
     };
-    g->CellEdited = [this, g](int coluna) {
-        if (coluna != 1) return;
-        plataforma::ui::Ampulheta a;
-        try {
-            const QString codigo = SoNumeros(g->valor(1).toString());
-            g->setValor(1, codigo);
-            // Only a warning here: the cell keeps the code.
-            if (cadastro_->vinculo.existe([g](int c) { return g->valor(c); })) Aviso(def_.avisoDuplicado);
-        } catch (const std::exception& ex) {
-            MensagemErro(QStringLiteral("Erro verificar dados da Célula."), ex);
-        }
+    g->CellEdited = [this](int coluna) {
+        if (coluna == 1) codigoEditado();
+        if (coluna == 3 && def_.colunaCodigo) colunaCodigoEditada();
+    };
+    g->CellButtonClick = [this](int coluna) {
+        if (coluna == 3 && def_.colunaCodigo) escolheNaConsulta();
     };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+}
+
+void CadastroBimestral::codigoEditado()
+{
+    auto* g = GridAnexo;
+    plataforma::ui::Ampulheta a;
+    try {
+        const QString digitado = TextoCampo(g->valor(1));
+        const QString codigo = def_.normalizaCodigo ? def_.normalizaCodigo(digitado) : SoNumeros(digitado);
+        g->setValor(1, codigo);
+        if (!cadastro_->vinculo.existe([g](int c) { return g->valor(c); })) return;
+        if (def_.recusaDuplicadoAoDigitar) {
+            Mensagem(def_.avisoDuplicado);
+            g->setFocus();
+            g->setValor(1, QString());
+        } else {
+            // Only a warning here: the cell keeps the code.
+            Aviso(def_.avisoDuplicado);
+        }
+    } catch (const std::exception& ex) {
+        MensagemErro(def_.erroCelula, ex);
+    }
+}
+
+void CadastroBimestral::colunaCodigoEditada()
+{
+    auto* g = GridAnexo;
+    const auto& extra = *def_.colunaCodigo;
+    const QString texto = TextoCampo(g->valor(3));
+    if (texto.trimmed().isEmpty()) return;
+    plataforma::ui::Ampulheta a;
+    try {
+        // The table is the definition's own, never typed text.
+        auto rs = contexto().BancoOrgao.consulta(
+            QStringLiteral("SELECT Codigo || '-' || Descricao FROM %1 WHERE Codigo = ?").arg(extra.tabelaCodigos),
+            {texto.left(extra.larguraCodigo)});
+        if (rs.eof()) {
+            Mensagem(extra.avisoInexistente);
+            g->setValor(3, QString());
+            g->setFocus();
+            return;
+        }
+        g->setValor(3, rs.campo(0).paraTexto());
+    } catch (const std::exception& ex) {
+        MensagemErro(def_.erroCelula, ex);
+    }
+}
+
+void CadastroBimestral::escolheNaConsulta()
+{
+    try {
+        frmConsultaGeral consulta(this);
+        consulta.tabela = def_.colunaCodigo->tabelaCodigos;
+        consulta.setWindowTitle(def_.colunaCodigo->tituloConsulta);
+        consulta.exec();
+        if (!consulta.selecionado.isEmpty()) GridAnexo->setValor(3, consulta.selecionado);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
+    }
 }
 
 void CadastroBimestral::Excluir()
@@ -123,6 +220,14 @@ void CadastroBimestral::Excluir()
 }
 
 void CadastroBimestral::ImportarBimestreAnterior()
+{
+    if (def_.importa)
+        def_.importa(*this);
+    else
+        importaAnterior();
+}
+
+void CadastroBimestral::importaAnterior()
 {
     const QString bim = contexto().BimReferencia;
     if (bim.isEmpty()) return;   // no open bimester: nothing to carry over

@@ -21,7 +21,6 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo21", "frmAnexo22a", "frmAnexo22b", "frmAnexo23", "frmAnexo24", "frmAnexo25", "frmAnexo26",
-    "frmAnexo27Pessoal", "frmAnexo27", "frmAnexo27Cargo", "frmAnexo27Lotacao", "frmAnexo27NivelFuncional",
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
     "frmAnexo35", "frmAnexo36", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",

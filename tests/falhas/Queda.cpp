@@ -51,6 +51,7 @@ QString nome(Operacao op)
     case Operacao::Restauracao: return QStringLiteral("restauracao");
     case Operacao::Configuracao: return QStringLiteral("configuracao");
     case Operacao::Assistente: return QStringLiteral("assistente");
+    case Operacao::CopiaFolha: return QStringLiteral("copiafolha");
     }
     return {};
 }
@@ -116,6 +117,18 @@ void prepara(Operacao op, const QString& execucao)
     QDir().mkpath(QDir(prog).filePath(QStringLiteral("PMA")));
     exige(QFile::copy(modeloOrgao, bancoDoOrgao(execucao)), QStringLiteral("banco do órgão"));
     preencheOrgao(Banco::abre(bancoDoOrgao(execucao)), QStringLiteral("11222333000181"), QStringLiteral("ATUAL"));
+    if (op == Operacao::CopiaFolha) {
+        // A payroll of 201202 to carry over and one of 201203 (the open bimester) to replace.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int i = 1; i <= 300; ++i)
+            b.executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, Matricula, CPF, Vinculo, "
+                                     "DataAdmissao, CodCargo, VencimentoBase) VALUES (?, ?, ?, '11144477735', '1', '2001-03-15', "
+                                     "'PROF', ?)"),
+                      {qint64(i), QString::fromLatin1(i <= 290 ? "201202" : "201203"), QStringLiteral("M%1").arg(i),
+                       Moeda::deDezMilesimos(i * 10000)});
+        t.confirma();
+    }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.
         const QString copia = QDir(execucao).filePath(QStringLiteral("fora/copia.mdb"));

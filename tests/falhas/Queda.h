@@ -11,7 +11,7 @@
 
 namespace queda {
 
-enum class Operacao { Backup, Restauracao, Configuracao, Assistente };
+enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha };
 QString nome(Operacao op);
 
 // The environment variables through which the parent drives the child.

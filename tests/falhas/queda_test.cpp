@@ -9,6 +9,7 @@
 #include "admin/frmBackup.h"
 #include "admin/frmConfSistema.h"
 #include "admin/frmRestauracao.h"
+#include "annexes/payroll/frmAnexo27.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
@@ -53,7 +54,8 @@ void gancho(const char* ponto)
 
 Operacao operacaoPorNome(const QString& n)
 {
-    for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente})
+    for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
+                        Operacao::CopiaFolha})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -110,6 +112,14 @@ TEST_F(Filho, DISABLED_Executa)
         clica(j.cmdAplicarConf);
         EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Configurações Salvas com Sucesso."));
         j.hide();
+        break;
+    }
+    case Operacao::CopiaFolha: {
+        frmAnexo27 j;
+        j.show();
+        dialogos.sim().sim();
+        clica(j.cmdImportar);
+        EXPECT_EQ(dialogos.textos().value(2), QStringLiteral("Importação realizada com Sucesso."));
         break;
     }
     case Operacao::Assistente: {
@@ -352,6 +362,19 @@ TEST_F(Varredura, Configuracao)
     const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
     ASSERT_NE(antigo, novo);
     varre(Operacao::Configuracao, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+// The payroll's carry-over replaces the open bimester's rows by the earlier bimester's: killed
+// anywhere, the bimester holds its old rows or the whole copy.
+TEST_F(Varredura, CopiaDaFolhaDoBimestreAnterior)
+{
+    const Sweep s = prepara(Operacao::CopiaFolha);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::CopiaFolha, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });

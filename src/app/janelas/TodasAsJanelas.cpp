@@ -5,6 +5,7 @@
 #include "annexes/education/JanelasEducacao.h"
 #include "annexes/fiscal/JanelasFiscais.h"
 #include "annexes/health/JanelasSaude.h"
+#include "annexes/payroll/JanelasFolha.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
 #include "import/JanelasDoAnexo.h"
@@ -25,4 +26,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasDemonstrativos();
     RegistraJanelasSubmissao();
     RegistraJanelasEducacao();
+    RegistraJanelasFolha();
 }

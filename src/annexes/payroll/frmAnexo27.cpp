@@ -1,0 +1,403 @@
+#include "frmAnexo27.h"
+
+#include "CelulasFolha.h"
+#include "CopiaBimestreAnterior.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/frmConsultaGeral.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using Campo = MatrizLinhas::Campo;
+using plataforma::db::Valor;
+
+namespace {
+std::function<QString(const QString&)> Primeiros(int n)
+{
+    return [n](const QString& t) { return t.left(n); };
+}
+
+QString Texto(const QVariant& celula) { return TextoCampo(celula); }
+bool Vazia(const QVariant& celula) { return TextoCampo(celula).trimmed().isEmpty(); }
+}  // namespace
+
+frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo27", QStringLiteral("Anexo 27 - Informações do FUNDEF - Folha de Pagamento"));
+    GridAnexo = criaGrade("GridAnexo");
+    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { importa(); });
+    botoesPadrao(GridAnexo, 10027);
+    Label2 = new QLabel(QStringLiteral("As informações a serem informadas nos campos : Vencimento Base, Outras Vantagens, INSS, "
+                                       "IRRF, e Outros Descontos, devem corresponder aos valores acumulados até o bimestre "
+                                       "referente."),
+                        this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    plataforma::ui::dispoeGrade(this, GridAnexo, {Label2}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    resize(1200, 560);
+
+    const auto doisCaracteres = Primeiros(2);
+    folha_ = std::make_unique<GradeTabela>(
+        GridAnexo,
+        VinculoTabela(contexto(), QStringLiteral("tabAnexo27Movimento"),
+                      {{ColId, QStringLiteral("idAnexo27")},
+                       {ColBimestre, QStringLiteral("BimReferencia")},
+                       {ColMatricula, QStringLiteral("Matricula")},
+                       {ColCpf, QStringLiteral("CPF"), CpfGuardado},
+                       {ColVinculo, QStringLiteral("Vinculo")},
+                       {ColAdmissao, QStringLiteral("DataAdmissao")},
+                       {ColAfastamento, QStringLiteral("DataAfastamento")},
+                       {ColCodCargo, QStringLiteral("CodCargo")},
+                       {ColNivel, QStringLiteral("CodNivelFuncional"), Primeiros(4)},
+                       {ColCodLotacao, QStringLiteral("CodLotacao")},
+                       {ColIngresso, QStringLiteral("CodFormaIngresso"), doisCaracteres},
+                       {ColSaida, QStringLiteral("CodFormaAfastamento"), doisCaracteres},
+                       {ColSituacao, QStringLiteral("SituacaoFuncional")},
+                       {ColVencimento, QStringLiteral("VencimentoBase")},
+                       {ColVantagens, QStringLiteral("TotalOutrasVantagens")},
+                       {ColInss, QStringLiteral("INSS")},
+                       {ColIrrf, QStringLiteral("IRRF")},
+                       {ColDescontos, QStringLiteral("TotalOutrosDescontos")}}),
+        QList{Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Data,
+              Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+              Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda},
+        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    ligaEventos();
+    carrega([this] {
+        FormataGrids(this);
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+void frmAnexo27::FormataGrid()
+{
+    try {
+        using Colunas::texto;
+        const auto codigo = [](const char* titulo, int largura) {
+            return texto(QString::fromUtf8(titulo), largura, 50).comBotao();
+        };
+        DefineColunas(GridAnexo, {
+            texto(QStringLiteral("idAnexo27"), 500, 6).oculta().naoEditavel(),
+            texto(QStringLiteral("BimReferencia"), 500, 10).oculta().naoEditavel(),
+            texto(QStringLiteral("Matrícula"), 1500, 10).comEstilo(QStringLiteral("Amarelo")),
+            // Wide enough for the mask; the digits are what is typed.
+            texto(QStringLiteral("CPF"), 1500, 14),
+            texto(QStringLiteral("Nome"), 2000, 100).soExibicao(),
+            texto(QStringLiteral("Vínculo"), 1000, 20),
+            Colunas::data(QStringLiteral("Dt.Admissão"), 1500),
+            Colunas::data(QStringLiteral("Dt.Afastamento"), 1500),
+            codigo("Cod.Cargo", 1000),
+            texto(QStringLiteral("Cargo"), 2000, 60).soExibicao().cinza(),
+            codigo("Nível Funcional", 2000),
+            codigo("Cod.Lotação", 1000),
+            texto(QStringLiteral("Lotação"), 2000, 60).soExibicao().cinza(),
+            codigo("Forma Ingresso", 2000),
+            codigo("Forma Afastamento", 2000),
+            Colunas::lista(QStringLiteral("Situação Funcional"), 2000,
+                           {{QStringLiteral("1"), QStringLiteral("Ativo")},
+                            {QStringLiteral("2"), QStringLiteral("Inativo")},
+                            {QStringLiteral("3"), QStringLiteral("Pensionista")}}),
+            // Required: empty on the new-row line until a value is typed.
+            Colunas::moeda(QStringLiteral("Vencimento Base")).comPadrao(QVariant()),
+            Colunas::moeda(QStringLiteral("Outras Vantagens")),
+            Colunas::moeda(QStringLiteral("INSS")),
+            Colunas::moeda(QStringLiteral("IRRF")),
+            Colunas::moeda(QStringLiteral("Outros Descontos")),
+        });
+        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
+        // The two hidden key columns and the registration number stay when the grid scrolls.
+        GridAnexo->setColunasFixas(ColMatricula);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo27::PreencheGrid()
+{
+    // The descriptions come from the bimester's registers; a code joined with a description
+    // that is missing gives an empty cell.
+    folha_->carrega(
+        QStringLiteral(
+            "SELECT m.idAnexo27, m.BimReferencia, m.Matricula, %1, p.Nome, m.Vinculo, m.DataAdmissao, m.DataAfastamento, "
+            "m.CodCargo, c.Descricao, m.CodNivelFuncional || '-' || n.Descricao, m.CodLotacao, l.Descricao, "
+            "m.CodFormaIngresso || '-' || fi.Descricao, m.CodFormaAfastamento || '-' || fa.Descricao, m.SituacaoFuncional, "
+            "m.VencimentoBase, m.TotalOutrasVantagens, m.INSS, m.IRRF, m.TotalOutrosDescontos "
+            "FROM tabAnexo27Movimento m "
+            "LEFT JOIN tabAnexo27Pessoal p ON p.BimReferencia = m.BimReferencia AND p.CPF = m.CPF "
+            "LEFT JOIN tabAnexo27Cargo c ON c.BimReferencia = m.BimReferencia AND c.Codigo = m.CodCargo "
+            "LEFT JOIN tabAnexo27NivelFuncional n ON n.BimReferencia = m.BimReferencia AND n.Codigo = m.CodNivelFuncional "
+            "LEFT JOIN tabAnexo27Lotacao l ON l.BimReferencia = m.BimReferencia AND l.Codigo = m.CodLotacao "
+            "LEFT JOIN tabAnexo27FormaIngresso fi ON fi.Codigo = m.CodFormaIngresso "
+            "LEFT JOIN tabAnexo27FormaAfastamento fa ON fa.Codigo = m.CodFormaAfastamento "
+            "WHERE m.BimReferencia = ? ORDER BY m.idAnexo27")
+            .arg(CpfComMascaraSql(QStringLiteral("m.CPF"))),
+        {contexto().BimReferencia});
+}
+
+void frmAnexo27::ligaEventos()
+{
+    auto* g = GridAnexo;
+    // The money columns take the money keys from the row engine.
+    folha_->teclas = [g](int& tecla) {
+        if (tecla == 8) return;
+        switch (g->coluna()) {
+        case ColCpf: TeclaCpf(tecla); break;
+        case ColVinculo: TeclaNumero(tecla); break;
+        case ColAdmissao:
+        case ColAfastamento: TeclaDataDigitada(g, tecla); break;
+        default: BloqueiaApostrofo(tecla); break;
+        }
+    };
+    folha_->regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
+    // The key of a new row: the largest of the whole table plus one, read as it is stored.
+    folha_->antesDeIncluir = [this](plataforma::ui::BufferLinha& b) {
+        auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) + 1 FROM tabAnexo27Movimento"));
+        b.setValor(ColId, rs.campo(0).paraInteiro());
+        b.setValor(ColBimestre, contexto().BimReferencia);
+    };
+    // A saved row keeps its registration number, CPF and link number: the key of a payroll
+    // row in the bimester. To change them the row is deleted and typed again.
+    g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
+        if (coluna != ColMatricula && coluna != ColCpf && coluna != ColVinculo) return;
+        cancelar = g->linha() != -1;
+        const QString texto = TextoCampo(g->valor(ColCpf));
+        if (!cancelar && coluna == ColCpf && texto.size() == 14) g->setValor(ColCpf, CpfGuardado(texto));
+    };
+    g->BeforeCellCommit = [g](int coluna, const QVariant&, bool&) {
+        if (coluna == ColCpf) SoDigitosNaCelula(g, ColCpf);
+    };
+    g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
+    g->CellButtonClick = [this](int coluna) { botaoDaCelula(coluna); };
+    g->AfterRowCommit = [g] { g->setColuna(ColMatricula); };
+    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+}
+
+void frmAnexo27::celulaEditada(int coluna)
+{
+    auto* g = GridAnexo;
+    const QString texto = Texto(g->valor(coluna));
+    if (texto.trimmed().isEmpty()) return;
+    const QString doBimestre = QStringLiteral(" WHERE BimReferencia = ? AND Codigo = ?");
+    switch (coluna) {
+    case ColCpf: cpfEditado(); break;
+    case ColAdmissao:
+    case ColAfastamento: g->setValor(coluna, FormataData(texto)); break;
+    case ColCodCargo:
+        confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Cargo") + doBimestre, true,
+                      QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!"), {ColCodCargo, ColCargo});
+        break;
+    case ColNivel:
+        confereCodigo(coluna, texto.left(4).trimmed(),
+                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27NivelFuncional") + doBimestre, true,
+                      QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"), {ColNivel});
+        break;
+    case ColCodLotacao:
+        confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Lotacao") + doBimestre,
+                      true, QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"), {ColCodLotacao, ColLotacao});
+        break;
+    case ColIngresso:
+        confereCodigo(coluna, texto.left(2).trimmed(),
+                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaIngresso WHERE Codigo = ?"), false,
+                      QStringLiteral("Código da Forma de Ingresso Inexistente!"), {ColIngresso});
+        break;
+    case ColSaida:
+        confereCodigo(coluna, texto.left(2).trimmed(),
+                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaAfastamento WHERE Codigo = ?"), false,
+                      QStringLiteral("Código da Forma de Afastamento Inexistente!"), {ColSaida});
+        break;
+    case ColVencimento:
+    case ColVantagens:
+    case ColInss:
+    case ColIrrf:
+    case ColDescontos: {
+        // An amount is shown as 1.234,56; text that is no amount keeps what was typed after its
+        // box, and the row is refused until it is corrected (it never becomes 0).
+        const auto valor = LeValor(texto);
+        if (valor)
+            g->setValor(coluna, valor->formatado(2));
+        else
+            MensagemValorIlegivel(texto);
+        break;
+    }
+    default: break;
+    }
+}
+
+void frmAnexo27::cpfEditado()
+{
+    auto* g = GridAnexo;
+    const QString cpf = Texto(g->valor(ColCpf));
+    if (g->linha() != -1) return;
+    if (!ValidaCPF(cpf)) {
+        Mensagem(QStringLiteral("Informe o CPF Correto."));
+        g->setValor(ColCpf, QString());
+        g->setFocus();
+        return;
+    }
+    plataforma::ui::Ampulheta a;
+    try {
+        auto rs = contexto().BancoOrgao.consulta(
+            QStringLiteral("SELECT Nome FROM tabAnexo27Pessoal WHERE BimReferencia = ? AND CPF = ?"),
+            {contexto().BimReferencia, cpf});
+        if (rs.eof()) {
+            Mensagem(QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."));
+            g->setValor(ColCpf, QString());
+            g->setValor(ColNome, QString());
+            g->setFocus();
+            return;
+        }
+        g->setValor(ColCpf, FormataCpfCnpj(cpf, true));
+        g->setValor(ColNome, rs.campo(0).paraTexto());
+    } catch (const std::exception& ex) {
+        // Only a CPF found in the bimester's staff is kept.
+        MensagemErro(QStringLiteral("Erro ao tentar validar células."), ex);
+        g->setValor(ColCpf, QString());
+        g->setValor(ColNome, QString());
+    }
+}
+
+void frmAnexo27::confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
+                               const QList<int>& destinos)
+{
+    auto* g = GridAnexo;
+    plataforma::ui::Ampulheta a;
+    try {
+        QList<Valor> valores;
+        if (doBimestre) valores << contexto().BimReferencia;
+        valores << codigo;
+        auto rs = contexto().BancoOrgao.consulta(sql, valores);
+        if (rs.eof()) {
+            Mensagem(aviso);
+            for (int c : destinos) g->setValor(c, QString());
+            g->setColuna(coluna);
+            g->setFocus();
+            return;
+        }
+        for (int i = 0; i < destinos.size(); ++i) g->setValor(destinos[i], rs.campo(i).paraTexto());
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar validar células."), ex);
+    }
+}
+
+void frmAnexo27::botaoDaCelula(int coluna)
+{
+    struct Consulta {
+        int coluna;
+        const char* tabela;
+        bool doBimestre;
+        const char* titulo;
+        QList<int> codigoEDescricao;   // the cells of the code and of the description; none: one cell
+    };
+    static const QList<Consulta> consultas = {
+        {ColCodCargo, "tabAnexo27Cargo", true, "Consulta - Cargos", {ColCodCargo, ColCargo}},
+        {ColNivel, "tabAnexo27NivelFuncional", true, "Consulta - Nível Funcional", {}},
+        {ColCodLotacao, "tabAnexo27Lotacao", true, "Consulta - Lotação", {ColCodLotacao, ColLotacao}},
+        {ColIngresso, "tabAnexo27FormaIngresso", false, "Consulta - Forma Ingresso", {}},
+        {ColSaida, "tabAnexo27FormaAfastamento", false, "Consulta - Forma Afastamento", {}},
+    };
+    for (const auto& c : consultas) {
+        if (c.coluna != coluna) continue;
+        try {
+            frmConsultaGeral consulta(this);
+            consulta.tabela = QString::fromLatin1(c.tabela);
+            if (c.doBimestre) consulta.bimestre = contexto().BimReferencia;
+            consulta.setWindowTitle(QString::fromUtf8(c.titulo));
+            consulta.exec();
+            if (consulta.selecionado.isEmpty()) return;
+            if (c.codigoEDescricao.isEmpty()) {
+                GridAnexo->setValor(coluna, consulta.selecionado);
+            } else {
+                GridAnexo->setValor(c.codigoEDescricao[0], consulta.codigo);
+                GridAnexo->setValor(c.codigoEDescricao[1], consulta.descricao);
+            }
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
+        }
+        return;
+    }
+}
+
+bool frmAnexo27::ExisteMatricula()
+{
+    auto* g = GridAnexo;
+    plataforma::ui::Ampulheta a;
+    return !contexto()
+                .BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo27Movimento WHERE BimReferencia = ? AND Matricula = ? AND CPF = ? "
+                                         "AND Vinculo = ?"),
+                          {contexto().BimReferencia, TrocaApostrofo(Texto(g->valor(ColMatricula))),
+                           CpfGuardado(Texto(g->valor(ColCpf))), TrocaApostrofo(Texto(g->valor(ColVinculo)))})
+                .eof();
+}
+
+void frmAnexo27::antesDeGravar(bool& cancelar)
+{
+    auto* g = GridAnexo;
+    if (g->linha() == -1) {
+        try {
+            if (ExisteMatricula()) {
+                Mensagem(QStringLiteral("Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo Iguais. Altere "
+                                        "uns desses campos!"));
+                g->setFocus();
+                cancelar = true;
+            }
+        } catch (const std::exception& ex) {
+            // A check that cannot run lets nothing through.
+            MensagemErro(QStringLiteral("Erro ao Verificar Chave."), ex);
+            cancelar = true;
+        }
+    }
+    struct Exigida {
+        int coluna;
+        const char* aviso;
+    };
+    static const Exigida exigidas[] = {
+        {ColMatricula, "Informe a Matrícula."},        {ColCpf, "Informe o CPF."},
+        {ColVinculo, "Informe o Vínculo."},            {ColAdmissao, "Informe a Data de Admissão."},
+        {ColCodCargo, "Informe o Cargo."},             {ColNivel, "Informe o Nível Funcional."},
+        {ColCodLotacao, "Informe a Lotação."},         {ColIngresso, "Informe a Forma de Ingresso."},
+        {ColSituacao, "Informe Situação Funcional."},  {ColVencimento, "Informe o Vencimento Base."},
+    };
+    for (const auto& e : exigidas) {
+        const QVariant celula = g->valor(e.coluna);
+        const bool falta = e.coluna == ColAdmissao ? celula.typeId() != QMetaType::QDate && !LeDataDigitada(Texto(celula))
+                                                   : Vazia(celula);
+        if (!falta) continue;
+        Mensagem(QString::fromUtf8(e.aviso));
+        g->setFocus();
+        cancelar = true;
+        return;
+    }
+    // A CPF the edit's check never passed (its box failed, or it was not checked) is refused:
+    // no row is stored under a CPF with wrong check digits.
+    if (g->linha() == -1 && !ValidaCPF(CpfGuardado(Texto(g->valor(ColCpf))))) {
+        Mensagem(QStringLiteral("Informe o CPF Correto."));
+        g->setFocus();
+        cancelar = true;
+    }
+}
+
+void frmAnexo27::importa()
+{
+    CopiaDoAnterior copia;
+    copia.tabela = QStringLiteral("tabAnexo27Movimento");
+    copia.textos = {QStringLiteral("Matricula"),         QStringLiteral("CPF"),        QStringLiteral("Vinculo"),
+                    QStringLiteral("CodCargo"),          QStringLiteral("CodNivelFuncional"),
+                    QStringLiteral("CodLotacao"),        QStringLiteral("CodFormaIngresso"),
+                    QStringLiteral("CodFormaAfastamento"), QStringLiteral("SituacaoFuncional")};
+    copia.datas = {QStringLiteral("DataAdmissao"), QStringLiteral("DataAfastamento")};
+    copia.outros = {QStringLiteral("VencimentoBase"), QStringLiteral("TotalOutrasVantagens"), QStringLiteral("INSS"),
+                    QStringLiteral("IRRF"), QStringLiteral("TotalOutrosDescontos")};
+    copia.chave = QStringLiteral("idAnexo27");
+    copia.lembreteDaFolha = true;
+    CopiaBimestreAnterior(contexto(), copia, GridAnexo->itemCount(), [this] { PreencheGrid(); });
+}

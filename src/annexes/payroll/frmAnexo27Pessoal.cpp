@@ -1,0 +1,230 @@
+#include "frmAnexo27Pessoal.h"
+
+#include "CelulasFolha.h"
+#include "CopiaBimestreAnterior.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/frmConsultaGeral.h"
+
+#include <QPushButton>
+
+using Campo = MatrizLinhas::Campo;
+
+frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo27Pessoal", QStringLiteral("Anexo 27 - FUNDEB - Pessoal"));
+    GridAnexo = criaGrade("GridAnexo");
+    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { importa(); });
+    botoesPadrao(GridAnexo, 10027);
+    plataforma::ui::dispoeGrade(this, GridAnexo, {}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    resize(1000, 480);
+
+    pessoal_ = std::make_unique<GradeTabela>(
+        GridAnexo,
+        VinculoTabela(contexto(), QStringLiteral("tabAnexo27Pessoal"),
+                      {{ColCpf, QStringLiteral("CPF"), CpfGuardado},
+                       {ColNome, QStringLiteral("Nome")},
+                       {ColRg, QStringLiteral("id")},
+                       {ColTitulo, QStringLiteral("TituloEleitor")},
+                       {ColNascimento, QStringLiteral("DataNascimento")},
+                       {ColSexo, QStringLiteral("Sexo")},
+                       {ColGrau, QStringLiteral("CodGrauInstrucao"), [](const QString& t) { return t.left(2); }}}),
+        QList{Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Texto},
+        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    ligaEventos();
+    carrega([this] {
+        FormataGrids(this);
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+void frmAnexo27Pessoal::FormataGrid()
+{
+    try {
+        DefineColunas(GridAnexo, {
+            // Wide enough for the mask; the digits are what is typed.
+            Colunas::texto(QStringLiteral("CPF"), 1500, 14).cinza(),
+            Colunas::texto(QStringLiteral("Nome"), 3500, 60).comEstilo(QStringLiteral("Amarelo")),
+            Colunas::texto(QStringLiteral("RG"), 1500, 15),
+            Colunas::texto(QStringLiteral("Tit. Eleitor"), 1500, 15),
+            Colunas::data(QStringLiteral("Dt.Nascimento"), 1400),
+            Colunas::lista(QStringLiteral("Sexo"), 1200,
+                           {{QStringLiteral("M"), QStringLiteral("Masculino")}, {QStringLiteral("F"), QStringLiteral("Feminino")}}),
+            Colunas::texto(QStringLiteral("Grau Instrução"), 3500, 100).comBotao(),
+        });
+        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
+        GridAnexo->setColunasFixas(2);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo27Pessoal::PreencheGrid()
+{
+    pessoal_->carrega(QStringLiteral("SELECT %1, p.Nome, p.id, p.TituloEleitor, p.DataNascimento, p.Sexo, "
+                                     "p.CodGrauInstrucao || '-' || g.Descricao FROM tabAnexo27Pessoal p "
+                                     "LEFT JOIN tabAnexo27GrauInstrucao g ON g.Codigo = p.CodGrauInstrucao "
+                                     "WHERE p.BimReferencia = ? ORDER BY p.Nome")
+                          .arg(CpfComMascaraSql(QStringLiteral("p.CPF"))),
+                      {contexto().BimReferencia});
+}
+
+bool frmAnexo27Pessoal::ExisteCPF(const QString& cpf)
+{
+    return !contexto()
+                .BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE BimReferencia = ? AND CPF = ?"),
+                          {contexto().BimReferencia, cpf})
+                .eof();
+}
+
+void frmAnexo27Pessoal::ligaEventos()
+{
+    auto* g = GridAnexo;
+    pessoal_->teclas = [g](int& tecla) {
+        if (tecla == 8) return;
+        switch (g->coluna()) {
+        case ColCpf: TeclaCpf(tecla); break;
+        case ColRg:
+        case ColTitulo: TeclaData(tecla); break;
+        case ColNascimento: TeclaDataDigitada(g, tecla); break;
+        default: BloqueiaApostrofo(tecla); break;
+        }
+    };
+    pessoal_->regraLinha = [g](bool& cancelar) {
+        const QString cpf = TextoCampo(g->valor(ColCpf)).trimmed();
+        QString aviso;
+        if (cpf.isEmpty())
+            aviso = QStringLiteral("Informe o CPF.");
+        else if (TextoCampo(g->valor(ColNome)).trimmed().isEmpty())
+            aviso = QStringLiteral("Informe o Nome.");
+        // A CPF that the edit's check never saw (its box failed) is checked again: no row is
+        // stored under a CPF with wrong check digits.
+        else if (g->linha() == -1 && !ValidaCPF(CpfGuardado(cpf)))
+            aviso = QStringLiteral("Informe o CPF Correto.");
+        if (aviso.isEmpty()) return;
+        Mensagem(aviso);
+        g->setFocus();
+        cancelar = true;
+    };
+    pessoal_->avisoChaveRepetida = QStringLiteral("CPF já Cadastrado.");
+    g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
+        if (coluna != ColCpf) return;
+        cancelar = g->linha() != -1;
+        // The masked CPF is edited as its digits.
+        const QString texto = TextoCampo(g->valor(ColCpf));
+        if (!cancelar && texto.size() == 14) g->setValor(ColCpf, CpfGuardado(texto));
+    };
+    g->BeforeCellCommit = [g](int coluna, const QVariant&, bool&) {
+        if (coluna == ColCpf) SoDigitosNaCelula(g, ColCpf);
+    };
+    g->CellEdited = [this, g](int coluna) {
+        switch (coluna) {
+        case ColCpf: cpfEditado(); break;
+        case ColNascimento: g->setValor(ColNascimento, FormataData(TextoCampo(g->valor(ColNascimento)))); break;
+        case ColGrau: grauEditado(); break;
+        default: break;
+        }
+    };
+    g->CellButtonClick = [this](int coluna) {
+        if (coluna == ColGrau) escolheGrau();
+    };
+    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluir(cancelar); };
+}
+
+void frmAnexo27Pessoal::cpfEditado()
+{
+    auto* g = GridAnexo;
+    const QString cpf = TextoCampo(g->valor(ColCpf));
+    if (g->linha() != -1 || cpf.trimmed().isEmpty()) return;
+    const auto recusa = [g](const QString& aviso) {
+        Mensagem(aviso);
+        g->setValor(ColCpf, QString());
+        g->setFocus();
+    };
+    if (!ValidaCPF(cpf)) return recusa(QStringLiteral("Informe o CPF Correto."));
+    plataforma::ui::Ampulheta a;
+    try {
+        if (ExisteCPF(cpf)) return recusa(QStringLiteral("CPF já Cadastrado."));
+    } catch (const std::exception& ex) {
+        // A check that cannot run lets nothing through.
+        MensagemErro(QStringLiteral("Erro ao verificar Chave Primárira"), ex);
+        g->setValor(ColCpf, QString());
+        return;
+    }
+    g->setValor(ColCpf, FormataCpfCnpj(cpf, true));
+}
+
+void frmAnexo27Pessoal::grauEditado()
+{
+    auto* g = GridAnexo;
+    const QString texto = TextoCampo(g->valor(ColGrau));
+    if (texto.trimmed().isEmpty()) return;
+    plataforma::ui::Ampulheta a;
+    try {
+        auto rs = contexto().BancoOrgao.consulta(
+            QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27GrauInstrucao WHERE Codigo = ?"), {texto.left(2)});
+        if (rs.eof()) {
+            Mensagem(QStringLiteral("Código do Grau de Instrução Inexistente!"));
+            g->setValor(ColGrau, QString());
+            g->setFocus();
+            return;
+        }
+        g->setValor(ColGrau, rs.campo(0).paraTexto());
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar validar celulas."), ex);
+    }
+}
+
+void frmAnexo27Pessoal::escolheGrau()
+{
+    try {
+        frmConsultaGeral consulta(this);
+        consulta.tabela = QStringLiteral("tabAnexo27GrauInstrucao");
+        consulta.setWindowTitle(QStringLiteral("Consulta - Grau de Instrução"));
+        consulta.exec();
+        if (!consulta.selecionado.isEmpty()) GridAnexo->setValor(ColGrau, consulta.selecionado);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
+    }
+}
+
+void frmAnexo27Pessoal::antesDeExcluir(bool& cancelar)
+{
+    try {
+        const QString cpf = CpfGuardado(TextoCampo(GridAnexo->valor(ColCpf)));
+        if (!contexto()
+                 .BancoOrgao
+                 .consulta(QStringLiteral("SELECT 1 FROM tabAnexo27Movimento WHERE BimReferencia = ? AND CPF = ?"),
+                           {contexto().BimReferencia, cpf})
+                 .eof()) {
+            Mensagem(QStringLiteral("Não é possível excluir a Pessoa, existe(m) dado(s) relacionado(s) na Folha de Pagamento "
+                                    "do FUNDEF."));
+            cancelar = true;
+            return;
+        }
+    } catch (const std::exception& ex) {
+        // A check that cannot run keeps the person.
+        MensagemErro(QStringLiteral("Erro ao tentar Integridade dos dados para Excluir."), ex);
+        cancelar = true;
+        return;
+    }
+    ConfirmaExclusaoDaLinha(cancelar);
+}
+
+void frmAnexo27Pessoal::importa()
+{
+    CopiaDoAnterior copia;
+    copia.tabela = QStringLiteral("tabAnexo27Pessoal");
+    copia.textos = {QStringLiteral("CPF"),           QStringLiteral("Nome"), QStringLiteral("id"),
+                    QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")};
+    copia.datas = {QStringLiteral("DataNascimento")};
+    CopiaBimestreAnterior(contexto(), copia, GridAnexo->itemCount(), [this] { PreencheGrid(); });
+}

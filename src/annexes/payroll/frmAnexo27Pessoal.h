@@ -1,0 +1,36 @@
+#pragma once
+// The staff register of the education-fund payroll: the persons of the open bimester, one row
+// per CPF, whom that bimester's payroll may name.
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
+
+#include <memory>
+
+class QPushButton;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+class frmAnexo27Pessoal : public JanelaEntrada {
+    Q_OBJECT
+public:
+    explicit frmAnexo27Pessoal(QWidget* pai = nullptr);
+
+    enum Coluna { ColCpf = 1, ColNome, ColRg, ColTitulo, ColNascimento, ColSexo, ColGrau };
+
+    plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
+    QPushButton* cmdImportar = nullptr;
+
+    void FormataGrid();
+    void PreencheGrid();
+    // True when the open bimester already registers that CPF (eleven digits).
+    bool ExisteCPF(const QString& cpf);
+
+private:
+    void ligaEventos();
+    void cpfEditado();
+    void grauEditado();
+    void escolheGrau();
+    void antesDeExcluir(bool& cancelar);
+    void importa();
+
+    std::unique_ptr<GradeTabela> pessoal_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// A body open on bimester 201204, for the education-fund payroll and its registers, with
+// helpers to type a row into a grid as a user does and to read what a grid shows.
+#include "platform/ui/GradeNaoVinculada.h"
+#include "support/DirigeGrade.h"
+#include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
+
+#include <QList>
+#include <QPair>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+// The question before a carry-over replaces the rows a window shows.
+inline const char* const PerguntaSubstitui =
+    "Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.\rDeseja Continuar ?";
+
+class FolhaDeTeste : public OrgaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        OrgaoDeTeste::SetUp();
+        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"), QStringLiteral("PREF"));
+    }
+
+    // Types each (column, text) into the grid's new-row line, leaving each cell with Tab (with
+    // Shift+Tab from the last column, where Tab would go on to the next row and store this one).
+    static void digitaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, const QList<QPair<int, QString>>& celulas)
+    {
+        digitaNaLinha(grade, -1, celulas);
+    }
+    static void digitaNaLinha(plataforma::ui::GradeNaoVinculada* grade, int linha, const QList<QPair<int, QString>>& celulas)
+    {
+        teste::DirigeGrade g(grade);
+        int ultima = grade->numeroColunas();
+        while (ultima > 1 && !grade->definicaoColuna(ultima).visivel) --ultima;
+        for (const auto& [coluna, texto] : celulas) {
+            g.clicar(linha, coluna);
+            g.digitar(texto);
+            if (coluna == ultima)
+                g.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                g.tab();
+        }
+    }
+    // Picks `item` in the value list of a cell, as F4 opens it.
+    static void escolhe(plataforma::ui::GradeNaoVinculada* grade, int linha, int coluna, const QString& item)
+    {
+        teste::DirigeGrade g(grade);
+        g.clicar(linha, coluna);
+        g.f4();
+        g.escolherNaLista(item);
+    }
+    // Every row the grid shows, the given columns' texts joined by "|".
+    static QStringList mostradas(plataforma::ui::GradeNaoVinculada* grade, const QList<int>& colunas)
+    {
+        QStringList r;
+        teste::DirigeGrade g(grade);
+        for (int l = 1; l <= grade->itemCount(); ++l) {
+            QStringList campos;
+            for (int c : colunas) campos << g.textoExibido(l, c);
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+};
