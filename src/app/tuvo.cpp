@@ -1,4 +1,5 @@
 // The tuvo executable.
+#include "annexes/comum/LeiauteDemonstrativo.h"
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/Inicio.h"
 #include "platform/report/ImpressaoQt.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // Every end of the program named by start-up leaves through the services; when Main
     // returns, the main window is open and the program runs on its events.
     RegistraTodasAsJanelas();
+    comum::InstalaLinhasNosRelatorios();
     Main();
     return app.exec();
 }

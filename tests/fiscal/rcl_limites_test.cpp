@@ -1,6 +1,6 @@
 // The net current revenue as the fiscal statements read it from Anexo 03, and the personnel
 // limits by body kind.
-#include "annexes/fiscal/CalculoFiscal.h"
+#include "annexes/comum/CalculoFiscal.h"
 #include "annexes/fiscal/LimitesPessoal.h"
 #include "annexes/fiscal/ReceitaCorrenteLiquida.h"
 #include "support/OrgaoDeTeste.h"
@@ -68,20 +68,20 @@ TEST(CalculoFiscal, PercentuaisEFracoesArredondadosUmaVezNoCentavo)
         const char* esperado;
     };
     const Caso casos[] = {
-        {fiscal::Fracao(r("4000000"), 4655, 10000), "1862000,00"},    // 46,55 % of the RCL
-        {fiscal::Fracao(r("1234567,89"), 59, 10000), "7283,95"},       // 7.283,950551
-        {fiscal::Fracao(r("2000,00"), 120, 100), "2400,00"},
-        {fiscal::Fracao(r("0,0045"), 1, 1), "0,00"},                   // not 0,005 and then 0,01
-        {fiscal::Fracao(r("-0,125"), 1, 1), "-0,13"},                  // half away from zero
-        {fiscal::Percentual(r("1700000"), r("4000000")), "42,50"},
-        {fiscal::Percentual(r("1"), r("3")), "33,33"},
-        {fiscal::Percentual(r("2"), r("3")), "66,67"},
-        {fiscal::Percentual(r("-500"), r("2000")), "-25,00"},
-        {fiscal::Percentual(r("900000000000"), r("1000")), "90000000000,00"},  // no overflow on the way
+        {comum::Fracao(r("4000000"), 4655, 10000), "1862000,00"},    // 46,55 % of the RCL
+        {comum::Fracao(r("1234567,89"), 59, 10000), "7283,95"},       // 7.283,950551
+        {comum::Fracao(r("2000,00"), 120, 100), "2400,00"},
+        {comum::Fracao(r("0,0045"), 1, 1), "0,00"},                   // not 0,005 and then 0,01
+        {comum::Fracao(r("-0,125"), 1, 1), "-0,13"},                  // half away from zero
+        {comum::Percentual(r("1700000"), r("4000000")), "42,50"},
+        {comum::Percentual(r("1"), r("3")), "33,33"},
+        {comum::Percentual(r("2"), r("3")), "66,67"},
+        {comum::Percentual(r("-500"), r("2000")), "-25,00"},
+        {comum::Percentual(r("900000000000"), r("1000")), "90000000000,00"},  // no overflow on the way
     };
     for (const Caso& c : casos) EXPECT_EQ(c.obtido.formatadoFixo(2), QString::fromLatin1(c.esperado));
-    EXPECT_THROW(fiscal::Percentual(r("1"), Moeda()), std::domain_error);
-    EXPECT_THROW(fiscal::Percentual(r("900000000000"), r("0,0001")), std::overflow_error);
+    EXPECT_THROW(comum::Percentual(r("1"), Moeda()), std::domain_error);
+    EXPECT_THROW(comum::Percentual(r("900000000000"), r("0,0001")), std::overflow_error);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "RelatorioDeTeste.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/report/DefinicaoRelatorio.h"
+#include "platform/report/LinhasDeDemonstrativo.h"
 
 #include <QRegularExpression>
 
@@ -95,6 +96,51 @@ TEST_F(Motor, LinhaEmNegritoERecuadaPeloCampoDaDefinicao)
     EXPECT_FALSE(doc->fonteNumero(a1->fonte).bold());
     EXPECT_TRUE(doc->fonteNumero(a2->fonte).bold());
     EXPECT_NEAR(a2->area.left() - a1->area.left(), 2 * 3 * Milimetro, 0.01);
+}
+
+TEST_F(Motor, LinhasTomamRecuoNegritoESecaoDoLeiauteDoDemonstrativo)
+{
+    // Qtde stands for the line number: B1 is line 1, A1 line 2, A2 line 3.
+    const QString arquivo = definicao(QStringLiteral("linhas.rpt"), R"({
+  "versao": 1, "titulo": "Linhas",
+  "tabelas": {"tabMov": "m"},
+  "consulta": "SELECT m.Item AS item, m.Qtde AS linha, m.Valor AS valor FROM tabMov m WHERE {selecao} ORDER BY m.Qtde",
+  "linhasDe": {"leiaute": "exemplo", "variante": "semestral", "campo": "linha"},
+  "negrito": "linha_negrito", "recuo": "linha_recuo",
+  "colunas": [{"campo": "item", "titulo": "Item"}, {"campo": "valor", "titulo": "Valor", "formato": "moeda"}],
+  "grupos": [{"campo": "linha_secao", "cabecalho": "Seção {linha_secao}: {linha_secao_titulo}"}]
+})");
+    const auto selecao = QStringLiteral("{tabMov.BimReferencia} = '201204'");
+    {
+        const auto anterior = InstalaFonteLinhas({});
+        EXPECT_THROW(MotorRelatorio::gera(trabalho(arquivo, selecao)), ErroRelatorio) << "sem leitor de leiautes";
+        InstalaFonteLinhas(anterior);
+    }
+    QStringList pedidos;
+    const auto anterior = InstalaFonteLinhas([&](const QString& leiaute, const QString& variante) {
+        pedidos << leiaute + u'/' + variante;
+        return QHash<qint64, EstiloLinha>{{1, {0, false, 1, QStringLiteral("DESPESAS")}},
+                                          {2, {1, false, 2, QStringLiteral("RECEITAS")}},
+                                          {3, {0, true, 2, QStringLiteral("RECEITAS")}}};
+    });
+    const auto doc = MotorRelatorio::gera(trabalho(arquivo, selecao));
+    InstalaFonteLinhas(anterior);
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("exemplo/semestral")});
+    const QString t = texto(*doc);
+    EXPECT_TRUE(temLinha(t, {"Seção 1: DESPESAS"})) << t.toStdString();
+    EXPECT_TRUE(temLinha(t, {"Seção 2: RECEITAS"})) << t.toStdString();
+    EXPECT_LT(t.indexOf(u"DESPESAS"), t.indexOf(u"B1"));
+    EXPECT_LT(t.indexOf(u"RECEITAS"), t.indexOf(u"A1"));
+    const DocumentoRelatorio::Operacao *a1 = nullptr, *a2 = nullptr, *b1 = nullptr;
+    for (const auto& o : doc->operacoes(0)) {
+        if (o.texto == u"A1") a1 = &o;
+        if (o.texto == u"A2") a2 = &o;
+        if (o.texto == u"B1") b1 = &o;
+    }
+    ASSERT_TRUE(a1 && a2 && b1);
+    EXPECT_TRUE(doc->fonteNumero(a2->fonte).bold());
+    EXPECT_FALSE(doc->fonteNumero(a1->fonte).bold());
+    EXPECT_NEAR(a1->area.left() - b1->area.left(), 3 * Milimetro, 0.01);
 }
 
 TEST_F(Motor, CadaPaginaRepeteCabecalhoETitulosEDizPaginaNDeN)

@@ -2,6 +2,7 @@
 // A body with the report definitions in its folder and the report control recorded, for the
 // report dialogs' tests. The dialogs are driven as a user would: type the bimester, choose the
 // destination and the copies, press "&Ok".
+#include "annexes/comum/LeiauteDemonstrativo.h"
 #include "platform/base/Moeda.h"
 #include "reports/frmRelAnexo1R.h"
 #include "reports/frmRelatorios.h"
@@ -18,6 +19,9 @@
 
 class RelatoriosDeTeste : public OrgaoDeTeste {
 protected:
+    // The statements' reports take their lines' styling from the layouts, as in the program.
+    RelatoriosDeTeste() { comum::InstalaLinhasNosRelatorios(); }
+
     std::unique_ptr<RelatoriosGravados> gravados = std::make_unique<RelatoriosGravados>();
 
     // The body `codigo` in folder "ORG", bimester `bimestre` open, named `nome`.

@@ -1,5 +1,7 @@
 #include "Formulas.h"
 
+#include "CalculoFiscal.h"
+
 namespace comum {
 
 void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(int linha)>& le,
@@ -11,6 +13,7 @@ void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(in
             if (t < 0) soma -= le(-t);
             else soma += le(t);
         }
+        if (f.percentual != 0) soma = Fracao(soma, f.percentual, 100);
         escreve(f.alvo, f.fator == 1.0 ? soma : soma.multiplicado(f.fator));
     }
 }

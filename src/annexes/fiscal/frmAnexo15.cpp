@@ -1,6 +1,6 @@
 #include "frmAnexo15.h"
 
-#include "CalculoFiscal.h"
+#include "annexes/comum/CalculoFiscal.h"
 #include "LimitesPessoal.h"
 #include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/CaixasMoeda.h"
@@ -280,7 +280,7 @@ void frmAnexo15::aoMudarLinha12()
     const auto a = valorDe(labTotal_A->text()), rp = valorDe(labTotal_RP->text());
     if (!percentual || percentual->zero() || !rcl || rcl->zero() || !a || !rp) return;
     try {
-        labTotal_B->setText(fiscal::Percentual(*a + *rp, *rcl).formatadoFixo(2));
+        labTotal_B->setText(comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
         lbltotalDTP->setText((*a + *rp).formatado(2));
     } catch (const std::exception&) {
         // Beyond the money range: the lines keep what they show.
@@ -305,11 +305,11 @@ void frmAnexo15::CalculaRcl()
         const auto a = valorDe(labTotal_A->text()), rp = valorDe(labTotal_RP->text());
         if (a && rp) {
             lbltotalDTP->setText((*a + *rp).formatado(2));
-            labTotal_B->setText(fiscal::Percentual(*a + *rp, *rcl).formatadoFixo(2));
+            labTotal_B->setText(comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
         }
         if (const auto l = fiscal::LimiteDoOrgao(tipoMenu(), contexto().CodigoOrgao)) {
-            if (l->maximo) labTotal_C->setText(fiscal::Fracao(*rcl, *l->maximo, 10000).formatado(2));
-            if (l->prudencial) labTotal_D->setText(fiscal::Fracao(*rcl, *l->prudencial, 10000).formatado(2));
+            if (l->maximo) labTotal_C->setText(comum::Fracao(*rcl, *l->maximo, 10000).formatado(2));
+            if (l->prudencial) labTotal_D->setText(comum::Fracao(*rcl, *l->prudencial, 10000).formatado(2));
         }
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao realizar cálculos pelo Receita Corrente Líquida."), e);

@@ -1,13 +1,13 @@
 #pragma once
-// Anexo 16, consolidated net debt: 39 lines of balances of the window's bimester, typed and
-// computed column by column, saved as 39 rows of tabAnexo16Movimento. Bodies of kind "A" and
-// "F" report by quadrimester (frmAnexo16: the previous exercise and three quadrimesters), the
-// others by semester (frmAnexo16mn: two semesters, and 0 in the third balance).
-#include "DemonstrativoCaixas.h"
+// Anexo 16, consolidated net debt (layout data/statements/anexo16.json): 39 lines of balances
+// of the window's bimester. Bodies of kind "A" and "F" report by quadrimester (frmAnexo16: the
+// previous exercise and three quadrimesters), the others by semester (frmAnexo16mn: two
+// semesters, and 0 in the third balance). The ratios to the net current revenue are the form's.
+#include "annexes/comum/Demonstrativo.h"
 
 namespace fiscal {
 
-class JanelaAnexo16 : public DemonstrativoCaixas {
+class JanelaAnexo16 : public comum::Demonstrativo {
     Q_OBJECT
 public:
     // The boxes of a line, by column: txta (previous exercise), txtb, txtc and, by
@@ -17,18 +17,9 @@ public:
     QLineEdit* txtc(int linha) const { return caixa(linha, 2); }
     QLineEdit* txtd(int linha) const { return caixa(linha, 3); }
 
-    void CarregaMovimento();
-    void CalculaTotais();
-    void FormataControleAtual();
-    void Gravar();
-
 protected:
-    JanelaAnexo16(QWidget* pai, bool semestral);
-
-private:
-    void montaJanela();
-
-    const bool semestral_;
+    explicit JanelaAnexo16(QWidget* pai, const QString& variante);
+    void calculaRegras() override;
 };
 
 }  // namespace fiscal

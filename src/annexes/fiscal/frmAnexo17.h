@@ -1,31 +1,24 @@
 #pragma once
-// Anexo 17, guarantees and counter-guarantees: 17 lines of balances of the window's bimester
-// (guarantees granted on lines 1 to 10, counter-guarantees received on 11 to 17), typed and
-// computed column by column and saved as 17 rows of tabAnexo17Movimento. In the bimester that
-// closes a period the period's net current revenue comes from Anexo 03 and is locked. Bodies of
-// kind "A" and "F" report by quadrimester (frmAnexo17), the others by semester (frmAnexo17mn,
-// which never writes the third balance).
-#include "DemonstrativoCaixas.h"
+// Anexo 17, guarantees and counter-guarantees (layout data/statements/anexo17.json): 17 lines of
+// balances of the window's bimester, guarantees granted on lines 1 to 10 and counter-guarantees
+// received on 11 to 17. Bodies of kind "A" and "F" report by quadrimester (frmAnexo17), the
+// others by semester (frmAnexo17mn, which never writes the third balance). The form's own
+// rules: in the bimester that closes a period that period's net current revenue comes from
+// Anexo 03 and is locked, and the share of the guarantees in it.
+#include "annexes/comum/Demonstrativo.h"
 
 namespace fiscal {
 
-class JanelaAnexo17 : public DemonstrativoCaixas {
+class JanelaAnexo17 : public comum::Demonstrativo {
     Q_OBJECT
 public:
     // The box named "txt" + section + column letter + line ("txt1b8": line 8, column b).
-    QLineEdit* txt(int linha, QChar coluna) const;
-
-    void CarregaMovimento();
-    void CalculaTotais();
-    void Gravar();
+    QLineEdit* txt(int linha, QChar coluna) const { return caixa(linha, coluna.unicode() - u'a'); }
 
 protected:
-    JanelaAnexo17(QWidget* pai, bool semestral);
-
-private:
-    void montaJanela();
-
-    const bool semestral_;
+    JanelaAnexo17(QWidget* pai, const QString& variante);
+    void aposCarregar() override;
+    void calculaRegras() override;
 };
 
 }  // namespace fiscal

@@ -172,7 +172,7 @@ DefinicaoRelatorio DefinicaoRelatorio::deJson(const QByteArray& json, const QStr
     const Leitor l(o, origem,
                    {"versao", "titulo", "pagina", "fonte", "cabecalho", "rodape", "tabelas", "parametros", "formulas",
                     "consulta", "colunas", "negrito", "recuo", "filhos", "grupos", "total", "linhasFinais",
-                    "semLinhas"});
+                    "semLinhas", "linhasDe"});
     DefinicaoRelatorio d;
     const QJsonValue versao = o.value(QLatin1String("versao"));
     if (!versao.isDouble() || versao.toDouble() < 1 || versao.toDouble() != double(versao.toInt()))
@@ -235,6 +235,13 @@ DefinicaoRelatorio DefinicaoRelatorio::deJson(const QByteArray& json, const QStr
         d.linhasFinais << lf;
     }
     d.semLinhas = l.texto("semLinhas", false, QStringLiteral("Nenhuma informação encontrada para o período."));
+    if (l.tem("linhasDe")) {
+        const QString aqui = l.lugar(QStringLiteral("linhasDe"));
+        const Leitor ld(l.objeto("linhasDe"), aqui, {"leiaute", "variante", "campo"});
+        d.linhasDe.leiaute = ld.texto("leiaute", true);
+        d.linhasDe.variante = ld.texto("variante");
+        d.linhasDe.campo = ld.texto("campo", false, d.linhasDe.campo);
+    }
     return d;
 }
 

@@ -51,6 +51,13 @@ struct LinhaFinal {
     bool negrito = true;
 };
 
+// The statement layout whose lines give the rows their styling (see LinhasDeDemonstrativo.h).
+struct LinhasDe {
+    QString leiaute;    // empty: none
+    QString variante;
+    QString campo = QStringLiteral("campo");   // the query field that holds the line number
+};
+
 struct DefinicaoRelatorio {
     int versao = 0;
     QString titulo;
@@ -66,6 +73,7 @@ struct DefinicaoRelatorio {
     QString total;  // label of the grand total; empty: none
     QList<LinhaFinal> linhasFinais;
     QString semLinhas;
+    LinhasDe linhasDe;
 
     // Throws ErroRelatorio naming the file and the fault.
     static DefinicaoRelatorio le(const QString& caminho);

@@ -2,6 +2,7 @@
 
 #include "DadosRelatorio.h"
 #include "Diagramacao.h"
+#include "LinhasDeDemonstrativo.h"
 #include "platform/base/Caminhos.h"
 #include "platform/db/Banco.h"
 #include "platform/servicos/Servicos.h"
@@ -59,7 +60,9 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     // The body database of the report's own folder, whatever the case of its name.
     const QString pasta = QFileInfo(t.arquivo).absolutePath();
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
-    const TabelaDados dados = LeDados(banco, d.lista, filtro, parametros);
+    TabelaDados dados = LeDados(banco, d.lista, filtro, parametros);
+    if (!d.linhasDe.leiaute.isEmpty())
+        AcrescentaEstilosDasLinhas(dados, d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
     return Diagrama(d, dados, marcadores);
 }
 

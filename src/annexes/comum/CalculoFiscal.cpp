@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace fiscal {
+namespace comum {
 
 namespace {
 // n ÷ d rounded half away from zero, in 128 bits so that no amount overflows on the way.
@@ -35,4 +35,4 @@ Moeda Fracao(Moeda valor, int numerador, int denominador)
     return deCentavos(divide(__int128(valor.dezMilesimos()) * numerador, __int128(denominador) * 100));
 }
 
-}  // namespace fiscal
+}  // namespace comum

@@ -1,9 +1,9 @@
 #pragma once
-// Arithmetic the fiscal statements share: a share of the net current revenue in percent and
-// fixed fractions of an amount, exact to the cent.
+// Arithmetic the statements share: a share of a whole in percent and fixed fractions of an
+// amount (a limit of the net current revenue), exact to the cent.
 #include "platform/base/Moeda.h"
 
-namespace fiscal {
+namespace comum {
 
 // `parte` × 100 ÷ `todo`, rounded half away from zero to the cent (25 % of a whole is 25,00).
 // `todo` must not be zero (std::domain_error); a result beyond the money range throws
@@ -12,4 +12,4 @@ Moeda Percentual(Moeda parte, Moeda todo);
 // `valor` × numerador ÷ denominador, rounded to the cent (120 % of a limit, 16 % of the RCL).
 Moeda Fracao(Moeda valor, int numerador, int denominador);
 
-}  // namespace fiscal
+}  // namespace comum

@@ -1,0 +1,527 @@
+#include "Demonstrativo.h"
+
+#include "GravacaoBimestre.h"
+#include "LinhasFixas.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+using plataforma::db::Valor;
+using plataforma::ui::GradeNaoVinculada;
+
+namespace comum {
+
+namespace {
+// What a computation step meets when a value it reads holds no amount.
+struct SemValor {
+    QString texto;
+};
+
+CaixasMoeda::Filtro filtro(LeiauteDemonstrativo::Teclas t)
+{
+    switch (t) {
+    case LeiauteDemonstrativo::Teclas::Qualquer: return CaixasMoeda::Filtro::Nenhum;
+    case LeiauteDemonstrativo::Teclas::Valor: return CaixasMoeda::Filtro::TeclaValor;
+    case LeiauteDemonstrativo::Teclas::DuasCasas: break;
+    }
+    return CaixasMoeda::Filtro::DuasCasas;
+}
+
+CaixasMoeda::AoSair aoSair(LeiauteDemonstrativo::AoSair s)
+{
+    switch (s) {
+    case LeiauteDemonstrativo::AoSair::FormataPropria: return CaixasMoeda::AoSair::FormataPropria;
+    case LeiauteDemonstrativo::AoSair::FormataOuZero: return CaixasMoeda::AoSair::FormataPropriaOuZero;
+    case LeiauteDemonstrativo::AoSair::Nada: return CaixasMoeda::AoSair::Nada;
+    case LeiauteDemonstrativo::AoSair::FormataAtual: break;
+    }
+    return CaixasMoeda::AoSair::FormataControleAtual;
+}
+
+void poeNegrito(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+}  // namespace
+
+// A grid page: its lines are the rows of one grid over a row table (field 0 the caption, field
+// k the value column k).
+struct Demonstrativo::GradeDaPagina {
+    GradeNaoVinculada* grade = nullptr;
+    MatrizLinhas tabela;
+    QList<int> linhas;   // positions in the layout's lines, by grid row - 1
+};
+
+struct Demonstrativo::Celula {
+    QWidget* controle = nullptr;       // a box or a label
+    GradeDaPagina* grade = nullptr;    // or a row of a grid
+    int linhaGrade = 0;
+};
+
+Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const QString& variante)
+    : Demonstrativo(pai, LeiauteDemonstrativo::le(leiaute, variante))
+{
+}
+
+Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute) : JanelaEntrada(pai), leiaute_(std::move(leiaute))
+{
+    plataforma::ui::nomeiaJanela(this, leiaute_.janela.toLatin1().constData(), leiaute_.titulo);
+    for (int i = 0; i < leiaute_.linhas.size(); ++i) indice_.insert(leiaute_.linhas.at(i).campo, i);
+    celulas_ = QList<QList<Celula>>(leiaute_.linhas.size(), QList<Celula>(leiaute_.colunas.size()));
+    legendas_ = QList<QLabel*>(leiaute_.linhas.size(), nullptr);
+    leCatalogo();
+    montaJanela();
+}
+
+Demonstrativo::~Demonstrativo() = default;
+
+void Demonstrativo::leCatalogo()
+{
+    bool precisa = false;
+    for (const LinhaLeiaute& l : leiaute_.linhas) precisa = precisa || l.doCatalogo;
+    if (!precisa) return;
+    carrega(
+        [this] {
+            for (auto rs = contexto().BancoOrgao.consulta(
+                     QStringLiteral("SELECT Campo, Descricao FROM %1").arg(leiaute_.catalogo));
+                 !rs.eof(); rs.proximo())
+                legendasCatalogo_.insert(int(rs.campo(0).paraInteiro()), rs.campo(1).paraTexto());
+        },
+        leiaute_.erroCarga);
+}
+
+QString Demonstrativo::textoLegenda(const LinhaLeiaute& l) const
+{
+    return l.doCatalogo ? legendasCatalogo_.value(l.campo) : l.legenda;
+}
+
+QString Demonstrativo::expande(const QString& texto, int primeiraLinha) const
+{
+    QString r = texto;
+    r.replace(QStringLiteral("{exercicio}"), QStringLiteral(EXERCICIO_ATUAL));
+    r.replace(QStringLiteral("{secao}"), leiaute_.tituloSecao(primeiraLinha));
+    return r;
+}
+
+void Demonstrativo::montaJanela()
+{
+    caixas_ = new CaixasMoeda(this, filtro(leiaute_.teclas), aoSair(leiaute_.aoSair));
+    caixas_->recalcula = [this] { CalculaTotais(); };
+
+    QWidget* centro = nullptr;
+    if (leiaute_.paginas.size() > 1) {
+        SSTab1 = new QTabWidget(this);
+        SSTab1->setObjectName(QStringLiteral("SSTab1"));
+        // Every tab's caption in view: the window is as wide as its tabs need.
+        SSTab1->setUsesScrollButtons(false);
+        for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p), p.aba);
+        centro = SSTab1;
+    } else {
+        const PaginaLeiaute& p = leiaute_.paginas.first();
+        centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p);
+    }
+
+    auto* topo = new QHBoxLayout;
+    bool aDireita = false;
+    for (const LeiauteDemonstrativo::Rotulo& r : leiaute_.acima) aDireita = aDireita || r.aDireita;
+    for (const LeiauteDemonstrativo::Rotulo& r : leiaute_.acima) {
+        QLabel* l = plataforma::ui::criaLegenda(this, r.texto, r.negrito,
+                                                (r.aDireita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        l->setWordWrap(false);
+        if (!r.nome.isEmpty()) l->setObjectName(r.nome);
+        topo->addWidget(l, r.aDireita ? 0 : 1);
+    }
+    if (!aDireita) topo->addStretch(1);
+
+    cmdGravar = botao(leiaute_.botaoGravar.toLatin1().constData(), "&Gravar", [this] { Gravar(); });
+    cmdgravar = cmdGravar;
+    cmdAjuda = botaoAjuda(leiaute_.ajuda);
+    cmdFechar = botaoFechar();
+    auto* geral = new QVBoxLayout(this);
+    if (!leiaute_.acima.isEmpty()) geral->addLayout(topo);
+    else delete topo;
+    geral->addWidget(centro, 1);
+    if (leiaute_.abaixo.isEmpty()) {
+        geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
+    } else {
+        QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
+        base->setWordWrap(false);
+        geral->addLayout(plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar}));
+    }
+}
+
+QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
+{
+    auto* pagina = new QWidget(this);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    g->setColumnStretch(0, 1);
+    auto* fora = new QVBoxLayout(pagina);
+    fora->addLayout(g);
+    fora->addStretch(1);
+    const int colunas = int(leiaute_.colunas.size());
+    int primeiraLinha = 0;
+    for (const ItemPagina& item : p.itens)
+        if (item.tipo == ItemPagina::Tipo::Linhas) {
+            primeiraLinha = item.primeira;
+            break;
+        }
+
+    int r = 0;
+    for (const ItemPagina& item : p.itens) {
+        switch (item.tipo) {
+        case ItemPagina::Tipo::Cabecalho:
+            for (const CelulaCabecalho& c : item.celulas) {
+                const int alinhamento = c.alinhamento ? c.alinhamento
+                                        : c.coluna == 0 ? int(Qt::AlignLeft | Qt::AlignBottom)
+                                                        : int(Qt::AlignCenter);
+                QLabel* l = plataforma::ui::criaLegenda(pagina, expande(c.texto, primeiraLinha), c.negrito,
+                                                        Qt::Alignment(alinhamento));
+                if (!c.nome.isEmpty()) l->setObjectName(c.nome);
+                g->addWidget(l, r, c.coluna, c.altura, c.extensao > 0 ? c.extensao : colunas + 1 - c.coluna);
+            }
+            ++r;
+            break;
+        case ItemPagina::Tipo::Titulos:
+            for (int k = 0; k < colunas; ++k)
+                if (!leiaute_.colunas.at(k).titulo.isEmpty())
+                    g->addWidget(plataforma::ui::criaLegenda(pagina, expande(leiaute_.colunas.at(k).titulo, primeiraLinha),
+                                                             false, Qt::AlignCenter),
+                                 r, k + 1);
+            ++r;
+            break;
+        case ItemPagina::Tipo::Titulo:
+            g->addWidget(plataforma::ui::criaLegenda(pagina, expande(item.texto, primeiraLinha), item.negrito,
+                                                     Qt::AlignLeft | Qt::AlignBottom),
+                         r++, 0, 1, colunas + 1);
+            break;
+        case ItemPagina::Tipo::Espaco:
+            g->setRowMinimumHeight(r++, item.altura);
+            break;
+        case ItemPagina::Tipo::Linhas:
+            for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
+                // A line that opens another section has the section's title above it.
+                if (p.titulosDeSecao && i > 0 && leiaute_.linhas.at(i).secao != leiaute_.linhas.at(i - 1).secao)
+                    g->addWidget(plataforma::ui::criaLegenda(pagina, leiaute_.tituloSecao(leiaute_.linhas.at(i).campo), true,
+                                                             Qt::AlignLeft | Qt::AlignBottom),
+                                 r++, 0, 1, colunas + 1);
+                montaLinha(pagina, g, r++, i);
+            }
+            break;
+        }
+    }
+    return pagina;
+}
+
+void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice)
+{
+    const LinhaLeiaute& l = leiaute_.linhas.at(indice);
+    QLabel* legenda = plataforma::ui::criaLegenda(pagina, textoLegenda(l), l.negrito);
+    if (leiaute_.recuoNaTela && l.recuo > 0) legenda->setIndent(l.recuo * plataforma::ui::twipsParaPixels(180, this));
+    if (!l.nomeLegenda.isEmpty()) legenda->setObjectName(l.nomeLegenda);
+    legendas_[indice] = legenda;
+    g->addWidget(legenda, r, 0);
+    const QString secao = QString::number(l.secao);
+    for (int k = 0; k < leiaute_.colunas.size(); ++k) {
+        const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
+        const TipoCelula tipo = l.tipos.at(k);
+        if (tipo == TipoCelula::Nenhuma) continue;
+        QString nome = l.nomes.at(k);
+        nome.replace(QStringLiteral("{campo}"), QString::number(l.campo)).replace(QStringLiteral("{secao}"), secao);
+        QWidget* controle = nullptr;
+        if (tipo == TipoCelula::Rotulo) {
+            controle = RotuloMoeda(nome, pagina);
+        } else {
+            const bool calculada = tipo == TipoCelula::Calculada || tipo == TipoCelula::Oculta;
+            QLineEdit* c = calculada ? caixas_->criaCalculada(nome, pagina) : caixas_->cria(nome, pagina, coluna.selecionaAoEntrar);
+            if (tipo == TipoCelula::Clicavel) {
+                c->setFocusPolicy(Qt::ClickFocus);
+                QPalette pal = c->palette();
+                pal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+                c->setPalette(pal);
+            }
+            controle = c;
+        }
+        controle->setFixedWidth(plataforma::ui::twipsParaPixels(coluna.largura, this));
+        if (l.caixasEmNegrito) poeNegrito(controle);
+        celulas_[indice][k].controle = controle;
+        g->addWidget(controle, r, k + 1);
+        if (tipo == TipoCelula::Oculta) {
+            // The box keeps what was loaded, out of sight, behind a dash.
+            controle->hide();
+            auto* traco = new QLabel(QStringLiteral("-"), pagina);
+            traco->setAlignment(Qt::AlignCenter);
+            g->addWidget(traco, r, k + 1);
+        }
+    }
+}
+
+QWidget* Demonstrativo::montaGrade(const PaginaLeiaute& p)
+{
+    auto dados = std::make_unique<GradeDaPagina>();
+    GradeDaPagina* gp = dados.get();
+    gp->grade = criaGrade(p.grade.toLatin1().constData(), this);
+    QList<MatrizLinhas::Campo> campos{MatrizLinhas::Campo::Texto};
+    QList<Colunas::Def> defs{Colunas::texto(QString(), 4000, 0).soExibicao()};
+    QList<int> colunasValor;
+    for (int k = 0; k < leiaute_.colunas.size(); ++k) {
+        campos << MatrizLinhas::Campo::Moeda;
+        defs << Colunas::moeda(leiaute_.colunas.at(k).titulo, leiaute_.colunas.at(k).largura);
+        colunasValor << k + 2;
+    }
+    gp->tabela = MatrizLinhas(campos);
+    for (const ItemPagina& item : p.itens) {
+        if (item.tipo != ItemPagina::Tipo::Linhas) continue;
+        for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
+            QList<QVariant> e{textoLegenda(leiaute_.linhas.at(i))};
+            for (int k = 0; k < leiaute_.colunas.size(); ++k) e << QVariant::fromValue(Moeda());
+            gp->tabela.acrescentaValores(e, true);
+            gp->linhas << i;
+            for (int k = 0; k < leiaute_.colunas.size(); ++k) {
+                celulas_[i][k].grade = gp;
+                celulas_[i][k].linhaGrade = int(gp->linhas.size());
+            }
+        }
+    }
+    DefineColunas(gp->grade, defs);
+    DefineEstilos(gp->grade, {"Cinza"});
+    gp->grade->aplicarAparenciaPadrao();
+    gp->grade->setPermiteIncluir(false);
+    gp->grade->setPermiteExcluir(false);
+    RegrasLinhasFixas regras;
+    regras.colunasValor = colunasValor;
+    regras.linhaFechada = [this, gp](int r) {
+        if (r < 1 || r > gp->linhas.size()) return true;
+        for (TipoCelula t : leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos)
+            if (t == TipoCelula::Digitada) return false;
+        return true;
+    };
+    regras.celulaAberta = [this, gp](int r, int c) {
+        return r >= 1 && r <= gp->linhas.size() &&
+               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(c - 2) == TipoCelula::Digitada;
+    };
+    regras.recalcula = [this] { CalculaTotais(); };
+    LigaLinhasFixas(gp->grade, gp->tabela, regras);
+    gp->grade->setItemCount(int(gp->linhas.size()));
+    QWidget* w = gp->grade;
+    grades_.push_back(std::move(dados));
+    return w;
+}
+
+void Demonstrativo::abre()
+{
+    if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
+    CarregaMovimento();
+}
+
+QWidget* Demonstrativo::ControleAtual() const { return caixas_->ControleAtual(); }
+
+void Demonstrativo::FormataControleAtual() { caixas_->FormataControleAtual(); }
+
+const Demonstrativo::Celula* Demonstrativo::celula(int campo, int coluna) const
+{
+    const auto it = indice_.constFind(campo);
+    if (it == indice_.constEnd() || coluna < 0 || coluna >= leiaute_.colunas.size()) return nullptr;
+    return &celulas_.at(*it).at(coluna);
+}
+
+QWidget* Demonstrativo::controle(int campo, int coluna) const
+{
+    const Celula* c = celula(campo, coluna);
+    return c ? c->controle : nullptr;
+}
+
+QLineEdit* Demonstrativo::caixa(int campo, int coluna) const { return qobject_cast<QLineEdit*>(controle(campo, coluna)); }
+
+QLabel* Demonstrativo::legenda(int campo) const
+{
+    const auto it = indice_.constFind(campo);
+    return it == indice_.constEnd() ? nullptr : legendas_.at(*it);
+}
+
+GradeNaoVinculada* Demonstrativo::grade(int campo) const
+{
+    const Celula* c = celula(campo, 0);
+    return c && c->grade ? c->grade->grade : nullptr;
+}
+
+Moeda Demonstrativo::valor(int campo, int coluna) const
+{
+    const Celula* c = celula(campo, coluna);
+    if (c && c->grade) return c->grade->tabela.moeda(c->linhaGrade, coluna + 1);
+    if (!c || !c->controle) throw std::logic_error("Demonstrativo: valor sem controle");
+    const QString t = TextoDe(c->controle);
+    if (const auto v = LeValor(t)) return *v;
+    throw SemValor{t};
+}
+
+void Demonstrativo::escreve(int campo, int coluna, Moeda v)
+{
+    const Celula* c = celula(campo, coluna);
+    if (c && c->grade) c->grade->tabela.setMoeda(c->linhaGrade, coluna + 1, v);
+    else if (c && c->controle) MostraValor(c->controle, v);
+    else throw std::logic_error("Demonstrativo: valor sem controle");
+}
+
+void Demonstrativo::escreve(int campo, int coluna, const QString& texto)
+{
+    QWidget* w = controle(campo, coluna);
+    if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->setText(texto);
+    else if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(texto);
+    else throw std::logic_error("Demonstrativo: texto sem controle");
+}
+
+bool Demonstrativo::calcula(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const SemValor& s) {
+        if (!temIlegivel_) ilegivel_ = s.texto;
+        temIlegivel_ = true;
+    } catch (const std::exception&) {
+        // An amount beyond the money range: the step's line keeps its text.
+    }
+    return false;
+}
+
+void Demonstrativo::fimCalculo()
+{
+    for (const auto& g : grades_) g->grade->reler();
+    if (!temIlegivel_) return;
+    temIlegivel_ = false;
+    MensagemValorIlegivel(ilegivel_);
+}
+
+void Demonstrativo::CalculaTotais()
+{
+    // Each formula is a step of its own. One that cannot be made (a value that holds no amount)
+    // leaves its target as it was, and so does every later formula that reads that target:
+    // no total is made of a value nobody typed, and the others are still made.
+    QSet<int> naoFeitos;   // Endereco of the values left as they were
+    const auto aplica = [&](const Formula& f, int coluna) {
+        const auto endereco = [coluna](int t) { return coluna < 0 ? std::abs(t) : Endereco(std::abs(t), coluna); };
+        bool feito = true;
+        for (int t : f.termos) feito = feito && !naoFeitos.contains(endereco(t));
+        feito = feito && calcula([&] {
+            AplicaFormulas(
+                {f}, [&](int t) { return valor(CampoDe(endereco(t)), ColunaDe(endereco(t))); },
+                [&](int t, Moeda v) { escreve(CampoDe(endereco(t)), ColunaDe(endereco(t)), v); });
+        });
+        if (!feito) naoFeitos.insert(endereco(f.alvo));
+    };
+    for (int k = 0; k < leiaute_.porColuna.size(); ++k)
+        for (const Formula& f : leiaute_.porColuna.at(k)) aplica(f, k);
+    for (const Formula& f : leiaute_.enderecadas) aplica(f, -1);
+    calculaRegras();
+    fimCalculo();
+}
+
+void Demonstrativo::carregaLinhas()
+{
+    QStringList colunas;
+    QList<int> indices;
+    for (int k = 0; k < leiaute_.colunas.size(); ++k)
+        if (!leiaute_.colunas.at(k).campo.isEmpty()) {
+            colunas << QStringLiteral("m.") + leiaute_.colunas.at(k).campo;
+            indices << k;
+        }
+    const QString sql =
+        leiaute_.confereSecao
+            ? QStringLiteral("SELECT m.Campo, %1, c.TipoCampo FROM %2 m INNER JOIN %3 c ON c.Campo = m.Campo "
+                             "WHERE m.BimReferencia = ? ORDER BY m.Campo")
+                  .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela, leiaute_.catalogo)
+            : QStringLiteral("SELECT m.Campo, %1 FROM %2 m WHERE m.BimReferencia = ? ORDER BY m.Campo")
+                  .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela);
+    for (auto rs = contexto().BancoOrgao.consulta(sql, {contexto().BimReferencia}); !rs.eof(); rs.proximo()) {
+        const qint64 campo = rs.campo(0).paraInteiro();
+        const LinhaLeiaute* l = leiaute_.linha(int(campo));
+        // A row of a line the statement lacks, or (by the catalogue) of another section, names
+        // no control.
+        if (!l || (leiaute_.confereSecao && rs.campo(int(indices.size()) + 1).paraInteiro() != l->secao)) continue;
+        for (int i = 0; i < indices.size(); ++i) {
+            const int k = indices.at(i);
+            if (l->tipos.at(k) == TipoCelula::Nenhuma) continue;
+            escreve(int(campo), k, rs.campo(i + 1).paraMoeda());
+        }
+    }
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::CarregaMovimento()
+{
+    carrega(
+        [this] {
+            carregaLinhas();
+            aposCarregar();
+        },
+        leiaute_.erroCarga);
+    if (leiaute_.calculaAoCarregar) CalculaTotais();
+}
+
+Moeda Demonstrativo::paraGravar(int campo, int coluna) const
+{
+    const Celula* c = celula(campo, coluna);
+    if (c && c->grade) return c->grade->tabela.moeda(c->linhaGrade, coluna + 1);
+    return MoedaDaCaixa(c ? c->controle : nullptr);
+}
+
+void Demonstrativo::gravaLinhas()
+{
+    MovimentoBimestre movimento{leiaute_.tabela, {QStringLiteral("Campo")}};
+    QList<int> colunas;
+    for (int k = 0; k < leiaute_.colunas.size(); ++k)
+        if (!leiaute_.colunas.at(k).campo.isEmpty()) {
+            movimento.colunas << leiaute_.colunas.at(k).campo;
+            colunas << k;
+        }
+    movimento.colunas << leiaute_.gravacao.constantes.keys();
+    QList<int> ordem = leiaute_.gravacao.ordem;
+    if (ordem.isEmpty())
+        for (const LinhaLeiaute& l : leiaute_.linhas)
+            if (l.grava) ordem << l.campo;
+    GravaBimestre(contexto().BancoOrgao, movimento, contexto().BimReferencia, int(ordem.size()), [&](int i) {
+        const int campo = ordem.at(i);
+        const LinhaLeiaute* l = leiaute_.linha(campo);
+        QList<Valor> v{campo};
+        for (int k : colunas) {
+            const Celula* c = celula(campo, k);
+            if (l->tipos.at(k) == TipoCelula::Nenhuma || (!c->controle && !c->grade))
+                v << (leiaute_.gravacao.semControleZero ? Valor(Moeda()) : Valor());
+            else
+                v << paraGravar(campo, k);
+        }
+        for (qint64 constante : leiaute_.gravacao.constantes) v << Moeda::deCentavos(constante * 100);
+        return v;
+    });
+}
+
+void Demonstrativo::Gravar()
+{
+    GravaInformando(
+        [this] {
+            gravaLinhas();
+            if (leiaute_.recarregaAposGravar) CarregaMovimento();
+        },
+        leiaute_.erroGravacao, leiaute_.sucessoGravacao);
+}
+
+}  // namespace comum

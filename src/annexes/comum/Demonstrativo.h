@@ -1,0 +1,140 @@
+#pragma once
+// The fixed-line statement window, built from its layout (data/statements, LeiauteDemonstrativo):
+// a fixed set of numbered lines, each with one value per value column, computed into totals and
+// saved for the window's bimester as one row per line, all rows together.
+//
+// - It builds the window the layout describes: the row above the pages, the pages (the tabs of
+//   SSTab1), each with its heading rows and its lines as money boxes or labels (through the
+//   window's money box set: key filter, the current control, what leaving a box formats) or as
+//   one grid (on LigaLinhasFixas), and the buttons ("&Gravar" under the layout's name, "&Ajuda",
+//   "&Fechar").
+// - Loading places each stored row of the bimester on the line its Campo names (a line without a
+//   row keeps "0,00"); computing runs the layout's formulas column by column, then those across
+//   columns, then the form's own rules; saving rewrites the bimester's rows in one transaction,
+//   every value read strictly as money.
+// - Computations read the boxes as the money reader does (an empty box is 0) and write the
+//   display form back; a box that holds no amount (only pasting can bring one) stops the step
+//   that needed it and is told once per recomputation, so no total is made of a value nobody
+//   typed.
+//
+// A statement is its layout plus a small class with the odd rules of its Part as hooks:
+//
+//     class frmAnexo18 : public comum::Demonstrativo {
+//     public:
+//         explicit frmAnexo18(QWidget* pai = nullptr) : Demonstrativo(pai, "anexo18") { abre(); }
+//     protected:
+//         void aposCarregar() override;    // the revenue of Anexo 03 into line 27
+//         void calculaRegras() override;   // the shares and limits of the revenue
+//     };
+#include "CaixasMoeda.h"
+#include "LeiauteDemonstrativo.h"
+#include "core/JanelaEntrada.h"
+#include "core/MatrizLinhas.h"
+#include "platform/base/Moeda.h"
+#include "platform/db/Valor.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+namespace comum {
+
+class Demonstrativo : public JanelaEntrada {
+    Q_OBJECT
+public:
+    ~Demonstrativo() override;
+
+    // The tab control of a layout with more than one page (null otherwise).
+    QTabWidget* SSTab1 = nullptr;
+    // "&Gravar", under the layout's name (also in cmdgravar).
+    QPushButton* cmdGravar = nullptr;
+
+    const LeiauteDemonstrativo& leiaute() const { return leiaute_; }
+    // The control in which a key was last typed on the window.
+    QWidget* ControleAtual() const;
+    // What shows line `campo` in value column `coluna` (0 = the first): a box or a label; null
+    // where the line has none there, or shows it in a grid.
+    QWidget* controle(int campo, int coluna) const;
+    QLineEdit* caixa(int campo, int coluna) const;
+    QLabel* legenda(int campo) const;
+    plataforma::ui::GradeNaoVinculada* grade(int campo) const;
+
+    // Loads the window's bimester (then computes, when the layout says so).
+    void CarregaMovimento();
+    // Recomputes every computed value: the formulas, then the form's own rules.
+    void CalculaTotais();
+    // Shows the text of the current control as money with two decimals.
+    void FormataControleAtual();
+    // Saves the statement and tells how it went (the layout's texts; after a reload when the
+    // layout says so).
+    virtual void Gravar();
+
+protected:
+    Demonstrativo(QWidget* pai, const QString& leiaute, const QString& variante = {});
+    // A layout read elsewhere (a test's own).
+    Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
+
+    // Loads the bimester as the window opens: the last step of the form's constructor, once
+    // its own controls are in place.
+    void abre();
+
+    // Hooks for the odd rules of a Part.
+    // Inside the load's trap, after the stored rows are in place (a value taken from another
+    // annex, a box locked in some bimesters).
+    virtual void aposCarregar() {}
+    // After the layout's formulas, in the same recomputation (shares, limits).
+    virtual void calculaRegras() {}
+
+    comum::CaixasMoeda* caixas() const { return caixas_; }
+
+    // The value of a line for a computation: an empty box is 0. A box that holds no amount
+    // throws, so that the computation step that needed it stops (see calcula).
+    Moeda valor(int campo, int coluna) const;
+    void escreve(int campo, int coluna, Moeda v);
+    void escreve(int campo, int coluna, const QString& texto);
+    // Runs one computation step; false when a value it read held no amount (the step stopped
+    // there) or a result left the money range. The first such text of a recomputation is told
+    // once, when the recomputation ends.
+    bool calcula(const std::function<void()>& passo);
+    // The value of a line for the save: read strictly as money.
+    Moeda paraGravar(int campo, int coluna) const;
+    // Rewrites the bimester's rows from the layout, in one transaction. Throws what stopped it.
+    void gravaLinhas();
+
+private:
+    struct GradeDaPagina;
+    struct Celula;
+
+    void montaJanela();
+    QWidget* montaPagina(const PaginaLeiaute& p);
+    QWidget* montaGrade(const PaginaLeiaute& p);
+    void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
+    QString textoLegenda(const LinhaLeiaute& l) const;
+    QString expande(const QString& texto, int primeiraLinha) const;
+    void leCatalogo();
+    void carregaLinhas();
+    const Celula* celula(int campo, int coluna) const;
+    void fimCalculo();
+
+    LeiauteDemonstrativo leiaute_;
+    comum::CaixasMoeda* caixas_ = nullptr;
+    QHash<int, QString> legendasCatalogo_;
+    QHash<int, int> indice_;            // Campo -> position in the layout's lines
+    QList<QList<Celula>> celulas_;      // [line position][value column]
+    QList<QLabel*> legendas_;           // [line position]
+    std::vector<std::unique_ptr<GradeDaPagina>> grades_;
+    QString ilegivel_;                  // the first text of this recomputation that held no amount
+    bool temIlegivel_ = false;
+};
+
+}  // namespace comum

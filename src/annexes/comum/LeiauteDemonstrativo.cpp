@@ -1,0 +1,516 @@
+#include "LeiauteDemonstrativo.h"
+
+#include "platform/base/LeitorJson.h"
+#include "platform/report/LinhasDeDemonstrativo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <cstdlib>
+
+using plataforma::ErroDefinicao;
+using plataforma::LeitorJson;
+
+namespace comum {
+
+namespace {
+
+const QString Recursos = QStringLiteral(":/demonstrativos/");
+
+TipoCelula tipoCelula(const LeitorJson& l, const QString& t)
+{
+    static const QHash<QString, TipoCelula> tipos{
+        {QStringLiteral("digitada"), TipoCelula::Digitada}, {QStringLiteral("calculada"), TipoCelula::Calculada},
+        {QStringLiteral("clicavel"), TipoCelula::Clicavel}, {QStringLiteral("rotulo"), TipoCelula::Rotulo},
+        {QStringLiteral("oculta"), TipoCelula::Oculta},     {QStringLiteral("nenhuma"), TipoCelula::Nenhuma}};
+    const auto it = tipos.constFind(t);
+    if (it == tipos.constEnd())
+        l.falha(QStringLiteral("tipo \"%1\" desconhecido (digitada, calculada, clicavel, rotulo, oculta, nenhuma)").arg(t));
+    return *it;
+}
+
+int alinhamento(const LeitorJson& l, const QString& a)
+{
+    if (a.isEmpty()) return 0;
+    if (a == u"esquerda") return Qt::AlignLeft | Qt::AlignVCenter;
+    if (a == u"centro") return Qt::AlignCenter;
+    if (a == u"direita") return Qt::AlignRight | Qt::AlignVCenter;
+    l.falha(QStringLiteral("alinhamento \"%1\" desconhecido (esquerda, centro, direita)").arg(a));
+}
+
+// The layout with the variant's keys in place of its own; "linhas" of a variant changes only
+// the keys it names of the lines it names ({"17": {"tipo": "calculada"}}).
+QJsonObject aplicaVariante(const QJsonObject& base, const QString& variante, const QString& origem)
+{
+    QJsonObject r = base;
+    r.remove(QStringLiteral("variantes"));
+    if (variante.isEmpty()) return r;
+    const QJsonObject todas = base.value(QStringLiteral("variantes")).toObject();
+    if (!todas.contains(variante)) throw ErroDefinicao(QStringLiteral("%1: variante \"%2\" desconhecida").arg(origem, variante));
+    const QString lugar = QStringLiteral("%1: variantes.%2").arg(origem, variante);
+    const QJsonValue v = todas.value(variante);
+    if (!v.isObject()) throw ErroDefinicao(lugar + QStringLiteral(": deve ser um objeto"));
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() == u"versao" || it.key() == u"variantes")
+            throw ErroDefinicao(QStringLiteral("%1: \"%2\" não cabe numa variante").arg(lugar, it.key()));
+        if (it.key() != u"linhas" || !it.value().isObject()) {
+            r.insert(it.key(), it.value());
+            continue;
+        }
+        QJsonArray linhas = r.value(QStringLiteral("linhas")).toArray();
+        const QJsonObject mudancas = it.value().toObject();
+        for (auto m = mudancas.begin(); m != mudancas.end(); ++m) {
+            bool achou = false;
+            for (int i = 0; i < linhas.size(); ++i) {
+                QJsonObject linha = linhas.at(i).toObject();
+                if (QString::number(linha.value(QStringLiteral("campo")).toInteger()) != m.key()) continue;
+                if (!m.value().isObject()) throw ErroDefinicao(QStringLiteral("%1.linhas.%2: deve ser um objeto").arg(lugar, m.key()));
+                const QJsonObject patch = m.value().toObject();
+                for (auto p = patch.begin(); p != patch.end(); ++p) linha.insert(p.key(), p.value());
+                linhas[i] = linha;
+                achou = true;
+            }
+            if (!achou) throw ErroDefinicao(QStringLiteral("%1.linhas: a linha %2 não existe").arg(lugar, m.key()));
+        }
+        r.insert(QStringLiteral("linhas"), linhas);
+    }
+    return r;
+}
+
+class Leitura {
+public:
+    Leitura(LeiauteDemonstrativo& l, const QString& origem) : l_(l), origem_(origem) {}
+
+    void le(const QJsonObject& o)
+    {
+        LeitorJson r(o, origem_);
+        l_.versao = int(r.inteiro("versao", 0, true));
+        if (l_.versao < 1) r.falha(QStringLiteral("\"versao\" deve ser um número inteiro a partir de 1"));
+        r.valor("variantes");   // read apart, before the merge
+        l_.janela = r.texto("janela", {}, true);
+        l_.titulo = r.texto("titulo", {}, true);
+        l_.ajuda = int(r.inteiro("ajuda", 0));
+        l_.botaoGravar = r.texto("botaoGravar", l_.botaoGravar);
+        leAcima(r);
+        l_.abaixo = r.texto("abaixo");
+        leTeclas(r);
+        l_.recuoNaTela = r.logico("recuoNaTela", true);
+        l_.abaInicial = int(r.inteiro("abaInicial", 0));
+        l_.tabela = r.texto("tabela", {}, true);
+        l_.catalogo = r.texto("catalogo");
+        l_.confereSecao = r.logico("confereSecao", false);
+        if (l_.confereSecao && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
+        l_.calculaAoCarregar = r.logico("calculaAoCarregar", false);
+        l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
+        l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
+        l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
+        l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
+        leColunas(r);
+        leLinhas(r);
+        leSecoes(r);
+        lePaginas(r);
+        leFormulas(r);
+        leGravacao(r);
+        r.confere();
+    }
+
+private:
+    void leAcima(LeitorJson& r)
+    {
+        const QJsonArray a = r.lista("acima");
+        for (int i = 0; i < a.size(); ++i) {
+            LeitorJson c(r.objetoDe(a.at(i), QStringLiteral("acima[%1]").arg(i)), r.lugar(QStringLiteral("acima[%1]").arg(i)));
+            LeiauteDemonstrativo::Rotulo rot;
+            rot.texto = c.texto("texto", {}, true);
+            rot.nome = c.texto("nome");
+            rot.negrito = c.logico("negrito", false);
+            rot.aDireita = c.logico("aDireita", false);
+            c.confere();
+            l_.acima << rot;
+        }
+    }
+
+    void leTeclas(LeitorJson& r)
+    {
+        const QString t = r.texto("teclas", QStringLiteral("duasCasas"));
+        if (t == u"duasCasas") l_.teclas = LeiauteDemonstrativo::Teclas::DuasCasas;
+        else if (t == u"valor") l_.teclas = LeiauteDemonstrativo::Teclas::Valor;
+        else if (t == u"qualquer") l_.teclas = LeiauteDemonstrativo::Teclas::Qualquer;
+        else r.falha(QStringLiteral("\"teclas\" deve ser duasCasas, valor ou qualquer"));
+        const QString s = r.texto("aoSair", QStringLiteral("formataAtual"));
+        if (s == u"formataAtual") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataAtual;
+        else if (s == u"formataPropria") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataPropria;
+        else if (s == u"formataOuZero") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataOuZero;
+        else if (s == u"nada") l_.aoSair = LeiauteDemonstrativo::AoSair::Nada;
+        else r.falha(QStringLiteral("\"aoSair\" deve ser formataAtual, formataPropria, formataOuZero ou nada"));
+    }
+
+    void leColunas(LeitorJson& r)
+    {
+        const QJsonArray a = r.lista("colunas", true);
+        QSet<QString> ids;
+        for (int i = 0; i < a.size(); ++i) {
+            const QString aqui = QStringLiteral("colunas[%1]").arg(i);
+            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+            ColunaLeiaute col;
+            col.id = c.texto("id", {}, true);
+            if (ids.contains(col.id)) c.falha(QStringLiteral("coluna \"%1\" repetida").arg(col.id));
+            ids.insert(col.id);
+            col.campo = c.texto("campo");
+            col.nome = c.texto("nome");
+            col.titulo = c.texto("titulo");
+            col.largura = int(c.inteiro("largura", col.largura));
+            col.selecionaAoEntrar = c.logico("selecionaAoEntrar", true);
+            c.confere();
+            l_.colunas << col;
+        }
+    }
+
+    void leLinhas(LeitorJson& r)
+    {
+        const QJsonArray a = r.lista("linhas", true);
+        QSet<int> campos;
+        for (int i = 0; i < a.size(); ++i) {
+            const QString aqui = QStringLiteral("linhas[%1]").arg(i);
+            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+            LinhaLeiaute lin;
+            lin.campo = int(c.inteiro("campo", 0, true));
+            if (lin.campo < 1) c.falha(QStringLiteral("\"campo\" deve ser a partir de 1"));
+            if (campos.contains(lin.campo)) c.falha(QStringLiteral("linha %1 repetida").arg(lin.campo));
+            campos.insert(lin.campo);
+            lin.doCatalogo = !c.tem("legenda");
+            lin.legenda = c.texto("legenda");
+            if (lin.doCatalogo && l_.catalogo.isEmpty())
+                c.falha(QStringLiteral("falta \"legenda\" (sem \"catalogo\", a legenda não vem do catálogo)"));
+            const TipoCelula tipo = tipoCelula(c, c.texto("tipo", QStringLiteral("digitada")));
+            const auto tipos = c.objeto("tipos").value_or(QJsonObject());
+            const auto nomes = c.objeto("nomes").value_or(QJsonObject());
+            for (const QString& id : tipos.keys() + nomes.keys())
+                if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("coluna \"%1\" desconhecida").arg(id));
+            for (const ColunaLeiaute& col : l_.colunas) {
+                const QJsonValue t = tipos.value(col.id);
+                if (!t.isUndefined() && !t.isString()) c.falha(QStringLiteral("\"tipos\" deve dar textos"));
+                lin.tipos << (t.isString() ? tipoCelula(c, t.toString()) : tipo);
+                const QJsonValue n = nomes.value(col.id);
+                if (!n.isUndefined() && !n.isString()) c.falha(QStringLiteral("\"nomes\" deve dar textos"));
+                lin.nomes << (n.isString() ? n.toString() : col.nome);
+            }
+            lin.nomeLegenda = c.texto("nomeLegenda");
+            lin.negrito = c.logico("negrito", false);
+            lin.caixasEmNegrito = c.logico("caixasEmNegrito", false);
+            lin.destaque = c.logico("destaque", false);
+            lin.recuo = int(c.inteiro("recuo", 0));
+            lin.grava = c.logico("grava", true);
+            c.confere();
+            l_.linhas << lin;
+        }
+    }
+
+    void leSecoes(LeitorJson& r)
+    {
+        const QJsonArray a = r.lista("secoes");
+        int anterior = -1;
+        for (int i = 0; i < a.size(); ++i) {
+            const QString aqui = QStringLiteral("secoes[%1]").arg(i);
+            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+            SecaoLeiaute s;
+            s.titulo = c.texto("titulo", {}, true);
+            s.desde = int(c.inteiro("desde", 0, true));
+            c.confere();
+            const int indice = l_.indiceLinha(s.desde);
+            if (indice < 0) c.falha(QStringLiteral("a linha %1 não existe").arg(s.desde));
+            if (i == 0 && indice != 0) c.falha(QStringLiteral("a primeira seção começa na primeira linha"));
+            if (indice <= anterior) c.falha(QStringLiteral("as seções seguem a ordem das linhas"));
+            anterior = indice;
+            l_.secoes << s;
+        }
+        // Each line belongs to the last section that began at it or before it.
+        int secao = 0;
+        for (int i = 0; i < l_.linhas.size(); ++i) {
+            if (secao < l_.secoes.size() && l_.indiceLinha(l_.secoes.at(secao).desde) == i) ++secao;
+            l_.linhas[i].secao = secao;
+        }
+    }
+
+    CelulaCabecalho leCelula(const LeitorJson& pai, const QJsonValue& v, const QString& aqui)
+    {
+        LeitorJson c(pai.objetoDe(v, aqui), pai.lugar(aqui));
+        CelulaCabecalho cel;
+        cel.texto = c.texto("texto");
+        cel.coluna = int(c.inteiro("coluna", 0));
+        if (cel.coluna < 0 || cel.coluna > l_.colunas.size()) c.falha(QStringLiteral("\"coluna\" fora das colunas"));
+        const QJsonValue e = c.valor("extensao");
+        if (e.isString() && e.toString() == u"resto") cel.extensao = 0;
+        else if (e.isUndefined()) cel.extensao = 1;
+        else if (e.isDouble() && e.toInt() >= 1) cel.extensao = e.toInt();
+        else c.falha(QStringLiteral("\"extensao\" deve ser um número a partir de 1 ou \"resto\""));
+        cel.altura = int(c.inteiro("altura", 1));
+        cel.negrito = c.logico("negrito", true);
+        cel.nome = c.texto("nome");
+        cel.alinhamento = alinhamento(c, c.texto("alinhamento"));
+        c.confere();
+        return cel;
+    }
+
+    QList<ItemPagina> leCabecalho(const LeitorJson& pai, const QJsonArray& linhas, const QString& aqui)
+    {
+        QList<ItemPagina> r;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QString onde = QStringLiteral("%1[%2]").arg(aqui).arg(i);
+            const QJsonValue v = linhas.at(i);
+            ItemPagina item;
+            if (v.isString() && v.toString() == u"titulos") {
+                item.tipo = ItemPagina::Tipo::Titulos;
+            } else if (v.isArray()) {
+                item.tipo = ItemPagina::Tipo::Cabecalho;
+                const QJsonArray celulas = v.toArray();
+                for (int k = 0; k < celulas.size(); ++k)
+                    item.celulas << leCelula(pai, celulas.at(k), QStringLiteral("%1[%2]").arg(onde).arg(k));
+            } else {
+                pai.falha(QStringLiteral("%1: uma linha de cabeçalho é uma lista de células ou \"titulos\"").arg(onde));
+            }
+            r << item;
+        }
+        return r;
+    }
+
+    ItemPagina leFaixa(const LeitorJson& c, const QJsonArray& faixa)
+    {
+        if (faixa.size() != 2 || !faixa.at(0).isDouble() || !faixa.at(1).isDouble())
+            c.falha(QStringLiteral("\"linhas\" deve ser [primeira, última]"));
+        ItemPagina item;
+        item.tipo = ItemPagina::Tipo::Linhas;
+        item.primeira = faixa.at(0).toInt();
+        item.ultima = faixa.at(1).toInt();
+        const int de = l_.indiceLinha(item.primeira), ate = l_.indiceLinha(item.ultima);
+        if (de < 0 || ate < 0 || ate < de) c.falha(QStringLiteral("\"linhas\" deve nomear linhas do leiaute, em ordem"));
+        for (int i = de; i <= ate; ++i) {
+            if (mostradas_.contains(i)) c.falha(QStringLiteral("a linha %1 já está noutra página").arg(l_.linhas.at(i).campo));
+            mostradas_.insert(i);
+        }
+        return item;
+    }
+
+    void lePaginas(LeitorJson& r)
+    {
+        const QJsonArray padrao = r.lista("cabecalho");
+        const QJsonArray a = r.lista("paginas", true);
+        for (int i = 0; i < a.size(); ++i) {
+            const QString aqui = QStringLiteral("paginas[%1]").arg(i);
+            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+            PaginaLeiaute p;
+            p.aba = c.texto("aba");
+            p.grade = c.texto("grade");
+            p.titulosDeSecao = c.logico("titulosDeSecao", false);
+            p.itens = leCabecalho(c, c.tem("cabecalho") ? c.lista("cabecalho") : padrao,
+                                  c.tem("cabecalho") ? c.lugar(QStringLiteral("cabecalho")) : QStringLiteral("cabecalho"));
+            if (c.tem("linhas") == c.tem("itens")) c.falha(QStringLiteral("uma página tem \"linhas\" ou \"itens\""));
+            if (c.tem("linhas")) p.itens << leFaixa(c, c.lista("linhas"));
+            const QJsonArray itens = c.lista("itens");
+            for (int k = 0; k < itens.size(); ++k) {
+                const QString onde = QStringLiteral("itens[%1]").arg(k);
+                LeitorJson it(c.objetoDe(itens.at(k), onde), c.lugar(onde));
+                if (it.tem("linhas")) {
+                    p.itens << leFaixa(it, it.lista("linhas"));
+                } else if (it.tem("cabecalho")) {
+                    p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
+                } else if (it.tem("titulo")) {
+                    ItemPagina t;
+                    t.tipo = ItemPagina::Tipo::Titulo;
+                    t.texto = it.texto("titulo");
+                    t.negrito = it.logico("negrito", true);
+                    p.itens << t;
+                } else if (it.tem("espaco")) {
+                    ItemPagina e;
+                    e.tipo = ItemPagina::Tipo::Espaco;
+                    e.altura = int(it.inteiro("espaco", 0));
+                    p.itens << e;
+                } else {
+                    it.falha(QStringLiteral("um item é \"linhas\", \"cabecalho\", \"titulo\" ou \"espaco\""));
+                }
+                it.confere();
+            }
+            c.confere();
+            l_.paginas << p;
+        }
+        if (l_.paginas.size() > 1)
+            for (const PaginaLeiaute& p : l_.paginas)
+                if (p.aba.isEmpty()) r.falha(QStringLiteral("com mais de uma página, cada uma tem sua \"aba\""));
+        for (int i = 0; i < l_.linhas.size(); ++i)
+            if (!mostradas_.contains(i)) r.falha(QStringLiteral("a linha %1 não está em página nenhuma").arg(l_.linhas.at(i).campo));
+    }
+
+    // "12b": line 12 of column b; "-4c" subtracts it.
+    int endereco(const LeitorJson& c, const QJsonValue& v, bool& enderecado)
+    {
+        static const QRegularExpression forma(QStringLiteral("^(-?)(\\d+)([a-z]+)$"));
+        int campo = 0, sinal = 1, coluna = -1;
+        if (v.isDouble() && v.toDouble() == double(v.toInt())) {
+            campo = v.toInt();
+            if (campo < 0) {
+                sinal = -1;
+                campo = -campo;
+            }
+        } else if (v.isString()) {
+            const auto m = forma.match(v.toString());
+            if (!m.hasMatch()) c.falha(QStringLiteral("endereço \"%1\" (linha e coluna: \"12b\")").arg(v.toString()));
+            sinal = m.captured(1).isEmpty() ? 1 : -1;
+            campo = m.captured(2).toInt();
+            coluna = l_.indiceColuna(m.captured(3));
+            if (coluna < 0) c.falha(QStringLiteral("coluna \"%1\" desconhecida").arg(m.captured(3)));
+            enderecado = true;
+        } else {
+            c.falha(QStringLiteral("uma linha da fórmula é um número ou um endereço \"12b\""));
+        }
+        if (!l_.linha(campo)) c.falha(QStringLiteral("a linha %1 não existe").arg(campo));
+        return sinal * (coluna < 0 ? campo : Endereco(campo, coluna));
+    }
+
+    void leFormulas(LeitorJson& r)
+    {
+        l_.porColuna = QList<TabelaFormulas>(l_.colunas.size());
+        const QJsonArray a = r.lista("formulas");
+        for (int i = 0; i < a.size(); ++i) {
+            const QString aqui = QStringLiteral("formulas[%1]").arg(i);
+            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+            Formula f;
+            bool alvoEnderecado = false, termoEnderecado = false;
+            f.alvo = endereco(c, c.valor("alvo"), alvoEnderecado);
+            for (const QJsonValue& t : c.lista("soma", true)) {
+                bool e = false;
+                f.termos << endereco(c, t, e);
+                termoEnderecado = termoEnderecado || e;
+                if (e != alvoEnderecado) c.falha(QStringLiteral("uma fórmula usa só linhas ou só endereços"));
+            }
+            if (f.alvo < 0) c.falha(QStringLiteral("o alvo não tem sinal"));
+            f.percentual = int(c.inteiro("percentual", 0));
+            const QStringList colunas = c.textos("colunas");
+            c.confere();
+            if (alvoEnderecado) {
+                if (!colunas.isEmpty()) c.falha(QStringLiteral("uma fórmula de endereços não tem \"colunas\""));
+                l_.enderecadas << f;
+                continue;
+            }
+            for (const QString& id : colunas)
+                if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("coluna \"%1\" desconhecida").arg(id));
+            for (int k = 0; k < l_.colunas.size(); ++k)
+                if (colunas.isEmpty() || colunas.contains(l_.colunas.at(k).id)) {
+                    for (int t : QList<int>{f.alvo} + f.termos) temValor(c, std::abs(t), k);
+                    l_.porColuna[k] << f;
+                }
+        }
+        for (const Formula& f : l_.enderecadas)
+            for (int t : QList<int>{f.alvo} + f.termos) temValor(r, CampoDe(std::abs(t)), ColunaDe(std::abs(t)));
+    }
+
+    // A formula reads and writes only values a line shows.
+    void temValor(const LeitorJson& c, int campo, int coluna)
+    {
+        if (l_.linha(campo)->tipos.at(coluna) == TipoCelula::Nenhuma)
+            c.falha(QStringLiteral("a linha %1 não tem valor na coluna \"%2\"").arg(campo).arg(l_.colunas.at(coluna).id));
+    }
+
+    void leGravacao(LeitorJson& r)
+    {
+        const auto o = r.objeto("gravacao");
+        if (!o) return;
+        LeitorJson c(*o, r.lugar(QStringLiteral("gravacao")));
+        for (const QJsonValue& v : c.lista("ordem")) {
+            if (!v.isDouble() || !l_.linha(v.toInt())) c.falha(QStringLiteral("\"ordem\" deve listar linhas do leiaute"));
+            l_.gravacao.ordem << v.toInt();
+        }
+        const auto constantes = c.objeto("constantes").value_or(QJsonObject());
+        for (auto it = constantes.begin(); it != constantes.end(); ++it) {
+            if (!it.value().isDouble()) c.falha(QStringLiteral("\"constantes\" dá números"));
+            l_.gravacao.constantes.insert(it.key(), qint64(it.value().toDouble()));
+        }
+        const QString sem = c.texto("semControle", QStringLiteral("nulo"));
+        if (sem != u"nulo" && sem != u"zero") c.falha(QStringLiteral("\"semControle\" deve ser nulo ou zero"));
+        l_.gravacao.semControleZero = sem == u"zero";
+        c.confere();
+    }
+
+    LeiauteDemonstrativo& l_;
+    QString origem_;
+    QSet<int> mostradas_;
+};
+
+}  // namespace
+
+LeiauteDemonstrativo LeiauteDemonstrativo::deJson(const QByteArray& json, const QString& nome, const QString& variante)
+{
+    const QString origem = nome + QStringLiteral(".json");
+    const QJsonObject base = LeitorJson::documento(json, origem);
+    LeiauteDemonstrativo l;
+    l.nome = nome;
+    l.variante = variante;
+    Leitura(l, variante.isEmpty() ? origem : QStringLiteral("%1 (%2)").arg(origem, variante))
+        .le(aplicaVariante(base, variante, origem));
+    return l;
+}
+
+LeiauteDemonstrativo LeiauteDemonstrativo::le(const QString& nome, const QString& variante)
+{
+    QFile f(Recursos + nome + QStringLiteral(".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroDefinicao(QStringLiteral("Leiaute de demonstrativo não encontrado: %1").arg(nome));
+    return deJson(f.readAll(), nome, variante);
+}
+
+QStringList LeiauteDemonstrativo::nomes()
+{
+    QStringList r;
+    for (const QString& arquivo : QDir(Recursos).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        r << arquivo.chopped(5);
+    return r;
+}
+
+QStringList LeiauteDemonstrativo::variantes(const QString& nome)
+{
+    QFile f(Recursos + nome + QStringLiteral(".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroDefinicao(QStringLiteral("Leiaute de demonstrativo não encontrado: %1").arg(nome));
+    const QJsonObject o = LeitorJson::documento(f.readAll(), nome + QStringLiteral(".json"));
+    return o.value(QStringLiteral("variantes")).toObject().keys();
+}
+
+const LinhaLeiaute* LeiauteDemonstrativo::linha(int campo) const
+{
+    const int i = indiceLinha(campo);
+    return i < 0 ? nullptr : &linhas.at(i);
+}
+
+int LeiauteDemonstrativo::indiceLinha(int campo) const
+{
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas.at(i).campo == campo) return i;
+    return -1;
+}
+
+int LeiauteDemonstrativo::indiceColuna(const QString& id) const
+{
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas.at(i).id == id) return i;
+    return -1;
+}
+
+QString LeiauteDemonstrativo::tituloSecao(int campo) const
+{
+    const LinhaLeiaute* l = linha(campo);
+    return l && l->secao > 0 ? secoes.at(l->secao - 1).titulo : QString();
+}
+
+void InstalaLinhasNosRelatorios()
+{
+    plataforma::relatorio::InstalaFonteLinhas([](const QString& nome, const QString& variante) {
+        const LeiauteDemonstrativo l = LeiauteDemonstrativo::le(nome, variante);
+        QHash<qint64, plataforma::relatorio::EstiloLinha> r;
+        for (const LinhaLeiaute& linha : l.linhas)
+            r.insert(linha.campo, {linha.recuo, linha.negrito || linha.destaque, linha.secao, l.tituloSecao(linha.campo)});
+        return r;
+    });
+}
+
+}  // namespace comum

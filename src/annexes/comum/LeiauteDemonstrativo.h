@@ -1,0 +1,151 @@
+#pragma once
+// The layout of a fixed-line statement as data: data/statements/anexoNN.json, built into the
+// program as resources (":/demonstrativos/anexoNN.json") and described for authors in
+// data/statements/README.md. It holds the lines (number, caption or the catalogue's, typed or
+// computed, indentation, section, bold), the value columns (stored column, control names,
+// titles, widths), the pages of the window (tabs, heading rows, grid or boxes), the formulas,
+// the save and the variants of a body kind (quadrimester and semester layouts). Reading checks
+// the whole shape and refuses unknown keys, so a misspelt key fails at once with the file and
+// the place.
+#include "Formulas.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace comum {
+
+// What a line shows in one value column.
+enum class TipoCelula {
+    Digitada,   // a money box the user types in
+    Calculada,  // a box written by the computation: disabled, on the grey of the system menus
+    Clicavel,   // written by the computation, yet a click (not Tab) gives it the focus
+    Rotulo,     // a label that shows the value (a computed line stored as it shows)
+    Oculta,     // a hidden box that keeps what was loaded, a "-" in its place
+    Nenhuma,    // nothing: the line has no value in this column
+};
+
+struct ColunaLeiaute {
+    QString id;           // "a": the letter formulas and overrides use
+    QString campo;        // stored column of the movement table; empty: not stored
+    QString nome;         // control names, "txta({campo})": {campo} the line, {secao} its section
+    QString titulo;       // title of the "titulos" heading row
+    int largura = 1700;   // twips
+    bool selecionaAoEntrar = true;
+};
+
+struct LinhaLeiaute {
+    int campo = 0;
+    QString legenda;       // empty with doCatalogo: the catalogue's Descricao
+    bool doCatalogo = false;
+    QList<TipoCelula> tipos;   // one per value column
+    QStringList nomes;         // control name per value column (empty: none)
+    QString nomeLegenda;       // objectName of the caption, when the form names it
+    bool negrito = false;      // caption in bold, on screen and in print
+    bool caixasEmNegrito = false;
+    bool destaque = false;     // printed in bold (a total line) though not bold on screen
+    int recuo = 0;             // indentation steps of the caption
+    int secao = 0;             // from 1, into secoes; 0 when the layout has none
+    bool grava = true;         // one row of the movement table
+};
+
+struct SecaoLeiaute {
+    QString titulo;
+    int desde = 0;   // the section's first line
+};
+
+// A cell of a heading row; `coluna` 0 is the captions' column, k the k-th value column.
+struct CelulaCabecalho {
+    QString texto;   // {exercicio}: the exercise; {secao}: the title of the page's first section
+    int coluna = 0;
+    int extensao = 1;   // 0: through the last value column
+    int altura = 1;
+    bool negrito = true;
+    QString nome;
+    int alinhamento = 0;   // Qt::AlignmentFlag; 0: left for the captions' column, centred otherwise
+};
+
+struct ItemPagina {
+    enum class Tipo { Cabecalho, Titulos, Linhas, Titulo, Espaco };
+    Tipo tipo = Tipo::Linhas;
+    QList<CelulaCabecalho> celulas;   // Cabecalho: one row
+    int primeira = 0, ultima = 0;     // Linhas: from line primeira through ultima, in layout order
+    QString texto;                    // Titulo: a heading over the whole row
+    bool negrito = true;
+    int altura = 0;                   // Espaco: pixels
+};
+
+struct PaginaLeiaute {
+    QString aba;                // the tab's caption; empty for a window without tabs
+    QString grade;              // a grid page: the grid's name; empty: boxes
+    bool titulosDeSecao = false;
+    QList<ItemPagina> itens;
+};
+
+struct GravacaoLeiaute {
+    QList<int> ordem;                      // the lines in the order they are written; empty: layout order
+    QMap<QString, qint64> constantes;      // stored column -> whole number written on every row
+    bool semControleZero = false;          // a line without a control in a column writes 0, not Null
+};
+
+struct LeiauteDemonstrativo {
+    QString nome;        // "anexo16"
+    QString variante;    // "" or "semestral"
+    int versao = 0;
+    QString janela;      // the window's name
+    QString titulo;      // its caption
+    int ajuda = 0;
+    QString botaoGravar = QStringLiteral("cmdGravar");
+    struct Rotulo {
+        QString texto, nome;
+        bool negrito = false;
+        bool aDireita = false;
+    };
+    QList<Rotulo> acima;   // the row above the pages
+    QString abaixo;        // the caption beside the buttons
+    enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
+    enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, Nada } aoSair = AoSair::FormataAtual;
+    bool recuoNaTela = true;
+    int abaInicial = 0;
+    QString tabela;      // movement table
+    QString catalogo;    // catalogue table; empty: none
+    bool confereSecao = false;       // a stored row shows only when the catalogue gives it its line's section
+    bool calculaAoCarregar = false;
+    bool recarregaAposGravar = false;
+    QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
+    QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
+    QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
+    QList<ColunaLeiaute> colunas;
+    QList<LinhaLeiaute> linhas;
+    QList<SecaoLeiaute> secoes;
+    QList<PaginaLeiaute> paginas;
+    // Formulas within a column (bare line numbers), as run on value column k: porColuna[k].
+    QList<TabelaFormulas> porColuna;
+    // Formulas across columns, in Endereco addresses, run after the columns.
+    TabelaFormulas enderecadas;
+    GravacaoLeiaute gravacao;
+
+    // The layout built into the program, in one of its variants ("" is the layout itself).
+    // Throws plataforma::ErroDefinicao naming the file and the fault.
+    static LeiauteDemonstrativo le(const QString& nome, const QString& variante = {});
+    static LeiauteDemonstrativo deJson(const QByteArray& json, const QString& nome, const QString& variante = {});
+    // The layouts built into the program ("anexo16", …) and the variants of one.
+    static QStringList nomes();
+    static QStringList variantes(const QString& nome);
+
+    const LinhaLeiaute* linha(int campo) const;
+    int indiceLinha(int campo) const;       // position in `linhas`, -1 when absent
+    int indiceColuna(const QString& id) const;
+    // The section title of a line ("" without sections).
+    QString tituloSecao(int campo) const;
+};
+
+// Gives the report engine the layouts' lines, so that a statement's report takes its indentation,
+// bold lines and sections from the layout its window is built on. Run once at start-up.
+void InstalaLinhasNosRelatorios();
+
+}  // namespace comum

@@ -1,0 +1,35 @@
+#pragma once
+// A definition may take the styling of its lines from a statement layout ("linhasDe": the
+// layout, its variant and the query field that holds the line number) instead of listing the
+// lines' indentation, bold lines and sections in its query: every row of its main list then
+// has the fields linha_recuo, linha_negrito, linha_secao and linha_secao_titulo of the line it
+// names (0, false, 0 and "" for a line the layout lacks).
+//
+// The layouts belong to the statement windows; the program installs their reader once at
+// start-up (InstalaFonteLinhas), and a run that needs it without one fails with its box.
+#include <QHash>
+#include <QString>
+#include <functional>
+
+namespace plataforma::relatorio {
+
+struct TabelaDados;
+
+struct EstiloLinha {
+    int recuo = 0;
+    bool negrito = false;
+    int secao = 0;
+    QString tituloSecao;
+};
+// The styles of a layout's lines by line number; throws when the layout cannot be read.
+using FonteLinhas = std::function<QHash<qint64, EstiloLinha>(const QString& leiaute, const QString& variante)>;
+
+// Installs the reader of the layouts; gives back the one it replaces.
+FonteLinhas InstalaFonteLinhas(FonteLinhas fonte);
+
+// Adds the line fields to every row of `dados`, by the line number in field `campo`. Throws
+// ErroRelatorio when no reader is installed, the layout cannot be read or the query lacks the
+// field.
+void AcrescentaEstilosDasLinhas(TabelaDados& dados, const QString& leiaute, const QString& variante, const QString& campo);
+
+}  // namespace plataforma::relatorio

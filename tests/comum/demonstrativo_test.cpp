@@ -1,0 +1,230 @@
+// The statement window built from a layout: a grid page computes, saves and loads like the box
+// pages; a formula that meets a value that is no amount leaves what depends on it and still
+// makes the rest; a variant changes only what it names; the save writes the layout's mapping.
+#include "annexes/comum/Demonstrativo.h"
+#include "platform/base/LeitorJson.h"
+#include "support/DirigeGrade.h"
+#include "support/OrgaoDeTeste.h"
+
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+// A statement of our own: line 1 is the total of lines 2 and 3; line 4 is line 5 less line 6
+// in each column; line 7 (column b only) is line 1 of column a plus line 4 of column b.
+const char* const Leiaute = R"json({
+  "versao": 1, "janela": "frmTeste", "titulo": "Teste", "ajuda": 1,
+  "tabela": "tabTesteMovimento", "catalogo": "tabTesteCampos",
+  "colunas": [{"id": "a", "campo": "A", "nome": "txta({campo})"}, {"id": "b", "campo": "B", "nome": "txtb({campo})"}],
+  "secoes": [{"titulo": "PRIMEIRA", "desde": 1}, {"titulo": "SEGUNDA", "desde": 4}],
+  "linhas": [
+    {"campo": 1, "tipo": "calculada"}, {"campo": 2}, {"campo": 3, "legenda": "Três"},
+    {"campo": 4, "tipo": "calculada"}, {"campo": 5}, {"campo": 6},
+    {"campo": 7, "tipo": "calculada", "tipos": {"a": "nenhuma"}}
+  ],
+  "paginas": [{"aba": "Um", "PAGINA1": 0}, {"aba": "Dois", "linhas": [4, 7], "titulosDeSecao": true}],
+  "formulas": [{"alvo": 1, "soma": [2, 3]}, {"alvo": 4, "soma": [5, -6]}, {"alvo": "7b", "soma": ["1a", "4b"]}],
+  "gravacao": {"constantes": {"C": 3}},
+  "variantes": {"grade": {"paginas": [{"grade": "GridTeste", "linhas": [1, 7]}], "linhas": {"3": {"tipo": "calculada"}}}}
+})json";
+
+QByteArray leiaute(const QString& primeiraPagina)
+{
+    return QString::fromUtf8(Leiaute).replace(QStringLiteral("\"PAGINA1\": 0"), primeiraPagina).toUtf8();
+}
+
+class Janela : public comum::Demonstrativo {
+public:
+    explicit Janela(const QByteArray& json, const QString& variante = {})
+        : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"), variante))
+    {
+        abre();
+    }
+    using Demonstrativo::valor;
+};
+
+class Demonstrativo : public OrgaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
+        executa({"CREATE TABLE tabTesteMovimento (BimReferencia TEXT, Campo INTEGER, A CURRENCY, B CURRENCY, C CURRENCY)",
+                 "CREATE TABLE tabTesteCampos (Campo INTEGER, Descricao TEXT, TipoCampo INTEGER)",
+                 "INSERT INTO tabTesteCampos VALUES (1, 'Total', 1), (2, 'Dois', 1), (3, 'Três do catálogo', 1), "
+                 "(4, 'Saldo', 2), (5, 'Cinco', 2), (6, 'Seis', 2), (7, 'Sete', 2)"});
+    }
+    static void mostra(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+    static void digita(QLineEdit* caixa, const QString& texto, QWidget* depois)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QTest::keyClicks(caixa, texto);
+        depois->setFocus(Qt::TabFocusReason);
+    }
+    QStringList gravadas(const char* bim = "201204")
+    {
+        return linhas(QStringLiteral("SELECT Campo, A, B, C FROM tabTesteMovimento WHERE BimReferencia = ? ORDER BY Campo"),
+                      {QString::fromLatin1(bim)});
+    }
+};
+
+TEST_F(Demonstrativo, CaixasDaPaginaComLegendasNomesESecoes)
+{
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
+    ASSERT_NE(j.SSTab1, nullptr);
+    EXPECT_EQ(j.objectName(), QStringLiteral("frmTeste"));
+    EXPECT_EQ(j.findChild<QLineEdit*>(QStringLiteral("txtb(5)")), j.caixa(5, 1));
+    EXPECT_EQ(j.caixa(7, 0), nullptr) << "sem valor na coluna a";
+    EXPECT_FALSE(j.caixa(1, 0)->isEnabled());
+    EXPECT_TRUE(j.caixa(2, 0)->isEnabled());
+    EXPECT_EQ(j.legenda(2)->text(), QStringLiteral("Dois")) << "do catálogo";
+    EXPECT_EQ(j.legenda(3)->text(), QStringLiteral("Três")) << "a do leiaute vale sobre a do catálogo";
+    // The second page opens a section: its title stands above its first line.
+    QStringList textos;
+    for (auto* l : j.SSTab1->widget(1)->findChildren<QLabel*>()) textos << l->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("SEGUNDA"))) << textos.join(u'|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("PRIMEIRA")));
+}
+
+TEST_F(Demonstrativo, ValorQueNaoEDinheiroSoImpedeOQueDependeDele)
+{
+    executa({"INSERT INTO tabTesteMovimento VALUES ('201204', 1, 90000, 0, 0), ('201204', 4, 0, 0, 0)"});
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
+    mostra(j);
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("9,00")) << "nada se calcula ao carregar";
+    digita(j.caixa(5, 0), QStringLiteral("20"), j.cmdFechar);
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("20,00"));
+    digita(j.caixa(2, 0), QStringLiteral("7"), j.cmdFechar);
+    // Pasted text that is no amount: line 1 of column a keeps what it showed, and so does line
+    // 7, which reads it; line 4 is still made; the box tells the text once.
+    j.caixa(3, 0)->setFocus(Qt::TabFocusReason);
+    j.caixa(3, 0)->setText(QStringLiteral("1,2,3"));
+    j.caixa(6, 0)->setText(QStringLiteral("5"));
+    j.caixa(5, 1)->setText(QStringLiteral("2"));
+    j.cmdFechar->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(j.caixa(7, 1)->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(j.caixa(4, 1)->text(), QStringLiteral("2,00"));
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao formatar valor."))) << dialogos.textos().at(0).toStdString();
+    EXPECT_TRUE(dialogos.textos().at(0).contains(QStringLiteral("1,2,3")));
+}
+
+TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
+{
+    // A stored row of a line the layout lacks, and one of another bimester.
+    executa({"INSERT INTO tabTesteMovimento VALUES ('201204', 9, 1, 1, 1), ('201203', 2, 50000, 50000, 50000), "
+             "('201204', 5, 30000, NULL, 0)"});
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
+    mostra(j);
+    EXPECT_EQ(j.caixa(5, 0)->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(j.caixa(5, 1)->text(), QStringLiteral("0,00"));
+    digita(j.caixa(2, 1), QStringLiteral("1234,5"), j.cmdFechar);
+    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+    // Line 7 has no value in column a: Null. Every row carries the constant of C.
+    EXPECT_EQ(gravadas(), (QStringList{"1|0|1234,5|3", "2|0|1234,5|3", "3|0|0|3", "4|3|0|3", "5|3|0|3", "6|0|0|3",
+                                       "7||0|3"}));
+    EXPECT_EQ(gravadas("201203"), QStringList{QStringLiteral("2|5|5|5")});
+
+    // A text that is no amount fails the save, and the rows stay as they were.
+    dialogos.limpa();
+    j.caixa(6, 1)->setText(QStringLiteral("x"));
+    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao tentar Gravar Dados."))) << dialogos.textos().at(0).toStdString();
+    EXPECT_EQ(gravadas().size(), 7);
+    EXPECT_EQ(gravadas().at(5), QStringLiteral("6|0|0|3"));
+}
+
+TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
+{
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
+    EXPECT_EQ(j.SSTab1, nullptr) << "uma página só, sem abas";
+    auto* grade = j.findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridTeste"));
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(j.grade(5), grade);
+    mostra(j);
+    teste::DirigeGrade g(grade);
+    EXPECT_EQ(g.textoExibido(3, 1), QStringLiteral("Três"));
+    g.clicar(2, 2);
+    g.digitar(QStringLiteral("10"));
+    g.tab();
+    g.digitar(QStringLiteral("4"));
+    ASSERT_TRUE(grade->gravarLinhaPendente());
+    EXPECT_EQ(g.textoExibido(1, 2), QStringLiteral("10,00"));
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("4,00"));
+    EXPECT_EQ(g.textoExibido(7, 3), QStringLiteral("10,00")) << "linha 1 de a mais linha 4 de b";
+    // The variant made line 3 computed: its cells take no typing.
+    g.clicar(3, 2);
+    g.digitar(QStringLiteral("9"));
+    EXPECT_TRUE(grade->gravarLinhaPendente());
+    EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("0,00"));
+
+    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    EXPECT_EQ(gravadas().at(1), QStringLiteral("2|10|4|3"));
+    Janela outra(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
+    EXPECT_EQ(outra.valor(2, 0), Moeda::deCentavos(1000));
+    EXPECT_EQ(outra.valor(1, 1), Moeda::deCentavos(400));
+}
+
+TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
+{
+    const struct {
+        const char* troca;      // replaces "PAGINA1": 0 on the first page
+        const char* variante;
+        const char* mensagem;
+    } casos[] = {
+        {"\"linhas\": [1, 3], \"tpo\": 1", "", "teste.json: paginas[0]: chave desconhecida \"tpo\""},
+        {"\"linhas\": [1, 2]", "", "a linha 3 não está em página nenhuma"},
+        {"\"linhas\": [1, 4]", "", "a linha 4 já está noutra página"},
+        {"\"linhas\": [1, 3]", "semestral", "variante \"semestral\" desconhecida"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.troca);
+        try {
+            comum::LeiauteDemonstrativo::deJson(leiaute(QString::fromUtf8(c.troca)), QStringLiteral("teste"),
+                                                QString::fromLatin1(c.variante));
+            ADD_FAILURE() << "aceito";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
+        }
+    }
+    // Formulas that read what a line does not show, or mix lines and addresses.
+    const struct {
+        const char* de;
+        const char* para;
+        const char* mensagem;
+    } formulas[] = {
+        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, 7]}", "a linha 7 não tem valor na coluna \"a\""},
+        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, \"6a\"]}", "uma fórmula usa só linhas ou só endereços"},
+        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, 8]}", "a linha 8 não existe"},
+        {"\"1a\", \"4b\"", "\"1z\", \"4b\"", "coluna \"z\" desconhecida"},
+    };
+    for (const auto& f : formulas) {
+        SCOPED_TRACE(f.para);
+        QByteArray json = leiaute(QStringLiteral("\"linhas\": [1, 3]"));
+        json.replace(f.de, f.para);
+        try {
+            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"));
+            ADD_FAILURE() << "aceito";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(f.mensagem))) << e.what();
+        }
+    }
+}
+
+}  // namespace
