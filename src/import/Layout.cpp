@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include "platform/base/LeitorJson.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,85 +31,7 @@ namespace {
 
 // Reads one JSON object, refusing keys it does not know: a misspelt key in a layout would
 // otherwise silently take its default.
-class Leitor {
-public:
-    Leitor(const QJsonObject& o, QString onde) : o_(o), onde_(std::move(onde)) {}
-    ~Leitor() = default;
-
-    [[noreturn]] void falha(const QString& texto) const
-    {
-        throw std::runtime_error((onde_ + QStringLiteral(": ") + texto).toStdString());
-    }
-    QString texto(const char* chave, const QString& padrao = {}, bool obrigatorio = false)
-    {
-        const QJsonValue v = pega(chave);
-        if (v.isUndefined()) {
-            if (obrigatorio) falha(QStringLiteral("falta \"%1\"").arg(QLatin1String(chave)));
-            return padrao;
-        }
-        if (!v.isString()) falha(QStringLiteral("\"%1\" deve ser texto").arg(QLatin1String(chave)));
-        return v.toString();
-    }
-    bool logico(const char* chave, bool padrao)
-    {
-        const QJsonValue v = pega(chave);
-        if (v.isUndefined()) return padrao;
-        if (!v.isBool()) falha(QStringLiteral("\"%1\" deve ser true ou false").arg(QLatin1String(chave)));
-        return v.toBool();
-    }
-    qint64 inteiro(const char* chave, qint64 padrao, bool obrigatorio = false)
-    {
-        const QJsonValue v = pega(chave);
-        if (v.isUndefined()) {
-            if (obrigatorio) falha(QStringLiteral("falta \"%1\"").arg(QLatin1String(chave)));
-            return padrao;
-        }
-        if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
-            falha(QStringLiteral("\"%1\" deve ser um número inteiro").arg(QLatin1String(chave)));
-        return qint64(v.toDouble());
-    }
-    QJsonArray lista(const char* chave)
-    {
-        const QJsonValue v = pega(chave);
-        if (v.isUndefined()) return {};
-        if (!v.isArray()) falha(QStringLiteral("\"%1\" deve ser uma lista").arg(QLatin1String(chave)));
-        return v.toArray();
-    }
-    std::optional<QJsonObject> objeto(const char* chave)
-    {
-        const QJsonValue v = pega(chave);
-        if (v.isUndefined()) return std::nullopt;
-        if (!v.isObject()) falha(QStringLiteral("\"%1\" deve ser um objeto").arg(QLatin1String(chave)));
-        return v.toObject();
-    }
-    QStringList textos(const char* chave)
-    {
-        QStringList r;
-        for (const QJsonValue& v : lista(chave)) {
-            if (!v.isString()) falha(QStringLiteral("\"%1\" deve listar textos").arg(QLatin1String(chave)));
-            r << v.toString();
-        }
-        return r;
-    }
-    // Every key of the object must have been read.
-    void confere() const
-    {
-        for (const QString& k : o_.keys())
-            if (!lidas_.contains(k)) falha(QStringLiteral("chave desconhecida \"%1\"").arg(k));
-    }
-    const QString& onde() const { return onde_; }
-
-private:
-    QJsonValue pega(const char* chave)
-    {
-        const QString k = QLatin1String(chave);
-        lidas_.insert(k);
-        return o_.value(k);
-    }
-    QJsonObject o_;
-    QString onde_;
-    QSet<QString> lidas_;
-};
+using Leitor = plataforma::LeitorJson;
 
 Conversao conversao(Leitor& l, const QString& nome)
 {
@@ -199,7 +123,7 @@ PaiLayout lePai(const QJsonObject& o, const QString& onde)
     PaiLayout p;
     p.seletor = l.texto("seletor");
     const auto origem = [&](const QJsonObject& x) {
-        Leitor lo(x, l.onde());
+        Leitor lo(x, l.lugar());
         PaiLayout::Origem r{lo.texto("tabela", {}, true), lo.texto("colunaId", {}, true)};
         lo.confere();
         return r;
