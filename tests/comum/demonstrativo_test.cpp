@@ -4,6 +4,7 @@
 #include "annexes/comum/Demonstrativo.h"
 #include "platform/base/LeitorJson.h"
 #include "support/DirigeGrade.h"
+#include "support/Interacao.h"
 #include "support/OrgaoDeTeste.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest/QTest>
 
 namespace {
 
@@ -61,16 +61,14 @@ protected:
     static void mostra(QWidget& w)
     {
         w.show();
-        w.activateWindow();
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();
     }
-    static void digita(QLineEdit* caixa, const QString& texto, QWidget* depois)
+    // Types into the box and leaves it for "&Fechar", as a user moving on would.
+    static void digitaESai(Janela& j, QLineEdit* caixa, const QString& texto)
     {
-        caixa->setFocus(Qt::TabFocusReason);
-        caixa->selectAll();
-        QTest::keyClicks(caixa, texto);
-        depois->setFocus(Qt::TabFocusReason);
+        digita(caixa, texto);
+        j.cmdFechar->setFocus(Qt::TabFocusReason);
     }
     QStringList gravadas(const char* bim = "201204")
     {
@@ -103,10 +101,10 @@ TEST_F(Demonstrativo, ValorQueNaoEDinheiroSoImpedeOQueDependeDele)
     Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
     mostra(j);
     EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("9,00")) << "nada se calcula ao carregar";
-    digita(j.caixa(5, 0), QStringLiteral("20"), j.cmdFechar);
+    digitaESai(j, j.caixa(5, 0), QStringLiteral("20"));
     EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("20,00"));
-    digita(j.caixa(2, 0), QStringLiteral("7"), j.cmdFechar);
+    digitaESai(j, j.caixa(2, 0), QStringLiteral("7"));
     // Pasted text that is no amount: line 1 of column a keeps what it showed, and so does line
     // 7, which reads it; line 4 is still made; the box tells the text once.
     j.caixa(3, 0)->setFocus(Qt::TabFocusReason);
@@ -132,8 +130,8 @@ TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
     mostra(j);
     EXPECT_EQ(j.caixa(5, 0)->text(), QStringLiteral("3,00"));
     EXPECT_EQ(j.caixa(5, 1)->text(), QStringLiteral("0,00"));
-    digita(j.caixa(2, 1), QStringLiteral("1234,5"), j.cmdFechar);
-    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    digitaESai(j, j.caixa(2, 1), QStringLiteral("1234,5"));
+    clica(j.cmdGravar);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
     // Line 7 has no value in column a: Null. Every row carries the constant of C.
     EXPECT_EQ(gravadas(), (QStringList{"1|0|1234,5|3", "2|0|1234,5|3", "3|0|0|3", "4|3|0|3", "5|3|0|3", "6|0|0|3",
@@ -143,7 +141,7 @@ TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
     // A text that is no amount fails the save, and the rows stay as they were.
     dialogos.limpa();
     j.caixa(6, 1)->setText(QStringLiteral("x"));
-    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    clica(j.cmdGravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao tentar Gravar Dados."))) << dialogos.textos().at(0).toStdString();
     EXPECT_EQ(gravadas().size(), 7);
@@ -174,7 +172,7 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
     EXPECT_TRUE(grade->gravarLinhaPendente());
     EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("0,00"));
 
-    QTest::mouseClick(j.cmdGravar, Qt::LeftButton);
+    clica(j.cmdGravar);
     EXPECT_EQ(gravadas().at(1), QStringLiteral("2|10|4|3"));
     Janela outra(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
     EXPECT_EQ(outra.valor(2, 0), Moeda::deCentavos(1000));
@@ -183,46 +181,32 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
 
 TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
 {
-    const struct {
-        const char* troca;      // replaces "PAGINA1": 0 on the first page
-        const char* variante;
-        const char* mensagem;
-    } casos[] = {
-        {"\"linhas\": [1, 3], \"tpo\": 1", "", "teste.json: paginas[0]: chave desconhecida \"tpo\""},
-        {"\"linhas\": [1, 2]", "", "a linha 3 não está em página nenhuma"},
-        {"\"linhas\": [1, 4]", "", "a linha 4 já está noutra página"},
-        {"\"linhas\": [1, 3]", "semestral", "variante \"semestral\" desconhecida"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.troca);
-        try {
-            comum::LeiauteDemonstrativo::deJson(leiaute(QString::fromUtf8(c.troca)), QStringLiteral("teste"),
-                                                QString::fromLatin1(c.variante));
-            ADD_FAILURE() << "aceito";
-        } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
-        }
-    }
-    // Formulas that read what a line does not show, or mix lines and addresses.
+    // Each case changes one text of the layout (its first page reads its lines 1 to 3).
     const struct {
         const char* de;
         const char* para;
+        const char* variante;
         const char* mensagem;
-    } formulas[] = {
-        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, 7]}", "a linha 7 não tem valor na coluna \"a\""},
-        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, \"6a\"]}", "uma fórmula usa só linhas ou só endereços"},
-        {"{\"alvo\": 4, \"soma\": [5, -6]}", "{\"alvo\": 4, \"soma\": [5, 8]}", "a linha 8 não existe"},
+    } casos[] = {
+        {"\"PAGINA1\": 0", "\"linhas\": [1, 3], \"tpo\": 1", "", "teste.json: paginas[0]: chave desconhecida \"tpo\""},
+        {"\"PAGINA1\": 0", "\"linhas\": [1, 2]", "", "a linha 3 não está em página nenhuma"},
+        {"\"PAGINA1\": 0", "\"linhas\": [1, 4]", "", "a linha 4 já está noutra página"},
+        {"\"PAGINA1\": 0", "\"linhas\": [1, 3]", "semestral", "variante \"semestral\" desconhecida"},
+        // Formulas that read what a line does not show, or mix lines and addresses.
+        {"[5, -6]", "[5, 7]", "", "teste.json: formulas[1]: a linha 7 não tem valor na coluna \"a\""},
+        {"[5, -6]", "[5, \"6a\"]", "", "uma fórmula usa só linhas ou só endereços"},
+        {"[5, -6]", "[5, 8]", "", "a linha 8 não existe"},
         {"\"1a\", \"4b\"", "\"1z\", \"4b\"", "coluna \"z\" desconhecida"},
     };
-    for (const auto& f : formulas) {
-        SCOPED_TRACE(f.para);
-        QByteArray json = leiaute(QStringLiteral("\"linhas\": [1, 3]"));
-        json.replace(f.de, f.para);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.para);
+        QByteArray json = QByteArray(Leiaute).replace(c.de, c.para);
+        if (json.contains("PAGINA1")) json.replace("\"PAGINA1\": 0", "\"linhas\": [1, 3]");
         try {
-            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"));
+            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"), QString::fromLatin1(c.variante));
             ADD_FAILURE() << "aceito";
         } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(f.mensagem))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
         }
     }
 }

@@ -119,17 +119,14 @@ public:
 private:
     void leAcima(LeitorJson& r)
     {
-        const QJsonArray a = r.lista("acima");
-        for (int i = 0; i < a.size(); ++i) {
-            LeitorJson c(r.objetoDe(a.at(i), QStringLiteral("acima[%1]").arg(i)), r.lugar(QStringLiteral("acima[%1]").arg(i)));
+        r.objetos("acima", false, [&](LeitorJson& c, int) {
             LeiauteDemonstrativo::Rotulo rot;
             rot.texto = c.texto("texto", {}, true);
             rot.nome = c.texto("nome");
             rot.negrito = c.logico("negrito", false);
             rot.aDireita = c.logico("aDireita", false);
-            c.confere();
             l_.acima << rot;
-        }
+        });
     }
 
     void leTeclas(LeitorJson& r)
@@ -149,11 +146,8 @@ private:
 
     void leColunas(LeitorJson& r)
     {
-        const QJsonArray a = r.lista("colunas", true);
         QSet<QString> ids;
-        for (int i = 0; i < a.size(); ++i) {
-            const QString aqui = QStringLiteral("colunas[%1]").arg(i);
-            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+        r.objetos("colunas", true, [&](LeitorJson& c, int) {
             ColunaLeiaute col;
             col.id = c.texto("id", {}, true);
             if (ids.contains(col.id)) c.falha(QStringLiteral("coluna \"%1\" repetida").arg(col.id));
@@ -163,18 +157,14 @@ private:
             col.titulo = c.texto("titulo");
             col.largura = int(c.inteiro("largura", col.largura));
             col.selecionaAoEntrar = c.logico("selecionaAoEntrar", true);
-            c.confere();
             l_.colunas << col;
-        }
+        });
     }
 
     void leLinhas(LeitorJson& r)
     {
-        const QJsonArray a = r.lista("linhas", true);
         QSet<int> campos;
-        for (int i = 0; i < a.size(); ++i) {
-            const QString aqui = QStringLiteral("linhas[%1]").arg(i);
-            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+        r.objetos("linhas", true, [&](LeitorJson& c, int) {
             LinhaLeiaute lin;
             lin.campo = int(c.inteiro("campo", 0, true));
             if (lin.campo < 1) c.falha(QStringLiteral("\"campo\" deve ser a partir de 1"));
@@ -203,29 +193,24 @@ private:
             lin.destaque = c.logico("destaque", false);
             lin.recuo = int(c.inteiro("recuo", 0));
             lin.grava = c.logico("grava", true);
-            c.confere();
             l_.linhas << lin;
-        }
+        });
     }
 
     void leSecoes(LeitorJson& r)
     {
-        const QJsonArray a = r.lista("secoes");
         int anterior = -1;
-        for (int i = 0; i < a.size(); ++i) {
-            const QString aqui = QStringLiteral("secoes[%1]").arg(i);
-            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+        r.objetos("secoes", false, [&](LeitorJson& c, int i) {
             SecaoLeiaute s;
             s.titulo = c.texto("titulo", {}, true);
             s.desde = int(c.inteiro("desde", 0, true));
-            c.confere();
             const int indice = l_.indiceLinha(s.desde);
             if (indice < 0) c.falha(QStringLiteral("a linha %1 não existe").arg(s.desde));
             if (i == 0 && indice != 0) c.falha(QStringLiteral("a primeira seção começa na primeira linha"));
             if (indice <= anterior) c.falha(QStringLiteral("as seções seguem a ordem das linhas"));
             anterior = indice;
             l_.secoes << s;
-        }
+        });
         // Each line belongs to the last section that began at it or before it.
         int secao = 0;
         for (int i = 0; i < l_.linhas.size(); ++i) {
@@ -296,22 +281,19 @@ private:
     void lePaginas(LeitorJson& r)
     {
         const QJsonArray padrao = r.lista("cabecalho");
-        const QJsonArray a = r.lista("paginas", true);
-        for (int i = 0; i < a.size(); ++i) {
-            const QString aqui = QStringLiteral("paginas[%1]").arg(i);
-            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+        r.objetos("paginas", true, [&](LeitorJson& c, int) {
             PaginaLeiaute p;
             p.aba = c.texto("aba");
             p.grade = c.texto("grade");
             p.titulosDeSecao = c.logico("titulosDeSecao", false);
-            p.itens = leCabecalho(c, c.tem("cabecalho") ? c.lista("cabecalho") : padrao,
-                                  c.tem("cabecalho") ? c.lugar(QStringLiteral("cabecalho")) : QStringLiteral("cabecalho"));
             if (c.tem("linhas") == c.tem("itens")) c.falha(QStringLiteral("uma página tem \"linhas\" ou \"itens\""));
+            if (!p.grade.isEmpty() && (c.tem("itens") || c.tem("cabecalho")))
+                c.falha(QStringLiteral("uma página em grade tem só \"linhas\": a grade dá os títulos das colunas"));
+            if (p.grade.isEmpty())
+                p.itens = leCabecalho(c, c.tem("cabecalho") ? c.lista("cabecalho") : padrao,
+                                      c.tem("cabecalho") ? c.lugar(QStringLiteral("cabecalho")) : QStringLiteral("cabecalho"));
             if (c.tem("linhas")) p.itens << leFaixa(c, c.lista("linhas"));
-            const QJsonArray itens = c.lista("itens");
-            for (int k = 0; k < itens.size(); ++k) {
-                const QString onde = QStringLiteral("itens[%1]").arg(k);
-                LeitorJson it(c.objetoDe(itens.at(k), onde), c.lugar(onde));
+            c.objetos("itens", false, [&](LeitorJson& it, int) {
                 if (it.tem("linhas")) {
                     p.itens << leFaixa(it, it.lista("linhas"));
                 } else if (it.tem("cabecalho")) {
@@ -330,11 +312,9 @@ private:
                 } else {
                     it.falha(QStringLiteral("um item é \"linhas\", \"cabecalho\", \"titulo\" ou \"espaco\""));
                 }
-                it.confere();
-            }
-            c.confere();
+            });
             l_.paginas << p;
-        }
+        });
         if (l_.paginas.size() > 1)
             for (const PaginaLeiaute& p : l_.paginas)
                 if (p.aba.isEmpty()) r.falha(QStringLiteral("com mais de uma página, cada uma tem sua \"aba\""));
@@ -371,27 +351,23 @@ private:
     void leFormulas(LeitorJson& r)
     {
         l_.porColuna = QList<TabelaFormulas>(l_.colunas.size());
-        const QJsonArray a = r.lista("formulas");
-        for (int i = 0; i < a.size(); ++i) {
-            const QString aqui = QStringLiteral("formulas[%1]").arg(i);
-            LeitorJson c(r.objetoDe(a.at(i), aqui), r.lugar(aqui));
+        r.objetos("formulas", false, [&](LeitorJson& c, int) {
             Formula f;
-            bool alvoEnderecado = false, termoEnderecado = false;
-            f.alvo = endereco(c, c.valor("alvo"), alvoEnderecado);
+            bool enderecada = false;
+            f.alvo = endereco(c, c.valor("alvo"), enderecada);
+            if (f.alvo < 0) c.falha(QStringLiteral("o alvo não tem sinal"));
             for (const QJsonValue& t : c.lista("soma", true)) {
                 bool e = false;
                 f.termos << endereco(c, t, e);
-                termoEnderecado = termoEnderecado || e;
-                if (e != alvoEnderecado) c.falha(QStringLiteral("uma fórmula usa só linhas ou só endereços"));
+                if (e != enderecada) c.falha(QStringLiteral("uma fórmula usa só linhas ou só endereços"));
             }
-            if (f.alvo < 0) c.falha(QStringLiteral("o alvo não tem sinal"));
             f.percentual = int(c.inteiro("percentual", 0));
             const QStringList colunas = c.textos("colunas");
-            c.confere();
-            if (alvoEnderecado) {
+            if (enderecada) {
                 if (!colunas.isEmpty()) c.falha(QStringLiteral("uma fórmula de endereços não tem \"colunas\""));
+                for (int t : QList<int>{f.alvo} + f.termos) temValor(c, CampoDe(std::abs(t)), ColunaDe(std::abs(t)));
                 l_.enderecadas << f;
-                continue;
+                return;
             }
             for (const QString& id : colunas)
                 if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("coluna \"%1\" desconhecida").arg(id));
@@ -400,9 +376,7 @@ private:
                     for (int t : QList<int>{f.alvo} + f.termos) temValor(c, std::abs(t), k);
                     l_.porColuna[k] << f;
                 }
-        }
-        for (const Formula& f : l_.enderecadas)
-            for (int t : QList<int>{f.alvo} + f.termos) temValor(r, CampoDe(std::abs(t)), ColunaDe(std::abs(t)));
+        });
     }
 
     // A formula reads and writes only values a line shows.

@@ -107,6 +107,17 @@ QJsonObject LeitorJson::objetoDe(const QJsonValue& v, const QString& parte) cons
     return v.toObject();
 }
 
+void LeitorJson::objetos(const char* chave, bool obrigatorio, const std::function<void(LeitorJson&, int)>& le)
+{
+    const QJsonArray a = lista(chave, obrigatorio);
+    for (int i = 0; i < a.size(); ++i) {
+        const QString parte = QStringLiteral("%1[%2]").arg(QLatin1String(chave)).arg(i);
+        LeitorJson elemento(objetoDe(a.at(i), parte), lugar(parte));
+        le(elemento, i);
+        elemento.confere();
+    }
+}
+
 void LeitorJson::confere() const
 {
     for (const QString& k : o_.keys())

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -47,6 +48,10 @@ public:
     QStringList textos(const char* chave);
     // The raw value (Undefined when absent), for keys that take more than one kind.
     QJsonValue valor(const char* chave);
+
+    // Reads each element of the list `chave` as an object of its own ("colunas[2]"), then
+    // refuses the keys `le` did not read.
+    void objetos(const char* chave, bool obrigatorio, const std::function<void(LeitorJson& elemento, int i)>& le);
 
     // Every key of the object must have been read.
     void confere() const;
