@@ -2,7 +2,12 @@
 
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "registries/frmConsultaGeral.h"
 
 void TeclaCpf(int& tecla)
 {
@@ -41,4 +46,35 @@ void TeclaDataDigitada(plataforma::ui::GradeNaoVinculada* grade, int& tecla)
     const int c = grade->coluna();
     const QString barra = IncluiBarraData(TextoCampo(grade->valor(c)));
     if (!barra.isEmpty()) grade->setValor(c, barra);
+}
+
+void ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString& sql,
+                   const QList<plataforma::db::Valor>& valores, const QString& aviso, const QList<int>& destinos,
+                   const QString& erro)
+{
+    plataforma::ui::Ampulheta a;
+    try {
+        auto rs = contexto.BancoOrgao.consulta(sql, valores);
+        if (rs.eof()) {
+            Mensagem(aviso);
+            for (int c : destinos) grade->setValor(c, QString());
+            grade->setColuna(coluna);
+            grade->setFocus();
+            return;
+        }
+        for (int i = 0; i < destinos.size(); ++i) grade->setValor(destinos[i], rs.campo(i).paraTexto());
+    } catch (const std::exception& ex) {
+        MensagemErro(erro, ex);
+    }
+}
+
+std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, const QString& titulo, const QString& bimestre)
+{
+    frmConsultaGeral consulta(pai);
+    consulta.tabela = tabela;
+    consulta.bimestre = bimestre;
+    consulta.setWindowTitle(titulo);
+    consulta.exec();
+    if (consulta.selecionado.isEmpty()) return std::nullopt;
+    return Escolhido{consulta.codigo, consulta.descricao, consulta.selecionado};
 }

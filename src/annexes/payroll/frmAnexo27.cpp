@@ -11,7 +11,6 @@
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
-#include "registries/frmConsultaGeral.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -268,24 +267,10 @@ void frmAnexo27::cpfEditado()
 void frmAnexo27::confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
                                const QList<int>& destinos)
 {
-    auto* g = GridAnexo;
-    plataforma::ui::Ampulheta a;
-    try {
-        QList<Valor> valores;
-        if (doBimestre) valores << contexto().BimReferencia;
-        valores << codigo;
-        auto rs = contexto().BancoOrgao.consulta(sql, valores);
-        if (rs.eof()) {
-            Mensagem(aviso);
-            for (int c : destinos) g->setValor(c, QString());
-            g->setColuna(coluna);
-            g->setFocus();
-            return;
-        }
-        for (int i = 0; i < destinos.size(); ++i) g->setValor(destinos[i], rs.campo(i).paraTexto());
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar validar células."), ex);
-    }
+    QList<Valor> valores;
+    if (doBimestre) valores << contexto().BimReferencia;
+    valores << codigo;
+    ConfereCodigo(contexto(), GridAnexo, coluna, sql, valores, aviso, destinos, QStringLiteral("Erro ao tentar validar células."));
 }
 
 void frmAnexo27::botaoDaCelula(int coluna)
@@ -307,17 +292,14 @@ void frmAnexo27::botaoDaCelula(int coluna)
     for (const auto& c : consultas) {
         if (c.coluna != coluna) continue;
         try {
-            frmConsultaGeral consulta(this);
-            consulta.tabela = QString::fromLatin1(c.tabela);
-            if (c.doBimestre) consulta.bimestre = contexto().BimReferencia;
-            consulta.setWindowTitle(QString::fromUtf8(c.titulo));
-            consulta.exec();
-            if (consulta.selecionado.isEmpty()) return;
+            const auto escolhido = EscolheNaConsulta(this, QString::fromLatin1(c.tabela), QString::fromUtf8(c.titulo),
+                                                     c.doBimestre ? contexto().BimReferencia : QString());
+            if (!escolhido) return;
             if (c.codigoEDescricao.isEmpty()) {
-                GridAnexo->setValor(coluna, consulta.selecionado);
+                GridAnexo->setValor(coluna, escolhido->selecionado);
             } else {
-                GridAnexo->setValor(c.codigoEDescricao[0], consulta.codigo);
-                GridAnexo->setValor(c.codigoEDescricao[1], consulta.descricao);
+                GridAnexo->setValor(c.codigoEDescricao[0], escolhido->codigo);
+                GridAnexo->setValor(c.codigoEDescricao[1], escolhido->descricao);
             }
         } catch (const std::exception& ex) {
             MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);

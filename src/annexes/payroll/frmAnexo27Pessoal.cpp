@@ -10,7 +10,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
-#include "registries/frmConsultaGeral.h"
 
 #include <QPushButton>
 
@@ -164,33 +163,20 @@ void frmAnexo27Pessoal::cpfEditado()
 
 void frmAnexo27Pessoal::grauEditado()
 {
-    auto* g = GridAnexo;
-    const QString texto = TextoCampo(g->valor(ColGrau));
+    const QString texto = TextoCampo(GridAnexo->valor(ColGrau));
     if (texto.trimmed().isEmpty()) return;
-    plataforma::ui::Ampulheta a;
-    try {
-        auto rs = contexto().BancoOrgao.consulta(
-            QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27GrauInstrucao WHERE Codigo = ?"), {texto.left(2)});
-        if (rs.eof()) {
-            Mensagem(QStringLiteral("Código do Grau de Instrução Inexistente!"));
-            g->setValor(ColGrau, QString());
-            g->setFocus();
-            return;
-        }
-        g->setValor(ColGrau, rs.campo(0).paraTexto());
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar validar celulas."), ex);
-    }
+    ConfereCodigo(contexto(), GridAnexo, ColGrau,
+                  QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27GrauInstrucao WHERE Codigo = ?"), {texto.left(2)},
+                  QStringLiteral("Código do Grau de Instrução Inexistente!"), {ColGrau},
+                  QStringLiteral("Erro ao tentar validar celulas."));
 }
 
 void frmAnexo27Pessoal::escolheGrau()
 {
     try {
-        frmConsultaGeral consulta(this);
-        consulta.tabela = QStringLiteral("tabAnexo27GrauInstrucao");
-        consulta.setWindowTitle(QStringLiteral("Consulta - Grau de Instrução"));
-        consulta.exec();
-        if (!consulta.selecionado.isEmpty()) GridAnexo->setValor(ColGrau, consulta.selecionado);
+        const auto escolhido =
+            EscolheNaConsulta(this, QStringLiteral("tabAnexo27GrauInstrucao"), QStringLiteral("Consulta - Grau de Instrução"));
+        if (escolhido) GridAnexo->setValor(ColGrau, escolhido->selecionado);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
     }
