@@ -8,6 +8,7 @@
 #include "annexes/payroll/JanelasFolha.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
+#include "annexes/summary/JanelasResumo.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -27,4 +28,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasSubmissao();
     RegistraJanelasEducacao();
     RegistraJanelasFolha();
+    RegistraJanelasResumo();
 }

@@ -1,0 +1,246 @@
+#include "frmAnexo22b.h"
+
+#include "EspecieOrgao.h"
+#include "annexes/comum/CaixasMoeda.h"
+#include "annexes/comum/GravacaoBimestre.h"
+#include "annexes/fiscal/ReceitaCorrenteLiquida.h"
+#include "annexes/comum/LeituraMoeda.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controles.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+using plataforma::db::Valor;
+
+namespace {
+
+// The only bimester in which a body that does not report by quadrimester reads the second
+// quadrimester's balances of Anexos 16 and 17: the first semester of the exercise before.
+const QString BimestreSegundoQuadrimestre22b = QStringLiteral("201106");
+
+struct Linha22b {
+    const char* legenda;
+    const char* secao;  // the heading of the section the line opens, or nullptr
+};
+
+const Linha22b Linhas22b[13] = {
+    {"RECEITA CORRENTE LÍQUIDA", "DESPESA COM PESSOAL"},
+    {"Despesa Total com Pessoal - DTP", nullptr},
+    {"Limite Máximo (incisos I, II e III, art. 20 da LRF) - <%>", nullptr},
+    {"Limite Prudencial  (parágrafo único, art. 22 da LRF) - <%>", nullptr},
+    {"Dívida Consolidada Líquida", "DÍVIDA CONSOLIDADA LIQUIDA"},
+    {"Limite Definido por Resolução do Senado Federal", nullptr},
+    {"Total das Garantias Concedidas", "GARANTIAS DE VALORES"},
+    {"Limite Definido por Resolução do Senado Federal", nullptr},
+    {"Operações de Crédito Internas e Externas", "OPERAÇÕES DE CRÉDITO"},
+    {"Operações de Crédito por Antecipação da Receita", nullptr},
+    {"Limite Definido pelo Senado Federal para Operações de Crédito Externas e Internas", nullptr},
+    {"Limite Definido pelo Senado Federal para Operações de Crédito por Antecipação da Receita", nullptr},
+    {"Valor Total", "RESTOS A PAGAR"},
+};
+
+// The limit percentages of lines 3 (maximum), 4 (prudential) and 6 (debt) by the body's kind;
+// a missing one leaves its box as it is.
+struct PercentuaisLimite22b {
+    std::optional<QString> maximo, prudencial, divida;
+};
+
+PercentuaisLimite22b percentuaisDoOrgao22b(const resumo::EspecieOrgao& e)
+{
+    const auto t = [](const char* s) { return std::optional<QString>(QString::fromLatin1(s)); };
+    switch (e.letra().unicode()) {
+    case u'P': return {t("54,00"), t("51,30"), t("120,00")};
+    case u'G': return {t("49,00"), t("46,55"), t("200,00")};
+    case u'C':
+    case u'J': return {t("6,00"), t("5,70"), std::nullopt};
+    case u'D':
+        if (e.codigo == u"D005" || e.codigo == u"D006") return {t("2,00"), t("1,90"), std::nullopt};
+        return {};
+    case u'L':
+        if (e.codigo == u"L001") return {t("2,38"), t("2,26"), std::nullopt};
+        return {t("0,62"), t("0,59"), std::nullopt};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+frmAnexo22b::frmAnexo22b(QWidget* pai) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo22b", QStringLiteral("Anexo 22 - Demonstrativo dos Limites"));
+    montaJanela();
+    lblDisponibilidade->setText(QStringLiteral("DISPONIBILIDADE DE CAIXA LÍQUIDA (ANTES DA INSCRIÇÃO EM R P " EXERCICIO_ATUAL ")"));
+    CarregaLimites();
+}
+
+void frmAnexo22b::montaJanela()
+{
+    auto* caixas = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::TeclaValor, comum::CaixasMoeda::AoSair::Nada);
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(6);
+    grade->setVerticalSpacing(2);
+    grade->setColumnStretch(0, 1);
+    const int largura = plataforma::ui::twipsParaPixels(2200, this);
+    grade->setColumnMinimumWidth(1, largura);
+    grade->setColumnMinimumWidth(2, largura);
+    int r = 0;
+    for (int n = 1; n <= 13; ++n) {
+        const Linha22b& l = Linhas22b[n - 1];
+        if (l.secao) {
+            if (r > 0) grade->setRowMinimumHeight(r++, 8);
+            grade->addWidget(plataforma::ui::criaLegenda(this, QString::fromUtf8(l.secao), true, Qt::AlignLeft | Qt::AlignBottom),
+                             r, 0);
+            const bool restos = n == 13;
+            QLabel* valor = plataforma::ui::criaLegenda(
+                this, restos ? QStringLiteral("INSC. EM RESTOS A PAGAR NÃO PROCESSADOS DO EXERCÍCIO") : QStringLiteral("VALOR"), true,
+                Qt::AlignCenter);
+            QLabel* segunda = plataforma::ui::criaLegenda(this, restos ? QString() : QStringLiteral("% SOBRE RCL"), true,
+                                                          Qt::AlignCenter);
+            valor->setMaximumWidth(largura);
+            segunda->setMaximumWidth(largura);
+            if (restos) {
+                lblDisponibilidade = segunda;
+                lblDisponibilidade->setObjectName(QStringLiteral("lblDisponibilidade"));
+            }
+            grade->addWidget(valor, r, 1);
+            grade->addWidget(segunda, r++, 2);
+        }
+        grade->addWidget(plataforma::ui::criaLegenda(this, QString::fromUtf8(l.legenda), false), r, 0);
+        for (int k = 0; k < 2; ++k) {
+            const QString nome = QStringLiteral("txt%1%2").arg(QChar(k == 0 ? u'a' : u'b')).arg(n);
+            QLineEdit* c = n == 8 && k == 1 ? caixas->cria(nome, this) : caixas->criaCalculada(nome, this);
+            // The statement is read by eye: Tab moves through the buttons only.
+            c->setFocusPolicy(n == 8 && k == 1 ? Qt::ClickFocus : Qt::NoFocus);
+            c->setFixedWidth(largura);
+            caixas_ << c;
+            grade->addWidget(c, r, k + 1);
+        }
+        ++r;
+    }
+    txtb(1)->setText(QStringLiteral("100,00"));
+
+    auto* lei = new QLabel(QStringLiteral("LRF, art. 54 - Anexo XXII"), this);
+    lei->setObjectName(QStringLiteral("lblLei"));
+    auto* emReais = new QLabel(QStringLiteral("em R$"), this);
+    emReais->setObjectName(QStringLiteral("lblReais"));
+    emReais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lei, 1);
+    topo->addWidget(emReais);
+
+    cmdGravar = botao("cmdGravar", "&Gravar", [this] { Gravar(); });
+    // The statement has no help page of its own: the button stands there and does nothing.
+    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
+    cmdFechar = botaoFechar();
+    auto* geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addLayout(grade);
+    geral->addStretch(1);
+    geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
+}
+
+void frmAnexo22b::CarregaLimites()
+{
+    const ContextoOrgao& ctx = contexto();
+    // Each source is read on its own: one that fails is told once, and the others still load.
+    bool avisou = false;
+    const auto le = [&avisou](const std::function<void()>& leitura) {
+        try {
+            leitura();
+        } catch (const std::exception& e) {
+            if (!avisou) MensagemErro(QStringLiteral("Erro ao tentar Carregar Dados."), e);
+            avisou = true;
+        }
+    };
+    const auto mostra = [](QLineEdit* caixa, const Valor& v, bool milhares = true) {
+        const Moeda m = comum::MoedaGuardada(v);
+        caixa->setText(milhares ? m.formatado(2) : m.formatadoFixo(2));
+    };
+    // One value of a line's source: the row of `campo`, when there is one, into `caixa`.
+    const auto linha = [&](const QString& tabela, const QString& coluna, int campo, QLineEdit* caixa, bool milhares = true) {
+        le([&] {
+            const auto rs = ctx.BancoOrgao.consulta(
+                QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? AND Campo = ?").arg(coluna, tabela),
+                {ctx.BimReferencia, campo});
+            if (!rs.eof()) mostra(caixa, rs.campo(0), milhares);
+        });
+    };
+
+    resumo::EspecieOrgao especie;
+    especie.codigo = ctx.CodigoOrgao;
+    le([&] { especie = resumo::EspecieDoOrgao(ctx); });
+    const bool porQuadrimestre = especie.tipoMenu == u"A" || especie.tipoMenu == u"F" || especie.tipoMenu == u"B";
+    const QString q = !porQuadrimestre && ctx.BimReferencia == BimestreSegundoQuadrimestre22b ? QStringLiteral("2")
+                                                                                           : QStringLiteral("1");
+    const PercentuaisLimite22b limites = percentuaisDoOrgao22b(especie);
+
+    le([&] {
+        if (const auto rcl = fiscal::RclDoBimestre(ctx.BancoOrgao, ctx.BimReferencia)) txta(1)->setText(rcl->formatado(2));
+    });
+    const QString a15 = QStringLiteral("tabAnexo15Movimento"), ult = QStringLiteral("Ult12Mes");
+    linha(a15, ult, 12, txta(2));
+    linha(a15, ult, 15, txtb(2));
+    linha(a15, ult, 16, txta(3));
+    if (limites.maximo) txtb(3)->setText(*limites.maximo);
+    linha(a15, ult, 17, txta(4));
+    if (limites.prudencial) txtb(4)->setText(*limites.prudencial);
+
+    const QString a16 = QStringLiteral("tabAnexo16Movimento"), saldo = QStringLiteral("SaldoAte%1Quad").arg(q);
+    linha(a16, saldo, 21, txta(5));
+    linha(a16, saldo, 24, txtb(5), false);
+    linha(a16, saldo, 25, txta(6));
+    if (limites.divida) txtb(6)->setText(*limites.divida);
+
+    const QString a17 = QStringLiteral("tabAnexo17Movimento"), quadri = QStringLiteral("AteQuadri%1").arg(q);
+    linha(a17, quadri, 7, txta(7));
+    linha(a17, quadri, 9, txtb(7), false);
+    linha(a17, quadri, 10, txta(8));
+    txtb(8)->setText(QStringLiteral("22,00"));
+
+    const QString a18 = QStringLiteral("tabAnexo18Movimento"), ate = QStringLiteral("AteQuadrimestre");
+    linha(a18, ate, 1, txta(9));
+    linha(a18, ate, 7, txtb(9), false);
+    linha(a18, ate, 4, txta(10));
+    linha(a18, ate, 8, txtb(10), false);
+    linha(a18, ate, 9, txta(11));
+    linha(a18, ate, 10, txta(12));
+    txtb(11)->setText(QStringLiteral("16,00"));
+    txtb(12)->setText(QStringLiteral("7,00"));
+
+    // Unpaid commitments against cash: the sums over the bimester's rows, none when it has no
+    // row (the boxes then keep their texts).
+    le([&] {
+        const auto rs = ctx.BancoOrgao.consulta(QStringLiteral("SELECT SUM(Exercicio_Anterior_NP), SUM(disponibilidade) "
+                                                               "FROM tabAnexo20Movimento WHERE bimreferencia = ?"),
+                                                {ctx.BimReferencia});
+        if (rs.campo(0).ehNulo() && rs.campo(1).ehNulo()) return;
+        mostra(txta(13), rs.campo(0).ehNulo() ? Valor(Moeda()) : rs.campo(0));
+        mostra(txtb(13), rs.campo(1).ehNulo() ? Valor(Moeda()) : rs.campo(1));
+    });
+}
+
+void frmAnexo22b::Gravar()
+{
+    try {
+        plataforma::ui::Ampulheta a;
+        comum::GravaBimestre(contexto().BancoOrgao, {QStringLiteral("tabAnexo22bMovimento"),
+                                                     {QStringLiteral("Campo"), QStringLiteral("Valor"), QStringLiteral("Percent")}},
+                             contexto().BimReferencia, 13, [this](int k) {
+                                 return QList<Valor>{k + 1, comum::MoedaDaCaixa(txta(k + 1)), comum::MoedaDaCaixa(txtb(k + 1))};
+                             });
+    } catch (const std::exception& e) {
+        MensagemErro(QStringLiteral("Erro ao tentar Gravar Dados."), e);
+        return;
+    }
+    // The rows are stored: a failure of the reload is its own box, after which the success is
+    // still told.
+    CarregaLimites();
+    Mensagem(QStringLiteral("Valores gravados com sucesso!"));
+}
