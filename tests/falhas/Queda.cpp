@@ -52,6 +52,8 @@ QString nome(Operacao op)
     case Operacao::Configuracao: return QStringLiteral("configuracao");
     case Operacao::Assistente: return QStringLiteral("assistente");
     case Operacao::CopiaFolha: return QStringLiteral("copiafolha");
+    case Operacao::Anexo22a: return QStringLiteral("anexo22a");
+    case Operacao::Anexo22b: return QStringLiteral("anexo22b");
     }
     return {};
 }
@@ -128,6 +130,19 @@ void prepara(Operacao op, const QString& execucao)
                       {qint64(i), QString::fromLatin1(i <= 290 ? "201202" : "201203"), QStringLiteral("M%1").arg(i),
                        Moeda::deDezMilesimos(i * 10000)});
         t.confirma();
+    }
+    if (op == Operacao::Anexo22a || op == Operacao::Anexo22b) {
+        // What the window finds and what its save replaces: the bimester's stored rows.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        b.executa(QStringLiteral("INSERT INTO tabReceitaMovimento VALUES ('201203', '1113', '100', ?, ?, ?, ?)"),
+                  {Moeda::deCentavos(200000), Moeda::deCentavos(240000), Moeda::deCentavos(35000), Moeda::deCentavos(90000)});
+        b.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES ('3', 'TOT03', ?)"),
+                  {Moeda::deCentavos(5000000)});
+        b.executa(QStringLiteral("INSERT INTO tabAnexo22aMovimento VALUES ('201203', ?, ?)"),
+                  {Moeda::deCentavos(2500), Moeda::deCentavos(3000)});
+        for (int campo = 1; campo <= 13; ++campo)
+            b.executa(QStringLiteral("INSERT INTO tabAnexo22bMovimento VALUES ('201203', ?, ?, ?)"),
+                      {campo, Moeda::deCentavos(campo * 111), Moeda::deCentavos(campo)});
     }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.

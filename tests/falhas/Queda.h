@@ -11,7 +11,8 @@
 
 namespace queda {
 
-enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha };
+// Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
+enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b };
 QString nome(Operacao op);
 
 // The environment variables through which the parent drives the child.

@@ -10,6 +10,9 @@
 #include "admin/frmConfSistema.h"
 #include "admin/frmRestauracao.h"
 #include "annexes/payroll/frmAnexo27.h"
+#include "annexes/summary/FolhaAnexo22a.h"
+#include "annexes/summary/frmAnexo22a.h"
+#include "annexes/summary/frmAnexo22b.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
@@ -55,7 +58,7 @@ void gancho(const char* ponto)
 Operacao operacaoPorNome(const QString& n)
 {
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
-                        Operacao::CopiaFolha})
+                        Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -129,6 +132,24 @@ TEST_F(Filho, DISABLED_Executa)
         j.setFile(cadastroAnterior(execucao));
         j.DoImport();
         EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
+    case Operacao::Anexo22a: {
+        frmAnexo22a j;
+        j.show();
+        j.txt1a4->setText(QStringLiteral("987,60"));
+        clica(j.cmdgravar);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        j.hide();
+        break;
+    }
+    case Operacao::Anexo22b: {
+        frmAnexo22b j;
+        j.show();
+        j.txtb(8)->setText(QStringLiteral("19,5"));
+        clica(j.cmdGravar);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        j.hide();
         break;
     }
     }
@@ -407,5 +428,32 @@ TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)
         EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
         EXPECT_TRUE(cadastrado(execucao));
         umDosDois(bancoDoOrgao(execucao), novo, novo);
+    });
+}
+
+// The summary statements' saves: the bimester's balances of Anexo 22A and the thirteen lines of
+// Anexo 22B are the old ones or the new ones, whatever point the save died at. The sheet's
+// scratch row for the report is written on its own, before the balances, and is left out.
+TEST_F(Varredura, GravacaoDoAnexo22a)
+{
+    const Sweep s = prepara(Operacao::Anexo22a);
+    QStringList semRascunho{QStringLiteral("tabAnexo22aTemp.BimReferencia")};
+    for (const auto& c : resumo::ColunasTemp22a()) semRascunho << QStringLiteral("tabAnexo22aTemp.") + c.coluna;
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa), semRascunho);
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Anexo22a, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo, semRascunho);
+    });
+}
+
+TEST_F(Varredura, GravacaoDoAnexo22b)
+{
+    const Sweep s = prepara(Operacao::Anexo22b);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Anexo22b, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });
 }

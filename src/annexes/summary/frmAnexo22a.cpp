@@ -124,6 +124,7 @@ QWidget* frmAnexo22a::montaSecao(const Secao22a& s, QWidget* pagina)
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
     g->setColumnStretch(0, 1);
+    g->setColumnMinimumWidth(0, plataforma::ui::twipsParaPixels(3600, this));
     const int colunas = int(s.cabecalhos.size());
     const int largura = plataforma::ui::twipsParaPixels(LarguraValor22a, this);
     for (int c = 1; c <= colunas; ++c) g->setColumnMinimumWidth(c, largura);

@@ -78,6 +78,8 @@ frmAnexo22b::frmAnexo22b(QWidget* pai) : JanelaEntrada(pai)
     montaJanela();
     lblDisponibilidade->setText(QStringLiteral("DISPONIBILIDADE DE CAIXA LÍQUIDA (ANTES DA INSCRIÇÃO EM R P " EXERCICIO_ATUAL ")"));
     CarregaLimites();
+    // The statement opens on its buttons: no box is on the Tab path.
+    cmdGravar->setFocus();
 }
 
 void frmAnexo22b::montaJanela()

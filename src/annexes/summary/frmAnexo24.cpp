@@ -1,5 +1,6 @@
 #include "frmAnexo24.h"
 
+#include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/LeituraMoeda.h"
 #include "core/Conversoes.h"
 #include "core/Mensagens.h"
@@ -83,6 +84,8 @@ void frmAnexo24::montaJanela()
 {
     Tab19 = new QTabWidget(this);
     Tab19->setObjectName(QStringLiteral("Tab19"));
+    // Every tab's caption in view: the window is as wide as its tabs need.
+    Tab19->setUsesScrollButtons(false);
 
     auto* vereadores = new QWidget(Tab19);
     auto* g = new QGridLayout(vereadores);
@@ -165,7 +168,7 @@ QWidget* frmAnexo24::montaAbaLimite(const Limite24& l)
     ga->addWidget(plataforma::ui::criaLegenda(atingido, QStringLiteral("Percentual"), false, Qt::AlignCenter), 0, 0);
     QLineEdit* reached = novaCaixa(l.caixaAtingido().toLatin1().constData(), 0, atingido);
     reached->setText(QStringLiteral("0"));
-    reached->setEnabled(false);
+    comum::CaixasMoeda::trava(reached);
     reached->setFocusPolicy(Qt::NoFocus);
     ga->addWidget(reached, 1, 0);
     grupos->addWidget(atingido, 1);
