@@ -277,7 +277,9 @@ protected:
         const QList<int> pontos = escolhePontos(s.pontos, 20);
         std::cout << "[ VARREDURA] " << nome(op).toStdString() << ": " << s.pontos.size() << " pontos, " << pontos.size()
                   << " quedas\n";
-        ASSERT_GE(pontos.size(), 20);
+        // Twenty points spread over the run, or every point of a run that passes fewer.
+        ASSERT_GE(pontos.size(), std::min<qsizetype>(20, s.pontos.size()));
+        ASSERT_FALSE(pontos.isEmpty());
         QElapsedTimer relogio;
         relogio.start();
         struct EmCurso {
