@@ -25,6 +25,9 @@ using resumo::LimitesAnexo24;
 
 namespace {
 
+// Width of the number and amount boxes (twips): room for "999.999.999.999,99".
+const int LarguraCaixa24 = 2600;
+
 // The box of the window's traps: the failure's number, " - " and its description.
 void erro24(const std::exception& e)
 {
@@ -102,14 +105,22 @@ void frmAnexo24::montaJanela()
         {"Remuneração Presidente da Câmara (R$)", txtRemun_Presidente},
         {"Ato Normativo:", txtAto_Normativo},
     };
+    // Numbers and amounts in boxes of one width, as in the limit tabs; the legal act's text takes
+    // the whole row.
+    const int largura = plataforma::ui::twipsParaPixels(LarguraCaixa24, this);
     int r = 1;
     for (const auto& [legenda, caixa] : linhas) {
         auto* l = new QLabel(QString::fromUtf8(legenda), vereadores);
         l->setBuddy(caixa);
         g->addWidget(l, r, 0);
-        g->addWidget(caixa, r++, 1);
+        if (caixa == txtAto_Normativo) {
+            g->addWidget(caixa, r++, 1, 1, 2);
+        } else {
+            caixa->setFixedWidth(largura);
+            g->addWidget(caixa, r++, 1);
+        }
     }
-    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
     g->setRowStretch(r, 1);
     Tab19->addTab(vereadores, QStringLiteral("1 - Remuneração Individual dos Vereadores"));
     for (const Limite24& l : LimitesAnexo24()) Tab19->addTab(montaAbaLimite(l), l.aba);
@@ -136,12 +147,13 @@ QWidget* frmAnexo24::montaAbaLimite(const Limite24& l)
         QLineEdit* c = novaCaixa(nome.toLatin1().constData(), nome == u"txtReceitas_Efetivas" || nome == u"txtReceita_Legislativo" ||
                                                                      nome == u"txtTotal_Receita" ? 100 : 30,
                                  aba);
+        c->setFixedWidth(plataforma::ui::twipsParaPixels(LarguraCaixa24, this));
         auto* rot = new QLabel(legenda, aba);
         rot->setBuddy(c);
         campos->addWidget(rot, r, 0);
         campos->addWidget(c, r++, 1);
     }
-    campos->setColumnStretch(1, 1);
+    campos->setColumnStretch(2, 1);
     v->addLayout(campos);
 
     const auto valor = [&](const QString& nome, const QString& texto) {
