@@ -27,7 +27,7 @@ EstadoTrabalho& estado()
 ContextoOrgao ContextoOrgao::atual()
 {
     const auto& e = estado();
-    return {e.BancoOrgao, e.CodigoOrgao, e.BimReferencia};
+    return {e.BancoOrgao, e.CodigoOrgao, e.BimReferencia, PerfilOrgao::atual()};
 }
 
 void EstadoTrabalho::reinicia()

@@ -2,6 +2,7 @@
 // The process-wide working state: open databases, current body, open bimester, logged-in
 // user, annexes due and the hand-back values of the lookup dialogs. One instance, reached
 // through estado(); tests start each case from a fresh one (EstadoTrabalho::reinicia).
+#include "PerfilOrgao.h"
 #include "platform/db/Banco.h"
 
 #include <QHash>
@@ -53,13 +54,15 @@ struct EstadoTrabalho {
 EstadoTrabalho& estado();
 
 // What a window works on, taken from the working state when it opens: the body's database,
-// the body and the open bimester. A window keeps its own copy, so a body or bimester changed
-// meanwhile never redirects what it reads and writes; shared routines that a window calls take
-// it instead of reading the live state.
+// the body, the open bimester and the body's profile (its kind and the annexes due, read then).
+// A window keeps its own copy, so a body or bimester changed meanwhile never redirects what it
+// reads and writes; shared routines that a window calls take it instead of reading the live
+// state. Rules that depend on the body's kind ask Perfil, never the body code or the state.
 struct ContextoOrgao {
     plataforma::db::Banco BancoOrgao;
     QString CodigoOrgao;
     QString BimReferencia;
+    PerfilOrgao Perfil;
 
     static ContextoOrgao atual();
 };

@@ -2,6 +2,7 @@
 #include "frmMenu.h"
 
 #include "EstadoTrabalho.h"
+#include "PerfilOrgao.h"
 
 #include <QAction>
 
@@ -39,21 +40,16 @@ void HabilitaMenus()
     const QPair<int, int> importacoes[] = {{1, 0}, {13, 12}, {14, 13}, {25, 25}, {27, 27}, {29, 29}};
     for (const auto& [i, g] : importacoes) habilita(*m, "i", i, devido(flagDoItem(g)));
 
+    const PerfilOrgao perfil = PerfilOrgao::atual();
     // Kind rule: state bodies of kinds "E" and "G" deliver no Anexo 42. A body without a
     // row, or a kind without menu rows, loses the items too; nothing switches them back.
     bool desliga42 = true;
     try {
-        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabOrgaos WHERE Codigo = ?"),
-                                           {e.CodigoOrgao.trimmed()});
-        if (!orgao.eof()) {
-            auto menu = e.BancoOrgao.consulta(
-                QStringLiteral("SELECT * FROM tabMenu WHERE TipoMenu = ? ORDER BY TipoMenu, Anexo"),
-                {orgao.campo(QStringLiteral("TipoMenu")).paraTexto().trimmed()});
-            if (!menu.eof()) {
-                const QString tipo = menu.campo(QStringLiteral("TipoMenu")).paraTexto();
-                desliga42 = tipo == u"E" || tipo == u"G";
-            }
-        }
+        if (perfil.cadastrado() &&
+            !e.BancoOrgao.consulta(QStringLiteral("SELECT 1 FROM tabMenu WHERE TipoMenu = ? LIMIT 1"),
+                                   {perfil.tipoMenu().value_or(QString()).trimmed()})
+                 .eof())
+            desliga42 = perfil.tipoMenuEm("EG");
     } catch (const std::exception&) {
         // Failures are not reported here; the items are switched off as for a missing row.
     }
@@ -62,15 +58,9 @@ void HabilitaMenus()
         habilita(*m, "r", 32, false);
     }
 
-    // Sphere rule: municipal bodies, and the planning office, keep the Anexo 40 entry item.
-    bool liga40 = true;
-    try {
-        auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT esfera FROM tabOrgaos WHERE codigo = ?"),
-                                        {e.CodigoOrgao});
-        if (!rs.eof()) liga40 = rs.campo(0).paraTexto() == u"M" || e.PastaOrgao == u"SEPLAN";
-    } catch (const std::exception&) {
-        // An unreadable sphere leaves the item on.
-    }
+    // Sphere rule: municipal bodies, and the planning office, keep the Anexo 40 entry item. A
+    // body without a row (no sphere to read) keeps it too.
+    const bool liga40 = !perfil.cadastrado() || perfil.esferaMunicipal() || e.PastaOrgao == u"SEPLAN";
     habilita(*m, "G", 31, liga40);
 }
 

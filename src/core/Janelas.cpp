@@ -1,5 +1,6 @@
 #include "Janelas.h"
 
+#include "EstadoTrabalho.h"
 #include "Mensagens.h"
 #include "platform/ui/Posicionamento.h"
 

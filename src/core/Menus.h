@@ -13,6 +13,9 @@
 #include <QList>
 #include <functional>
 
+struct EscolhaPorPerfil;
+class PerfilOrgao;
+
 enum class Checagem { Nenhuma, P01, P02, P03, P03eP04, P05, P06 };
 
 enum class AcaoMenu {
@@ -42,13 +45,13 @@ struct ItemMenu {
     bool desligado = false;  // switched off at design: never enabled, never acts
     QKeySequence atalho;
     RotinaMenu rotina = RotinaMenu::Nenhuma;
-    // An entry item whose window depends on the body: the window to open instead of `janela`
-    // when `usaAlternativa` says so (it may throw a database error).
-    QString alternativa;
-    std::function<bool()> usaAlternativa;
+    // An entry item whose window depends on the body's kind: the annex catalogue's choice of
+    // layout, which names both windows (`janela` is then its default one).
+    const EscolhaPorPerfil* leiaute = nullptr;
 
-    // The window this item opens for the open body.
-    QString janelaDoOrgao() const { return usaAlternativa && usaAlternativa() ? alternativa : janela; }
+    // The window this item opens for a body: the layout its profile picks (a body without its
+    // row in tabOrgaos throws where the choice needs that row).
+    QString janelaDoOrgao(const PerfilOrgao& perfil) const;
     // Every window the item may open ("" for none).
     QStringList janelas() const;
 };

@@ -2,8 +2,8 @@
 // until they are registered (Janelas.h) their items answer with an information box.
 #include "Menus.h"
 
-#include "EstadoTrabalho.h"
-#include "platform/db/ErroBanco.h"
+#include "CatalogoAnexos.h"
+#include "PerfilOrgao.h"
 
 namespace {
 using C = Checagem;
@@ -45,25 +45,12 @@ ItemMenu comJanela(ItemMenu i, const char* janela)
     i.janela = QString::fromLatin1(janela);
     return i;
 }
-// An entry item with a second window for some bodies.
-ItemMenu conforme(ItemMenu i, const char* alternativa, std::function<bool()> usaAlternativa)
+// An entry item whose window the annex's layout for the body picks (Anexos 11, 16, 17).
+ItemMenu conforme(ItemMenu i, int anexo)
 {
-    i.alternativa = QString::fromLatin1(alternativa);
-    i.usaAlternativa = std::move(usaAlternativa);
+    i.leiaute = &AnexoDoCatalogo(anexo)->janelas.first();
+    i.janela = i.leiaute->padrao;
     return i;
-}
-// Anexo 11: the state's own layout only for the body "G001".
-bool anexo11Municipal() { return estado().CodigoOrgao != u"G001"; }
-// Anexos 16 and 17: bodies whose menu kind is not a four-monthly one (none, "A" or "F") get
-// the "mn" layout. A body without its record cannot tell.
-bool leiauteNaoQuadrimestral()
-{
-    const auto& e = estado();
-    auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
-    if (orgao.eof())
-        throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
-    const auto& tipo = orgao.campo(0);
-    return !(tipo.ehNulo() || tipo.paraTexto() == u"A" || tipo.paraTexto() == u"F");
 }
 ItemMenu desligado(const char* arranjo, int indice, const char* legenda)
 {
@@ -109,17 +96,13 @@ QList<ItemMenu> monta()
       << item("G", 7, "Anexo 08 - Dem. das Rec. de Oper. de Crédito e Desp. de Capital...", C::P03, A::NaoModal, "frmAnexo08")
       << item("G", 8, "Anexo 09 - Dem. da Pro&jeção Atuarial do Regime próprio de Prev. Social...", C::P03, A::NaoModal, "frmAnexo09")
       << item("G", 9, "Anexo 10  - Dem. da Rec. de Alie&n. de Ativos e Aplic. dos Recursos...", C::P03, A::NaoModal, "frmAnexo10")
-      << conforme(item("G", 10, "Anexo 11 - Dem. das Receitas e Despesas c/ MD&E...", C::P03, A::NaoModal, "frmAnexo11"),
-                  "frmAnexo11_mun", anexo11Municipal)
+      << conforme(item("G", 10, "Anexo 11 - Dem. das Receitas e Despesas c/ MD&E...", C::P03, A::NaoModal), 11)
       << item("G", 11, "Anexo 12 - Dem. da Rec. de Impostos e das Desp. Próprias com &Saúde...", C::P03, A::NaoModal, "frmAnexo12")
       << item("G", 12, "Anexo 13 -Rel. de Licitações e &Atos de Disp/Inexigibil. e Contratos/Aditivos...", C::P03, A::NaoModal, "frmAnexo13")
       << item("G", 13, "Anexo 14 - &Rel de Empenhos Executados/Anulados e de Pagamentos...", C::P03, A::NaoModal, "frmAnexo14")
       << item("G", 14, "Anexo 15 - Dem. da Despesa com &Pessoal...", C::P03, A::NaoModal, "frmAnexo15")
-      << conforme(item("G", 15, "Anexo 16 - Dem. da Dívida Consolidada Líquida...", C::P03, A::NaoModal, "frmAnexo16"),
-                  "frmAnexo16mn", leiauteNaoQuadrimestral)
-      << conforme(item("G", 16, "Anexo 17 -Dem. das Garantias e Contra-Garantias de Valores...", C::P03, A::NaoModal,
-                       "frmAnexo17"),
-                  "frmAnexo17mn", leiauteNaoQuadrimestral)
+      << conforme(item("G", 15, "Anexo 16 - Dem. da Dívida Consolidada Líquida...", C::P03, A::NaoModal), 16)
+      << conforme(item("G", 16, "Anexo 17 -Dem. das Garantias e Contra-Garantias de Valores...", C::P03, A::NaoModal), 17)
       << item("G", 17, "Anexo 18 - Dem. das O&perações de Crédito...", C::P03, A::NaoModal, "frmAnexo18")
       << item("G", 18, "Anexo 19 - Dem. da Disponibilidade de Cai&xa...", C::P03, A::NaoModal, "frmAnexo19")
       << item("G", 19, "Anexo 20 - Dem. dos Restos a Pagar...", C::P03, A::NaoModal, "frmAnexo20")
@@ -332,7 +315,7 @@ QStringList ItemMenu::janelas() const
     case AcaoMenu::NaoModal:
     case AcaoMenu::Relatorio:
     case AcaoMenu::Importador:
-        return alternativa.isEmpty() ? QStringList{janela} : QStringList{janela, alternativa};
+        return leiaute ? leiaute->todas() : QStringList{janela};
     case AcaoMenu::Especial:
         return janela.isEmpty() ? QStringList{} : QStringList{janela};
     case AcaoMenu::Separador:
@@ -341,6 +324,8 @@ QStringList ItemMenu::janelas() const
     }
     return {};
 }
+
+QString ItemMenu::janelaDoOrgao(const PerfilOrgao& perfil) const { return leiaute ? leiaute->para(perfil) : janela; }
 
 QString JanelaLembreteBackup() { return QStringLiteral("frmDlgBackup"); }
 QString JanelaAssistente() { return QStringLiteral("frmAssistentePag01"); }

@@ -4,6 +4,7 @@
 #include "Arquivos.h"
 #include "ColunasGrade.h"
 #include "EstadoTrabalho.h"
+#include "PerfilOrgao.h"
 #include "Janelas.h"
 #include "Mensagens.h"
 #include "frmModificacoes.h"
@@ -231,12 +232,9 @@ void frmAnexosdoBim::PreencheLista()
         static const QList<int> seOcorreu{9, 13, 14, 16, 20, 21, 24, 26, 29};
         for (int indice = 1; indice <= 44; ++indice) {
             if (indice == 44) {
-                auto rs = e.BancoOrgao.consulta(
-                    QStringLiteral("SELECT codigo FROM taborgaos WHERE (tipomenu = 'A' or tipomenu = 'C' or "
-                                   "tipomenu = 'J' or tipomenu = 'F' or tipomenu = 'H' or tipomenu = 'I' or "
-                                   "tipomenu = 'D') and codigo = ?"),
-                    {e.CodigoOrgao});
-                if (!rs.eof()) e.AnexosObrigatorios[44] = 1;
+                const PerfilOrgao perfil = PerfilOrgao::atual();
+                perfil.exigeLeitura();
+                if (perfil.tipoMenuEm("ACJFHID")) e.AnexosObrigatorios[44] = 1;
             }
             if (e.AnexosObrigatorios[indice] != 1) continue;
             auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabIndice WHERE Anexo = ?"),

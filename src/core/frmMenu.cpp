@@ -1,5 +1,7 @@
 #include "frmMenu.h"
 
+#include "PerfilOrgao.h"
+
 #include "Acesso.h"
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
@@ -8,6 +10,7 @@
 #include "Janelas.h"
 #include "Menus.h"
 #include "Mensagens.h"
+#include "PerfilOrgao.h"
 #include "Versao.h"
 #include "frmAnexosdoBim.h"
 #include "frmTutorial.h"
@@ -368,10 +371,10 @@ void frmMenu::aciona(const QString& arranjo, int indice)
 
 void frmMenu::acionaEntrada(const ItemMenu& it)
 {
-    const auto& e = estado();
     try {
         // The entry items read the body's record first; a database failure stops here.
-        (void)e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM TabOrgaos WHERE codigo = ?"), {e.CodigoOrgao});
+        const PerfilOrgao perfil = PerfilOrgao::atual();
+        perfil.exigeLeitura();
         const bool concedido = checa(int(it.checagem));
         if (it.acao == AcaoMenu::Submenu) {
             liberados_[it.janela] = concedido;
@@ -379,7 +382,7 @@ void frmMenu::acionaEntrada(const ItemMenu& it)
         }
         if (!concedido) return;
         // Some annexes have two layouts; the table says which one this body gets.
-        executa(it, it.janelaDoOrgao());
+        executa(it, it.janelaDoOrgao(perfil));
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar abrir formulário."), ex);
     }

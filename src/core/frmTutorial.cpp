@@ -4,6 +4,7 @@
 
 #include "Arquivos.h"
 #include "EstadoTrabalho.h"
+#include "PerfilOrgao.h"
 #include "Janelas.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
@@ -115,8 +116,9 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     try {
         auto topicos = e.BancoOrgao.consulta(QStringLiteral(
             "SELECT * FROM tabIndice WHERE alteracoes IS NOT NULL AND alteracoes <> '' ORDER BY Anexo"));
-        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT * FROM taborgaos WHERE codigo = ?"), {e.CodigoOrgao});
-        const QString tipo = orgao.eof() ? QString() : orgao.campo(QStringLiteral("TipoMenu")).paraTexto();
+        const PerfilOrgao perfil = PerfilOrgao::atual();
+        perfil.exigeLeitura();
+        const QString tipo = perfil.tipoMenu().value_or(QString());
         for (int n = 1; !topicos.eof() && n <= 10; topicos.proximo(), ++n) {
             const QString descricao = topicos.campo(QStringLiteral("descricao")).paraTexto();
             lbl[n]->setText(descricao);

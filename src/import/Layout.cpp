@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include "core/CatalogoAnexos.h"
 #include "platform/base/LeitorJson.h"
 
 #include <QFile>
@@ -220,7 +221,6 @@ LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome)
     if (desconhecido != u"ignora" && desconhecido != u"fatal")
         l.falha(QStringLiteral("tipoDesconhecido deve ser \"ignora\" ou \"fatal\""));
     lay.tipoDesconhecidoFatal = desconhecido == u"fatal";
-    lay.janelas = l.textos("janelas");
     for (const QJsonValue& r : l.lista("registros")) lay.registros << leRegistro(r, nome);
     l.confere();
     if (lay.registros.isEmpty()) l.falha(QStringLiteral("nenhum registro"));
@@ -258,8 +258,11 @@ const LayoutImportacao* LayoutDoAnexo(int anexo)
     if (!f.exists()) return nullptr;
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("%1: não foi possível ler").arg(f.fileName()).toStdString());
-    auto lay = std::make_shared<const LayoutImportacao>(CarregaLayout(f.readAll(), f.fileName()));
-    if (lay->anexo != anexo) throw std::runtime_error(f.fileName().toStdString() + ": número do anexo diferente");
+    LayoutImportacao lido = CarregaLayout(f.readAll(), f.fileName());
+    if (lido.anexo != anexo) throw std::runtime_error(f.fileName().toStdString() + ": número do anexo diferente");
+    // The windows an import closes first are the annex's entry windows, of every layout.
+    if (const AnexoCatalogo* a = AnexoDoCatalogo(anexo)) lido.janelas = a->todasAsJanelas();
+    auto lay = std::make_shared<const LayoutImportacao>(std::move(lido));
     lidos.insert(anexo, lay);
     return lay.get();
 }

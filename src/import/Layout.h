@@ -117,7 +117,7 @@ struct LayoutImportacao {
     // Several record types, chosen by position 1; otherwise every line is of the one record.
     bool porTipo = false;
     bool tipoDesconhecidoFatal = false;  // an unknown type fails the run instead of being skipped
-    QStringList janelas;             // the annex's entry windows, closed before a run
+    QStringList janelas;             // the annex's entry windows (the annex catalogue's), closed before a run
     QList<RegistroLayout> registros;
 
     const RegistroLayout* registro(const QString& tipo) const;

@@ -5,8 +5,11 @@
 #include "JanelasDoAnexo.h"
 #include "Layout.h"
 #include "core/Arquivos.h"
+#include "core/CatalogoAnexos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "core/PerfilOrgao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 
@@ -241,9 +244,15 @@ void frmImpAnexoGenerico::cmdOk_Click()
     servicos().dialogos().mensagem(QStringLiteral("Importação efetuada com sucesso."), TituloPrograma(),
                                    Icone::Informacao);
     if (Tag == 11 || Tag == 12) {
-        const QString nome = Tag == 12                             ? QStringLiteral("frmAnexo12")
-                             : estado().CodigoOrgao == u"G001" ? QStringLiteral("frmAnexo11")
-                                                                   : QStringLiteral("frmAnexo11_mun");
+        // The window of the annex's layout for this body.
+        QString nome;
+        try {
+            nome = AnexoDoCatalogo(Tag)->janelas.first().para(PerfilOrgao::atual());
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao tentar abrir formulário."), ex);
+            done(QDialog::Accepted);
+            return;
+        }
         const QString descricao = Tag == 12 ? QStringLiteral("Anexo 12 - Dem. da Rec. de Impostos e das Desp. Próprias com Saúde")
                                             : QStringLiteral("Anexo 11 - Dem. das Receitas e Despesas c/ MDE");
         QWidget* principal = parentWidget();

@@ -1,8 +1,9 @@
 #include "SelecaoRelatorios.h"
 
+#include "core/CatalogoAnexos.h"
+
 namespace {
 
-using E = RelatorioAnexo::Escolha;
 using X = RelatorioAnexo::Extra;
 
 // The usual selection: the bimester column of the annex's movement table.
@@ -13,14 +14,14 @@ QString bimestreDe(const char* tabela)
 
 RelatorioAnexo fixo(const char* chave, const char* arquivo, const QString& selecao, X extra = X::Nenhum)
 {
-    return {QString::fromUtf8(chave), QString::fromLatin1(arquivo), selecao, E::Fixa, {}, extra};
+    return {QString::fromUtf8(chave), QString::fromLatin1(arquivo), selecao, extra};
 }
 
-RelatorioAnexo escolhe(const char* chave, const char* arquivo, const QString& selecao, E escolha,
-                       const char* alternativo)
+// An annex whose file the body's kind picks (the catalogue's choice).
+RelatorioAnexo escolhe(const char* chave, int anexo, const QString& selecao)
 {
-    return {QString::fromUtf8(chave), QString::fromLatin1(arquivo), selecao, escolha, QString::fromLatin1(alternativo),
-            X::Nenhum};
+    const EscolhaPorPerfil& e = AnexoDoCatalogo(anexo)->relatorios.first();
+    return {QString::fromUtf8(chave), e.padrao, selecao, X::Nenhum, &e};
 }
 
 QList<RelatorioAnexo> monta()
@@ -38,8 +39,8 @@ QList<RelatorioAnexo> monta()
       << fixo("Anexo 08", "Anexo08.rpt", bimestreDe("tabAnexo08Movimento"))
       << fixo("Anexo 09", "Anexo09.rpt", bimestreDe("tabAnexo09Movimento"))
       << fixo("Anexo 10", "Anexo10.rpt", bimestreDe("tabAnexo10Movimento"))
-      << escolhe("Anexo 11", "Anexo11.rpt", bimestreDe("tabAnexo11Movimento"), E::EstadoG, "Anexo11est.rpt")
-      << escolhe("Anexo 12", "Anexo12.rpt", bimestreDe("tabAnexo12Movimento"), E::MunicipioP, "Anexo12Mun.rpt")
+      << escolhe("Anexo 11", 11, bimestreDe("tabAnexo11Movimento"))
+      << escolhe("Anexo 12", 12, bimestreDe("tabAnexo12Movimento"))
       << fixo("Anexo 13 (Licitações)", "Anexo13b.rpt", bimestreDe("tabAnexo13Movimento"))
       << fixo("Anexo 13 (Contratos e Termos Aditivos)", "Anexo13c.rpt",
               QStringLiteral("{tabAnexo13Contratos.BimReferencia} = '%1' or {tabAnexo13Aditivos.BimReferencia}='%1'"))
@@ -48,8 +49,8 @@ QList<RelatorioAnexo> monta()
       << fixo("Anexo 14 (Anulações)", "Anexo14A.rpt", bimestreDe("tabAnexo14Anulacoes"))
       << fixo("Anexo 14 (Anulações de Pagamentos)", "Anexo14AP.rpt", bimestreDe("tabAnexo14AnulacaoPagamento"))
       << fixo("Anexo 15", "Anexo15.rpt", bimestreDe("tabAnexo15Movimento"))
-      << escolhe("Anexo 16", "Anexo16.rpt", bimestreDe("tabAnexo16Movimento"), E::TipoMenu, "Anexo16mn.rpt")
-      << escolhe("Anexo 17", "Anexo17.rpt", bimestreDe("tabAnexo17Movimento"), E::TipoMenu, "Anexo17mn.rpt")
+      << escolhe("Anexo 16", 16, bimestreDe("tabAnexo16Movimento"))
+      << escolhe("Anexo 17", 17, bimestreDe("tabAnexo17Movimento"))
       << fixo("Anexo 18", "Anexo18.rpt", bimestreDe("tabAnexo18Movimento"))
       << fixo("Anexo 19", "Anexo19.rpt", bimestreDe("tabAnexo19Movimento"))
       << fixo("Anexo 20", "Anexo20.rpt", bimestreDe("tabAnexo20Movimento"))
@@ -75,7 +76,7 @@ QList<RelatorioAnexo> monta()
         const QString numero = QString::number(n);
         t << RelatorioAnexo{QStringLiteral("Anexo ") + numero, QStringLiteral("Anexo%1.rpt").arg(numero),
                             QStringLiteral("{tabAnexo%1Movimento.BimReferencia} = '").arg(numero) + QStringLiteral("%1'"),
-                            E::Fixa, {}, X::Nenhum};
+                            X::Nenhum};
     }
     t << fixo("Anexo 39", "Anexo39.rpt", QStringLiteral("{tabAnexo39Movimento.BimReferencia}='%1'"))
       << fixo("Anexo 40", "Anexo40.rpt", QStringLiteral("{tabAnexo40ResponsavelCI.BimReferencia}='%1'"))

@@ -1,17 +1,14 @@
 #pragma once
 // The reports of the menu "&Relatórios" that the annex report dialog serves: for each key (the
-// dialog's caption without "Relatório - "), the report file, how the body's kind picks between
-// two files, the selection formula and the extra settings of the few reports that take one.
+// dialog's caption without "Relatório - "), the report file (or the annex catalogue's choice of
+// file by the body's kind), the selection formula and the extra settings of the few reports that
+// take one.
 #include <QList>
 #include <QString>
 
+struct EscolhaPorPerfil;
+
 struct RelatorioAnexo {
-    enum class Escolha {
-        Fixa,       // always `arquivo`
-        EstadoG,    // `alternativo` when the body code begins with "G"
-        MunicipioP, // `alternativo` when the body code begins with "P"
-        TipoMenu,   // `alternativo` when the body's TipoMenu holds a value other than "A" and "F"
-    };
     enum class Extra {
         Nenhum,
         TempAnexo03,       // fills tabAnexo03Temp and sets formulas 0 to 11; no selection
@@ -19,11 +16,11 @@ struct RelatorioAnexo {
         FormulaBimestre,   // formula 2 "for_bimreferencia = '<bim>'", set after the selection
     };
     QString chave;
-    QString arquivo;
+    QString arquivo;  // the file, or the default one of `leiaute`
     QString selecao;  // "%1" stands for the report's bimester; empty: no selection formula
-    Escolha escolha = Escolha::Fixa;
-    QString alternativo;
     Extra extra = Extra::Nenhum;
+    // The annex's choice between two files by the body's kind; null: always `arquivo`.
+    const EscolhaPorPerfil* leiaute = nullptr;
 };
 
 // Every key of the menu, in the menu's order.

@@ -6,6 +6,7 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
+#include "core/PerfilOrgao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
@@ -62,30 +63,16 @@ bool frmRelatorios::SelecionaRelatorio()
 {
     const auto& e = estado();
     try {
-        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE Codigo = ?"),
-                                           {e.CodigoOrgao});
+        const PerfilOrgao perfil = PerfilOrgao::atual();
+        perfil.exigeLeitura();
         const RelatorioAnexo* r = RelatorioDaChave(windowTitle().mid(12));
         if (!r) return true;
         if (r->extra == RelatorioAnexo::Extra::ParametroBimestre)
             rpt->campoParametro(0, QStringLiteral("bimestre;") + BimRelatorio + QStringLiteral(";True"));
-        QString arquivo = r->arquivo;
-        switch (r->escolha) {
-        case RelatorioAnexo::Escolha::Fixa: break;
-        case RelatorioAnexo::Escolha::EstadoG:
-            if (e.CodigoOrgao.startsWith(u'G')) arquivo = r->alternativo;
-            break;
-        case RelatorioAnexo::Escolha::MunicipioP:
-            if (e.CodigoOrgao.startsWith(u'P')) arquivo = r->alternativo;
-            break;
-        case RelatorioAnexo::Escolha::TipoMenu: {
-            if (orgao.eof()) throw ErroBanco(ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
-            const Valor& tipo = orgao.campo(0);
-            if (!tipo.ehNulo() && tipo.paraTexto() != u"A" && tipo.paraTexto() != u"F") arquivo = r->alternativo;
-            break;
-        }
-        }
+        // Some annexes print another file for some kinds of body.
+        const QString arquivo = r->leiaute ? r->leiaute->para(perfil) : r->arquivo;
         rpt->arquivoRelatorio(CaminhoPrograma(e.PastaDados + arquivo));
-        if (r->extra == RelatorioAnexo::Extra::TempAnexo03) return CarregaTempAnexo03();
+        if (r->extra == RelatorioAnexo::Extra::TempAnexo03) return CarregaTempAnexo03(perfil);
         rpt->formulaSelecao(QString(r->selecao).replace(QStringLiteral("%1"), BimRelatorio));
         if (r->extra == RelatorioAnexo::Extra::FormulaBimestre)
             rpt->formula(2, QStringLiteral("for_bimreferencia = '") + BimRelatorio + u'\'');
@@ -112,14 +99,13 @@ QStringList janelaDeMeses(const QString& bimAno)
 }
 }  // namespace
 
-bool frmRelatorios::CarregaTempAnexo03()
+bool frmRelatorios::CarregaTempAnexo03(const PerfilOrgao& perfil)
 {
     auto& banco = estado().BancoOrgao;
     try {
-        auto orgao = banco.consulta(QStringLiteral("SELECT esfera FROM tabOrgaos WHERE Codigo = ?"), {estado().CodigoOrgao});
-        if (orgao.eof()) throw ErroBanco(ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
-        if (orgao.campo(0).ehNulo()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), QStringLiteral("Tuvo"));
-        const QString esfera = orgao.campo(0).paraTexto();
+        perfil.exigeCadastro();
+        if (!perfil.esfera()) throw ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), QStringLiteral("Tuvo"));
+        const QString esfera = *perfil.esfera();
         const QStringList meses = janelaDeMeses(BimRelatorio);
         {
             Transacao t(banco);

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class PerfilOrgao;
+
 class frmRelatorios : public QDialog, public CamposRelatorio {
     Q_OBJECT
 public:
@@ -20,9 +22,10 @@ public:
     // Sets the report of the caption's key on `rpt`. False when the report must not run: its
     // scratch fill failed (the fill's box said why).
     bool SelecionaRelatorio();
-    // Scratch table of the Anexo 03 report for BimRelatorio, and formulas 0 to 11. False (after
-    // its box) when it failed; the table then keeps what it held.
-    bool CarregaTempAnexo03();
+    // Scratch table of the Anexo 03 report for BimRelatorio, and formulas 0 to 11, with the
+    // chart lines of the body's sphere. False (after its box) when it failed; the table then
+    // keeps what it held.
+    bool CarregaTempAnexo03(const PerfilOrgao& perfil);
     // Scratch table of the Anexo 22B limits for the bimester in the box (no step runs it).
     bool CarregaTempAnexo22b();
 };

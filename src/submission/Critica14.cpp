@@ -4,6 +4,7 @@
 #include "CriticasComum.h"
 
 #include "core/Validacoes.h"
+#include "core/PerfilOrgao.h"
 
 #include <QRegularExpression>
 
@@ -102,7 +103,7 @@ void Criticas::Critica14()
 
         // Rule 6: above the limit, on an element that needs a tender, and no tender's process
         // contains the commitment's.
-        const bool indireta = e.CodigoOrgao.startsWith(u'I');
+        const bool indireta = PerfilOrgao::atual().administracaoIndireta();
         const Moeda limite = Moeda::deCentavos(indireta ? 1600000 : 800000);
         const BuscaTrecho licitacoes = processosLicitacao();
         for (auto rs = e.BancoOrgao.consulta(

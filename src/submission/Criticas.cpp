@@ -2,6 +2,7 @@
 
 #include "CriticasComum.h"
 #include "core/Janelas.h"
+#include "core/PerfilOrgao.h"
 #include "core/Mensagens.h"
 #include "platform/servicos/Servicos.h"
 
@@ -34,9 +35,9 @@ const Passo OrdemCriticas[] = {
 ResultadoCriticas ExecutaCriticas(const std::function<void()>& aposCritica)
 {
     Criticas criticas;
-    const auto& devidos = estado().AnexosObrigatorios;
+    const PerfilOrgao perfil = PerfilOrgao::atual();
     for (const Passo& p : OrdemCriticas) {
-        if (devidos[size_t(p.indice)] != 1) continue;
+        if (!perfil.devido(p.indice)) continue;
         (criticas.*p.critica)();
         if (aposCritica) aposCritica();
     }

@@ -3,6 +3,8 @@
 // compare the net current revenue they store with Anexo 03's.
 #include "CriticasComum.h"
 
+#include "core/PerfilOrgao.h"
+
 #include "platform/db/ErroBanco.h"
 
 using plataforma::db::Valor;
@@ -165,7 +167,7 @@ void Criticas::Critica15()
         QtdCritica = 0;
         leRcl();
         // Line 14 holds the net current revenue; the 2009 layout of the second bimester had it on 11.
-        if (e.AnexosObrigatorios[3] == 1)
+        if (PerfilOrgao::atual().devido(3))
             QtdCritica += comparaRcl(QStringLiteral("XV - Despesa com Pessoal / III - RCL"), QLatin1String(d.movimento),
                                      e.BimReferencia == u"200902" ? 11 : 14, QStringLiteral("Ult12Mes"),
                                      QStringLiteral("Atualizar valor da RCL no Anexo XV."));
@@ -182,7 +184,7 @@ void Criticas::Critica22b()
         const auto& e = estado();
         QtdCritica = regraCatalogo(d);
         leRcl();
-        if (e.AnexosObrigatorios[3] == 1)
+        if (PerfilOrgao::atual().devido(3))
             QtdCritica += comparaRcl(QStringLiteral("XXII - Limites / III - RCL"), QLatin1String(d.movimento), 1,
                                      QStringLiteral("Valor"), QStringLiteral("Atualizar valor da RCL no Anexo XXII."));
         if (QtdCritica == 0 && !temMovimento(QLatin1String(d.movimento)))

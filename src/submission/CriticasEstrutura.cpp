@@ -5,36 +5,37 @@
 #include "core/CpfCnpj.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "core/PerfilOrgao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/servicos/Servicos.h"
 
 using plataforma::db::Valor;
 
 namespace {
-// The body's row of tabOrgaos; a body the catalogue does not know cannot be checked.
-plataforma::db::Recordset linhaOrgao()
+// The body's profile; a body the catalogue does not know cannot be checked.
+PerfilOrgao perfilCadastrado()
 {
-    const auto& e = estado();
-    auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT esfera, TipoMenu FROM tabOrgaos WHERE Codigo = ?"),
-                                    {Valor(e.CodigoOrgao.trimmed())});
-    if (rs.eof())
+    PerfilOrgao p = PerfilOrgao::atual();
+    p.exigeLeitura();
+    if (!p.cadastrado())
         throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual,
-                                        QStringLiteral("Órgão não encontrado: %1").arg(e.CodigoOrgao));
-    return rs;
+                                        QStringLiteral("Órgão não encontrado: %1").arg(estado().CodigoOrgao));
+    return p;
 }
 
-// The office the person responsible for the information must hold, by the first letter of
-// the body's code (compared exactly); other kinds of body are not examined.
+// The office the person responsible for the information must hold, by the kind the body's
+// code tells; other kinds of body are not examined.
 struct Dirigente {
-    QChar letra;
+    bool (PerfilOrgao::*tipo)() const;
     const char* funcao;
     const char* problema;
 };
 const Dirigente Dirigentes[] = {
-    {u'P', "PREFEITO", "A função no cadastro de Dirigente do Orgão deve ser Prefeito e os dados devem ser do mesmo."},
-    {u'I', "PRESIDENTE DE ÓRGÃO",
+    {&PerfilOrgao::executivoMunicipal, "PREFEITO",
+     "A função no cadastro de Dirigente do Orgão deve ser Prefeito e os dados devem ser do mesmo."},
+    {&PerfilOrgao::administracaoIndireta, "PRESIDENTE DE ÓRGÃO",
      "A função no cadastro de Dirigente do Orgão deve ser Presidente de Órgão e os dados devem ser do mesmo."},
-    {u'C', "PRESIDENTE DE CÂMARA",
+    {&PerfilOrgao::camaraMunicipal, "PRESIDENTE DE CÂMARA",
      "A função no cadastro de Dirigente do Orgão deve ser Presidente de Câmara e os dados devem ser do mesmo."},
 };
 const char* const RegistroNaoEncontrado = "Registro não encontrado para o cadastro de responsável.";
@@ -44,7 +45,7 @@ void Criticas::Critica40()
 {
     protege(QStringLiteral("Erro ao tentar críticar Informações do Anexo 40."), [this] {
         const auto& e = estado();
-        if (linhaOrgao().campo(QStringLiteral("esfera")).paraTexto() != u"M") return;
+        if (!perfilCadastrado().esferaMunicipal()) return;
         if (!e.BancoOrgao.consulta(QStringLiteral("SELECT 1 FROM tabAnexo40LeiCriacaoCI LIMIT 1")).eof()) return;
         auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT Consideracao FROM tabAnexo40ConsideracaoCI WHERE BimReferencia = ?"),
                                         {Valor(e.BimReferencia)});
@@ -62,12 +63,11 @@ void Criticas::Critica42()
 {
     protege(QStringLiteral("Erro ao tentar críticar Informações do Anexo 42."), [this] {
         const auto& e = estado();
-        const Valor tipo = linhaOrgao().campo(QStringLiteral("TipoMenu"));
-        if (tipo.ehNulo())
+        const PerfilOrgao perfil = perfilCadastrado();
+        if (!perfil.tipoMenu())
             throw plataforma::db::ErroBanco(94, QStringLiteral("Uso inválido de Nulo"), QStringLiteral("Tuvo"));
-        const QString t = tipo.paraTexto();
-        const bool comItem = t == u"D" || t == u"H" || t == u"I" || t == u"J";
-        if (!comItem && t != u"A" && t != u"C" && t != u"F") return;
+        const bool comItem = perfil.tipoMenuEm("DHIJ");
+        if (!comItem && !perfil.tipoMenuEm("ACF")) return;
         auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ? "
                                                        "AND IdUnidadeGestora IS NOT NULL LIMIT 1"),
                                         {Valor(e.BimReferencia)});
@@ -93,8 +93,9 @@ void Criticas::CriticaResponsaveis()
             adiciona(informacao, QString::fromUtf8(RegistroNaoEncontrado), {}, {});
         } else {
             const QString funcao = rs.campo(0).ehNulo() ? QString() : rs.campo(0).paraTexto().trimmed();
+            const PerfilOrgao perfil = PerfilOrgao::atual();
             for (const Dirigente& d : Dirigentes)
-                if (e.CodigoOrgao.startsWith(d.letra) && (rs.campo(0).ehNulo() || funcao != QString::fromUtf8(d.funcao)))
+                if ((perfil.*d.tipo)() && (rs.campo(0).ehNulo() || funcao != QString::fromUtf8(d.funcao)))
                     adiciona(informacao, QString::fromUtf8(d.problema), {}, {});
         }
         // The filler and the accountant of any bimester will do.

@@ -4,6 +4,7 @@
 #include "TabelasExportacao.h"
 
 #include "core/EstadoTrabalho.h"
+#include "core/PerfilOrgao.h"
 #include "core/Mensagens.h"
 #include "core/Versao.h"
 #include "platform/base/Compressao.h"
@@ -128,8 +129,9 @@ void GeracaoSubmissao::copiaDados(const QString& tipoMenu)
     banco.insereOuIgnora(QStringLiteral("INSERT INTO %1.tabChave (%2) SELECT %2 FROM main.tabChave")
                              .arg(AliasExportacao, chave.join(QStringLiteral(", "))));
 
+    const PerfilOrgao perfil = PerfilOrgao::atual();
     for (const CopiaAnexo& anexo : CopiasPorAnexo()) {
-        if (e.AnexosObrigatorios[size_t(anexo.indice)] != 1) continue;
+        if (!perfil.devido(anexo.indice)) continue;
         qint32 quantidade = 0;
         for (const TabelaCopiada& t : anexo.tabelas) {
             const int n = copiaTabela(banco, t, tipoMenu);
@@ -145,9 +147,9 @@ void GeracaoSubmissao::GeraBancoExportacao()
     const auto& e = estado();
     plataforma::ui::Ampulheta ampulheta;
     try {
-        QString tipoMenu;
-        auto orgao = e.BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE Codigo = ?"), {e.CodigoOrgao});
-        if (!orgao.eof()) tipoMenu = orgao.campo(0).paraTexto();
+        const PerfilOrgao perfil = PerfilOrgao::atual();
+        perfil.exigeLeitura();
+        const QString tipoMenu = perfil.tipoMenu().value_or(QString());
 
         LimpaBancoExportacao();
         painel_.status(QStringLiteral("Copiando dados para o banco..."));

@@ -3,6 +3,7 @@
 #include "GeracaoSubmissao.h"
 
 #include "core/Conversoes.h"
+#include "core/PerfilOrgao.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
 #include "core/Versao.h"
@@ -36,7 +37,10 @@ struct Regra {
 
 QList<Valor> totalDoBimestre(const EstadoTrabalho& e) { return {QStringLiteral("TOT") + e.BimReferencia.mid(4, 2)}; }
 // The state government's education statement keeps its total on another line.
-QList<Valor> linhaAnexo11(const EstadoTrabalho& e) { return {e.BimReferencia, e.CodigoOrgao == u"G001" ? 95 : 90}; }
+QList<Valor> linhaAnexo11(const EstadoTrabalho& e)
+{
+    return {e.BimReferencia, PerfilOrgao::atual().governoDoEstado() ? 95 : 90};
+}
 // The personnel statement gained a line in 2009.
 QList<Valor> linhaAnexo15(const EstadoTrabalho& e) { return {e.BimReferencia, e.BimReferencia.toInt() >= 200903 ? 12 : 11}; }
 
@@ -182,8 +186,9 @@ void GeracaoSubmissao::GeraResumo()
     auto& rpt = painel_.relatorio();
     try {
         e.BancoOrgao.executa(QStringLiteral("DELETE FROM tabResumo"));
+        const PerfilOrgao perfil = PerfilOrgao::atual();
         for (const Regra& r : Regras) {
-            if (e.AnexosObrigatorios[size_t(r.indice)] != 1) continue;
+            if (!perfil.devido(r.indice)) continue;
             if (const auto linha = aplica(r, e))
                 e.BancoOrgao.executa(QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1) VALUES (?, ?, ?)"),
                                      {e.BimReferencia, linha->rotulo, linha->valor});

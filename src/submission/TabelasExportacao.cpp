@@ -1,52 +1,17 @@
 #include "TabelasExportacao.h"
 
 namespace {
-using L = LinhasCopiadas;
-
-// An annex whose only table is its movement table "tabAnexoNNMovimento".
 QString tabelaMovimento(int numero) { return QStringLiteral("tabAnexo%1Movimento").arg(numero, 2, 10, QLatin1Char('0')); }
-
-CopiaAnexo movimento(int indice, int numero) { return {indice, numero, {{tabelaMovimento(numero)}}}; }
-
-QList<CopiaAnexo> montaCopias()
-{
-    QList<CopiaAnexo> c;
-    c << CopiaAnexo{1, 1, {{"tabReceitaMovimento"}, {"tabFonte"}, {"tabInstitucional"}, {"tabProjeto"}, {"tabPrograma"},
-                           {"tabDespesaMovimento"}}};
-    c << CopiaAnexo{2, 2, {{"tabDespFuncMovimento"}}};
-    c << CopiaAnexo{3, 3, {{"tabAnexo03Movimento", L::MesesAnexo03}}};
-    for (int n = 4; n <= 12; ++n) c << movimento(n, n);
-    c << CopiaAnexo{13, 13, {{"tabAnexo13Aditivos"}, {"tabAnexo13ItensMovimento"}, {"tabAnexo13Movimento"}, {"tabAnexo13Contratos"}}};
-    c << CopiaAnexo{14, 14, {{"tabAnexo14Anulacoes"}, {"tabAnexo14Pagamentos"}, {"tabAnexo14Movimento"},
-                             {"tabAnexo14AnulacaoPagamento"}}};
-    for (int n = 15; n <= 20; ++n) c << movimento(n, n);
-    c << CopiaAnexo{21, 21, {{"tabAnexo21Aditivos"}, {"tabAnexo21Movimento"}, {"tabAnexo21Execucao"}}};
-    c << CopiaAnexo{22, 22, {{"tabAnexo22aMovimento"}}};
-    c << CopiaAnexo{23, 22, {{"tabAnexo22bMovimento"}}};
-    c << CopiaAnexo{24, 23, {{"tabAnexo23Obras"}, {"tabAnexo23Contratadas"}, {"tabAnexo23Acompanhamentos"},
-                             {"tabAnexo23Aditivos"}, {"tabAnexo23Fotos"}}};
-    c << movimento(25, 24);
-    c << CopiaAnexo{26, 25, {{"tabAnexo25PrestacaoContas"}, {"tabAnexo25Movimento"}}};
-    c << CopiaAnexo{27, 26, {{"tabAnexo26Extratos"}}};
-    c << CopiaAnexo{28, 27, {{"tabAnexo27Movimento"}, {"tabAnexo27Cargo"}, {"tabAnexo27Lotacao"},
-                             {"tabAnexo27NivelFuncional"}, {"tabAnexo27Pessoal"}}};
-    c << CopiaAnexo{29, 28, {{"tabAnexo28Aquisicao"}, {"tabAnexo28Locacao"}, {"tabAnexo28Cessao"}, {"tabAnexo28Veiculo"}}};
-    for (int n = 29; n <= 33; ++n) c << movimento(n + 1, n);
-    c << CopiaAnexo{35, 34, {{"tabAnexo34Movimento"}, {"tabAnexo34MovimentoProjecao"}}};
-    for (int n = 35; n <= 39; ++n) c << movimento(n + 1, n);
-    // Anexo 40 sends its law of creation whole, every bimester's rows; its figure is the count
-    // of the persons in charge alone. Anexo 42 likewise counts only its managers.
-    c << CopiaAnexo{41, 40, {{"tabAnexo40ConsideracaoCI", L::DoBimestre, false}, {"tabAnexo40LeiCriacaoCI", L::Todas, false},
-                             {"tabAnexo40ResponsavelCI"}}};
-    c << CopiaAnexo{43, 42, {{"tabAnexo42UnidadeGestora", L::DoBimestre, false},
-                             {"tabAnexo42UnidadeOrcamentaria", L::DoBimestre, false}, {"tabAnexo42ResponsavelGestor"}}};
-    return c;
-}
 }  // namespace
 
 const QList<CopiaAnexo>& CopiasPorAnexo()
 {
-    static const QList<CopiaAnexo> copias = montaCopias();
+    static const QList<CopiaAnexo> copias = [] {
+        QList<CopiaAnexo> c;
+        for (const AnexoCatalogo& a : CatalogoAnexos())
+            if (!a.movimento.isEmpty()) c << CopiaAnexo{a.indice, a.numeroLista, a.movimento};
+        return c;
+    }();
     return copias;
 }
 

@@ -1,22 +1,14 @@
 #pragma once
 // What the submission database receives: the tables it holds, which of them each annex due
 // fills and with which rows, and the months of Anexo 03 that travel.
+#include "core/CatalogoAnexos.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Which rows of a table travel.
-enum class LinhasCopiadas {
-    DoBimestre,  // those whose BimReferencia is the open bimester
-    Todas,       // every row, of every bimester
-    MesesAnexo03 // those whose AnoMes is one of MesesAnexo03()
-};
-
-struct TabelaCopiada {
-    QString nome;
-    LinhasCopiadas linhas = LinhasCopiadas::DoBimestre;
-    bool contada = true;  // its rows count towards the annex's figure in the list
-};
+// A table that travels, and which of its rows (the annex catalogue's movement tables).
+using TabelaCopiada = TabelaMovimento;
 
 // The copies of one annex due, in the order they run.
 struct CopiaAnexo {
@@ -25,7 +17,7 @@ struct CopiaAnexo {
     QList<TabelaCopiada> tabelas;
 };
 
-// Every annex that sends rows, in ascending flag order.
+// Every annex that sends rows, in ascending flag order (the annex catalogue's).
 const QList<CopiaAnexo>& CopiasPorAnexo();
 
 // The body record's columns that travel, in order (its other columns stay out).

@@ -3,6 +3,7 @@
 #include "Criticas.h"
 #include "frmProblemas.h"
 #include "core/AnexosObrigatorios.h"
+#include "core/PerfilOrgao.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
@@ -112,9 +113,10 @@ void frmGerarDisquete::CarregaListaAnexos()
     grd->horizontalHeader()->show();
     grd->show();
     const auto& e = estado();
+    const PerfilOrgao perfil = PerfilOrgao::atual();
     try {
         for (int i = 1; i <= 43; ++i) {
-            if (e.AnexosObrigatorios[size_t(i)] != 1) continue;
+            if (!perfil.devido(i)) continue;
             auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT descricao FROM tabIndice WHERE Anexo = ?"),
                                             {QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))});
             // An annex without its description is not listed; it is still checked and sent.

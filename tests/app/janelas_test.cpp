@@ -2,6 +2,7 @@
 // registered (or known to be missing), under its class's own name; a window's own close takes
 // its frame with it; choosing an item again brings the open window forward, as it was left.
 #include "app/janelas/TodasAsJanelas.h"
+#include "core/CatalogoAnexos.h"
 #include "core/Janelas.h"
 #include "core/Menus.h"
 #include "core/SessaoDeTeste.h"
@@ -9,6 +10,8 @@
 #include "support/DirigeGrade.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -26,6 +29,9 @@ const QStringList NaoConstruidas = {
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
     "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D", "frmImpDados2003",
 };
+
+// Entry windows that no menu opens and no subsystem has built yet.
+const QStringList NaoConstruidasForaDoMenu = {"frmAnexo38"};
 
 class JanelasDoPrograma : public SessaoDeTeste {
 protected:
@@ -58,6 +64,26 @@ TEST_F(JanelasDoPrograma, CadaJanelaDaTabelaDeMenusEstaRegistradaOuNaListaDasQue
         EXPECT_FALSE(JanelaDisponivel(nome)) << qPrintable(nome) << " já está registrada: tire-a da lista";
         EXPECT_TRUE(nomeadas.contains(nome)) << qPrintable(nome) << " não é nomeada pela tabela";
     }
+}
+
+// The windows the annex catalogue names (those an import closes first, those the menus and the
+// importers open by the body's layout) and every window a data file names exist under that name.
+TEST_F(JanelasDoPrograma, CadaJanelaDoCatalogoDeAnexosEDosDadosEstaRegistrada)
+{
+    QStringList nomes;
+    for (const AnexoCatalogo& a : CatalogoAnexos()) nomes << a.todasAsJanelas();
+    const QRegularExpression janela(QStringLiteral("\"(frm\\w+)\""));
+    QDirIterator arquivos(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data"), {QStringLiteral("*.json")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile f(arquivos.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+        for (auto m = janela.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) nomes << m.next().captured(1);
+    }
+    ASSERT_TRUE(nomes.contains(QStringLiteral("frmAnexo17mn")));
+    for (const QString& nome : nomes)
+        EXPECT_TRUE(JanelaDisponivel(nome) || NaoConstruidas.contains(nome) || NaoConstruidasForaDoMenu.contains(nome))
+            << qPrintable(nome) << ": nenhuma janela registrada com esse nome";
 }
 
 TEST_F(JanelasDoPrograma, CadaJanelaRegistradaEDaClasseDoSeuNome)

@@ -18,7 +18,7 @@ protected:
     {
         grades.clear();
         caixas.clear();
-        CarregaBimestre(layout, estado().BancoOrgao, estado().CodigoOrgao, estado().BimReferencia,
+        CarregaBimestre(layout, estado().BancoOrgao, PerfilOrgao::atual(), estado().BimReferencia,
                         {[this](int g, const QList<LinhaEducacao>& l) { grades.insert(g, l); },
                          [this](const QString& c, const QString& t) { caixas.insert(c, t); }});
     }

@@ -77,7 +77,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
     PreencheGridReceita();
 }
 
-bool frmAnexo1R::municipal() const { return contexto().CodigoOrgao.startsWith(u'P'); }
+bool frmAnexo1R::municipal() const { return contexto().Perfil.executivoMunicipal(); }
 
 void frmAnexo1R::FormataGrid()
 {
@@ -126,7 +126,7 @@ void frmAnexo1R::PreencheGridReceita()
         "SELECT c.codigo, m.FonteRecursos, c.IndRecebeMovimento, c.Descricao, %1, c.grupo_stn "
         "FROM tabReceitaCodigoNovo c INNER JOIN tabReceitaMovimento m ON m.Codigo_tabReceitaCodigo = c.codigo "
         "WHERE m.BimReferencia = ? AND (c.competencia = 'EM' OR c.competencia = ?) ORDER BY c.codigo, m.FonteRecursos");
-    const QString esfera = municipal() ? QStringLiteral("M") : QStringLiteral("E");
+    const QString esfera = contexto().Perfil.esferaDosCatalogos();
     const auto& bim = contexto().BimReferencia;
     receitas_->carrega([&](bool& guardadas) {
         auto rs = contexto().BancoOrgao.consulta(consulta.arg(QStringLiteral("m.ValorPrevistoInicial, "

@@ -1,5 +1,7 @@
 #include "CargaEducacao.h"
 
+#include "core/PerfilOrgao.h"
+
 #include "platform/base/Moeda.h"
 #include "platform/db/Transacao.h"
 
@@ -19,7 +21,7 @@ namespace {
 // a line whose rows all belong to other bimesters drops out, as the statement has always
 // loaded it. With `inicialAnterior`, Inicial is the previous bimester's (empty without a row).
 Recordset consultaGrade(const LayoutEducacao& layout, const GradeEducacao& g, const Banco& banco,
-                        const QString& codigoOrgao, const QString& bimestre, bool inicialAnterior)
+                        const PerfilOrgao& perfil, const QString& bimestre, bool inicialAnterior)
 {
     const QString condicao = g.tipoMovimento <= 1 ? QStringLiteral("c.TIPOMOVIMENTO <= 1") : QStringLiteral("c.TIPOMOVIMENTO = ?");
     const QString inicial = inicialAnterior ? QStringLiteral("(SELECT p.Inicial FROM tabAnexo11Movimento p "
@@ -29,7 +31,7 @@ Recordset consultaGrade(const LayoutEducacao& layout, const GradeEducacao& g, co
                                        "m.RPNP, m.Percentual, c.campo FROM %2 c LEFT JOIN tabAnexo11Movimento m "
                                        "ON c.campo = m.Campo WHERE (m.BimReferencia IS NULL OR m.BimReferencia = ?) "
                                        "AND %3 ORDER BY c.campo")
-                            .arg(inicial, layout.catalogoDa(g, codigoOrgao), condicao);
+                            .arg(inicial, layout.catalogoDa(g, perfil), condicao);
     QList<Valor> valores;
     if (inicialAnterior) valores << BimestreAnterior(bimestre);
     valores << bimestre;
@@ -90,27 +92,27 @@ void transportaIniciais(int ate, const Banco& banco, const QString& bimestre)
 
 }  // namespace
 
-void CarregaBimestre(const LayoutEducacao& layout, const Banco& banco, const QString& codigoOrgao,
+void CarregaBimestre(const LayoutEducacao& layout, const Banco& banco, const PerfilOrgao& perfil,
                      const QString& bimestre, const DestinoCarga& destino)
 {
     const bool primeiro = layout.primeiroBimestre(bimestre);
     const bool inicialAnterior = layout.transportaIniciaisAte == 0 && !primeiro;
     const GradeEducacao& primeira = layout.grades.first();
 
-    Recordset rs = consultaGrade(layout, primeira, banco, codigoOrgao, bimestre, inicialAnterior);
+    Recordset rs = consultaGrade(layout, primeira, banco, perfil, bimestre, inicialAnterior);
     if (rs.eof()) {
         // The table holds rows of other bimesters, none of this one: it is opened for the first time.
-        criaBimestre(layout.criacao(codigoOrgao), banco, bimestre);
-        rs = consultaGrade(layout, primeira, banco, codigoOrgao, bimestre, inicialAnterior);
+        criaBimestre(layout.criacao(perfil), banco, bimestre);
+        rs = consultaGrade(layout, primeira, banco, perfil, bimestre, inicialAnterior);
     }
     if (!rs.eof() && layout.transportaIniciaisAte > 0 && !primeiro) {
         transportaIniciais(layout.transportaIniciaisAte, banco, bimestre);
-        rs = consultaGrade(layout, primeira, banco, codigoOrgao, bimestre, inicialAnterior);
+        rs = consultaGrade(layout, primeira, banco, perfil, bimestre, inicialAnterior);
     }
     if (!rs.eof()) destino.grade(0, linhasDe(rs));
 
     for (int i = 1; i < layout.grades.size(); ++i) {
-        const auto linhas = linhasDe(consultaGrade(layout, layout.grades[i], banco, codigoOrgao, bimestre, inicialAnterior));
+        const auto linhas = linhasDe(consultaGrade(layout, layout.grades[i], banco, perfil, bimestre, inicialAnterior));
         if (!linhas.isEmpty()) destino.grade(i, linhas);
     }
 

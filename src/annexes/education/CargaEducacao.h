@@ -30,7 +30,7 @@ struct DestinoCarga {
 // Loads the bimester into `destino`, grid by grid and then the boxes. A failure (a statement
 // refused, a missing table) stops it where it happened and reaches the caller; what was handed
 // over before stays, and a creation or carry that failed wrote nothing.
-void CarregaBimestre(const LayoutEducacao& layout, const plataforma::db::Banco& banco, const QString& codigoOrgao,
+void CarregaBimestre(const LayoutEducacao& layout, const plataforma::db::Banco& banco, const PerfilOrgao& perfil,
                      const QString& bimestre, const DestinoCarga& destino);
 
 }  // namespace educacao

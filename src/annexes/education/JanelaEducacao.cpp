@@ -72,7 +72,7 @@ JanelaEducacao::JanelaEducacao(const LayoutEducacao& layout, QWidget* pai) : Jan
     SSTab1->setCurrentIndex(0);
     carrega(
         [this] {
-            if (!layout_.cinzaSoParaP || contexto().CodigoOrgao.startsWith(u'P'))
+            if (!layout_.cinzaSoParaP || contexto().Perfil.executivoMunicipal())
                 for (auto* g : grades_) DefineEstilos(g, {"Cinza"});
             carregaTudo();
         },
@@ -241,7 +241,7 @@ void JanelaEducacao::PreencheGrid()
 {
     try {
         const auto& c = contexto();
-        CarregaBimestre(layout_, c.BancoOrgao, c.CodigoOrgao, c.BimReferencia,
+        CarregaBimestre(layout_, c.BancoOrgao, c.Perfil, c.BimReferencia,
                         {[this](int i, const QList<LinhaEducacao>& linhas) {
                              plataforma::ui::Ampulheta a;
                              MatrizLinhas& m = Matriz(i);

@@ -83,8 +83,8 @@ void JanelaEducacao::antesDeEditar(int i)
 {
     const GradeEducacao& d = layout_.grades[i];
     GradeNaoVinculada* g = grade(i);
-    const QString& codigo = contexto().CodigoOrgao;
-    const bool p = codigo.startsWith(u'P');
+    const PerfilOrgao& perfil = contexto().Perfil;
+    const bool p = perfil.executivoMunicipal();
     const bool aberta = linhaAberta(i, g->linha());
     const auto define = [g](int de, int ate, bool editavel) {
         for (int c = de; c <= ate; ++c) g->setEdicaoColuna(c, editavel ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
@@ -111,7 +111,7 @@ void JanelaEducacao::antesDeEditar(int i)
         if (p) define(3, aberta ? 6 : 7, aberta);
         break;
     case Bloqueio::ForaDeG:
-        if (!codigo.startsWith(u'G')) define(3, 7, aberta);
+        if (!perfil.executivoEstadual()) define(3, 7, aberta);
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "LayoutEducacao.h"
 
+#include "core/PerfilOrgao.h"
+
 #include <stdexcept>
 
 namespace educacao {
@@ -453,14 +455,14 @@ bool LayoutEducacao::rpnpVisivel(const GradeEducacao& g, const QString& bimestre
     return false;
 }
 
-QString LayoutEducacao::catalogoDa(const GradeEducacao& g, const QString& codigoOrgao) const
+QString LayoutEducacao::catalogoDa(const GradeEducacao& g, const PerfilOrgao& perfil) const
 {
-    return &g == &grades.first() && !codigoOrgao.startsWith(u'P') ? catalogoPrimeiraForaDeP : catalogo;
+    return &g == &grades.first() && !perfil.executivoMunicipal() ? catalogoPrimeiraForaDeP : catalogo;
 }
 
-const CriacaoBimestre& LayoutEducacao::criacao(const QString& codigoOrgao) const
+const CriacaoBimestre& LayoutEducacao::criacao(const PerfilOrgao& perfil) const
 {
-    return codigoOrgao.startsWith(u'P') ? criacaoP : criacaoOutros;
+    return perfil.executivoMunicipal() ? criacaoP : criacaoOutros;
 }
 
 const LayoutEducacao& LayoutEstadual()

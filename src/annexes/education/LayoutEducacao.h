@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class PerfilOrgao;
+
 namespace educacao {
 
 // The fields of a line in the arrays behind the grids; grid column c shows field c - 1.
@@ -173,8 +175,10 @@ struct LayoutEducacao {
     bool primeiroBimestre(const QString& bimestre) const;
     bool sextoBimestre(const QString& bimestre) const { return bimestre == sextoFixo; }
     bool rpnpVisivel(const GradeEducacao& g, const QString& bimestre) const;
-    QString catalogoDa(const GradeEducacao& g, const QString& codigoOrgao) const;
-    const CriacaoBimestre& criacao(const QString& codigoOrgao) const;
+    // The catalogue and the creation of a new bimester for the body (municipal executives have
+    // their own).
+    QString catalogoDa(const GradeEducacao& g, const PerfilOrgao& perfil) const;
+    const CriacaoBimestre& criacao(const PerfilOrgao& perfil) const;
 };
 
 const LayoutEducacao& LayoutEstadual();

@@ -74,7 +74,7 @@ frmAnexo15::frmAnexo15(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo15", QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"));
     const auto& e = estado();
-    anexo03Devido_ = e.AnexosObrigatorios[3] == 1;
+    anexo03Devido_ = contexto().Perfil.devido(3);
     nomeOrgao_ = e.NomeOrgao;
     montaJanela();
 
@@ -84,7 +84,7 @@ frmAnexo15::frmAnexo15(QWidget* pai) : JanelaEntrada(pai)
             const QString tipo = tipoMenu();
             const QString codigo = contexto().CodigoOrgao;
             // Line 11 is for legislatures; a hidden line still counts and is still saved.
-            if (!codigo.startsWith(u'C') && !codigo.startsWith(u'L'))
+            if (!contexto().Perfil.legislativo())
                 for (QWidget* w : {static_cast<QWidget*>(lblAll18), static_cast<QWidget*>(txta[11]),
                                    static_cast<QWidget*>(txtb[11])})
                     w->hide();
@@ -289,11 +289,11 @@ void frmAnexo15::aoMudarLinha12()
 
 QString frmAnexo15::tipoMenu() const
 {
-    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE Codigo = ?"),
-                                             {contexto().CodigoOrgao.trimmed()});
-    if (rs.eof())
-        throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."));
-    return rs.campo(0).paraTexto();
+    // Read again at every computation, as the limits have always been: the window's own
+    // profile is the one it opened with.
+    const PerfilOrgao perfil = PerfilOrgao::le(contexto().BancoOrgao, contexto().CodigoOrgao);
+    perfil.exigeCadastro();
+    return perfil.tipoMenu().value_or(QString());
 }
 
 void frmAnexo15::CalculaRcl()

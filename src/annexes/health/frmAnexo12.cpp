@@ -37,7 +37,7 @@ frmAnexo12::frmAnexo12(QWidget* pai) : JanelaEntrada(pai)
 {
     setObjectName(QStringLiteral("frmAnexo12"));
     setWindowTitle(QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas com Saúde "));
-    municipal_ = contexto().CodigoOrgao.startsWith(u'P');
+    municipal_ = contexto().Perfil.executivoMunicipal();
     using Campo = MatrizLinhas::Campo;
     for (MatrizLinhas* m : {&MatrizRecSaude, &Matrizdesp, &MatrizdespPropia, &MatrizDespFuncao})
         *m = MatrizLinhas({Campo::Qualquer, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda,

@@ -139,8 +139,7 @@ void frmAnexo03::carregaLinhas()
     const QString total = QStringLiteral("TOT") + bimestre_;
     const QString previsao = QStringLiteral("PA") + bimestre_;
 
-    const QString esfera =
-        contexto().CodigoOrgao.startsWith(u'P', Qt::CaseInsensitive) ? QStringLiteral("M") : QStringLiteral("E");
+    const QString esfera = contexto().Perfil.esferaDosCatalogos();
     auto linhas = banco_.consulta(QStringLiteral("SELECT campo, Descricao, grupo FROM tabAnexo03Campos "
                                                  "WHERE esfera IN ('EM', ?) ORDER BY campo"),
                                   {esfera});

@@ -249,10 +249,11 @@ bool frmAnexo05::metaAberta()
     // A body without its row in tabOrgaos opens with the goal box closed.
     bool aberta = false;
     carrega([this, &aberta] {
-        auto rs = banco_.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE Codigo = ?"), {contexto().CodigoOrgao});
-        if (rs.eof()) return;
+        const PerfilOrgao& perfil = contexto().Perfil;
+        perfil.exigeLeitura();
+        if (!perfil.cadastrado()) return;
         const QString digitos = bim_.mid(4, 2);
-        aberta = (digitos == u"01" && rs.campo(0).paraTexto() != u"C") || digitos == u"03";
+        aberta = (digitos == u"01" && perfil.tipoMenu().value_or(QString()) != u"C") || digitos == u"03";
     });
     return aberta;
 }

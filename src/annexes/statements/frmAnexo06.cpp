@@ -252,10 +252,11 @@ void frmAnexo06::PreencheGrid()
 
 bool frmAnexo06::metaAberta()
 {
-    auto rs = banco_.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE Codigo = ?"), {contexto().CodigoOrgao});
-    if (rs.eof())
+    const PerfilOrgao& perfil = contexto().Perfil;
+    perfil.exigeLeitura();
+    if (!perfil.cadastrado())
         throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."),
                                         QStringLiteral("Tuvo"));
     const QString digitos = bim_.mid(4, 2);
-    return (digitos == u"01" && rs.campo(0).paraTexto() != u"C") || digitos == u"03";
+    return (digitos == u"01" && perfil.tipoMenu().value_or(QString()) != u"C") || digitos == u"03";
 }

@@ -200,13 +200,13 @@ bool frmAnexo07::PreencheGrid(int poder)
 
 void frmAnexo07::FormataTabs()
 {
-    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Codigo, Esfera FROM TabOrgaos WHERE codigo = ?"),
-                                             {contexto().CodigoOrgao});
-    if (rs.eof())
+    const PerfilOrgao& perfil = contexto().Perfil;
+    perfil.exigeLeitura();
+    if (!perfil.cadastrado())
         throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual,
                                         QStringLiteral("Nenhum registro atual."), QStringLiteral("Tuvo"));
     // Upper case only: the column compares without case in SQL, the rule does not.
-    if (rs.campo(1).paraTexto() == QLatin1String("M")) {
+    if (perfil.esferaMunicipal()) {
         SSTab1->setTabVisible(2, false);
         SSTab1->setTabVisible(3, false);
     }
