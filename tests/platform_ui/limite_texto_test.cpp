@@ -37,7 +37,9 @@ TEST(LimiteDeTexto, ContaECortaCaracteresInteiros)
     }
 }
 
-TEST(LimiteDeTexto, ColarOuDigitarAlemDoLimiteNuncaCortaUmCaractere)
+// What does not fit is refused whole: a paste is never cut to what still fits, and the limit
+// counts characters as the user sees them.
+TEST(LimiteDeTexto, ColarOuDigitarAlemDoLimiteRecusaTudoSemCortar)
 {
     struct Caso {
         const char* nome;
@@ -48,11 +50,13 @@ TEST(LimiteDeTexto, ColarOuDigitarAlemDoLimiteNuncaCortaUmCaractere)
     };
     const QString a99 = QString(99, u'a');
     const QList<Caso> casos = {
-        {"emoji na última posição cabe inteiro", 100, a99, Emoji + QStringLiteral("b"), a99 + Emoji},
+        {"emoji na última posição cabe inteiro", 100, a99, Emoji, a99 + Emoji},
+        {"emoji e mais uma letra não cabem: nada entra", 100, a99, Emoji + QStringLiteral("b"), a99},
         {"emoji além do limite fica de fora inteiro", 100, a99 + QStringLiteral("a"), Emoji, a99 + QStringLiteral("a")},
-        {"letra com acento composto conta como uma", 3, QStringLiteral("ab"), EAgudoComposto + QStringLiteral("cd"),
-         QStringLiteral("ab") + EAgudoComposto},
-        {"colagem longa é cortada ao que cabe", 5, QStringLiteral("ab"), QStringLiteral("cdefgh"), QStringLiteral("abcde")},
+        {"letra com acento composto conta como uma", 3, QStringLiteral("ab"), EAgudoComposto, QStringLiteral("ab") + EAgudoComposto},
+        {"colagem longa não é cortada: é recusada", 5, QStringLiteral("ab"), QStringLiteral("cdefgh"), QStringLiteral("ab")},
+        {"valor colado maior que a célula fica de fora", 10, QString(), QStringLiteral("12.345.678,90"), QString()},
+        {"colagem que cabe entra inteira", 10, QString(), QStringLiteral("345.678,90"), QStringLiteral("345.678,90")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -87,10 +91,20 @@ TEST(LimiteDeTexto, MaiusculasContamDepoisDaRegraDeCaixa)
     QTest::keyClicks(&caixa, QStringLiteral("admin"));
     EXPECT_EQ(caixa.text(), QStringLiteral("ADMIN"));
     caixa.clear();
-    // Each "ß" becomes "SS": six of them would be twelve characters.
+    // Each "ß" becomes "SS": six of them would be twelve characters, refused; five fit.
     caixa.insert(QString(6, QChar(0xDF)));
+    EXPECT_EQ(caixa.text(), QString());
+    caixa.insert(QString(5, QChar(0xDF)));
     EXPECT_EQ(caixa.text(), QString(10, u'S'));
-    // A text set by the program is held to the same rule.
-    caixa.setText(QStringLiteral("joão da silva"));
-    EXPECT_EQ(caixa.text(), QStringLiteral("JOÃO DA SI"));
+    // A text the program sets is upper-cased; a longer one is never cut, and can be shortened
+    // but not lengthened.
+    caixa.setText(QStringLiteral("joão"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("JOÃO"));
+    caixa.setText(QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("JOAO DA SILVA"));
+    caixa.end(false);
+    QTest::keyClicks(&caixa, QStringLiteral("x"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("JOAO DA SILVA"));
+    QTest::keyClick(&caixa, Qt::Key_Backspace);
+    EXPECT_EQ(caixa.text(), QStringLiteral("JOAO DA SILV"));
 }

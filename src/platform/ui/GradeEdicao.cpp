@@ -563,7 +563,7 @@ bool GradeNaoVinculada::teclaNoEditor(QWidget* editor, QKeyEvent* e)
     default:
         break;
     }
-    if (e->matches(QKeySequence::Paste)) return false;   // paste skips KeyPress; the max length still cuts
+    if (e->matches(QKeySequence::Paste)) return false;   // paste skips KeyPress; the length limit refuses what does not fit
     if (!qobject_cast<QLineEdit*>(editor) || !ehCaractere(e)) return false;
     int tecla = codigoDaTecla(e);
     if (!disparar(Evento::KeyPress, KeyPress, tecla) || tecla == 0) return true;

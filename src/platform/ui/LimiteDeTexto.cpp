@@ -1,5 +1,6 @@
 #include "LimiteDeTexto.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QValidator>
@@ -16,27 +17,10 @@ QList<qsizetype> fronteiras(const QString& texto)
     return r;
 }
 
-// The largest character boundary at or before `pos`.
-qsizetype fronteiraAntes(const QString& texto, qsizetype pos)
-{
-    qsizetype melhor = 0;
-    for (qsizetype f : fronteiras(texto))
-        if (f <= pos) melhor = f;
-    return melhor;
-}
-
-// The smallest character boundary at or after `pos`.
-qsizetype fronteiraDepois(const QString& texto, qsizetype pos)
-{
-    for (qsizetype f : fronteiras(texto))
-        if (f >= pos) return f;
-    return texto.size();
-}
-
 class LimiteDeCaracteres : public QValidator {
 public:
     LimiteDeCaracteres(QLineEdit* caixa, int caracteres, bool maiusculas)
-        : QValidator(caixa), caracteres_(caracteres), maiusculas_(maiusculas)
+        : QValidator(caixa), caixa_(caixa), caracteres_(caracteres), maiusculas_(maiusculas)
     {
     }
 
@@ -49,32 +33,27 @@ public:
                 texto = maiusculo;
             }
         }
-        if (contaCaracteres(texto) > caracteres_) {
-            // What differs from the last accepted text is what was typed or pasted: only as
-            // much of it is kept as still fits, whole characters only.
-            qsizetype prefixo = 0;
-            while (prefixo < texto.size() && prefixo < anterior_.size() && texto[prefixo] == anterior_[prefixo]) ++prefixo;
-            prefixo = fronteiraAntes(texto, prefixo);
-            qsizetype sufixo = 0;
-            while (sufixo < texto.size() - prefixo && sufixo < anterior_.size() - prefixo &&
-                   texto[texto.size() - 1 - sufixo] == anterior_[anterior_.size() - 1 - sufixo])
-                ++sufixo;
-            const qsizetype inicioSufixo = fronteiraDepois(texto, texto.size() - sufixo);
-            QString inserido = texto.mid(prefixo, inicioSufixo - prefixo);
-            const QString resto = texto.left(prefixo) + texto.mid(inicioSufixo);
-            const int cabem = std::max(0, caracteres_ - contaCaracteres(resto));
-            inserido = cortaEmCaracteres(inserido, cabem);
-            texto = cortaEmCaracteres(texto.left(prefixo) + inserido + texto.mid(inicioSufixo), caracteres_);
-            pos = int(std::min<qsizetype>(prefixo + inserido.size(), texto.size()));
+        // A text the program sets (setText: not a change of the user's) is taken as it is, never
+        // cut; the user can then shorten it but not lengthen it.
+        if (!caixa_->isModified()) return Acceptable;
+        const int caracteres = contaCaracteres(texto);
+        if (caracteres > caracteres_ && caracteres > contaCaracteres(atual_)) {
+            // A key or a paste that would pass the limit is refused whole: the text stays as it
+            // was, never shortened to fit (a cut amount or name would be stored as if typed).
+            QApplication::beep();
+            return Invalid;
         }
-        anterior_ = texto;
         return Acceptable;
     }
 
+    // The box's text as it stands after each change, refused ones excluded.
+    void mudou(const QString& texto) { atual_ = texto; }
+
 private:
+    const QLineEdit* caixa_;
     int caracteres_;
     bool maiusculas_;
-    mutable QString anterior_;
+    QString atual_;
 };
 }  // namespace
 
@@ -92,7 +71,9 @@ void limitaTexto(QLineEdit* caixa, int caracteres, bool maiusculas)
 {
     // The units limit stays out of the way: a character of several units at the end must fit.
     caixa->setMaxLength(32767);
-    caixa->setValidator(new LimiteDeCaracteres(caixa, caracteres, maiusculas));
+    auto* limite = new LimiteDeCaracteres(caixa, caracteres, maiusculas);
+    QObject::connect(caixa, &QLineEdit::textChanged, limite, &LimiteDeCaracteres::mudou);
+    caixa->setValidator(limite);
     const QString atual = caixa->text();
     caixa->setText(QString());
     caixa->setText(atual);

@@ -14,9 +14,9 @@ int contaCaracteres(const QString& texto);
 // The first `quantos` characters of `texto`, never a character cut in two.
 QString cortaEmCaracteres(const QString& texto, int quantos);
 
-// Limits the box to `caracteres` characters as the user sees them. Typing beyond the limit
-// adds nothing and a paste is cut to what still fits, as Qt's own limit does, but always
-// between characters. With `maiusculas` the box holds its text in upper case (what is typed
+// Limits the box to `caracteres` characters as the user sees them. A key typed or a text pasted
+// that would pass the limit is refused whole (a beep, the text unchanged): nothing is ever cut
+// to fit. With `maiusculas` the box holds its text in upper case (what is typed
 // or pasted is turned to upper case first) and the limit counts the upper-case text, so "ß"
 // counts as the two characters "SS" it becomes.
 void limitaTexto(QLineEdit* caixa, int caracteres, bool maiusculas = false);
