@@ -1,6 +1,7 @@
 // Saving the configuration window: the body record and the open bimester's three persons.
 #include "frmConfSistema.h"
 
+#include "Comprovantes.h"
 #include "frmConfSistema_Responsavel.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -68,6 +69,7 @@ bool frmConfSistema::GravaConfiguracao(bool comIntegracao)
 {
     auto& e = estado();
     const auto& b = e.BancoOrgao;
+    if (!ConfereComprovantes({txtArquivoComprovacaoREL, txtArquivoComprovacaoRGF})) return false;
     try {
         Transacao tr(b);
         const QList<Valor> orgao = {digitos(txtCGC), t(txtEndereco), t(txtComplemento), t(txtCEP),

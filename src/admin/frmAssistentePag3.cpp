@@ -209,17 +209,6 @@ bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& n
 }
 
 namespace {
-// A body folder is one plain folder name directly inside the program folder: a name from the
-// previous catalogue that could reach elsewhere ("..\FORA", "C:\DADOS", "A/B") is refused.
-bool pastaSimples(const QString& pasta)
-{
-    const QString p = pasta.trimmed();
-    if (p.isEmpty() || p == u"." || p == u"..") return false;
-    for (const QChar c : p)
-        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) return false;
-    return true;
-}
-
 // The body record of a database: its code, or nullopt when the database holds none (the
 // template copied by a set-up that never finished). A file that cannot be read throws.
 std::optional<QString> codigoDoRegistro(const QString& caminho)
@@ -260,7 +249,7 @@ bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& past
 {
     auto& e = estado();
     auto& dlg = servicos().dialogos();
-    if (!pastaSimples(pasta)) {
+    if (!PastaDoOrgaoValida(pasta)) {
         dlg.mensagem(QStringLiteral("O órgão %1 não foi importado: o nome de sua pasta na instalação anterior (\"%2\") "
                                     "não é o nome de uma pasta dentro da pasta do programa (não pode ter barras, \"..\" "
                                     "nem unidade de disco).")

@@ -1,5 +1,6 @@
 #include "frmrreorgf.h"
 
+#include "Comprovantes.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
@@ -130,6 +131,7 @@ void frmrreorgf::cmdgravar_Click()
                                  "ou Rgf"));
             return;
         }
+        if (!ConfereComprovantes({txtArquivoComprovacaoREL, txtArquivoComprovacaoRGF})) return;
         // Paths and files are stored together: an empty or unreadable file keeps the row as it was.
         plataforma::db::Transacao t(b);
         b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET CaminhoArquivoComprovacaoRel = ?, "

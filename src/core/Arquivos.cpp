@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -45,33 +44,24 @@ QStringList arquivosQueAtendem(const QString& caminho)
 bool temCuringa(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
 
 // Copies one file through a temporary file renamed over the destination, so a failed copy
-// never leaves a half-written file or destroys the old one.
+// never leaves a half-written file or destroys the old one, and nothing but the whole file ever
+// appears in the destination folder under a name of its own. What an earlier copy of the same
+// name left there when it was killed goes first.
 bool copiaUm(const QString& de, const QString& para, QProgressDialog& progresso)
 {
     QFile entrada(de);
     if (!entrada.open(QIODevice::ReadOnly)) return false;
-    QSaveFile saida(para);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
-    QByteArray bloco;
-    while (!(bloco = entrada.read(1 << 16)).isEmpty()) {
-        if (saida.write(bloco) != bloco.size()) {
-            saida.cancelWriting();
-            return false;
-        }
-        QCoreApplication::processEvents();
-        if (progresso.wasCanceled()) {
-            saida.cancelWriting();
-            return false;
-        }
-    }
-    if (entrada.error() != QFile::NoError) {
-        saida.cancelWriting();
-        return false;
-    }
-    if (!saida.commit()) return false;
-    // The new name must survive a power cut as the content does.
     try {
-        plataforma::sincronizaPasta(QFileInfo(para).absolutePath());
+        plataforma::LimpaTemporarios(QFileInfo(para).absolutePath(), QFileInfo(para).fileName());
+        plataforma::ArquivoNovo saida(para);
+        QByteArray bloco;
+        while (!(bloco = entrada.read(1 << 16)).isEmpty()) {
+            if (saida.arquivo().write(bloco) != bloco.size()) return false;
+            QCoreApplication::processEvents();
+            if (progresso.wasCanceled()) return false;
+        }
+        if (entrada.error() != QFile::NoError) return false;
+        saida.confirma();
     } catch (const plataforma::ErroArquivo&) {
         return false;
     }
@@ -102,6 +92,15 @@ void CentralizaForm(QWidget* janela)
             break;
         }
     plataforma::ui::centralizaEm(janela, referencia);
+}
+
+bool PastaDoOrgaoValida(const QString& pasta)
+{
+    const QString p = pasta.trimmed();
+    if (p.isEmpty() || p == u"." || p == u"..") return false;
+    for (const QChar c : p)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) return false;
+    return true;
 }
 
 bool ExisteArquivo(const QString& caminho)

@@ -5,6 +5,7 @@
 #include "Janelas.h"
 #include "Menus.h"
 #include "Mensagens.h"
+#include "Sobras.h"
 #include "Versao.h"
 #include "VerificacaoBanco.h"
 #include "frmMenu.h"
@@ -93,9 +94,29 @@ bool abreBancoDados(bool& semOrgao)
             encerra();
             return false;
         }
+        // The catalogue may come from another machine or an older installation: a folder name
+        // that reaches outside the program folder is neither opened nor written (a restore's
+        // leftovers included).
+        const QString pasta = e.PastaDados.trimmed().mid(1).chopped(1);
+        if (!PastaDoOrgaoValida(pasta)) {
+            servicos().dialogos().mensagem(
+                QStringLiteral("A pasta de dados do órgão (\"%1\") não é o nome de uma pasta dentro da pasta do "
+                               "programa (não pode ter barras, \"..\" nem unidade de disco). O órgão não foi aberto.")
+                    .arg(pasta),
+                TituloPrograma(), plataforma::Icone::Exclamacao);
+            e.PastaDados.clear();
+            e.PastaOrgao.clear();
+            semOrgao = true;
+            encerra();
+            return false;
+        }
         // A restore that ended between its steps may have left the database only under
         // the name of the copy it keeps aside.
         RecuperaBancoGuardado();
+        // What a step killed half-way left in the program's and the body's folders goes now,
+        // before anything is written there again.
+        LimpaSobras(CaminhoPrograma(QString()));
+        LimpaSobras(CaminhoPrograma(e.PastaDados));
         const QString caminho = plataforma::resolveCaminho(CaminhoPrograma(e.PastaDados + e.NomeBanco));
         try {
             AbreBancoOrgao();

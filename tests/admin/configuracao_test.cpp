@@ -196,11 +196,10 @@ TEST_F(Configuracao, IntegracaoSoPeloBotao)
 
 TEST_F(Configuracao, IntegracaoNuncaFicaForaDeUmaGravacaoQueFalhou)
 {
-    // The filler's row names a receipt that is gone: the save fails, and the switch ticked
-    // for it is not stored either.
-    estado().BancoOrgao.executa(QStringLiteral(
-        "INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, CaminhoArquivoComprovacaoRel) VALUES "
-        "('201203', 'BIA', '/nao/existe/rreo.pdf')"));
+    // The accountant's row cannot be written: the save fails, and the switch ticked for it is
+    // not stored either.
+    estado().BancoOrgao.executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabResponsavelContabilidade "
+                                               "BEGIN SELECT RAISE(ABORT, 'falha forçada'); END"));
     estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = 0"));
     abre();
     preencheTudo();
@@ -388,10 +387,9 @@ TEST_F(Configuracao, PrimeiroEQuintoBimestreEscondemORgfEImportarSoEm201101)
 
 TEST_F(Configuracao, SalvarQueFalhaNaoDizSucessoENadaGrava)
 {
-    // The filler's row still names a receipt that has since been deleted.
-    estado().BancoOrgao.executa(QStringLiteral(
-        "INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, CaminhoArquivoComprovacaoRel) VALUES "
-        "('201203', 'BIA', '/nao/existe/rreo.pdf')"));
+    // The accountant's row cannot be written.
+    estado().BancoOrgao.executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabResponsavelContabilidade "
+                                               "BEGIN SELECT RAISE(ABORT, 'falha forçada'); END"));
     abre();
     preencheTudo();
     clica(janela->cmdAplicarConf);
@@ -594,4 +592,38 @@ TEST_F(Configuracao, UmaCaixaNaoDevolveAJanelaAoPrimeiroTab)
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     EXPECT_EQ(janela->TabConf->currentIndex(), 0);
+}
+
+// A receipt path carried over from another machine names a file that is not here: the save says
+// which, and on "Sim" goes on without it, the path cleared (what was stored before stays); on
+// "Não" nothing is saved and the path stays for the user to fix.
+TEST_F(Configuracao, ComprovanteQueSumiuPerguntaEGravaSemEleComOCaminhoApagado)
+{
+    const QByteArray antigo("%PDF-1.4 guardado antes");
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabResponsavelPreenchimento (BimReferencia, Nome, "
+                                               "CaminhoArquivoComprovacaoRel, ArquivoComprovacaoRel) VALUES "
+                                               "('201203', 'BIA', 'C:\\OUTRA MAQUINA\\rreo.pdf', ?)"),
+                                {antigo});
+    abre();
+    preencheTudo();
+    ASSERT_EQ(janela->txtArquivoComprovacaoREL->text(), QStringLiteral("C:\\OUTRA MAQUINA\\rreo.pdf"));
+    const QString pergunta = QStringLiteral("O arquivo de comprovação não foi encontrado:\rC:\\OUTRA MAQUINA\\rreo.pdf\r\r"
+                                            "Deseja gravar sem ele? O caminho do arquivo será apagado.");
+    dialogos.nao();
+    janela->txtcNome->setText(QStringLiteral("OUTRO"));
+    clica(janela->cmdAplicarConf);
+    EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
+    EXPECT_EQ(janela->txtArquivoComprovacaoREL->text(), QStringLiteral("C:\\OUTRA MAQUINA\\rreo.pdf"));
+    EXPECT_NE(valor(QStringLiteral("SELECT Nome FROM tabResponsavelContabilidade")), QStringLiteral("OUTRO"));
+
+    dialogos.limpa();
+    dialogos.sim();
+    clica(janela->cmdAplicarConf);
+    EXPECT_EQ(dialogos.textos(), (QStringList{pergunta, Sucesso}));
+    EXPECT_TRUE(janela->txtArquivoComprovacaoREL->text().isEmpty());
+    auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT CaminhoArquivoComprovacaoRel, ArquivoComprovacaoRel "
+                                                          "FROM tabResponsavelPreenchimento"));
+    EXPECT_EQ(rs.campo(0).paraTexto(), QString());
+    EXPECT_EQ(rs.campo(1).paraBytes(), antigo);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM tabResponsavelContabilidade")), QStringLiteral("OUTRO"));
 }

@@ -218,3 +218,20 @@ TEST_F(Arquivos, CuringaPontoAsteriscoAtendeTambemNomesSemExtensao)
     EXPECT_EQ(copiados, (QStringList{"LEIAME", "a.rpt"}));
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
+
+// A copy that was killed between writing its temporary file and renaming it left that file in
+// the destination; the next copy of the same name removes it. Nothing else there is touched.
+TEST_F(Arquivos, DestinoGuardaSoArquivosInteirosComSeusNomes)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("destino");
+    escreve(dir.filePath("data0112.lrf"), QByteArray(300000, 'x'));
+    const QStringList sobras{".data0112.lrf.0123456789ab.tmp", ".data0112.lrf.ba9876543210.tmp"};
+    for (const QString& s : sobras) escreve(dir.filePath("destino/" + s), "meio arquivo");
+    escreve(dir.filePath("destino/.outro.lrf.0123456789ab.tmp"), "de outro arquivo");
+    escreve(dir.filePath("destino/notas.tmp"), "do usuário");
+    ASSERT_TRUE(CopiaArquivo(dir.filePath("data0112.lrf"), dir.filePath("destino")));
+    EXPECT_EQ(QDir(dir.filePath("destino")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".outro.lrf.0123456789ab.tmp", "data0112.lrf", "notas.tmp"}));
+    EXPECT_EQ(le(dir.filePath("destino/data0112.lrf")).size(), 300000);
+}

@@ -87,6 +87,61 @@ TEST_F(Inicio, UmOrgaoComBrancosNaPastaEAberto)
     EXPECT_FALSE(encerramento.encerrou());
 }
 
+// A catalogue whose body folder reaches outside the program folder (carried over from another
+// machine, or edited by hand) is refused at start-up with a plain box: the database out there is
+// neither opened nor touched.
+TEST_F(Inicio, PastaDoOrgaoForaDaPastaDoProgramaNaoEAbertaNemTocada)
+{
+    const QString fora = QStringLiteral("FORA-") + QFileInfo(programa.caminho()).fileName();
+    const QString bancoFora = QDir(programa.caminho()).filePath(QStringLiteral("../") + fora + QStringLiteral("/Tuvo.mdb"));
+    for (const QString& pasta : {QStringLiteral("../") + fora, QStringLiteral("AURORA/../../") + fora}) {
+        SCOPED_TRACE(pasta.toStdString());
+        dialogos.limpa();
+        plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb"))).executa(QStringLiteral("DELETE FROM OrgaosCad"));
+        QFile::remove(bancoFora);
+        preparaOrgao(QStringLiteral("P001"), pasta, {}, false);
+        QFile f(bancoFora);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        EXPECT_FALSE(AbreBancoDados());
+        ASSERT_EQ(dialogos.caixas().size(), 1);
+        EXPECT_EQ(dialogos.textos()[0],
+                  QStringLiteral("A pasta de dados do órgão (\"%1\") não é o nome de uma pasta dentro da pasta do "
+                                 "programa (não pode ter barras, \"..\" nem unidade de disco). O órgão não foi aberto.")
+                      .arg(pasta));
+        EXPECT_FALSE(estado().BancoOrgao.aberto());
+        EXPECT_TRUE(estado().PastaDados.isEmpty());
+        EXPECT_TRUE(encerramento.encerrou());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+    }
+    QDir(QFileInfo(bancoFora).absolutePath()).removeRecursively();
+}
+
+// Start-up removes what the program's steps left when they were killed half-way, in the program
+// folder and in the body's, and nothing else.
+TEST_F(Inicio, SobrasDeEtapasInterrompidasSaemNaPartida)
+{
+    preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"), {}, false);
+    const auto cria = [&](const QString& nome) {
+        QFile f(programa.arquivo(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    const QStringList sobras{".data.mdb.0123456789ab.tmp", "AURORA/.tuvoOri.mdb.0123456789ab.tmp",
+                             "AURORA/.tuvoOri.mdb.0123456789ab.tmp-journal", "AURORA/.Anexo03.rpt.fedcba987654.tmp",
+                             "AURORA/export2.mdb", "AURORA/export2.mdb-journal", "AURORA/TUVO2.MDB"};
+    const QStringList ficam{"notas.tmp", "AURORA/.oculto.tmp", "AURORA/export.mdb", "AURORA/relatorio.txt",
+                            "AURORA/copia.mdb-journal"};
+    for (const QString& n : sobras + ficam) cria(n);
+    ASSERT_TRUE(AbreBancoDados());
+    for (const QString& n : sobras) EXPECT_FALSE(QFile::exists(programa.arquivo(n))) << n.toStdString();
+    for (const QString& n : ficam) EXPECT_TRUE(QFile::exists(programa.arquivo(n))) << n.toStdString();
+    EXPECT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
 TEST_F(Inicio, VariosOrgaosSemListaDeOrgaosEncerraSemAvisoDeErro)
 {
     preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"), {}, false);

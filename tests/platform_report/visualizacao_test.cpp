@@ -96,14 +96,22 @@ TEST_F(Visualizacao, ExportarPdfGravaOCaminhoEscolhidoComOMesmoTexto)
     EXPECT_TRUE(dialogos.caixas()[3].texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo ")));
 }
 
+// A definition that loads, of the given version and title.
+void gravaDefinicao(const QString& caminho, int versao, const char* titulo, const char* extra = "")
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral(R"({"versao": %1, "titulo": "%2", "consulta": "SELECT 1 AS a",
+        "colunas": [{"campo": "a", "titulo": "A", "formato": "inteiro"}]%3})")
+                .arg(versao)
+                .arg(QString::fromUtf8(titulo), QString::fromUtf8(extra))
+                .toUtf8());
+}
+
 TEST(AtualizaDefinicoes, CopiaAsQueFaltamEAsMaisNovasEPreservaAsDemais)
 {
     QTemporaryDir modelo, orgao;
-    const auto grava = [](const QString& caminho, int versao, const char* titulo) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral(R"({"versao": %1, "titulo": "%2"})").arg(versao).arg(QString::fromUtf8(titulo)).toUtf8());
-    };
+    const auto grava = [](const QString& caminho, int versao, const char* titulo) { gravaDefinicao(caminho, versao, titulo); };
     grava(modelo.filePath("Anexo02.rpt"), 2, "novo");
     grava(modelo.filePath("Anexo03.rpt"), 1, "modelo");
     grava(modelo.filePath("Anexo1D.rpt"), 1, "modelo");
@@ -123,6 +131,33 @@ TEST(AtualizaDefinicoes, CopiaAsQueFaltamEAsMaisNovasEPreservaAsDemais)
     EXPECT_TRUE(titulo("Anexo1R.rpt").contains(u"do órgão"));
     EXPECT_TRUE(titulo("Anexo1D.rpt").contains(u"modelo"));
     EXPECT_TRUE(AtualizaDefinicoes(modelo.path(), orgao.path()).isEmpty()) << "uma segunda abertura nada copia";
+}
+
+// A body's definition that is valid JSON but does not load is put right at the next opening
+// whatever its version: the template's takes its place and the broken one stays beside it.
+TEST(AtualizaDefinicoes, DefinicaoDoOrgaoQueNaoCarregaEhTrocadaPelaDoModelo)
+{
+    QTemporaryDir modelo, orgao;
+    gravaDefinicao(modelo.filePath("Anexo03.rpt"), 2, "modelo");
+    gravaDefinicao(modelo.filePath("Anexo04.rpt"), 2, "modelo");
+    gravaDefinicao(modelo.filePath("Anexo05.rpt"), 2, "modelo");
+    gravaDefinicao(orgao.filePath("Anexo03.rpt"), 2, "chave desconhecida", R"(, "consultaa": "x")");
+    gravaDefinicao(orgao.filePath("Anexo04.rpt"), 5, "página errada", R"(, "pagina": "deitada")");
+    gravaDefinicao(orgao.filePath("Anexo05.rpt"), 3, "do órgão");
+    const auto texto = [&](const QString& nome) {
+        QFile f(orgao.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(ausente)");
+    };
+    const QString quebrada = texto(QStringLiteral("Anexo04.rpt"));
+    EXPECT_EQ(AtualizaDefinicoes(modelo.path(), orgao.path()), (QStringList{"Anexo03.rpt", "Anexo04.rpt"}));
+    for (const char* nome : {"Anexo03.rpt", "Anexo04.rpt"}) {
+        EXPECT_TRUE(texto(QString::fromLatin1(nome)).contains(u"modelo")) << nome;
+        EXPECT_NO_THROW(DefinicaoRelatorio::le(orgao.filePath(QString::fromLatin1(nome))));
+    }
+    EXPECT_EQ(texto(QStringLiteral("Anexo04.rpt.invalido")), quebrada);
+    EXPECT_TRUE(texto(QStringLiteral("Anexo03.rpt.invalido")).contains(u"chave desconhecida"));
+    EXPECT_TRUE(texto(QStringLiteral("Anexo05.rpt")).contains(u"do órgão")) << "a que carrega fica";
+    EXPECT_TRUE(AtualizaDefinicoes(modelo.path(), orgao.path()).isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <cerrno>
 #include <cstring>
@@ -65,12 +66,18 @@ QString textoDoErro(int codigo)
 
 QByteArray caminhoLocal(const QString& caminho) { return QFile::encodeName(caminho); }
 
-// A name beside `destino` that nothing else uses.
+// A name beside `destino` that nothing else uses. LimpaTemporarios knows the form.
 QString temporarioAoLado(const QString& destino)
 {
     const QFileInfo fi(destino);
     return fi.absoluteDir().filePath(u'.' + fi.fileName() + u'.' +
                                      QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp"));
+}
+
+const QRegularExpression& formaDoTemporario()
+{
+    static const QRegularExpression forma(QStringLiteral("^\\.(.+)\\.[0-9a-f]{12}\\.tmp(-journal|-wal|-shm)?$"));
+    return forma;
 }
 
 #ifndef Q_OS_WIN
@@ -190,6 +197,50 @@ void copiaArquivoDuravel(const QString& origem, const QString& destino)
         QFile::remove(temporario);
         throw;
     }
+}
+
+ArquivoNovo::ArquivoNovo(const QString& destino)
+    : destino_(QFileInfo(destino).absoluteFilePath()), temporario_(temporarioAoLado(destino)), arquivo_(temporario_)
+{
+    if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        falha(arquivo_.error() == QFileDevice::OpenError && !QFileInfo(temporario_).absoluteDir().exists() ? ENOENT : EACCES,
+              QStringLiteral("Não foi possível criar"), temporario_);
+}
+
+ArquivoNovo::~ArquivoNovo()
+{
+    if (confirmado_) return;
+    arquivo_.close();
+    QFile::remove(temporario_);
+}
+
+void ArquivoNovo::confirma()
+{
+    try {
+        TUVO_PONTO_DE_FALHA("arquivo:grava");
+        if (!arquivo_.flush()) falha(ENOSPC, QStringLiteral("Não foi possível gravar"), temporario_);
+        arquivo_.close();
+        if (arquivo_.error() != QFileDevice::NoError) falha(ENOSPC, QStringLiteral("Não foi possível gravar"), temporario_);
+        substituiArquivo(temporario_, destino_);
+        confirmado_ = true;
+    } catch (...) {
+        arquivo_.close();
+        QFile::remove(temporario_);
+        throw;
+    }
+}
+
+QStringList LimpaTemporarios(const QString& pasta, const QString& nome)
+{
+    QStringList removidos;
+    const QDir dir(pasta);
+    if (!dir.exists()) return removidos;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto m = formaDoTemporario().match(fi.fileName());
+        if (!m.hasMatch() || (!nome.isEmpty() && m.captured(1).compare(nome, Qt::CaseInsensitive) != 0)) continue;
+        if (QFile::remove(fi.absoluteFilePath())) removidos << fi.fileName();
+    }
+    return removidos;
 }
 
 void removeArquivo(const QString& caminho)

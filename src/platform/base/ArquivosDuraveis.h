@@ -3,7 +3,9 @@
 // neither and never a mix: the new content is complete on disk before it takes the old one's
 // name in one rename, and the folder is flushed after the rename so the new name survives a
 // power cut too.
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace plataforma {
@@ -40,6 +42,40 @@ void substituiArquivo(const QString& origem, const QString& destino);
 // renamed into place: `destino` is the old file or the complete copy, never part of one.
 // Throws ErroArquivo and leaves no temporary file behind.
 void copiaArquivoDuravel(const QString& origem, const QString& destino);
+
+// A new file written under a temporary name beside its destination ("." + name + "." + twelve
+// hexadecimal digits + ".tmp") and put in the destination's place whole by confirma(): the
+// destination is the old file or the complete new one, never part of one, and no file that looks
+// finished ever appears under another name. Destroyed without confirma() (a failure, an
+// exception), it removes its temporary file.
+class ArquivoNovo {
+public:
+    // Throws ErroArquivo when the temporary file cannot be created.
+    explicit ArquivoNovo(const QString& destino);
+    ~ArquivoNovo();
+    ArquivoNovo(const ArquivoNovo&) = delete;
+    ArquivoNovo& operator=(const ArquivoNovo&) = delete;
+
+    // Where to write the content.
+    QFile& arquivo() { return arquivo_; }
+    const QString& destino() const { return destino_; }
+    // Flushes the content to the disk and renames it over the destination. Throws ErroArquivo
+    // (the destination then untouched, the temporary file removed).
+    void confirma();
+
+private:
+    QString destino_;
+    QString temporario_;
+    QFile arquivo_;
+    bool confirmado_ = false;
+};
+
+// Removes from `pasta` (not below it) the temporary files of ArquivoNovo, copiaArquivoDuravel
+// and testaGravacaoNaPasta that a process killed mid-way left there, with the database journals
+// SQLite may have made beside them; with `nome`, only those of that destination. Files that are
+// not the program's temporaries are never touched. Gives the names removed; one that cannot be
+// removed is left for the next time.
+QStringList LimpaTemporarios(const QString& pasta, const QString& nome = {});
 
 // Removes a file when it is there and flushes its folder. Throws ErroArquivo when it stays
 // (a folder of that name is never removed).

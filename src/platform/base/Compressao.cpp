@@ -1,8 +1,9 @@
 #include "Compressao.h"
 
+#include "ArquivosDuraveis.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -39,20 +40,26 @@ void abreOrigem(QFile& f)
                                             .arg(nativo(origem), f.errorString()));
 }
 
-// The temporary file lives beside the destination; destroying the QSaveFile without a
-// successful commit() removes it.
-void abreDestino(QSaveFile& destino)
+// The new file is written under a temporary name beside the destination and takes its name
+// whole at the end; a failure on the way removes it (ArquivoNovo).
+std::unique_ptr<ArquivoNovo> abreDestino(const QString& destino)
 {
-    if (!destino.open(QIODevice::WriteOnly))
-        throw ErroCompressao(destino.error(), QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                                  .arg(nativo(destino.fileName()), destino.errorString()));
+    try {
+        return std::make_unique<ArquivoNovo>(destino);
+    } catch (const ErroArquivo& e) {
+        throw ErroCompressao(QFileDevice::OpenError, QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                                         .arg(nativo(destino), e.descricao()));
+    }
 }
 
-void conclui(QSaveFile& f)
+void conclui(ArquivoNovo& f)
 {
-    if (!f.commit())
-        throw ErroCompressao(f.error(), QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                            .arg(nativo(f.fileName()), f.errorString()));
+    try {
+        f.confirma();
+    } catch (const ErroArquivo& e) {
+        throw ErroCompressao(QFileDevice::WriteError, QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                                          .arg(nativo(f.destino()), e.descricao()));
+    }
 }
 
 // Owns a z_stream so it is released on every path, exceptions included.
@@ -80,11 +87,12 @@ qint64 leBytes(QFile& f, unsigned char* destino, qint64 maximo)
     return total;
 }
 
-void gravaBytes(QSaveFile& f, const void* dados, qint64 n)
+void gravaBytes(ArquivoNovo& novo, const void* dados, qint64 n)
 {
+    QFile& f = novo.arquivo();
     if (n > 0 && f.write(static_cast<const char*>(dados), n) != n)
         throw ErroCompressao(f.error(), QStringLiteral("Erro ao gravar o arquivo %1: %2")
-                                            .arg(nativo(f.fileName()), f.errorString()));
+                                            .arg(nativo(novo.destino()), f.errorString()));
 }
 
 [[noreturn]] void falhaInterna(const char* onde)
@@ -179,8 +187,8 @@ void comprimeArquivo(const QString& origem, const QString& destino, const Opcoes
 {
     QFile entrada(origem);
     abreOrigem(entrada);
-    QSaveFile saida(destino);
-    abreDestino(saida);
+    const auto novo = abreDestino(destino);
+    ArquivoNovo& saida = *novo;
 
     const int nivel = std::clamp(opcoes.nivel, 1, 12);
     // A part's sizes must fit zlib's 32-bit counters on every platform.
@@ -227,8 +235,8 @@ void expandeArquivo(const QString& origem, const QString& destino)
 {
     QFile entrada(origem);
     abreOrigem(entrada);
-    QSaveFile saida(destino);
-    abreDestino(saida);
+    const auto novo = abreDestino(destino);
+    ArquivoNovo& saida = *novo;
 
     const auto corrompido = [&](int codigo) {
         return ErroCompressao(codigo, QStringLiteral("O arquivo %1 está corrompido ou não é um arquivo compactado.")

@@ -1,12 +1,24 @@
 #include "AtualizaDefinicoes.h"
 
 #include "DefinicaoRelatorio.h"
+#include "platform/base/ArquivosDuraveis.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace plataforma::relatorio {
+
+namespace {
+bool carrega(const QString& caminho)
+{
+    try {
+        DefinicaoRelatorio::le(caminho);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
 
 QStringList AtualizaDefinicoes(const QString& pastaModelo, const QString& pastaOrgao)
 {
@@ -20,16 +32,19 @@ QStringList AtualizaDefinicoes(const QString& pastaModelo, const QString& pastaO
         for (const QString& e : existentes)
             if (e.compare(nome, Qt::CaseInsensitive) == 0) destino = orgao.filePath(e);
         const QString origem = modelo.filePath(nome);
-        if (QFile::exists(destino) &&
-            DefinicaoRelatorio::versaoDoArquivo(destino) >= DefinicaoRelatorio::versaoDoArquivo(origem))
-            continue;
-        QFile entrada(origem);
-        if (!entrada.open(QIODevice::ReadOnly)) continue;
-        // A new file renamed over the old one: never a half-written definition.
-        QSaveFile saida(destino);
-        if (!saida.open(QIODevice::WriteOnly)) continue;
-        saida.write(entrada.readAll());
-        if (saida.commit()) gravados << nome;
+        try {
+            if (QFile::exists(destino) &&
+                DefinicaoRelatorio::versaoDoArquivo(destino) >= DefinicaoRelatorio::versaoDoArquivo(origem)) {
+                if (carrega(destino)) continue;
+                // A definition of the body's own that no longer loads (edited by hand, cut short)
+                // is replaced by the template's; the broken one is kept beside it, renamed.
+                substituiArquivo(destino, destino + QStringLiteral(".invalido"));
+            }
+            // A new file renamed over the old one: never a half-written definition.
+            copiaArquivoDuravel(origem, destino);
+            gravados << nome;
+        } catch (const ErroArquivo&) {
+        }
     }
     return gravados;
 }

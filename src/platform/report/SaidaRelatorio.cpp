@@ -1,11 +1,12 @@
 #include "SaidaRelatorio.h"
 
+#include "platform/base/ArquivosDuraveis.h"
+
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace plataforma::relatorio {
@@ -37,27 +38,26 @@ void GravaPdf(const DocumentoImpresso& documento, const QString& caminho)
 {
     // Written next to the destination and renamed over it, so a failure never leaves half a
     // file where a good one was.
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    try {
+        ArquivoNovo arquivo(caminho);
+        {
+            QPdfWriter pdf(&arquivo.arquivo());
+            pdf.setResolution(int(DocumentoImpresso::UnidadesPorPolegada));
+            pdf.setPageLayout(layoutA4(documento));
+            pdf.setTitle(documento.titulo());
+            pdf.setCreator(QStringLiteral("Tuvo Ruvovi"));
+            QPainter p;
+            if (!p.begin(&pdf))
+                throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF %1.").arg(caminho).toStdString());
+            pinta(documento, pdf, p, 0, std::max(0, documento.numeroPaginas() - 1));
+            p.end();
+        }
+        arquivo.confirma();
+    } catch (const ErroArquivo& e) {
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(caminho, arquivo.errorString())
+                                     .arg(caminho, e.descricao())
                                      .toStdString());
-    {
-        QPdfWriter pdf(&arquivo);
-        pdf.setResolution(int(DocumentoImpresso::UnidadesPorPolegada));
-        pdf.setPageLayout(layoutA4(documento));
-        pdf.setTitle(documento.titulo());
-        pdf.setCreator(QStringLiteral("Tuvo Ruvovi"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF %1.").arg(caminho).toStdString());
-        pinta(documento, pdf, p, 0, std::max(0, documento.numeroPaginas() - 1));
-        p.end();
     }
-    if (!arquivo.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(caminho, arquivo.errorString())
-                                     .toStdString());
 }
 
 void ImprimeEm(const DocumentoImpresso& documento, QPrinter& impressora, int de, int ate)
