@@ -4,41 +4,64 @@
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <openssl/evp.h>
+#include <stdexcept>
 
 namespace {
 const QString Prefixo = QStringLiteral("pbkdf2-sha256");
-constexpr int Iteracoes = 20000;
+int iteracoes_ = IteracoesSenhaPadrao;
 constexpr int TamanhoSal = 16;
 constexpr int TamanhoChave = 32;
 
+// PBKDF2-HMAC-SHA256 by the system's cryptographic library: hundreds of thousands of rounds take
+// a fraction of a second there, where a generic HMAC would keep the user waiting at every login.
 QByteArray deriva(const QString& senha, const QByteArray& sal, int iteracoes)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal, iteracoes,
-                                              TamanhoChave);
+    const QByteArray texto = senha.toUtf8();
+    QByteArray chave(TamanhoChave, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
+                          int(sal.size()), iteracoes, EVP_sha256(), TamanhoChave,
+                          reinterpret_cast<unsigned char*>(chave.data())) != 1)
+        throw std::runtime_error("PBKDF2-SHA256 indisponível");
+    return chave;
+}
+
+// The iterations of a stored form, 0 when it is not one.
+int iteracoesDe(const QString& armazenada)
+{
+    const QStringList partes = armazenada.split(u'$');
+    if (partes.size() != 4 || partes[0] != Prefixo) return 0;
+    bool ok = false;
+    const int iteracoes = partes[1].toInt(&ok);
+    return ok && iteracoes > 0 ? iteracoes : 0;
 }
 }  // namespace
+
+int IteracoesSenha() { return iteracoes_; }
+void DefineIteracoesSenha(int iteracoes) { iteracoes_ = iteracoes; }
+
+bool SenhaPrecisaRecodificar(const QString& armazenada)
+{
+    return !armazenada.isEmpty() && iteracoesDe(armazenada) < iteracoes_;
+}
 
 QString CodificaSenha(const QString& senha)
 {
     if (senha.isEmpty()) return {};
     QByteArray sal(TamanhoSal, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sal.data()), TamanhoSal / 4);
-    return Prefixo + u'$' + QString::number(Iteracoes) + u'$' + QString::fromLatin1(sal.toBase64()) + u'$' +
-           QString::fromLatin1(deriva(senha, sal, Iteracoes).toBase64());
+    return Prefixo + u'$' + QString::number(iteracoes_) + u'$' + QString::fromLatin1(sal.toBase64()) + u'$' +
+           QString::fromLatin1(deriva(senha, sal, iteracoes_).toBase64());
 }
 
 bool SenhaConfere(const QString& senha, const QString& armazenada)
 {
     if (armazenada.isEmpty()) return senha.isEmpty();
+    const int iteracoes = iteracoesDe(armazenada);
+    if (iteracoes == 0) return false;
     const QStringList partes = armazenada.split(u'$');
-    if (partes.size() != 4 || partes[0] != Prefixo) return false;
-    bool ok = false;
-    const int iteracoes = partes[1].toInt(&ok);
-    if (!ok || iteracoes <= 0) return false;
     const auto sal = QByteArray::fromBase64Encoding(partes[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto digest = QByteArray::fromBase64Encoding(partes[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!sal || !digest || (*digest).size() != TamanhoChave) return false;

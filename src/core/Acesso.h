@@ -2,12 +2,22 @@
 // Stored passwords and the permission check that every gated menu command runs.
 #include <QString>
 
-// The stored form of a password: "pbkdf2-sha256$20000$<salt>$<digest>" (salt and digest in
-// standard base64), a fresh random salt on every call. An empty password stays empty.
+// The stored form of a password: "pbkdf2-sha256$<iterations>$<salt>$<digest>" (salt and digest
+// in standard base64), a fresh random salt on every call, IteracoesSenha() iterations. An empty
+// password stays empty.
 QString CodificaSenha(const QString& senha);
 // Whether `senha` is the password whose stored form is `armazenada`: the digest is computed
 // again with the stored salt and iterations. An empty stored form matches only "".
 bool SenhaConfere(const QString& senha, const QString& armazenada);
+// Whether a stored form (not empty) was made with fewer iterations than new digests get: the
+// user's next successful login stores a new digest of the password just typed.
+bool SenhaPrecisaRecodificar(const QString& armazenada);
+
+// The iterations of new digests (current guidance for PBKDF2-SHA256).
+inline constexpr int IteracoesSenhaPadrao = 600000;
+int IteracoesSenha();
+// Tests only: digests that take a tenth of a second each would dominate their run time.
+void DefineIteracoesSenha(int iteracoes);
 
 // Whether the current user may run the operation of `codigo` ("P03"). A refusal shows the
 // "Acesso Negado" box; no current user (or a user or group that no longer exists) is refused

@@ -107,10 +107,14 @@ void Identify::Entra()
         return;
     }
     bool achou = false;
+    QString armazenada;
     try {
         auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Senha FROM tabUsuarios WHERE Username = ?"),
                                                {txtUser->text()});
-        for (; !rs.eof() && !achou; rs.proximo()) achou = SenhaConfere(txtSenha->text(), rs.campo(0).paraTexto());
+        for (; !rs.eof() && !achou; rs.proximo()) {
+            armazenada = rs.campo(0).paraTexto();
+            achou = SenhaConfere(txtSenha->text(), armazenada);
+        }
     } catch (const std::exception& ex) {
         dlg.mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
         return;
@@ -121,6 +125,19 @@ void Identify::Entra()
         txtUser->setFocus();
         return;
     }
+    if (SenhaPrecisaRecodificar(armazenada)) recodificaSenha(armazenada);
     estado().UsuarioAtual = txtUser->text();
     accept();
+}
+
+void Identify::recodificaSenha(const QString& armazenada)
+{
+    // A digest made with fewer iterations than today's is replaced, now that the password is
+    // known. The user is in either way: a database that cannot take the new digest keeps the
+    // old one, and the next login tries again.
+    try {
+        estado().BancoOrgao.executa(QStringLiteral("UPDATE tabUsuarios SET Senha = ? WHERE Username = ? AND Senha = ?"),
+                                    {CodificaSenha(txtSenha->text()), txtUser->text(), armazenada});
+    } catch (const std::exception&) {
+    }
 }

@@ -2,6 +2,7 @@
 // The login window: accepted when a user's name and password matched; the name is then the
 // current user (estado().UsuarioAtual).
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 class QPushButton;
@@ -20,4 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void recodificaSenha(const QString& armazenada);
 };

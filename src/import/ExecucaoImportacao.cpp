@@ -358,6 +358,19 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
     return true;
 }
 
+void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha)
+{
+    // A fixed-width line holds text: a control character (NUL, TAB, a stray CR, ESC…) means the
+    // file is not what its layout says, and would be stored where no window shows it.
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const auto c = static_cast<unsigned char>(linha.at(i));
+        if (c >= 0x20 && c != 0x7F) continue;
+        GravaLogErro(caminhoLog_, QStringLiteral("Linha ") + QString::number(numeroLinha_),
+                     QStringLiteral("caractere de controle (código %1) na posição %2").arg(c).arg(i + 1));
+        falha("caractere de controle na linha");
+    }
+}
+
 Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
@@ -393,6 +406,7 @@ Desfecho ExecucaoImportacao::executa()
                 return Desfecho::Falha;  // nothing written, the deletions undone
             }
             while (!linha.startsWith('9')) {
+                recusaCaractereDeControle(linha);
                 if (!processa(linha)) rejeitou_ = true;
                 linha = leitor.proxima();
                 if (numeroLinha_ < total) ++numeroLinha_;

@@ -48,6 +48,8 @@ private:
     bool existeMovimento() const;
     // False when the line was rejected and logged; throws on a failure of the run.
     bool processa(const QByteArray& linha);
+    // A detail line with a control character is logged with its number and fails the run.
+    void recusaCaractereDeControle(const QByteArray& linha);
 
     ParametrosExecucao p_;
     QString caminhoLog_;

@@ -1,6 +1,8 @@
 #pragma once
 // The main window after a login, driven as a user would: the login window and the
 // annexes-due window are answered when they open.
+#include "SenhasRapidas.h"
+#include "core/Acesso.h"
 #include "core/frmMenu.h"
 #include "support/Interacao.h"
 #include "support/OrgaoDeTeste.h"
@@ -17,6 +19,9 @@ protected:
     {
         OrgaoDeTeste::SetUp();
         estado().InicioConcluido = true;
+        // A login re-makes a digest of fewer iterations than the program's: at the program's
+        // count each would take a noticeable time.
+        DefineIteracoesSenha(IteracoesDeTeste);
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include "SenhasRapidas.h"
 #include "core/Acesso.h"
 #include "support/OrgaoDeTeste.h"
 
@@ -24,7 +25,7 @@ TEST(Senhas, CodificaComSalNovoEConfereComBrancosEAcentos)
     const QString senha = QStringLiteral(" pão 12 ");
     const QString a = CodificaSenha(senha);
     const QString b = CodificaSenha(senha);
-    EXPECT_TRUE(a.startsWith(QStringLiteral("pbkdf2-sha256$20000$")));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(IteracoesDeTeste)));
     EXPECT_NE(a, b);  // a fresh salt each time: equal passwords do not show as equal
     EXPECT_TRUE(SenhaConfere(senha, a));
     EXPECT_TRUE(SenhaConfere(senha, b));
@@ -34,6 +35,25 @@ TEST(Senhas, CodificaComSalNovoEConfereComBrancosEAcentos)
     EXPECT_EQ(CodificaSenha(QString()), QString());
     EXPECT_TRUE(SenhaConfere(QString(), QString()));
     EXPECT_FALSE(SenhaConfere(QStringLiteral("x"), QString()));
+}
+
+// The program makes its digests with 600,000 iterations, and a digest of fewer iterations (the
+// shipped template's 20,000 included) is to be made again.
+TEST(Senhas, OProgramaCodificaComSeiscentasMilIteracoes)
+{
+    ASSERT_EQ(IteracoesSenhaDoPrograma(), 600000);
+    DefineIteracoesSenha(IteracoesSenhaDoPrograma());
+    const QString armazenada = CodificaSenha(QStringLiteral("ADMIN"));
+    const bool confere = SenhaConfere(QStringLiteral("ADMIN"), armazenada);
+    const bool modeloVelho = SenhaPrecisaRecodificar(QStringLiteral(
+        "pbkdf2-sha256$20000$Wx+cOtLoRwyaYfC0x9LjFQ==$+KkFQrjQz3ocAL8oj7ZB85RKl13ZqpeZCBSB5SlrTEM="));
+    const bool novoVelho = SenhaPrecisaRecodificar(armazenada);
+    DefineIteracoesSenha(IteracoesDeTeste);
+    EXPECT_TRUE(armazenada.startsWith(QStringLiteral("pbkdf2-sha256$600000$"))) << armazenada.toStdString();
+    EXPECT_TRUE(confere);
+    EXPECT_TRUE(modeloVelho);
+    EXPECT_FALSE(novoVelho);
+    EXPECT_FALSE(SenhaPrecisaRecodificar(QString()));  // an empty password stays empty
 }
 
 TEST(Permissoes, AcessoLiberadoPelaLista)

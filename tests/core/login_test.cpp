@@ -1,3 +1,4 @@
+#include "SenhasRapidas.h"
 #include "SessaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/Janelas.h"
@@ -56,6 +57,36 @@ TEST_F(Login, SenhaErradaOuNomeComApostrofoNaoEntramEFecharEncerra)
     // Nothing acts without a login.
     janela->item(QStringLiteral("a"), 0)->trigger();
     EXPECT_EQ(dialogos.caixas().size(), 2);
+}
+
+// A digest of fewer iterations than the program's is made again at the user's next successful
+// login, from the password just typed.
+TEST_F(Login, EntradaRefazOResumoDeSenhaDeMenosIteracoes)
+{
+    const auto senhaGuardada = [] {
+        return estado().BancoOrgao.consulta(QStringLiteral("SELECT Senha FROM tabUsuarios WHERE Username = 'ADMIN'"))
+            .campo(0)
+            .paraTexto();
+    };
+    const QString doModelo = senhaGuardada();
+    ASSERT_TRUE(doModelo.startsWith(QStringLiteral("pbkdf2-sha256$20000$")));
+    struct Caso {
+        const char* nome;
+        int iteracoes;
+        bool refeita;
+    };
+    for (const Caso& c : {Caso{"o programa pede menos: fica", IteracoesDeTeste, false},
+                          Caso{"o programa pede mais: refeita", 30000, true}}) {
+        SCOPED_TRACE(c.nome);
+        DefineIteracoesSenha(c.iteracoes);
+        entra();
+        const QString depois = senhaGuardada();
+        EXPECT_EQ(depois != doModelo, c.refeita);
+        EXPECT_TRUE(SenhaConfere(QStringLiteral("ADMIN"), depois));
+        if (c.refeita) EXPECT_TRUE(depois.startsWith(QStringLiteral("pbkdf2-sha256$30000$"))) << depois.toStdString();
+        dialogos.limpa();
+    }
+    DefineIteracoesSenha(IteracoesDeTeste);
 }
 
 TEST_F(Login, CamposEmBrancoSaoRecusadosSemConsulta)

@@ -223,3 +223,40 @@ TEST_F(Execucao, CadaLayoutGravaUmaLinhaValidaDeCadaRegistro)
         EXPECT_EQ(dialogos.respostasPendentes(), 0);
     }
 }
+
+// A detail line holding a control character (other than its line end) is a bad line: it is
+// logged with its number and the run fails as one transaction, nothing of it stored.
+TEST_F(Execucao, LinhaComCaractereDeControleEhLogadaEAExecucaoFalhaInteira)
+{
+    relogio.momento = QDateTime(QDate(2012, 7, 2), QTime(14, 5, 9));
+    const auto linha07 = [](int seq, const QByteArray& orgao) {
+        QByteArray l = linha(220, {{1, QStringLiteral("1")}, {3, QStringLiteral("1")},
+                                   {5, QString::number(seq).rightJustified(14, u'0')}});
+        l.replace(18, orgao.size(), orgao);
+        for (int i = 0; i < 10; ++i) l.replace(68 + 14 * i, 14, centavos(100).toLatin1());
+        return l;
+    };
+    struct Caso {
+        QByteArray orgao;
+        int codigo;
+        int posicao;
+    };
+    const Caso casos[] = {
+        {QByteArray("ANTES\0DEPOIS\x01\x1b[31m", 16), 0, 24}, {"A\tB", 9, 20},     {"A\x1b[31mB", 27, 20},
+        {"A\rB", 13, 20},                                      {"A\x7f" "B", 127, 20},
+    };
+    const QString log = programa.caminho() + QStringLiteral("/DF020712140509.LOG");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        QFile::remove(log);
+        dialogos.limpa();
+        EXPECT_EQ(importa(7, {linha07(1, "CAMARA"), linha07(2, c.orgao), linha07(3, "PREFEITURA")}), Desfecho::Falha);
+        EXPECT_EQ(dialogos.textos(), QStringList{fatal()});
+        EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo07Movimento")).isEmpty());
+        EXPECT_EQ(QString::fromUtf8(leArquivo(log)),
+                  QStringLiteral("[02/07/2012 14:05] - Arquivo : Linha 3 - Erro : caractere de controle (código %1) na "
+                                 "posição %2\r\n")
+                      .arg(c.codigo)
+                      .arg(c.posicao));
+    }
+}

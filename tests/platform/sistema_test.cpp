@@ -43,6 +43,29 @@ TEST(Instancia, TravaDeProcessoQueMorreuNaoImpedeONovo)
     EXPECT_FALSE(nova.outraEmExecucao());
 }
 
+// The default lock belongs to the account (its user id), in the account's runtime folder: an
+// unset or different USER neither shares it with other accounts nor escapes it.
+TEST(Instancia, TravaPadraoEDaContaPeloIdDoUsuario)
+{
+    QTemporaryDir execucao;
+    const QByteArray runtimeAntes = qgetenv("XDG_RUNTIME_DIR"), userAntes = qgetenv("USER");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execucao.path()));
+    qunsetenv("USER");
+    {
+        plataforma::InstanciaQt primeira;
+        EXPECT_FALSE(primeira.outraEmExecucao());
+        EXPECT_EQ(QDir(execucao.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("tuvo-%1.lock").arg(::getuid())});
+        qputenv("USER", "outro");
+        plataforma::InstanciaQt segunda;
+        EXPECT_TRUE(segunda.outraEmExecucao());
+    }
+    for (const auto& [nome, antes] : {std::pair{"XDG_RUNTIME_DIR", runtimeAntes}, std::pair{"USER", userAntes}}) {
+        if (antes.isNull()) qunsetenv(nome);
+        else qputenv(nome, antes);
+    }
+}
+
 TEST(Registro, LeAVersaoGravadaPeloInstaladorParaAMaquina)
 {
     QTemporaryDir dir;

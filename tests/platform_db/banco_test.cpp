@@ -80,9 +80,21 @@ TEST(BancoArquivos, SomenteLeituraLeOQueOutraConexaoGravouERecusaEscrever)
     Banco leitura = Banco::abreSomenteLeitura(caminho);
     escrita.executa("INSERT INTO t VALUES (?)", {*Moeda::deTexto(u"12,34")});
     EXPECT_EQ(leitura.consulta("SELECT Valor FROM t").campo(0).paraMoeda(), *Moeda::deTexto(u"12,34"));
-    for (const char* sql : {"INSERT INTO t VALUES (1)", "DELETE FROM t", "CREATE TABLE u (x)"})
-        EXPECT_EQ(capturaErro([&] { leitura.executa(sql); }).numero() & 0xFF, SQLITE_READONLY) << sql;
+    // Only reading runs: a write, a copy of the database elsewhere, another file attached, a
+    // pragma that sets or a temporary table are refused before they run.
+    const QString copia = dir.filePath("copia.mdb");
+    const QStringList escritas{"INSERT INTO t VALUES (1)", "DELETE FROM t", "CREATE TABLE u (x)",
+                               "CREATE TEMP TABLE u (x)", "PRAGMA user_version = 3", "VACUUM INTO '" + copia + "'",
+                               "ATTACH 'file:" + copia + "?mode=rwc' AS c"};
+    for (const QString& sql : escritas)
+        EXPECT_EQ(capturaErro([&] { leitura.executa(sql); }).numero() & 0xFF, SQLITE_AUTH) << sql.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_EQ(conta(escrita, "SELECT count(*) FROM t"), 1);
+    EXPECT_EQ(conta(escrita, "PRAGMA user_version"), 0);
+    // What only tells is still read.
+    EXPECT_EQ(leitura.consulta("SELECT name FROM pragma_table_info('t')").campo(0).paraTexto(), QStringLiteral("Valor"));
+    EXPECT_EQ(leitura.consulta("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
+                               "SELECT max(i) FROM n").campo(0).paraInteiro(), 3);
     const QString ausente = dir.filePath("outro.mdb");
     EXPECT_EQ(capturaErro([&] { Banco::abreSomenteLeitura(ausente); }).numero(), ErroBanco::ArquivoNaoEncontrado);
     EXPECT_FALSE(QFileInfo::exists(ausente));

@@ -262,3 +262,44 @@ TEST_F(DialogoRelatorios, OutroBimestreDigitadoEhOQueSai)
 }
 
 }  // namespace
+
+// A definition's SQL only reads: a statement that would write the database, copy it elsewhere
+// or attach another file is refused with the report's box before it runs, and nothing is
+// written anywhere.
+TEST_F(DialogoRelatorios, DefinicaoQueEscreveOuCopiaOBancoEhRecusadaENadaGrava)
+{
+    abre(QStringLiteral("P001"));
+    executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia) VALUES (1, '201204')");
+    const QString fora = programa.arquivo(QStringLiteral("copia.db"));
+    const QString linha = QStringLiteral("(SELECT '%1' FROM tabAnexo39Movimento WHERE {selecao} LIMIT 1)").arg(fora);
+    const QStringList consultas{
+        QStringLiteral("VACUUM INTO ") + linha,
+        QStringLiteral("ATTACH ") + linha + QStringLiteral(" AS copia"),
+        QStringLiteral("DELETE FROM tabAnexo39Movimento WHERE {selecao}"),
+        QStringLiteral("UPDATE tabAnexo39Movimento SET idDespesa = 2 WHERE {selecao}"),
+        QStringLiteral("CREATE TEMP TABLE x AS SELECT * FROM tabAnexo39Movimento WHERE {selecao}"),
+    };
+    auto j = dialogo(QStringLiteral("Anexo 39"));
+    for (const QString& consulta : consultas) {
+        SCOPED_TRACE(consulta.toStdString());
+        QFile f(arquivoOrgao(QStringLiteral("Anexo39.rpt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(R"({"versao": 99, "titulo": "Escreve", "formulas": ["for_orgao", "for_periodo"],
+            "tabelas": {"tabAnexo39Movimento": "tabAnexo39Movimento"}, "consulta": "%1",
+            "colunas": [{"campo": "idDespesa", "titulo": "Id", "formato": "inteiro"}]})")
+                    .arg(consulta)
+                    .toUtf8());
+        f.close();
+        dialogos.limpa();
+        pede(*j, QStringLiteral("04/2012"));
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        // SQLite's "not authorized" (its wording depends on where the statement was stopped).
+        EXPECT_TRUE(dialogos.textos()[0].startsWith(
+            QStringLiteral("Erro ao tentar Abrir Relatório.\rOrigem.: SQLite\rNúmero.: 23\rDescrição.: ")))
+            << dialogos.textos()[0].toStdString();
+        EXPECT_FALSE(QFile::exists(fora));
+        EXPECT_TRUE(impressao.saidas.isEmpty());
+    }
+    auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT idDespesa FROM tabAnexo39Movimento"));
+    EXPECT_EQ(rs.campo(0).paraInteiro(), 1);
+}

@@ -8,6 +8,7 @@
 #include "TipoColuna.h"
 #include "platform/base/ArquivosDuraveis.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -133,6 +134,32 @@ void confereColunasMoeda(sqlite3* db, ColunasMoedaPorInstrucao& cache, const QSt
                                 .arg(moeda[i], valores[i].paraTexto()));
 }
 
+// What a connection opened for reading may run: queries and the functions and pragmas that only
+// tell something. Anything else (a write, ATTACH, VACUUM INTO, a pragma that sets, a temporary
+// table) is refused before it runs, so a reader (a report definition's SQL) can neither change
+// the database nor write a copy of it anywhere.
+int autorizaSoLeitura(void*, int acao, const char* a, const char*, const char*, const char*)
+{
+    switch (acao) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA: {
+        // These only describe a table or an index, whatever their argument (a name).
+        static const char* const leituras[] = {"table_info", "table_xinfo", "index_list", "index_info",
+                                               "index_xinfo", "foreign_key_list"};
+        if (!a) return SQLITE_DENY;
+        for (const char* p : leituras)
+            if (qstricmp(a, p) == 0) return SQLITE_OK;
+        return SQLITE_DENY;
+    }
+    default:
+        return SQLITE_DENY;
+    }
+}
+
 void validaAlias(const QString& alias)
 {
     static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -177,6 +204,7 @@ Banco Banco::abreCom(const QString& caminho, Modo modo)
     // Opening is lazy; reading the schema now reports a file that is not a database here
     // rather than at the first query.
     b.consulta(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (leitura) sqlite3_set_authorizer(b.handle(), autorizaSoLeitura, nullptr);
     return b;
 }
 
@@ -377,9 +405,15 @@ void Banco::compactaNoLugar(const QString& trabalho)
 {
     const QString banco = caminho();
     removeArquivo(trabalho);
-    compacta(trabalho);
-    fecha();
-    substituiArquivo(trabalho, banco);
+    try {
+        compacta(trabalho);
+        fecha();
+        substituiArquivo(trabalho, banco);
+    } catch (...) {
+        // A failed step leaves no work copy behind (the database itself is as it was).
+        for (const QString& sobra : {trabalho, trabalho + QStringLiteral("-journal")}) QFile::remove(sobra);
+        throw;
+    }
 }
 
 void Banco::executaScript(const QString& sql) const

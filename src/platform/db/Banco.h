@@ -38,8 +38,10 @@ public:
     // ErroBanco (ArquivoNaoEncontrado, "Arquivo não encontrado: <path>") and is never
     // created; a file that is not a database throws SQLite's error.
     static Banco abre(const QString& caminho);
-    // Opens an existing database file for reading only: any statement that would write
-    // fails. For readers that must never change the file (the report engine).
+    // Opens an existing database file for reading only: only queries run. Any other statement
+    // (a write, ATTACH, VACUUM INTO, a pragma that sets a value) fails with SQLite's "not
+    // authorized" and does nothing. For readers that must never change the file nor copy it
+    // anywhere (the report engine, which runs SQL from definition files).
     static Banco abreSomenteLeitura(const QString& caminho);
     // Creates a new, empty database file. Only for tools that really make a new file: an
     // existing file throws ErroBanco (ArquivoJaExiste) and stays untouched.

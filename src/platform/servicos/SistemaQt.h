@@ -25,11 +25,11 @@ public:
     QDateTime agora() const override;
 };
 
-// A lock file in the user's temporary folder, held from the first question to the end of
-// the process. A lock left by a process that died is taken over.
+// A lock file in the account's runtime folder, held from the first question to the end of the
+// process. A lock left by a process that died is taken over.
 class InstanciaQt : public Instancia {
 public:
-    // `arquivoTrava` empty: "tuvo-<user>.lock" in the temporary folder.
+    // `arquivoTrava` empty: "tuvo-<user id>.lock" in the account's runtime folder.
     explicit InstanciaQt(QString arquivoTrava = {});
     ~InstanciaQt() override;
     bool outraEmExecucao() override;
