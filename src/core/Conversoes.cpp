@@ -1,5 +1,6 @@
 #include "Conversoes.h"
 
+#include "LeituraValor.h"
 #include "Mensagens.h"
 #include "platform/servicos/Servicos.h"
 
@@ -11,12 +12,6 @@
 #include <stdexcept>
 
 namespace {
-// The old platform raised "type mismatch" (13) when a text could not be read as a number.
-Falha falhaConversao(const QString& texto)
-{
-    return Falha{QStringLiteral("Tuvo"), 13, QStringLiteral("Tipo incompatível: '%1'").arg(texto)};
-}
-
 QString hojeTexto() { return plataforma::servicos().relogio().hoje().toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
@@ -46,80 +41,19 @@ bool EhNumerico(const QString& texto)
     return re.match(texto).hasMatch();
 }
 
-std::optional<Moeda> LeValor(const QString& texto)
+Moeda ConverteValor(const QString& texto)
 {
-    if (texto.trimmed().isEmpty()) return Moeda();
-    const bool negativo = texto.contains(u'-');
-    QString inteira, fracao;
-    bool virgula = false;
-    for (QChar c : texto) {
-        if (c.isDigit() && c.unicode() <= '9') {
-            (virgula ? fracao : inteira) += c;
-        } else if (c == u',') {
-            if (virgula) return std::nullopt;
-            virgula = true;
-        }
-        // "." separates digit groups wherever it stands, and everything else is dropped.
-    }
-    if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
-    const auto valor = Moeda::deTexto(QString(inteira + u',' + fracao));
-    if (!valor) return std::nullopt;  // more digits than a money value holds
-    return negativo ? -*valor : *valor;
+    if (const auto valor = LeValor(texto, LeituraValor::Exibicao)) return *valor;
+    MensagemValorIlegivel(texto);
+    return Moeda();
 }
-
-void MensagemValorIlegivel(const QString& texto)
-{
-    MensagemErro(QStringLiteral("Erro ao formatar valor."), falhaConversao(texto));
-}
-
-std::optional<Moeda> LeValorOuAvisa(const QString& texto)
-{
-    const auto valor = LeValor(texto);
-    if (!valor) MensagemValorIlegivel(texto);
-    return valor;
-}
-
-std::optional<Moeda> LeValorCelula(const QVariant& celula)
-{
-    if (!celula.isValid() || celula.isNull()) return Moeda();
-    if (celula.metaType() == QMetaType::fromType<Moeda>()) return celula.value<Moeda>();
-    try {
-        switch (celula.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: return Moeda::deCentavos(celula.toLongLong()) * 100;
-        case QMetaType::Double: return Moeda::deDouble(celula.toDouble());
-        default: return LeValor(celula.toString());
-        }
-    } catch (const std::overflow_error&) {
-        return std::nullopt;
-    }
-}
-
-Moeda ConverteValor(const QString& texto) { return LeValorOuAvisa(texto).value_or(Moeda()); }
 
 QString FormataValor(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return QString();
-    // The text itself, unfiltered: optional sign, digits with thousands points anywhere,
-    // at most one decimal comma.
-    static const QRegularExpression re(QStringLiteral(R"(^([+-]?)\s*(?:R\$\s*)?([0-9.]*)(?:,([0-9]*))?$)"));
-    const auto m = re.match(t);
-    std::optional<Moeda> valor;
-    if (m.hasMatch()) {
-        QString inteira = m.captured(2);
-        inteira.remove(u'.');
-        const QString fracao = m.captured(3);
-        if (!inteira.isEmpty() || !fracao.isEmpty()) valor = Moeda::deTexto(QString(inteira + u',' + fracao));
-        if (valor && m.captured(1) == u"-") valor = -*valor;
-    }
-    if (!valor) {
-        MensagemErro(QStringLiteral("Valor Inválido."), falhaConversao(texto));
-        return QStringLiteral("0,00");
-    }
-    return valor->formatado(2);
+    if (texto.trimmed().isEmpty()) return QString();
+    if (const auto valor = LeValor(texto)) return valor->formatado(2);
+    MensagemValorIlegivel(texto);
+    return texto;
 }
 
 QString FormataData(const QString& texto)

@@ -1,6 +1,7 @@
 #pragma once
 // Money and date conversions, period texts, small text helpers and the keystroke filters
 // used by every entry form.
+#include "LeituraValor.h"
 #include "platform/base/Moeda.h"
 
 #include <QDate>
@@ -11,21 +12,13 @@
 class QLineEdit;
 class QWidget;
 
-// Money typed by a user: digits, "," and "." are kept in their order and read with "," as
-// the decimal separator and "." as the thousands separator; a "-" anywhere makes it negative;
-// an empty or all-blank text is 0. nullopt when the kept characters are no amount ("abc", "-",
-// "1,2,3", more digits than money holds): the caller tells "unreadable" from zero.
-std::optional<Moeda> LeValor(const QString& texto);
-// As LeValor, and an unreadable text shows the box of ConverteValor first.
-std::optional<Moeda> LeValorOuAvisa(const QString& texto);
-// That box: "Erro ao formatar valor." with the text that could not be read.
-void MensagemValorIlegivel(const QString& texto);
-// The amount of a grid cell: a Moeda as it is, an empty cell 0, a number as that amount, text
-// through LeValor (no box).
-std::optional<Moeda> LeValorCelula(const QVariant& celula);
-// LeValorOuAvisa, with 0 for an unreadable text (the box was shown). Use it only where the Parts
-// let an unreadable text count as 0; anything that stores or refuses reads LeValor.
+// The Part's money conversion: the lenient reading of figures shown while typing
+// (LeituraValor::Exibicao); a text that is not money shows the one refusal box and counts 0.
+// Only what is shown reads money this way; whatever is stored or refused reads LeValor.
 Moeda ConverteValor(const QString& texto);
+// A money text shown with two decimals and grouped thousands ("1234,5" -> "1.234,50"); a blank
+// text gives an empty text. A text that is not money (strict reading) shows the refusal box and
+// is given back as it was: it is never turned into "0,00", so the save refuses it in turn.
 QString FormataValor(const QString& texto);
 QString FormataData(const QString& texto);
 // Reads a typed date: day/month/year with "/", "-" or "." between them, a year of two or four

@@ -1,6 +1,7 @@
 #include "GradeTabela.h"
 
 #include "Conversoes.h"
+#include "LeituraValor.h"
 #include "Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"

@@ -9,7 +9,8 @@
 // - Every money column takes the money keys (TeclaValor: "." types ","); `teclas` filters the
 //   other columns.
 // - Before a row is stored every money cell must read as money: one that does not shows the
-//   box of ConverteValor once, gets the cursor, and the row stays pending with what was typed.
+//   money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays pending
+//   with what was typed.
 //   Then the form's `regraLinha`; then, with `avisoChaveRepetida`, a key that the bimester
 //   already holds in another row is refused with that box before any statement runs.
 //

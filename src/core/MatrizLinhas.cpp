@@ -1,6 +1,7 @@
 #include "MatrizLinhas.h"
 
 #include "Conversoes.h"
+#include "LeituraValor.h"
 #include "platform/db/Banco.h"
 #include "platform/db/LinhaConsulta.h"
 #include "platform/db/Recordset.h"

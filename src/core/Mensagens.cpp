@@ -1,6 +1,7 @@
 #include "Mensagens.h"
 
 #include "Janelas.h"
+#include "LeituraValor.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Compressao.h"
 #include "platform/db/ErroBanco.h"
@@ -20,6 +21,8 @@ void restauraPonteiro()
 
 Falha Falha::de(const std::exception& e)
 {
+    if (const auto* v = dynamic_cast<const ValorIlegivel*>(&e))
+        return Falha{v->origem(), v->numero(), v->descricao(), true};
     if (const auto* b = dynamic_cast<const plataforma::db::ErroBanco*>(&e))
         return Falha{b->origem(), b->numero(), b->descricao()};
     if (const auto* a = dynamic_cast<const plataforma::ErroArquivo*>(&e))
@@ -32,6 +35,10 @@ Falha Falha::de(const std::exception& e)
 void MensagemErro(const QString& texto, const Falha& falha)
 {
     restauraPonteiro();
+    if (falha.valorIlegivel) {
+        plataforma::servicos().dialogos().mensagem(falha.descricao, TituloSistema, plataforma::Icone::Exclamacao);
+        return;
+    }
     const QString corpo = texto + u'\r' + QStringLiteral("Origem.: ") + falha.origem + u'\r' +
                           QStringLiteral("Número.: ") + QString::number(falha.numero) + u'\r' +
                           QStringLiteral("Descrição.: ") + falha.descricao;

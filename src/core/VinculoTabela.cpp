@@ -1,6 +1,7 @@
 #include "VinculoTabela.h"
 
 #include "Conversoes.h"
+#include "LeituraValor.h"
 #include "MatrizLinhas.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/TipoColuna.h"
@@ -102,11 +103,7 @@ Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) 
     const QVariant v = celulas(campo.coluna);
     const QString texto = TextoCampo(v);
     switch (tipo(campo)) {
-    case Tipo::Moeda: {
-        const auto m = LeValorCelula(v);
-        if (!m) naoConverte(campo.nome, texto, "um valor monetário");
-        return *m;
-    }
+    case Tipo::Moeda: return LeValorOuFalha(v);
     case Tipo::Data: {
         if (v.typeId() == QMetaType::QDate) return v.toDate();
         if (texto.trimmed().isEmpty()) return Valor();
@@ -124,7 +121,8 @@ Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) 
     case Tipo::Booleano: return v.toBool();
     case Tipo::Real: {
         if (texto.trimmed().isEmpty()) return Valor();
-        const auto m = LeValor(texto);
+        // A number, not an amount: pt-BR, any count of decimals (kept to four).
+        const auto m = Moeda::deTexto(texto);
         if (!m) naoConverte(campo.nome, texto, "um número");
         return Valor(m->paraDouble());
     }

@@ -75,8 +75,8 @@ public:
     void substituiBimestre(const MatrizLinhas& linhas) const;
 
     // A cell converted for its column: text through TrocaApostrofo (and `parte`), money only as
-    // Moeda, a date as a date. Throws plataforma::db::ErroBanco (ConversaoInvalida) when the cell
-    // is not of the column's kind.
+    // Moeda, a date as a date. Throws plataforma::db::ErroBanco when the cell is not of the
+    // column's kind: ValorIlegivel for money that does not read, ConversaoInvalida otherwise.
     plataforma::db::Valor converte(const CampoTabela& campo, const Celulas& celulas) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/frmMenu.h"
 #include "support/DirigeGrade.h"
 #include "support/JanelaReceitaDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -294,7 +295,7 @@ TEST_F(ControleMovimento, NovoBimestreEsperaAJanelaQueRecusaSuaLinha)
     dialogos.sim();
     clica(janela->cmdNovo);
     ASSERT_EQ(dialogos.textos().size(), 2);
-    EXPECT_TRUE(dialogos.textos()[1].startsWith(QStringLiteral("Erro ao formatar valor.")));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[1], QStringLiteral("1,2,3")));
     EXPECT_EQ(situacao(QStringLiteral("201203")), QStringLiteral("<sem linha>"));
     EXPECT_EQ(menu.areaTrabalho()->subWindowList().size(), 1);
 

@@ -6,6 +6,7 @@
 #include "annexes/budget/frmAnexo1D.h"
 #include "annexes/budget/frmAnexo1R.h"
 #include "registries/CadastroBimestral.h"
+#include "support/RecusaDeValor.h"
 
 #include <QPushButton>
 
@@ -79,7 +80,7 @@ TEST_F(EntradaDeValores, ValorIlegivelNaoEGravadoEmNenhumaGrade)
                 EXPECT_TRUE(caixas.isEmpty()) << caixas.join(u'\n').toStdString();
                 EXPECT_EQ(valor, QStringList{QString::fromUtf8(c.valor)});
             } else {
-                recusada(caixas, f.GridReceita, "Erro ao formatar valor.");
+                recusada(caixas, f.GridReceita, "Valor inválido: \"");
                 EXPECT_TRUE(valor.isEmpty());
                 EXPECT_EQ(f.GridReceita->coluna(), 7);
                 EXPECT_EQ(f.GridReceita->texto(7), QString::fromUtf8(c.digitado).replace(u'.', u','));
@@ -101,7 +102,7 @@ TEST_F(EntradaDeValores, ValorIlegivelNaoEGravadoEmNenhumaGrade)
                 EXPECT_TRUE(caixas.isEmpty()) << caixas.join(u'\n').toStdString();
                 EXPECT_EQ(valor, QStringList{QString::fromUtf8(c.valor)});
             } else {
-                recusada(caixas, f.GridDespesas, "Erro ao formatar valor.");
+                recusada(caixas, f.GridDespesas, "Valor inválido: \"");
                 EXPECT_TRUE(valor.isEmpty());
                 EXPECT_EQ(f.GridDespesas->coluna(), 15);
                 EXPECT_EQ(f.GridDespesas->texto(16), QString());   // nothing computed from it
@@ -170,7 +171,7 @@ TEST_F(EntradaDeValores, FecharGravaALinhaPendenteOuFicaAberta)
         clica(c.fechar);
         EXPECT_TRUE(c.janela->isVisible());
         ASSERT_EQ(dialogos.caixas().size(), 1);
-        EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao formatar valor.")));
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("1,2,3")));
         EXPECT_EQ(linhas(c.consulta), antes);
 
         dialogos.limpa();

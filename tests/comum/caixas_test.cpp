@@ -7,6 +7,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -107,6 +108,11 @@ TEST_F(Caixas, SairFormataOControleAtualEDepoisRecalcula)
     EXPECT_EQ(b->text(), QStringLiteral("7"));
     EXPECT_EQ(a->text(), QStringLiteral("99,00"));
     EXPECT_EQ(recalculos, 2);
+    // Three decimals are not money: the box keeps them, for the save to refuse them.
+    digitaNova(a, QStringLiteral("1"));
+    a->setText(QStringLiteral("1.234,567"));
+    outra->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QStringLiteral("1.234,567"));
 
     // An emptied box stays empty, and no box is shown.
     digitaNova(a, QString());
@@ -163,6 +169,29 @@ TEST_F(Caixas, TeclaNaGradeNaoFazDaGradeUmaCaixa)
     b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(a->text(), QStringLiteral("8"));
 }
+// Where the form takes a box as its current control when it gets the focus, a value pasted with
+// the mouse (no key typed) is formatted when the box is left, like a typed one.
+TEST_F(Caixas, AtualAoEntrarFormataOQueFoiColadoAoSair)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    caixas->atualAoEntrar = true;
+    const auto cola = [this](QLineEdit* c, const QString& texto) {
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QApplication::clipboard()->setText(texto);
+        c->paste();
+        outra->setFocus(Qt::TabFocusReason);
+    };
+    digitaNova(b, QStringLiteral("5"));
+    cola(a, QStringLiteral("1234,5"));
+    EXPECT_EQ(caixas->ControleAtual(), a);
+    EXPECT_EQ(a->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(b->text(), QStringLiteral("5,00"));
+    cola(a, QStringLiteral("1.234,567"));
+    EXPECT_EQ(a->text(), QStringLiteral("1.234,567"));   // not money: left for the save to refuse
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
 TEST_F(Caixas, SairFormataAPropriaCaixaOuPoeZero)
 {
     monta(CaixasMoeda::Filtro::Nenhum, CaixasMoeda::AoSair::FormataPropriaOuZero);

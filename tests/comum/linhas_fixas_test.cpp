@@ -7,6 +7,7 @@
 #include "support/TesteComServicos.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
+#include "support/RecusaDeValor.h"
 
 using plataforma::ui::GradeNaoVinculada;
 using Campo = MatrizLinhas::Campo;
@@ -125,9 +126,7 @@ TEST_F(LinhasFixas, TextoQueNaoEDinheiroRecusaALinha)
         EXPECT_EQ(tabela.moeda(2, 2), Moeda());
         EXPECT_EQ(recalculos, 0);
         ASSERT_EQ(dialogos.caixas().size(), 1) << texto.toStdString();
-        EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Erro na Atualização.\rOrigem.: Tuvo\rNúmero.: 13\r"
-                                                             "Descrição.: Tipo incompatível: '%1'")
-                                                  .arg(texto));
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], texto));
         grade->cancelarLinhaPendente();
     }
 }

@@ -1,5 +1,9 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
+#include "core/LeituraValor.h"
+#include "core/Mensagens.h"
+#include "platform/db/ErroBanco.h"
+#include "support/RecusaDeValor.h"
 #include "support/TesteComServicos.h"
 
 #include <QLineEdit>
@@ -26,57 +30,91 @@ TEST_F(Conversoes, ConverteValorLeDigitosVirgulaEPontoESinalEmQualquerLugar)
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 }
 
-TEST_F(Conversoes, ConverteValorIlegivelMostraOErroEDaZero)
+// The one refusal of money that does not read, whatever the path that met it.
+static void confereRecusa(const DialogosRoteirizado& dialogos, const QString& texto)
+{
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], texto));
+}
+
+TEST_F(Conversoes, ConverteValorIlegivelMostraARecusaEDaZero)
 {
     for (const QString& texto : {QStringLiteral("-"), QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
         dialogos.limpa();
         EXPECT_TRUE(ConverteValor(texto).zero());
-        ASSERT_EQ(dialogos.caixas().size(), 1);
-        EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao formatar valor.\rOrigem.: ")))
-            << dialogos.textos()[0].toStdString();
-        EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Mensagem do Sistema"));
+        confereRecusa(dialogos, texto);
     }
 }
 
-// The reader under ConverteValor tells an unreadable text from zero, without a box; its
-// boxed form shows ConverteValor's box once and says it failed.
-TEST_F(Conversoes, LeValorDistingueIlegivelDeZero)
+// What is stored reads pt-BR money exactly: thousands points only where they belong, at most
+// two decimals; nothing is picked out of a text that is not money.
+TEST_F(Conversoes, LeValorEstritoDistingueIlegivelDeZero)
 {
     const std::pair<QString, std::optional<qint64>> casos[] = {
-        {"", 0}, {"  ", 0}, {"0", 0}, {"1.234,56", 12345600}, {"R$ -1.234,56", -12345600},
-        {"99999999999999,99", 999999999999999900}, {"-", std::nullopt}, {"abc", std::nullopt},
-        {"1,2,3", std::nullopt}, {"1,234,56", std::nullopt}, {"999999999999999,99", std::nullopt},
+        {"", 0}, {"  ", 0}, {"0", 0}, {"1.234,56", 12345600}, {" -1.234,56 ", -12345600}, {"1234567,8", 12345678000},
+        {"1.234.567", 12345670000}, {",5", 5000}, {"7,", 70000}, {"-0,05", -500}, {"- 3", -30000},
+        {"99999999999999,99", 999999999999999900},
+        // Not money: the lenient reading would have made digits of each.
+        {"R$ -1.234,56", std::nullopt}, {"1.5", std::nullopt}, {"12.34", std::nullopt}, {"1234.567", std::nullopt},
+        {"1.234,567", std::nullopt}, {"1,234", std::nullopt}, {"12a34", std::nullopt}, {"1 234", std::nullopt},
+        {"12,3,4", std::nullopt}, {"600,000,00", std::nullopt}, {".5", std::nullopt}, {"1.", std::nullopt},
+        {"+5", std::nullopt}, {"-", std::nullopt}, {"--5", std::nullopt}, {"5-", std::nullopt}, {",", std::nullopt},
+        {"999999999999999,99", std::nullopt},
     };
     for (const auto& [texto, esperado] : casos) {
         const auto lido = LeValor(texto);
         EXPECT_EQ(lido.has_value(), esperado.has_value()) << texto.toStdString();
         if (lido && esperado) EXPECT_EQ(lido->dezMilesimos(), *esperado) << texto.toStdString();
     }
+    // A box that must hold an amount: blank is not money.
+    EXPECT_FALSE(LeValor(QStringLiteral(" "), LeituraValor::Estrita, ValorVazio::Ilegivel));
     EXPECT_TRUE(dialogos.caixas().isEmpty());
-    EXPECT_FALSE(LeValorOuAvisa(QStringLiteral("1,2,3")));
+    EXPECT_FALSE(LeValorOuAvisa(QStringLiteral("12,3,4")));
     EXPECT_EQ(LeValorOuAvisa(QStringLiteral("7")), *Moeda::deTexto(u"7"));
-    ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.textos()[0],
-              QStringLiteral("Erro ao formatar valor.\rOrigem.: Tuvo\rNúmero.: 13\rDescrição.: Tipo incompatível: '1,2,3'"));
+    confereRecusa(dialogos, QStringLiteral("12,3,4"));
 
-    // A grid cell: money as it is, numbers as amounts, text read as typed.
-    EXPECT_EQ(LeValorCelula(QVariant::fromValue(*Moeda::deTexto(u"2,5"))), *Moeda::deTexto(u"2,5"));
+    // A grid cell: money as it is (four places kept), numbers as amounts, text read strictly.
+    EXPECT_EQ(LeValorCelula(QVariant::fromValue(*Moeda::deTexto(u"2,5678"))), *Moeda::deTexto(u"2,5678"));
     EXPECT_EQ(LeValorCelula(QVariant(3)), *Moeda::deTexto(u"3"));
+    EXPECT_EQ(LeValorCelula(QVariant(2.25)), *Moeda::deTexto(u"2,25"));
     EXPECT_EQ(LeValorCelula(QVariant()), Moeda());
+    EXPECT_FALSE(LeValorCelula(QVariant(), LeituraValor::Estrita, ValorVazio::Ilegivel));
     EXPECT_FALSE(LeValorCelula(QVariant(QStringLiteral("1,2,3"))));
+    EXPECT_EQ(LeValorCelula(QVariant(QStringLiteral("1.5")), LeituraValor::Exibicao), *Moeda::deTexto(u"15"));
+}
+
+// A save that meets money that does not read fails with ValorIlegivel, and whatever handler
+// reports it shows the refusal, not the technical lines of an error box.
+TEST_F(Conversoes, FalhaDeValorIlegivelMostraARecusaEmQualquerCaixaDeErro)
+{
+    try {
+        LeValorOuFalha(QVariant(QStringLiteral("1.234,567")));
+        FAIL() << "a text with three decimals was read";
+    } catch (const plataforma::db::ErroBanco& e) {
+        EXPECT_EQ(e.numero(), ErroValorIlegivel);
+        MensagemErro(QStringLiteral("Erro ao gravar."), e);
+    }
+    confereRecusa(dialogos, QStringLiteral("1.234,567"));
+    dialogos.limpa();
+    EXPECT_THROW(LeValorOuFalha(QVariant(QStringLiteral(" ")), ValorVazio::Ilegivel), ValorIlegivel);
+    EXPECT_EQ(LeValorOuFalha(QVariant(QStringLiteral(" "))), Moeda());
+    MensagemValorIlegivel(QString());
+    confereRecusa(dialogos, QString());
 }
 
 TEST_F(Conversoes, FormataValor)
 {
     const std::pair<QString, QString> casos[] = {
-        {"1234,5", "1.234,50"}, {"-0,5", "-0,50"}, {"1234567", "1.234.567,00"}, {"   ", ""},
-        {"1.234,567", "1.234,57"}, {"0", "0,00"},
+        {"1234,5", "1.234,50"}, {"-0,5", "-0,50"}, {"1234567", "1.234.567,00"}, {"   ", ""}, {"0", "0,00"},
     };
     for (const auto& [entrada, saida] : casos) EXPECT_EQ(FormataValor(entrada), saida) << entrada.toStdString();
     EXPECT_TRUE(dialogos.caixas().isEmpty());
-    EXPECT_EQ(FormataValor(QStringLiteral("abc")), QStringLiteral("0,00"));
-    ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Valor Inválido.\rOrigem.: ")));
+    // A text that is not money is refused and given back as it was, never as "0,00" or rounded.
+    for (const QString& texto : {QStringLiteral("abc"), QStringLiteral("1.234,567")}) {
+        dialogos.limpa();
+        EXPECT_EQ(FormataValor(texto), texto);
+        confereRecusa(dialogos, texto);
+    }
 }
 
 TEST_F(Conversoes, FormataDataAceitaDe1900EmDianteEDaHojeNoResto)

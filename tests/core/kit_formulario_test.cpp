@@ -11,6 +11,7 @@
 #include "support/Interacao.h"
 #include "support/JanelaReceitaDeTeste.h"
 #include "support/OrgaoDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -266,8 +267,7 @@ TEST_F(KitFormulario, ValorIlegivelRecusaALinhaUmaVez)
             continue;
         }
         ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join('\n').toStdString();
-        EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro ao formatar valor.\rOrigem.: ")) << dialogos.textos()[0].toStdString();
-        EXPECT_TRUE(dialogos.textos()[0].contains(QString::fromUtf8(c.exibe)));
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString::fromUtf8(c.exibe)));
         EXPECT_TRUE(gravadas().isEmpty());
         EXPECT_TRUE(j.grade->linhaPendente());
         EXPECT_EQ(j.grade->linha(), -1);

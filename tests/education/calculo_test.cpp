@@ -1,8 +1,8 @@
 // The computed lines, percentages and limit lines of both layouts, and what the save takes from
 // each campo, run on lines and boxes held in memory.
 #include "EducacaoDeTeste.h"
-#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/education/CalculoEducacao.h"
+#include "core/LeituraValor.h"
 #include "platform/db/ErroBanco.h"
 
 #include <QHash>
@@ -46,7 +46,7 @@ struct Memoria {
         };
     }
     void poe(int campo, int f, const char* valor) { linhas[campo][f] = QVariant::fromValue(*Moeda::deTexto(QString::fromLatin1(valor))); }
-    QString mostra(int campo, int f) const { return comum::MoedaEstrita(linhas[campo][f]).formatado(4); }
+    QString mostra(int campo, int f) const { return LeValorOuFalha(linhas[campo][f], ValorVazio::Ilegivel).formatado(4); }
     double percentual(int campo) const { return linhas[campo][CampoPercentual].toDouble(); }
     void soma() { SomaValores(layout, acesso); }
     void totaliza() { TotalizaColuna(layout, acesso); }

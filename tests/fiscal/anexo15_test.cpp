@@ -66,6 +66,18 @@ TEST_F(Anexo15, DigitarCalculaAsLinhasEARclDaOPercentualEOsLimites)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 
+// The boxes of lines 1 to 11 carry the names "txt1a" … "txt11b", column letter included.
+TEST_F(Anexo15, CaixasDasLinhasTemSeusNomes)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo15 f;
+    for (int n = 1; n <= 11; ++n) {
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txt%1a").arg(n)), f.txta[n]) << n;
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txt%1b").arg(n)), f.txtb[n]) << n;
+    }
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txt13a")), f.txt13a);
+}
+
 TEST_F(Anexo15, GravaDezesseteLinhasEUmaFalhaDeixaAsDeAntes)
 {
     abre(QStringLiteral("G001"), QStringLiteral("201204"));

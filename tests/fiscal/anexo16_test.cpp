@@ -2,6 +2,7 @@
 // load of the bimester's rows by line, the save of 39 rows and its failures, the boxes' keys.
 #include "FiscalDeTeste.h"
 #include "annexes/fiscal/frmAnexo16.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -118,15 +119,13 @@ TEST_F(Anexo16, TextoQueNaoEDinheiroNaoEntraNasContasNemNaGravacao)
     // keep what they showed rather than count it as 0.
     EXPECT_EQ(f.txta(5)->text(), QStringLiteral("abc"));
     EXPECT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos().value(0).startsWith(QStringLiteral("Erro ao formatar valor."))) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().value(0), QStringLiteral("abc"))) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(f.txta(3)->text(), QStringLiteral("100,00"));
     // The other columns are still computed.
     dialogos.limpa();
     clica(f.cmdGravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao tentar Gravar Dados.\r")))
-        << dialogos.textos().at(0).toStdString();
-    EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("abc")));
     EXPECT_EQ(gravadas16(), QStringList{QStringLiteral("2|7|0|0|0")}) << "a gravação desfeita deixa as linhas de antes";
 
     // An emptied box is no amount either.
@@ -139,7 +138,8 @@ TEST_F(Anexo16, TextoQueNaoEDinheiroNaoEntraNasContasNemNaGravacao)
     EXPECT_EQ(f.txta(1)->text(), QStringLiteral("112,00"));
     dialogos.limpa();
     clica(f.cmdGravar);
-    EXPECT_TRUE(dialogos.textos().value(0).startsWith(QStringLiteral("Erro ao tentar Gravar Dados.")));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QString()));
     EXPECT_EQ(gravadas16().size(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "annexes/fiscal/frmAnexo16.h"
 #include "annexes/fiscal/frmAnexo17.h"
 #include "annexes/fiscal/frmAnexo18.h"
+#include "support/RecusaDeValor.h"
 
 #include <QTabWidget>
 
@@ -125,16 +126,14 @@ TEST_F(Anexo18, GravaTrintaETresLinhasOuDizPorQueNao)
     EXPECT_EQ(g.at(31), QStringLiteral("32|70000|7"));
     EXPECT_EQ(gravadas18(QStringLiteral("201203")), QStringList{QStringLiteral("3|7|7")});
 
-    // A text that is no amount fails the save: the error's description alone, rows as before.
+    // A text that is no amount fails the save with the one refusal of money, rows as before.
     dialogos.limpa();
     cola(f.txta(4), QStringLiteral("12x"), f.cmdFechar);
     EXPECT_EQ(f.txta(4)->text(), QStringLiteral("12x"));
     dialogos.limpa();
     clica(f.cmdGravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.textos().at(0), QStringLiteral("Tipo incompatível: '12x'"));
-    EXPECT_EQ(dialogos.caixas().at(0).icone, plataforma::Icone::Nenhum);
-    EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Tuvo"));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("12x")));
     EXPECT_EQ(gravadas18(), g);
 }
 

@@ -131,7 +131,7 @@ const CasoEdicao casosEdicao[] = {
          f.dirige.digitar("12345678901");
      },
      [](FormaDeTeste& f) { EXPECT_EQ(f.grade->texto(1), "1234567890"); }},
-    {"ColarCortaNoTamanhoENaoPassaPeloKeyPress",
+    {"ColarQueNaoCabeERecusadoInteiroENaoPassaPeloKeyPress",
      [](FormaDeTeste& f) {
          colunasComTamanho(f, 10);
          f.em.kp = [](int& k) { if (k == '\'') k = 0; };
@@ -139,10 +139,11 @@ const CasoEdicao casosEdicao[] = {
      [](FormaDeTeste& f) {
          f.dirige.clicar(2, 1);
          f.dirige.digitar("'a");
-         f.dirige.colar("b'cdefghijklm");
+         f.dirige.colar("b'cdefghijklm");   // would pass the limit: refused, never cut
+         f.dirige.colar("b'cdefgh");
      },
      [](FormaDeTeste& f) {
-         EXPECT_EQ(f.grade->texto(1), "ab'cdefghi");
+         EXPECT_EQ(f.grade->texto(1), "ab'cdefgh");
          EXPECT_EQ(f.traco.filter("KP").size(), 2) << "only the two typed keys";
      }},
     {"BotaoNumaColunaQueNaoSeEdita",

@@ -6,6 +6,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/RecusaDeValor.h"
 
 #include <QPushButton>
 
@@ -244,8 +245,7 @@ TEST_F(Anexo03, CelulaVaziaGuardaZeroETextoInvalidoERecusado)
     g.digitar(QStringLiteral("1.234,5"));
     g.enter();
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Valor Inválido.\rOrigem.: Tuvo\rNúmero.: 13\r"
-                                                         "Descrição.: Tipo incompatível: '1,234,5'"));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("1,234,5")));
     EXPECT_NE(f.grid->editorAtual(), nullptr);
     g.esc();
     g.esc();

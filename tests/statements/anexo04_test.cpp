@@ -214,9 +214,7 @@ TEST_F(Anexo04, CaixaEsvaziadaFazAGravacaoFalharSemMudarNada)
     clica(f.cmdgravar);
     EXPECT_EQ(gravadas("Inicial, Atualizada, NoBimestre, ateoBimestre, ateoBimestreAnterior"), antes);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Erro ao TenTar Gravar Dados\rOrigem.: Tuvo\rNúmero.: 13\r"
-                                                         "Descrição.: Tipo incompatível: ''"));
-    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString()));
     EXPECT_EQ(f.MatrizRecPrev.moeda(5, 2), reais("100"));   // what was typed is still there
 }
 
@@ -248,8 +246,7 @@ TEST_F(Anexo04, ValorQueNaoEDinheiroNaGradeRecusaALinha)
     g.digitar(QStringLiteral("12a"));
     clica(f.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Erro na Atualização\rOrigem.: Tuvo\rNúmero.: 13\r"
-                                                         "Descrição.: Tipo incompatível: '12a'"));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("12a")));
     EXPECT_TRUE(f.GridRecPrev->linhaPendente());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo04Movimento")), QStringList{"85"});
     // Closing keeps the window open while the row cannot be taken.
@@ -275,6 +272,7 @@ TEST_F(Anexo04, Ajuda)
 // after "&Fechar" the next opening shows what is stored.
 #include "core/Janelas.h"
 #include "core/SessaoDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

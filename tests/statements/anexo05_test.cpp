@@ -2,6 +2,7 @@
 // lines as the boxes are left, the loading by rank and by line, and the whole-bimester save.
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/frmAnexo05.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -188,8 +189,7 @@ TEST_F(Anexo05, TextoQueNaoEDinheiroContaSeusDigitosMasNaoSeGrava)
     EXPECT_TRUE(dialogos.caixas().isEmpty());
     clica(f.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao Tentar Gravar os Dados\r"))) << dialogos.caixas()[0].texto.toStdString();
-    EXPECT_TRUE(dialogos.caixas()[0].texto.contains(QStringLiteral("'12a'")));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("12a")));
     EXPECT_EQ(gravadas(), antes);
 }
 

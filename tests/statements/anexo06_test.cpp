@@ -4,6 +4,7 @@
 #include "annexes/statements/frmAnexo06.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,8 +234,7 @@ TEST_F(Anexo06, CaixaQueNaoEDinheiroFazAGravacaoFalharSemMudarNada)
     EXPECT_TRUE(dialogos.caixas().isEmpty());
     clica(f.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao tentar gravar dados.\r")))
-        << dialogos.caixas()[0].texto.toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("abc")));
     EXPECT_EQ(gravadas(QStringLiteral("201203")), antes);
     clica(f.cmdAjuda);
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10006}));

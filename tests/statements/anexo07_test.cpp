@@ -6,6 +6,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/RecusaDeValor.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -185,8 +186,7 @@ TEST_F(Anexo07, ValorColadoQueNaoEDinheiroRecusaAInclusaoENomeComApostrofoFicaCo
     dialogos.limpa();   // the sums' conversion box
     EXPECT_FALSE(f.GridAnexo7->gravarLinhaPendente());
     ASSERT_FALSE(dialogos.caixas().isEmpty());
-    EXPECT_TRUE(dialogos.caixas().last().texto.startsWith(QStringLiteral("Erro na Inclusão dados no Anexo\r")))
-        << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().last(), QStringLiteral("12,3,4")));
     EXPECT_TRUE(doBimestre("201204").isEmpty());
     EXPECT_EQ(f.Dados(1).linhas(), 0);
 
@@ -285,6 +285,33 @@ TEST_F(Anexo07, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)
     EXPECT_EQ(doBimestre("201204"), QStringList{"2|1|Anterior|5|5|0"});
     EXPECT_TRUE(doBimestre("201205").isEmpty());
     EXPECT_EQ(doBimestre("201203"), QStringList{"2|1|Anterior|5|5|0"});
+}
+
+// Closing the window with a pending row runs the same row checks as "&Gravar": a row without
+// its body is refused, nothing is stored, and the window stays open.
+TEST_F(Anexo07, FecharComLinhaSemOrgaoRecusaENaoGravaNada)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo07 f;
+    mostra(f);
+    teste::DirigeGrade g(f.GridAnexo7);
+    g.clicar(-1, 4);
+    g.digitar(QStringLiteral("10"));
+    g.tab();
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.caixas().first().texto, QStringLiteral("Informe algum Orgão"));
+    EXPECT_TRUE(doBimestre("201204").isEmpty());
+    EXPECT_TRUE(f.GridAnexo7->linhaPendente());
+
+    // Named, the row is stored as the window closes.
+    dialogos.limpa();
+    g.clicar(-1, 3);
+    g.digitar(QStringLiteral("Secretaria"));
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(doBimestre("201204"), QStringList{"1|1|Secretaria|10|10|0"});
 }
 
 class Anexo07Importacao : public Anexo07 {

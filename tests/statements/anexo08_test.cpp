@@ -2,6 +2,7 @@
 // by rank, the check and recomputation at every key and box left, and the six-line save.
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/frmAnexo08.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -194,8 +195,7 @@ TEST_F(Anexo08, CaixaEsvaziadaNaoSeGravaEOBimestreFicaComoEstava)
     EXPECT_EQ(texto(f, 3, 'a'), QString());
     clica(f.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao Tentar Gravar os Dados\r")))
-        << dialogos.caixas()[0].texto.toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString()));
     EXPECT_EQ(gravadas(), antes);
 }
 

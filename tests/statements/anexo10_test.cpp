@@ -2,6 +2,7 @@
 // liquidated values and the recomputation on leaving a box, and the twelve-line save.
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/frmAnexo10.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -215,8 +216,7 @@ TEST_F(Anexo10, CaixaEsvaziadaNaoSeGrava)
     EXPECT_EQ(t(f, "txt1ace1"), QStringLiteral("0,00"));   // an empty box counts 0 in the sums
     clica(f.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao Tentar Gravar Dados\r")))
-        << dialogos.caixas()[0].texto.toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString()));
     EXPECT_EQ(gravadas(), antes);
 }
 }  // namespace

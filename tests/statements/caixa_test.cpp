@@ -6,6 +6,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/RecusaDeValor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -193,8 +194,7 @@ TEST_P(CaixaAmbos, ValorColadoQueNaoEDinheiroRecusaAInclusaoEApostrofoColadoFica
     dialogos.limpa();   // the conversion box of the computed column, where there is one
     EXPECT_FALSE(f->GridVinc->gravarLinhaPendente());
     ASSERT_FALSE(dialogos.caixas().isEmpty());
-    EXPECT_TRUE(dialogos.caixas().last().texto.startsWith(QStringLiteral("Erro na Inclusão dados no Anexo\r")))
-        << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().last(), QStringLiteral("12,3,4")));
     EXPECT_TRUE(doBimestre("201204").isEmpty());
     EXPECT_EQ(f->DadosVinc().linhas(), 0);
 
@@ -263,8 +263,11 @@ TEST_P(CaixaAmbos, GravarQueFalhaGuardaALinhaAntigaENaoConfirmaAsGrades)
         }
         clica(f->cmdgravar);
         ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
-        EXPECT_TRUE(dialogos.caixas().first().texto.startsWith(QStringLiteral("Erro ao tentar gravar dados.\r")))
-            << dialogos.caixas().first().texto.toStdString();
+        if (ilegivel)
+            EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().first(), QStringLiteral("12,3,4")));
+        else
+            EXPECT_TRUE(dialogos.caixas().first().texto.startsWith(QStringLiteral("Erro ao tentar gravar dados.\r")))
+                << dialogos.caixas().first().texto.toStdString();
         EXPECT_EQ(doBimestre("201204"), QStringList{"1|3|RPPS"});
         EXPECT_TRUE(f->GridVinc->linhaPendente());
     }

@@ -2,6 +2,7 @@
 // Reading grid cells of the budget windows: a cell holds typed text, text the rules wrote, or
 // a value loaded from the database (money as Moeda).
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "platform/base/Moeda.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "CaixasMoeda.h"
 
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ QWidget* CaixasMoeda::controleDe(QWidget* alvo) const
 void CaixasMoeda::FormataCaixa(QLineEdit* caixa)
 {
     if (!caixa) return;
-    if (const auto m = Moeda::deTexto(caixa->text())) caixa->setText(m->formatado(2));
+    if (const auto m = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel)) caixa->setText(m->formatado(2));
 }
 
 void CaixasMoeda::FormataControleAtual()
@@ -139,6 +140,7 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::FocusIn:
         if (contem(w)) {
             auto* caixa = static_cast<QLineEdit*>(w);
+            if (atualAoEntrar) atual_ = caixa;
             if (semSelecao_.contains(caixa)) {
                 // The line edit selects its text itself when tabbed into: undo that once it has.
                 QTimer::singleShot(0, caixa, [caixa] { caixa->deselect(); });
@@ -157,7 +159,7 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         if (aoSair_ == AoSair::FormataControleAtual) FormataControleAtual();
         else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(caixa);
         else if (aoSair_ == AoSair::FormataPropriaOuZero) {
-            const auto m = Moeda::deTexto(caixa->text());
+            const auto m = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
             caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
         }
         deixada_ = caixa;

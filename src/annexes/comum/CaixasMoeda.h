@@ -1,10 +1,12 @@
 #pragma once
 // The money text boxes of a statement form. Each box shows one money value of one line and
 // starts with "0,00", aligned right; getting the focus selects its whole text. The form sees
-// every key typed in any of its controls before the control does: the control becomes the
-// form's current control (`ControleAtual`) and, when it is a text box, the key goes through
-// the form's filter. Leaving a box formats a text (that of `ControleAtual`, or the box's own)
-// as money with two decimals and then runs the form's recompute.
+// every key typed in any of its controls before the control does: the control becomes the form's
+// current control (`ControleAtual`) and, when it is a text box, the key goes through the form's
+// filter; where the form's rules say so (`atualAoEntrar`) a box also becomes the current control
+// when it gets the focus. Leaving a box formats a text (that of `ControleAtual`, or the box's own)
+// as money with two decimals and then runs the form's recompute; a text that is not money (strict
+// reading: at most two decimals) is left as it is, and every save refuses it.
 #include "platform/base/Moeda.h"
 
 #include <QObject>
@@ -38,6 +40,9 @@ public:
     CaixasMoeda(QWidget* janela, Filtro filtro, AoSair aoSair);
     ~CaixasMoeda() override;
 
+    // A box that gets the focus becomes the current control, as a typed key makes it (so a value
+    // pasted with the mouse is formatted when the box is left). Off: only keys do.
+    bool atualAoEntrar = false;
     // Run after a box was left and formatted (the form's recompute); may be empty. While it
     // runs, CaixaDeixada() is the box being left.
     std::function<void()> recalcula;
@@ -59,16 +64,16 @@ public:
     void adiciona(QLineEdit* caixa, bool selecionaAoEntrar = true);
     bool contem(const QObject* controle) const;
 
-    // The control in which a key was last typed on the form (a grid counts as one control);
-    // null before the first key.
+    // The control in which a key was last typed on the form (a grid counts as one control), or,
+    // with `atualAoEntrar`, the box that got the focus after it; null before either.
     QWidget* ControleAtual() const { return atual_; }
     // Makes `controle` the current control without a key (a click on the form's own surface).
     void setControleAtual(QWidget* controle) { atual_ = controle; }
     // The box being left, while `recalcula` runs; null otherwise.
     QLineEdit* CaixaDeixada() const { return deixada_; }
     // Shows the text of ControleAtual as money with two decimals ("1234,5" -> "1.234,50").
-    // When there is no current control, it is not a text box, or its text is not a number
-    // (an empty text included), nothing changes and nothing is shown.
+    // When there is no current control, it is not a text box, or its text is not money
+    // (an empty text and "1,234" included), nothing changes and nothing is shown.
     void FormataControleAtual();
     // The same for one box.
     static void FormataCaixa(QLineEdit* caixa);
@@ -97,9 +102,9 @@ private:
 // is shown): "0,00", aligned right, in a sunken frame like a box.
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai);
 
-// What a money box or label shows, and the money value of it as the totals read it
+// What a money box or label shows, and the money value of it as the totals shown read it
 // (ConverteValor: the digits, commas and points of the text; an unreadable text shows the
-// conversion's box and counts 0).
+// refusal box and counts 0). A save reads the boxes strictly (MoedaDaCaixa).
 QString TextoDe(const QWidget* controle);
 Moeda ValorDe(const QWidget* controle);
 // Shows a value with two decimals ("1.234,50") in a box or a label.

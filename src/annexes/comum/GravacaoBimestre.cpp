@@ -1,7 +1,7 @@
 #include "GravacaoBimestre.h"
 
 #include "CaixasMoeda.h"
-#include "LeituraMoeda.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
@@ -28,7 +28,7 @@ void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& 
     t.confirma();
 }
 
-Moeda MoedaDaCaixa(const QWidget* caixa) { return MoedaEstrita(TextoDe(caixa)); }
+Moeda MoedaDaCaixa(const QWidget* caixa) { return LeValorOuFalha(TextoDe(caixa), ValorVazio::Ilegivel); }
 
 bool GravaInformando(const std::function<void()>& grava, const QString& textoErro, const QString& textoSucesso)
 {

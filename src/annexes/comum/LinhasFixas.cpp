@@ -1,6 +1,6 @@
 #include "LinhasFixas.h"
 
-#include "LeituraMoeda.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
@@ -17,7 +17,7 @@ void CopiaLinha(const BufferLinha& b, MatrizLinhas& tabela, int linha, const QLi
     QList<QVariant> novos;
     for (int c = 1; c <= tabela.campos(); ++c) {
         const QVariant v = b.valor(c);
-        novos.append(colunasValor.contains(c) ? QVariant::fromValue(MoedaEstrita(v)) : v);
+        novos.append(colunasValor.contains(c) ? QVariant::fromValue(LeValorOuFalha(v, ValorVazio::Ilegivel)) : v);
     }
     for (int f = 0; f < novos.size(); ++f) {
         if (colunasValor.contains(f + 1)) tabela.setMoeda(linha, f, novos[f].value<Moeda>());

@@ -1,9 +1,8 @@
 #include "CalculoEducacao.h"
 
-#include "annexes/comum/LeituraMoeda.h"
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 
-using comum::MoedaEstrita;
 using plataforma::db::Valor;
 
 namespace educacao {
@@ -21,7 +20,7 @@ double percentualDaCelula(const QVariant& valor)
     case QMetaType::LongLong:
         return valor.toDouble();
     default:
-        return MoedaEstrita(valor).paraDouble();
+        return LeValorOuFalha(valor, ValorVazio::Ilegivel).paraDouble();
     }
 }
 
@@ -37,18 +36,18 @@ void SomaValores(const LayoutEducacao& layout, const LinhasECaixas& l)
 {
     for (int coluna = CampoInicial; coluna <= CampoRpnp; ++coluna)
         comum::AplicaFormulas(
-            layout.formulas, [&](int campo) { return MoedaEstrita(l.valor(campo, coluna)); },
+            layout.formulas, [&](int campo) { return LeValorOuFalha(l.valor(campo, coluna), ValorVazio::Ilegivel); },
             [&](int campo, Moeda v) { l.setValor(campo, coluna, QVariant::fromValue(v)); });
     for (const GradeEducacao& g : layout.grades) {
         if (!g.percentual) continue;
         for (int campo = g.primeiroCampo; campo <= g.ultimoCampo(); ++campo)
             l.setValor(campo, CampoPercentual,
-                       PercentualDaLinha(MoedaEstrita(l.valor(campo, CampoAtualizada)),
-                                         MoedaEstrita(l.valor(campo, CampoAteoBimestre)),
-                                         MoedaEstrita(l.valor(campo, CampoRpnp))));
+                       PercentualDaLinha(LeValorOuFalha(l.valor(campo, CampoAtualizada), ValorVazio::Ilegivel),
+                                         LeValorOuFalha(l.valor(campo, CampoAteoBimestre), ValorVazio::Ilegivel),
+                                         LeValorOuFalha(l.valor(campo, CampoRpnp), ValorVazio::Ilegivel)));
     }
     l.setTexto(layout.caixaResultadoFundeb,
-               MoedaEstrita(l.valor(layout.campoResultadoFundeb, CampoAteoBimestre)).formatado(2));
+               LeValorOuFalha(l.valor(layout.campoResultadoFundeb, CampoAteoBimestre), ValorVazio::Ilegivel).formatado(2));
 }
 
 void TotalizaColuna(const LayoutEducacao& layout, const LinhasECaixas& l)
@@ -57,12 +56,12 @@ void TotalizaColuna(const LayoutEducacao& layout, const LinhasECaixas& l)
         Moeda soma;
         for (const TermoTotal& t : p.termos) {
             // A box is read back from its text, so a total that uses another takes it as shown.
-            const Moeda v = t.caixa.isEmpty() ? MoedaEstrita(l.valor(t.campo, CampoAteoBimestre))
+            const Moeda v = t.caixa.isEmpty() ? LeValorOuFalha(l.valor(t.campo, CampoAteoBimestre), ValorVazio::Ilegivel)
                                               : ConverteValor(l.texto(t.caixa));
             soma += t.sinal < 0 ? -v : v;
         }
         if (p.divisor != 0) {
-            const Moeda base = MoedaEstrita(l.valor(p.divisor, CampoAteoBimestre));
+            const Moeda base = LeValorOuFalha(l.valor(p.divisor, CampoAteoBimestre), ValorVazio::Ilegivel);
             soma = base.zero() ? Moeda() : Moeda::deDouble(soma.paraDouble() / base.paraDouble() * 100.0);
         }
         l.setTexto(p.alvo, soma.formatado(2));
@@ -73,13 +72,13 @@ QList<Valor> ValoresGravados(const LayoutEducacao& layout, const LinhasECaixas& 
 {
     QList<Valor> v;
     if (layout.gradeDoCampo(campo)) {
-        for (int c = CampoInicial; c <= CampoRpnp; ++c) v << MoedaEstrita(l.valor(campo, c));
+        for (int c = CampoInicial; c <= CampoRpnp; ++c) v << LeValorOuFalha(l.valor(campo, c), ValorVazio::Ilegivel);
         v << Valor(percentualDaCelula(l.valor(campo, CampoPercentual)));
         return v;
     }
     v = {Moeda(), Moeda(), Moeda(), Moeda(), Moeda(), Valor(0.0)};
     for (const CaixaEducacao& c : layout.caixas)
-        if (c.campo == campo) v[c.valor - CampoInicial] = MoedaEstrita(l.texto(c.nome));
+        if (c.campo == campo) v[c.valor - CampoInicial] = LeValorOuFalha(l.texto(c.nome), ValorVazio::Ilegivel);
     return v;
 }
 

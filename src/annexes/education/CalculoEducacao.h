@@ -16,7 +16,7 @@ namespace educacao {
 
 // What the computations reach: a field (CampoLinha) of the line that shows a campo in a grid,
 // and the text of a box. Each throws when there is no such line or box. Cells and boxes are
-// read as money strictly (comum::MoedaEstrita): an unreadable one stops the computation or the
+// read as money strictly (LeValorOuFalha): an unreadable one stops the computation or the
 // save, it never counts 0.
 struct LinhasECaixas {
     std::function<QVariant(int campo, int campoLinha)> valor;

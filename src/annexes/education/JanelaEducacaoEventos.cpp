@@ -5,10 +5,10 @@
 #include "PreenchimentoAnexo1.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
-#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/LinhasFixas.h"
 #include "core/Conversoes.h"
 #include "core/Janelas.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "core/Somas.h"
 #include "platform/servicos/Servicos.h"
@@ -125,14 +125,14 @@ void JanelaEducacao::aposEditar(int i, int coluna)
     try {
         if (d.zeraVaziaAntes && coluna > 2 && celulaVazia(g->valor(coluna))) g->setValor(coluna, dinheiro(Moeda()));
         // The amount to date: the bimester's own plus the line's earlier bimesters as stored.
-        Moeda ate = comum::MoedaEstrita(g->valor(5));
+        Moeda ate = LeValorOuFalha(g->valor(5), ValorVazio::Ilegivel);
         if (!primeiro)
             ate += SomaBimestresAnteriores(contexto(), g->valor(9).toString(), QStringLiteral("0"), QStringLiteral("11"));
         g->setValor(6, dinheiro(ate));
         if (!d.zeraVaziaAntes && coluna >= 4 && celulaVazia(g->valor(coluna))) g->setValor(coluna, dinheiro(Moeda()));
 
         if (d.aposEdicao == AposEdicao::DespesaConfere && coluna == 6 &&
-            comum::MoedaEstrita(g->valor(6)) > comum::MoedaEstrita(g->valor(4))) {
+            LeValorOuFalha(g->valor(6), ValorVazio::Ilegivel) > LeValorOuFalha(g->valor(4), ValorVazio::Ilegivel)) {
             plataforma::servicos().dialogos().mensagem(QStringLiteral("Valor Acumulado não pode ser maior que o Previsto"),
                                                        TituloPrograma(), plataforma::Icone::Nenhum);
             g->setValor(6, dinheiro(Moeda()));
@@ -140,10 +140,11 @@ void JanelaEducacao::aposEditar(int i, int coluna)
 
         if (d.aposEdicao == AposEdicao::Percentual) {
             if (coluna > 2) g->gravarLinhaPendente();
-            const Moeda atualizada = comum::MoedaEstrita(g->valor(4));
+            const Moeda atualizada = LeValorOuFalha(g->valor(4), ValorVazio::Ilegivel);
             if (!atualizada.zero()) {
-                const double p = (comum::MoedaEstrita(g->valor(7)) + comum::MoedaEstrita(g->valor(6))).paraDouble() * 100.0 /
-                                 atualizada.paraDouble();
+                const Moeda parte =
+                    LeValorOuFalha(g->valor(7), ValorVazio::Ilegivel) + LeValorOuFalha(g->valor(6), ValorVazio::Ilegivel);
+                const double p = parte.paraDouble() * 100.0 / atualizada.paraDouble();
                 g->setValor(8, Moeda::deDouble(p).arredondado(2).paraDouble());
             }
             return;
@@ -182,7 +183,7 @@ void JanelaEducacao::saiDaCaixa(QLineEdit* caixa)
 {
     // Text pasted into a box is not filtered: what does not read as money shows "0,00", so the
     // statement never holds a value that is not a number.
-    const auto valor = Moeda::deTexto(caixa->text().trimmed());
+    const auto valor = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
     const QString texto = valor ? valor->formatado(2) : QStringLiteral("0,00");
     caixa->setText(texto);
     const CaixaEducacao* d = layout_.caixa(caixa->objectName());

@@ -5,10 +5,10 @@
 #include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
-#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/RotuloValor.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
@@ -53,8 +53,6 @@ const char* const Legendas15[17] = {
     "LIMITE PRUDENCIAL (parágrafo único do art. 22 da LRF) - <%>",
 };
 
-// The amount a text shows, without a box: nullopt when it holds none.
-std::optional<Moeda> valorDe(const QString& texto) { return LeValor(texto); }
 
 RotuloValor* rotuloValor(const char* nome, QWidget* pai)
 {
@@ -137,7 +135,7 @@ void frmAnexo15::montaJanela()
         }
         g->addWidget(l, n + 1, 0);
         for (int c = 0; c < 2; ++c) {
-            const QString nome = QStringLiteral("txt%1%2").arg(n).arg(c == 0 ? u'a' : u'b');
+            const QString nome = QStringLiteral("txt%1%2").arg(n).arg(QChar(c == 0 ? u'a' : u'b'));
             // Lines 1 and 5 are totals; lines 10 and 11 do not select their text on entry.
             QLineEdit* caixa = n == 1 || n == 5 ? caixas_->criaCalculada(nome, pessoal) : caixas_->cria(nome, pessoal, n <= 9);
             caixa->setFixedWidth(plataforma::ui::twipsParaPixels(LarguraValor, pessoal));
@@ -241,7 +239,7 @@ void frmAnexo15::aoSair(QLineEdit* caixa)
         CalculaRcl();
         return;
     }
-    const auto v = Moeda::deTexto(caixa->text());
+    const auto v = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
     caixa->setText(v ? v->formatado(2) : QStringLiteral("0,00"));
     for (int c = 0; c < 2; ++c) {
         QLineEdit** col = c == 0 ? txta : txtb;
@@ -257,7 +255,7 @@ void frmAnexo15::soma(int coluna, int alvo, int primeira, int ultima)
     QLineEdit** col = coluna == 0 ? txta : txtb;
     Moeda total;
     for (int n = primeira; n <= ultima; ++n) {
-        const auto v = valorDe(col[n]->text());
+        const auto v = LeValor(col[n]->text());
         if (!v) return;
         total += *v;
     }
@@ -267,7 +265,7 @@ void frmAnexo15::soma(int coluna, int alvo, int primeira, int ultima)
 void frmAnexo15::linha12(int coluna)
 {
     QLineEdit** col = coluna == 0 ? txta : txtb;
-    const auto bruta = valorDe(col[1]->text()), naoComputadas = valorDe(col[5]->text());
+    const auto bruta = LeValor(col[1]->text()), naoComputadas = LeValor(col[5]->text());
     if (!bruta || !naoComputadas) return;
     (coluna == 0 ? labTotal_A : labTotal_RP)->setText((*bruta - *naoComputadas).formatado(2));
 }
@@ -276,8 +274,8 @@ void frmAnexo15::aoMudarLinha12()
 {
     // The total and the percentage follow line 12 only once the RCL computation has given the
     // percentage a value.
-    const auto percentual = valorDe(labTotal_B->text()), rcl = valorDe(txt13a->text());
-    const auto a = valorDe(labTotal_A->text()), rp = valorDe(labTotal_RP->text());
+    const auto percentual = LeValor(labTotal_B->text()), rcl = LeValor(txt13a->text());
+    const auto a = LeValor(labTotal_A->text()), rp = LeValor(labTotal_RP->text());
     if (!percentual || percentual->zero() || !rcl || rcl->zero() || !a || !rp) return;
     try {
         labTotal_B->setText(comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
@@ -302,7 +300,7 @@ void frmAnexo15::CalculaRcl()
     if (!rcl || rcl->zero()) return;
     plataforma::ui::Ampulheta ampulheta;
     try {
-        const auto a = valorDe(labTotal_A->text()), rp = valorDe(labTotal_RP->text());
+        const auto a = LeValor(labTotal_A->text()), rp = LeValor(labTotal_RP->text());
         if (a && rp) {
             lbltotalDTP->setText((*a + *rp).formatado(2));
             labTotal_B->setText(comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
@@ -361,7 +359,7 @@ void frmAnexo15::Gravar()
 {
     try {
         plataforma::ui::Ampulheta ampulheta;
-        const auto texto = [](const QString& t) { return Valor(comum::MoedaEstrita(t)); };
+        const auto texto = [](const QString& t) { return Valor(LeValorOuFalha(t, ValorVazio::Ilegivel)); };
         comum::GravaBimestre(
             contexto().BancoOrgao,
             {QStringLiteral("tabAnexo15Movimento"),
@@ -370,15 +368,10 @@ void frmAnexo15::Gravar()
                 const int n = k + 1;
                 if (n <= 11) return {n, texto(txta[n]->text()), texto(txtb[n]->text())};
                 if (n == 12) return {n, texto(labTotal_A->text()), texto(labTotal_RP->text())};
-                // From line 13 on a single value; the RCL as the money reader takes it, never the
-                // text as typed.
+                // From line 13 on a single value.
                 switch (n) {
                 case 13: return {n, texto(lbltotalDTP->text()), Valor()};
-                case 14: {
-                    const auto rcl = LeValor(txt13a->text());
-                    if (!rcl) return {n, texto(txt13a->text()), Valor()};   // fails with the text
-                    return {n, *rcl, Valor()};
-                }
+                case 14: return {n, Valor(LeValorOuFalha(txt13a->text())), Valor()};
                 case 15: return {n, texto(labTotal_B->text()), Valor()};
                 case 16: return {n, texto(labTotal_C->text()), Valor()};
                 default: return {n, texto(labTotal_D->text()), Valor()};

@@ -15,6 +15,8 @@ constexpr int LinhaRcl = 8;
 JanelaAnexo17::JanelaAnexo17(QWidget* pai, const QString& variante)
     : Demonstrativo(pai, QStringLiteral("anexo17"), variante)
 {
+    // The quadrimester window takes a box as its current control when the box gets the focus.
+    caixas()->atualAoEntrar = variante.isEmpty();
     // A double click on a tab takes the keyboard to the tab's first typed box.
     connect(SSTab1, &QTabWidget::tabBarDoubleClicked, this, [this](int aba) {
         if (aba < 0) return;

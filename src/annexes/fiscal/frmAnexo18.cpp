@@ -2,6 +2,7 @@
 
 #include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/CalculoFiscal.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/ui/Controles.h"
 
@@ -53,6 +54,9 @@ void frmAnexo18::Gravar()
     try {
         plataforma::ui::Ampulheta a;
         gravaLinhas();
+    } catch (const ValorIlegivel& v) {
+        MensagemValorIlegivel(v.texto());
+        return;
     } catch (const std::exception& e) {
         // The statement's own plain box: the error's description alone.
         Aviso(Falha::de(e).descricao);

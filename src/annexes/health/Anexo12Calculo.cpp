@@ -2,7 +2,7 @@
 #include "PercentuaisSaude.h"
 #include "annexes/comum/Formulas.h"
 #include "annexes/comum/GravacaoBimestre.h"
-#include "annexes/comum/LeituraMoeda.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "frmAnexo12.h"
 #include "platform/db/ErroBanco.h"
@@ -96,7 +96,7 @@ void frmAnexo12::somavalor()
         // revenue: only while that revenue is above zero.
         const Moeda receitaLiquida = MatrizRecSaude.moeda(1, Realizado);
         if (receitaLiquida > Moeda()) {
-            const Moeda cancelados = comum::MoedaEstrita(txtrpb->text());
+            const Moeda cancelados = LeValorOuFalha(txtrpb->text(), ValorVazio::Ilegivel);
             txtpocentagem->setText(saude::TextoParticipacao(soma(&MatrizdespPropia, 8) - cancelados, receitaLiquida));
         }
     } catch (const std::exception& e) {
@@ -135,7 +135,7 @@ void frmAnexo12::gravaLinhas()
             return {campo, Valor(), comum::MoedaDaCaixa(txtrpa), comum::MoedaDaCaixa(txtrpb), Moeda(), Valor(0.0)};
         if (campo == n + 19)
             return {campo, Valor(), Moeda(), Moeda(), Moeda(),
-                    Valor(comum::MoedaEstrita(txtpocentagem->text()).paraDouble())};
+                    Valor(LeValorOuFalha(txtpocentagem->text(), ValorVazio::Ilegivel).paraDouble())};
         return daGrade(MatrizDespFuncao, campo - n - 19, campo);
     });
 }

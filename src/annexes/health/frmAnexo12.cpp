@@ -7,6 +7,7 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -180,8 +181,7 @@ void frmAnexo12::ligaEventos(const Grade& g)
         const QString texto = TextoCampo(grade->valor(coluna));
         if (LeValor(texto)) return;
         cancelar = true;
-        MensagemErro(QStringLiteral("Valor Inválido."),
-                     Falha{QStringLiteral("Tuvo"), 13, QStringLiteral("Tipo incompatível: '%1'").arg(texto)});
+        MensagemValorIlegivel(texto);
     };
     const int reformataAte = g.reformataAte;
     grade->CellEdited = [this, grade, reformataAte, ultima = ultimaEditavel(g)](int coluna) {

@@ -3,9 +3,9 @@
 #include "Anexo12munLinhas.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
-#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/RotuloValor.h"
 #include "core/EstadoTrabalho.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -35,7 +35,7 @@ QString textoGuardado(const Valor& v)
 }
 
 // A percentage box or label, read strictly (a text that is no number fails the save).
-Valor percentualDe(const QString& texto) { return Valor(comum::MoedaEstrita(texto).paraDouble()); }
+Valor percentualDe(const QString& texto) { return Valor(LeValorOuFalha(texto, ValorVazio::Ilegivel).paraDouble()); }
 
 QLabel* cabecalho12mun(const QStringList& linhas, QWidget* pai)
 {
@@ -322,8 +322,8 @@ void frmAnexo12mun::gravaLinhas()
         }
         // The fifth tab's total, then the compensation; no row 45.
         if (k == 44)
-            return {46, Valor(), comum::MoedaEstrita(lbltotalDespPropia_a->text()),
-                    comum::MoedaEstrita(lbltotalDespPropia_b->text()), percentualDe(lbltotalDespPropia_c->text())};
+            return {46, Valor(), LeValorOuFalha(lbltotalDespPropia_a->text(), ValorVazio::Ilegivel),
+                    LeValorOuFalha(lbltotalDespPropia_b->text(), ValorVazio::Ilegivel), percentualDe(lbltotalDespPropia_c->text())};
         return {47, Valor(), Valor(), comum::MoedaDaCaixa(txtCompensacao), Valor()};
     });
     t.confirma();

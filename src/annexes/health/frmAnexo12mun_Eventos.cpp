@@ -6,6 +6,7 @@
 #include "annexes/comum/Formulas.h"
 #include "annexes/comum/RotuloValor.h"
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "frmAnexo12mun.h"
 
 #include <QLineEdit>
@@ -304,9 +305,10 @@ void frmAnexo12mun::saiDe(QLineEdit* caixa)
         caixaA(37)->setText(caixa->text());
         return;
     case Saida::FormataPropria:
-        // Its own text with two decimals and no thousands separator; a text that is no number
-        // stays as it is.
-        if (EhNumerico(caixa->text())) caixa->setText(ConverteValor(caixa->text()).formatadoFixo(2));
+        // Its own text with two decimals and no thousands separator; a text that is not money
+        // (three decimals included) stays as it is, for the save to refuse it.
+        if (const auto v = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel))
+            caixa->setText(v->formatadoFixo(2));
         SomaCampos();
         r->aoSair.aplica();
         return;

@@ -3,6 +3,7 @@
 #include "core/Combos.h"
 #include "core/Conversoes.h"
 #include "core/GradeTabela.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
@@ -53,14 +54,7 @@ Valor DataOuNulo(const QVariant& celula)
     return d ? Valor(*d) : Valor();
 }
 
-Moeda MoedaDaCelula(const QVariant& celula)
-{
-    const auto m = LeValorCelula(celula);
-    if (!m)
-        throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::ConversaoInvalida,
-                                        QStringLiteral("O valor \"%1\" não é um valor monetário.").arg(TextoCampo(celula)));
-    return *m;
-}
+Moeda MoedaDaCelula(const QVariant& celula) { return LeValorOuFalha(celula); }
 
 bool CelulaVazia(const QVariant& celula) { return TextoCampo(celula).trimmed().isEmpty(); }
 

@@ -88,7 +88,7 @@ QString TextoSql(const QVariant& celula);
 // otherwise.
 plataforma::db::Valor DataOuNulo(const QVariant& celula);
 std::optional<QDate> DataDaCelula(const QVariant& celula);
-// A money cell: the amount; a text that is no amount throws ErroBanco (ConversaoInvalida).
+// A money cell: the amount (empty is 0); a text that is no amount throws ValorIlegivel.
 Moeda MoedaDaCelula(const QVariant& celula);
 // True when the cell, as text, is blank after trimming.
 bool CelulaVazia(const QVariant& celula);

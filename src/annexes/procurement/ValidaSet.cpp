@@ -3,6 +3,7 @@
 #include "core/Arquivos.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/base/Moeda.h"
 #include "platform/servicos/Servicos.h"
@@ -128,7 +129,7 @@ void ValidaSet::Validar()
     for (const auto& e : exigidos)
         if (texto(e.caixa) == e.vazio) return recusa(e.caixa, QString::fromUtf8(e.aviso));
     // A value the validator could not take as a number is asked for again.
-    const auto valor = Moeda::deTexto(txtvalornf->text());
+    const auto valor = LeValor(txtvalornf->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
     if (!valor) return recusa(txtvalornf, QStringLiteral("Informe o valor da Nota Fiscal"));
     plataforma::VerificacaoNotaFiscal resposta;
     try {
@@ -198,7 +199,7 @@ bool ValidaSet::saiDe(QLineEdit* caixa)
     }
     if (caixa == txtvalornf) {
         // A number is shown as money; anything else is left as it is.
-        if (const auto v = Moeda::deTexto(caixa->text())) caixa->setText(v->formatado(2));
+        if (const auto v = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel)) caixa->setText(v->formatado(2));
         return true;
     }
     if (caixa == txtcnpjemitentenf) {

@@ -9,6 +9,7 @@
 #include "core/Conversoes.h"
 #include "core/GradeTabela.h"
 #include "core/Grades.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -264,8 +265,8 @@ void DemonstrativoCaixa::previdenciaDigitada()
         if (c->isEnabled() && c->text().trimmed().isEmpty()) c->setText(QStringLiteral("0,00"));
     if (!def_.liquidaCalculada) return;
     // A box that does not read as money leaves the net as it was: the save refuses that box.
-    const auto a = comum::LeMoeda(caixas.at(0)->text());
-    const auto b = comum::LeMoeda(caixas.at(1)->text());
+    const auto a = LeValor(caixas.at(0)->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
+    const auto b = LeValor(caixas.at(1)->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
     if (a && b) caixas.last()->setText((*a - *b).formatado(2));
 }
 

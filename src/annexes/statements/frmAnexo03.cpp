@@ -1,10 +1,10 @@
 #include "frmAnexo03.h"
 
-#include "annexes/comum/LeituraMoeda.h"
 #include "annexes/comum/LinhasFixas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
@@ -245,7 +245,7 @@ void frmAnexo03::celulaEditada(int coluna)
         const int r = grid->linha();
         for (int c = 1; c <= ValoresAnexo03; ++c) {
             const QVariant v = grid->valor(c);
-            if (colunaDeDinheiro03(c)) Linhas.setMoeda(r, c - 1, comum::MoedaEstrita(v));
+            if (colunaDeDinheiro03(c)) Linhas.setMoeda(r, c - 1, LeValorOuFalha(v, ValorVazio::Ilegivel));
             else Linhas.setValor(r, c - 1, v);
         }
         AtualizaColuna(coluna);
@@ -269,7 +269,7 @@ void frmAnexo03::linhaGravada(int linha, BufferLinha& b, bool& cancelar)
             gravaValor(Linhas.texto(j, 0), total, soma);
         }
         Moeda soma;
-        for (int c = 3; c <= 14; ++c) soma += comum::MoedaEstrita(b.valor(c));
+        for (int c = 3; c <= 14; ++c) soma += LeValorOuFalha(b.valor(c), ValorVazio::Ilegivel);
         b.setValor(ColunaTotal, QVariant::fromValue(soma));
         Linhas.setMoeda(linha, 14, soma);
         gravaValor(b.valor(1).toString(), total, soma);
@@ -299,10 +299,9 @@ void frmAnexo03::ligaEventos()
     grid->BeforeCellCommit = [this](int coluna, const QVariant&, bool& cancelar) {
         if (!colunaDeDinheiro03(coluna)) return;
         const QString texto = TextoCampo(grid->valor(coluna));
-        if (texto.trimmed().isEmpty() || comum::LeMoeda(grid->valor(coluna))) return;
+        if (texto.trimmed().isEmpty() || LeValorCelula(grid->valor(coluna))) return;
         cancelar = true;
-        MensagemErro(QStringLiteral("Valor Inválido."),
-                     Falha{QStringLiteral("Tuvo"), 13, QStringLiteral("Tipo incompatível: '%1'").arg(texto)});
+        MensagemValorIlegivel(texto);
     };
     grid->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     grid->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) { linhaGravada(r, b, cancelar); };

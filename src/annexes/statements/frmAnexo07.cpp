@@ -8,6 +8,7 @@
 #include "core/GradeTabela.h"
 #include "core/Grades.h"
 #include "core/Janelas.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
@@ -128,6 +129,13 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
         b.setValor(2, comum::ProximoNumero16(banco, QStringLiteral("SELECT MAX(Seq) FROM tabAnexo07Movimento")));
     };
     auto t = LigaGradeImediata(g, VinculoTabela(contexto(), QStringLiteral("tabAnexo07Movimento"), campos), tipos, novoSeq);
+    // Every way a row is stored (leaving it, "&Gravar", closing the window) checks its body.
+    t->regraLinha = [g](bool& cancelar) {
+        if (!TextoCampo(g->valor(3)).trimmed().isEmpty()) return;
+        Aviso(QStringLiteral("Informe algum Orgão"));
+        g->setColuna(3);
+        cancelar = true;
+    };
     // The question is asked for each row, as it is removed.
     auto exclui = g->RowDelete;
     g->RowDelete = [exclui](int linha, bool& cancelar) {

@@ -7,6 +7,7 @@
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
@@ -124,11 +125,21 @@ void frmAnexo09::calculaCelulas(int coluna)
     const auto texto = [g](int c) { return TextoCampo(g->valor(c)).trimmed(); };
     if (coluna >= ColReceita && coluna <= ColSaldo) {
         const QString t = texto(coluna);
-        g->setValor(coluna, t.isEmpty() ? QStringLiteral("0,00") : FormataValor(t));
+        if (t.isEmpty()) {
+            g->setValor(coluna, QStringLiteral("0,00"));
+        } else if (const auto v = LeValor(t)) {
+            g->setValor(coluna, v->formatado(2));
+        } else {
+            // Refused where it was typed; the text stays, and so do the figures computed from
+            // it, for the row's add or update to refuse it in turn (it is never taken as 0).
+            MensagemValorIlegivel(t);
+            return;
+        }
     }
     QString resultado;
-    if (!texto(ColReceita).isEmpty() && !texto(ColDespesa).isEmpty())
-        resultado = (ConverteValor(texto(ColReceita)) - ConverteValor(texto(ColDespesa))).formatado(2);
+    const auto receita = LeValor(texto(ColReceita)), despesa = LeValor(texto(ColDespesa));
+    if (!texto(ColReceita).isEmpty() && !texto(ColDespesa).isEmpty() && receita && despesa)
+        resultado = (*receita - *despesa).formatado(2);
     g->setValor(ColResultado, resultado);
 
     // The row of the first exercise keeps the balance it has.
@@ -139,7 +150,7 @@ void frmAnexo09::calculaCelulas(int coluna)
     const qint64 ano = exercicio.toLongLong(&ehAno);
     if (!resultado.isEmpty() && ehAno) {
         try {
-            if (const auto anterior = saldoDoExercicio(ano - 1)) saldo = (*anterior + ConverteValor(resultado)).formatado(2);
+            if (const auto anterior = saldoDoExercicio(ano - 1)) saldo = (*anterior + *LeValor(resultado)).formatado(2);
         } catch (const std::exception& ex) {
             // The balance is left as it was rather than computed without the earlier one.
             MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);

@@ -1,0 +1,318 @@
+// Money that does not read, typed or pasted into the windows of every family (grids stored row
+// by row, fixed-line grids, registers with tabs, money boxes): the same plain box on every path,
+// and nothing of it stored, cut, rounded or turned into digits.
+#include "annexes/budget/frmAnexo1D.h"
+#include "annexes/education/frmAnexo11.h"
+#include "annexes/fiscal/frmAnexo15.h"
+#include "annexes/fiscal/frmAnexo16.h"
+#include "annexes/fiscal/frmAnexo18.h"
+#include "annexes/health/frmAnexo12.h"
+#include "annexes/procurement/frmAnexo13.h"
+#include "annexes/statements/frmAnexo03.h"
+#include "annexes/statements/frmAnexo04.h"
+#include "annexes/statements/frmAnexo07.h"
+#include "annexes/statements/frmAnexo09.h"
+#include "annexes/statements/frmAnexo10.h"
+#include "platform/base/Moeda.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "core/JanelaEntrada.h"
+#include "support/DirigeGrade.h"
+#include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
+#include "support/RecusaDeValor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using plataforma::ui::GradeNaoVinculada;
+
+namespace {
+
+class DinheiroIlegivel : public OrgaoDeTeste {
+protected:
+    // A folder of its own per case, so each case opens its own body database.
+    void abre(const QString& codigo, const QString& bimestre)
+    {
+        abreBimestre(codigo, bimestre, QStringLiteral("DIN%1").arg(++aberturas_));
+        estado().NomeOrgao = codigo;
+    }
+    static void sql(const QString& texto, const QList<plataforma::db::Valor>& valores = {})
+    {
+        estado().BancoOrgao.executa(texto, valores);
+    }
+    static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
+
+    static void mostra(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+    // Ctrl+V of `texto` into a cell whose text was erased first, as a user would.
+    static void colaNaCelula(GradeNaoVinculada* grade, int linha, int coluna, const QString& texto)
+    {
+        teste::DirigeGrade g(grade);
+        g.clicar(linha, coluna);
+        const int n = int(g.textoExibido(linha, coluna).size());
+        g.f2();
+        for (int i = 0; i < n; ++i) g.tecla(Qt::Key_Backspace);
+        g.colar(texto);
+    }
+    // Ctrl+V of `texto` over the whole text of a box entered by Tab, then Tab to `depois`.
+    static void colaNaCaixa(QLineEdit* caixa, const QString& texto, QWidget* depois)
+    {
+        caixa->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        caixa->selectAll();
+        QApplication::clipboard()->setText(texto);
+        caixa->paste();   // what Ctrl+V and the context menu do
+        depois->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // The tab that holds `controle` in front.
+    static void emVista(QWidget& janela, QWidget* controle)
+    {
+        for (auto* abas : janela.findChildren<QTabWidget*>())
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i)->isAncestorOf(controle)) abas->setCurrentIndex(i);
+    }
+    // Every box shown is the refusal of `texto`, and there is one.
+    void soARecusa(const QString& texto)
+    {
+        ASSERT_FALSE(dialogos.caixas().isEmpty()) << "nenhuma caixa";
+        for (const auto& c : dialogos.caixas()) EXPECT_TRUE(EhRecusaDeValor(c, texto));
+    }
+
+    // What a table holds, in a fixed order.
+    static std::function<QStringList()> tabela(const char* nome)
+    {
+        return [nome] { return linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(nome))); };
+    }
+    // Opens the window, pastes into its box, leaves the box for its save button and presses it.
+    template <class J>
+    static std::function<void(const QString&)> naCaixa(std::function<QLineEdit*(J&)> caixa,
+                                                       std::function<QPushButton*(J&)> gravar)
+    {
+        return [=](const QString& texto) {
+            J f;
+            mostra(f);
+            emVista(f, caixa(f));
+            colaNaCaixa(caixa(f), texto, gravar(f));
+            clica(gravar(f));
+        };
+    }
+    // Opens the window, pastes into a stored row's cell, leaves it with Enter and saves.
+    template <class J>
+    std::function<void(const QString&)> naCelula(std::function<GradeNaoVinculada*(J&)> grade, int linha, int coluna,
+                                                 std::function<QPushButton*(J&)> gravar)
+    {
+        return [=, this](const QString& texto) {
+            J f;
+            mostra(f);
+            emVista(f, grade(f));
+            colaNaCelula(grade(f), linha, coluna, texto);
+            teste::DirigeGrade g(grade(f));
+            g.enter();
+            if (dialogos.caixas().isEmpty()) clica(gravar(f));
+            g.esc();
+            g.esc();
+        };
+    }
+
+    // Anexo 07: a new row named "Secretaria", the text pasted into the money column `coluna`,
+    // Tab, "&Gravar".
+    static std::function<void(const QString&)> linhaNovaDoAnexo07(int coluna)
+    {
+        return [coluna](const QString& texto) {
+            frmAnexo07 f;
+            mostra(f);
+            teste::DirigeGrade g(f.GridAnexo7);
+            g.clicar(-1, 3);
+            g.digitar(QStringLiteral("Secretaria"));
+            colaNaCelula(f.GridAnexo7, -1, coluna, texto);
+            g.tab();
+            clica(f.cmdgravar);
+        };
+    }
+
+    struct Caso {
+        const char* janela;
+        std::function<void()> prepara;     // the body's rows before the window opens
+        std::function<QStringList()> gravado;
+        std::function<void(const QString& texto)> usa;   // opens, types, saves, closes
+    };
+    void confere(const QList<Caso>& casos, const QString& texto)
+    {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.janela) + " \"" + texto.toStdString() + "\"");
+            abre(QStringLiteral("P001"), QStringLiteral("201204"));
+            if (c.prepara) c.prepara();
+            const QStringList antes = c.gravado();
+            dialogos.limpa();
+            c.usa(texto);
+            soARecusa(texto);
+            EXPECT_EQ(c.gravado(), antes);
+        }
+    }
+
+private:
+    int aberturas_ = 0;
+};
+
+// One window of each family: the expenditure grid (1D), a grid stored row by row (07), a
+// register with tabs (13), a fixed-line grid written cell by cell (03) and a statement of money
+// boxes (16).
+TEST_F(DinheiroIlegivel, CadaFamiliaDeJanelaRecusaComAMesmaCaixa)
+{
+    const QList<Caso> casos{
+        {"Anexo 1D",
+         [] {
+             const QString b = QStringLiteral("201204");
+             sql(QStringLiteral("INSERT INTO tabFonte VALUES (?, '001', 'Tesouro')"), {b});
+             sql(QStringLiteral("INSERT INTO tabInstitucional VALUES (?, '0101', 'Gabinete')"), {b});
+             sql(QStringLiteral("INSERT INTO tabPrograma VALUES (?, '0010', 'Gestão')"), {b});
+             sql(QStringLiteral("INSERT INTO tabProjeto VALUES (?, '2001', '0010', 'Manutenção')"), {b});
+         },
+         [&] { return linhas(QStringLiteral("SELECT * FROM tabDespesaMovimento")); },
+         [&](const QString& texto) {
+             frmAnexo1D f;
+             mostra(f);
+             teste::DirigeGrade g(f.GridDespesas);
+             for (const auto& [coluna, celula] : QList<QPair<int, QString>>{
+                      {1, "001"}, {3, "0101"}, {5, "10301"}, {7, "0010"}, {8, "2001"}, {10, "339030"}, {13, "1000"}}) {
+                 g.clicar(-1, coluna);
+                 g.digitar(celula);
+             }
+             colaNaCelula(f.GridDespesas, -1, 15, texto);
+             g.tab();
+             if (dialogos.caixas().isEmpty()) clica(f.cmdgravar);
+         }},
+        {"Anexo 07", {}, tabela("tabAnexo07Movimento"), linhaNovaDoAnexo07(4)},
+        {"Anexo 13",
+         [] {
+             sql(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, NumeroLicitacao, "
+                                "Objeto, Modalidade, FundamentoLegal, DataEmissaoAto, NumeroRecibo, ValorLicitacao, RDC) "
+                                "VALUES (1, '201204', 'PA-1', 'CC-1', 'Pneus', '01', '01', '2012-01-10', 'R-1', ?, '0')"),
+                 {reais("100,00")});
+         },
+         [&] { return linhas(QStringLiteral("SELECT * FROM tabAnexo13Movimento")); },
+         [&](const QString& texto) {
+             frmAnexo13 f;
+             mostra(f);
+             colaNaCelula(f.GridLicitacao, 1, 11, texto);
+             teste::DirigeGrade(f.GridLicitacao).tab();
+             if (dialogos.caixas().isEmpty()) f.GridLicitacao->gravarLinhaPendente();
+         }},
+        {"Anexo 03",
+         [] {
+             sql(QStringLiteral("DELETE FROM tabAnexo03Campos"));
+             for (const auto& [campo, grupo] : QList<QPair<QString, bool>>{{"1", true}, {"11", false}, {"3", true}})
+                 sql(QStringLiteral("INSERT INTO tabAnexo03Campos (campo, Descricao, esfera, grupo) VALUES (?, ?, 'EM', ?)"),
+                     {campo, QStringLiteral("Linha ") + campo, grupo});
+         },
+         [&] { return linhas(QStringLiteral("SELECT * FROM tabAnexo03Movimento ORDER BY 1, 2")); },
+         [&](const QString& texto) {
+             frmAnexo03 f;
+             mostra(f);
+             colaNaCelula(f.grid, 2, 14, texto);
+             teste::DirigeGrade g(f.grid);
+             g.enter();
+             g.esc();
+             g.esc();
+         }},
+        {"Anexo 16", {}, tabela("tabAnexo16Movimento"),
+         naCaixa<frmAnexo16>([](frmAnexo16& f) { return f.txta(4); }, [](frmAnexo16& f) { return f.cmdGravar; })},
+    };
+    for (const char* texto : {"12,3,4", "1.234,567", "12a34"}) confere(casos, QString::fromUtf8(texto));
+}
+
+// Pasted or typed money the annex windows once changed or lost: a paste longer than a cell's
+// limit (cut, then stored), text that is not money over a stored amount (stored as 0), three
+// decimals in a money box (stored with them), letters among digits (stored as the digits). Each is
+// now refused with the one box and the stored rows stay as they were.
+TEST_F(DinheiroIlegivel, ValoresColadosOuDigitadosNuncaSaoMudadosNemPerdidos)
+{
+    // A paste that does not fit its cell is refused whole: the cell keeps its text, and the save
+    // that follows stores what the window showed before the paste.
+    struct CasoLimite {
+        const char* janela;
+        const char* orgao;
+        const char* tabela;
+        std::function<std::unique_ptr<JanelaEntrada>()> abreJanela;
+        std::function<GradeNaoVinculada*(JanelaEntrada&)> grade;
+        int linha, coluna;
+    };
+    const QList<CasoLimite> limites{
+        {"Anexo 11 municipal, célula de 10", "C002", "tabAnexo11Movimento",
+         [] { return std::make_unique<frmAnexo11_mun>(); },
+         [](JanelaEntrada& j) { return static_cast<frmAnexo11_mun&>(j).GridOutraReceitas; }, 2, 3},
+        {"Anexo 04, célula de 15", "P001", "tabAnexo04Movimento", [] { return std::make_unique<frmAnexo04>(); },
+         [](JanelaEntrada& j) { return static_cast<frmAnexo04&>(j).GridRecPrev; }, 5, 3},
+        {"Anexo 12, célula de 15", "P001", "tabAnexo12Movimento", [] { return std::make_unique<frmAnexo12>(); },
+         [](JanelaEntrada& j) { return static_cast<frmAnexo12&>(j).GridRecSaude; }, 2, 5},
+    };
+    for (const CasoLimite& c : limites) {
+        for (const char* texto : {"12.345.678,90", "1.234.567.890,12"}) {
+            SCOPED_TRACE(std::string(c.janela) + " " + texto);
+            abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
+            const auto gravado = [&] {
+                return linhas(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '201204' ORDER BY Campo")
+                                  .arg(QLatin1String(c.tabela)));
+            };
+            auto j = c.abreJanela();
+            mostra(*j);
+            clica(j->cmdgravar);   // what the window shows, stored
+            const QStringList antes = gravado();
+            dialogos.limpa();
+            GradeNaoVinculada* grade = c.grade(*j);
+            emVista(*j, grade);
+            teste::DirigeGrade g(grade);
+            const QString celula = g.textoExibido(c.linha, c.coluna);
+            g.clicar(c.linha, c.coluna);
+            g.f2();
+            g.tecla(Qt::Key_A, Qt::ControlModifier);
+            g.colar(QString::fromLatin1(texto));
+            g.enter();
+            EXPECT_EQ(g.textoExibido(c.linha, c.coluna), celula);
+            clica(j->cmdgravar);
+            EXPECT_EQ(gravado(), antes);
+            for (const auto& caixa : dialogos.caixas())
+                EXPECT_FALSE(caixa.texto.contains(u"Valor inválido")) << "recusada inteira, sem caixa de valor";
+        }
+    }
+
+    // Text that is not money, three decimals, letters among the digits: refused with the one box,
+    // in a box or a cell, and nothing stored.
+    const QList<Caso> casos{
+        {"Anexo 09, célula sobre um valor gravado",
+         [] { sql(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201204', 1, 2013, 1234500, 0, 1234500, 1234500)")); },
+         tabela("tabAnexo09Movimento"),
+         naCelula<frmAnexo09>([](frmAnexo09& f) { return f.GridAnexo; }, 1, 4, [](frmAnexo09& f) { return f.cmdgravar; })},
+        {"Anexo 04, caixa", {}, tabela("tabAnexo04Movimento"),
+         naCaixa<frmAnexo04>([](frmAnexo04& f) { return f.txt58a; }, [](frmAnexo04& f) { return f.cmdgravar; })},
+        {"Anexo 10, caixa", {}, tabela("tabAnexo10Movimento"),
+         naCaixa<frmAnexo10>([](frmAnexo10& f) { return f.caixa(QStringLiteral("txt1ace2")); },
+                             [](frmAnexo10& f) { return f.cmdgravar; })},
+        {"Anexo 16, caixa", {}, tabela("tabAnexo16Movimento"),
+         naCaixa<frmAnexo16>([](frmAnexo16& f) { return f.txta(4); }, [](frmAnexo16& f) { return f.cmdGravar; })},
+        {"Anexo 18, caixa", {}, tabela("tabAnexo18Movimento"),
+         naCaixa<frmAnexo18>([](frmAnexo18& f) { return f.txta(4); }, [](frmAnexo18& f) { return f.cmdGravar; })},
+        {"Anexo 15, linha 14 (RCL)", {}, tabela("tabAnexo15Movimento"),
+         naCaixa<frmAnexo15>([](frmAnexo15& f) { return f.txt13a; }, [](frmAnexo15& f) { return f.cmdGravar; })},
+        {"Anexo 12, caixa", {}, tabela("tabAnexo12Movimento"),
+         naCaixa<frmAnexo12>([](frmAnexo12& f) { return f.txtrpb; }, [](frmAnexo12& f) { return f.cmdgravar; })},
+        {"Anexo 12, célula", {}, tabela("tabAnexo12Movimento"),
+         naCelula<frmAnexo12>([](frmAnexo12& f) { return f.GridRecSaude; }, 2, 5, [](frmAnexo12& f) { return f.cmdgravar; })},
+        {"Anexo 07, célula", {}, tabela("tabAnexo07Movimento"), linhaNovaDoAnexo07(9)},
+    };
+    for (const char* texto : {"abc", "1.234,567", "12a34"}) confere(casos, QString::fromUtf8(texto));
+}
+
+}  // namespace
