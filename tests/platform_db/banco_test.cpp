@@ -88,8 +88,12 @@ TEST(BancoArquivos, SomenteLeituraLeOQueOutraConexaoGravouERecusaEscrever)
                                "ATTACH 'file:" + copia + "?mode=rwc' AS c"};
     for (const QString& sql : escritas)
         EXPECT_EQ(capturaErro([&] { leitura.executa(sql); }).numero() & 0xFF, SQLITE_AUTH) << sql.toStdString();
+    // The schema table cannot be changed either (its first read through a pragma's table form
+    // is let through the authorizer; the connection itself still refuses to write).
+    capturaErro([&] { leitura.executa("UPDATE sqlite_master SET sql = NULL"); });
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_EQ(conta(escrita, "SELECT count(*) FROM t"), 1);
+    EXPECT_EQ(conta(escrita, "SELECT count(*) FROM sqlite_master WHERE sql IS NULL"), 0);
     EXPECT_EQ(conta(escrita, "PRAGMA user_version"), 0);
     // What only tells is still read.
     EXPECT_EQ(leitura.consulta("SELECT name FROM pragma_table_info('t')").campo(0).paraTexto(), QStringLiteral("Valor"));

@@ -146,6 +146,11 @@ int autorizaSoLeitura(void*, int acao, const char* a, const char*, const char*, 
     case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_UPDATE:
+        // The first use of a pragma's table form (pragma_table_info) on a connection declares it
+        // through an update of the schema table that never reaches the file; a real one fails on
+        // the read-only connection anyway.
+        return a && (qstricmp(a, "sqlite_master") == 0 || qstricmp(a, "sqlite_schema") == 0) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_PRAGMA: {
         // These only describe a table or an index, whatever their argument (a name).
         static const char* const leituras[] = {"table_info", "table_xinfo", "index_list", "index_info",
