@@ -39,6 +39,9 @@ protected:
     // A folder of its own per case, so each case opens its own body database.
     void abre(const QString& codigo, const QString& bimestre)
     {
+        // The catalogue holds a body code once: the case before may have set the same body up.
+        plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb")))
+            .executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"), {codigo});
         abreBimestre(codigo, bimestre, QStringLiteral("DIN%1").arg(++aberturas_));
         estado().NomeOrgao = codigo;
     }
@@ -142,6 +145,18 @@ protected:
         };
     }
 
+    // The rows a window stores of itself when it first opens on a bimester (its lines, at zero),
+    // after `antes`: what a refused value must leave as it was.
+    template <class J>
+    static std::function<void()> jaAberta(std::function<void()> antes = {})
+    {
+        return [antes] {
+            if (antes) antes();
+            J f;
+            mostra(f);
+        };
+    }
+
     struct Caso {
         const char* janela;
         std::function<void()> prepara;     // the body's rows before the window opens
@@ -211,12 +226,12 @@ TEST_F(DinheiroIlegivel, CadaFamiliaDeJanelaRecusaComAMesmaCaixa)
              if (dialogos.caixas().isEmpty()) f.GridLicitacao->gravarLinhaPendente();
          }},
         {"Anexo 03",
-         [] {
+         jaAberta<frmAnexo03>([] {
              sql(QStringLiteral("DELETE FROM tabAnexo03Campos"));
              for (const auto& [campo, grupo] : QList<QPair<QString, bool>>{{"1", true}, {"11", false}, {"3", true}})
                  sql(QStringLiteral("INSERT INTO tabAnexo03Campos (campo, Descricao, esfera, grupo) VALUES (?, ?, 'EM', ?)"),
                      {campo, QStringLiteral("Linha ") + campo, grupo});
-         },
+         }),
          [&] { return linhas(QStringLiteral("SELECT * FROM tabAnexo03Movimento ORDER BY 1, 2")); },
          [&](const QString& texto) {
              frmAnexo03 f;
@@ -248,44 +263,44 @@ TEST_F(DinheiroIlegivel, ValoresColadosOuDigitadosNuncaSaoMudadosNemPerdidos)
         std::function<std::unique_ptr<JanelaEntrada>()> abreJanela;
         std::function<GradeNaoVinculada*(JanelaEntrada&)> grade;
         int linha, coluna;
+        const char* texto;   // longer than the cell takes
     };
     const QList<CasoLimite> limites{
         {"Anexo 11 municipal, célula de 10", "C002", "tabAnexo11Movimento",
          [] { return std::make_unique<frmAnexo11_mun>(); },
-         [](JanelaEntrada& j) { return static_cast<frmAnexo11_mun&>(j).GridOutraReceitas; }, 2, 3},
+         [](JanelaEntrada& j) { return static_cast<frmAnexo11_mun&>(j).GridOutraReceitas; }, 2, 3, "12.345.678,90"},
         {"Anexo 04, célula de 15", "P001", "tabAnexo04Movimento", [] { return std::make_unique<frmAnexo04>(); },
-         [](JanelaEntrada& j) { return static_cast<frmAnexo04&>(j).GridRecPrev; }, 5, 3},
+         [](JanelaEntrada& j) { return static_cast<frmAnexo04&>(j).GridRecPrev; }, 5, 3, "1.234.567.890,12"},
         {"Anexo 12, célula de 15", "P001", "tabAnexo12Movimento", [] { return std::make_unique<frmAnexo12>(); },
-         [](JanelaEntrada& j) { return static_cast<frmAnexo12&>(j).GridRecSaude; }, 2, 5},
+         [](JanelaEntrada& j) { return static_cast<frmAnexo12&>(j).GridRecSaude; }, 2, 5, "1.234.567.890,12"},
     };
     for (const CasoLimite& c : limites) {
-        for (const char* texto : {"12.345.678,90", "1.234.567.890,12"}) {
-            SCOPED_TRACE(std::string(c.janela) + " " + texto);
-            abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
-            const auto gravado = [&] {
-                return linhas(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '201204' ORDER BY Campo")
-                                  .arg(QLatin1String(c.tabela)));
-            };
-            auto j = c.abreJanela();
-            mostra(*j);
-            clica(j->cmdgravar);   // what the window shows, stored
-            const QStringList antes = gravado();
-            dialogos.limpa();
-            GradeNaoVinculada* grade = c.grade(*j);
-            emVista(*j, grade);
-            teste::DirigeGrade g(grade);
-            const QString celula = g.textoExibido(c.linha, c.coluna);
-            g.clicar(c.linha, c.coluna);
-            g.f2();
-            g.tecla(Qt::Key_A, Qt::ControlModifier);
-            g.colar(QString::fromLatin1(texto));
-            g.enter();
-            EXPECT_EQ(g.textoExibido(c.linha, c.coluna), celula);
-            clica(j->cmdgravar);
-            EXPECT_EQ(gravado(), antes);
-            for (const auto& caixa : dialogos.caixas())
-                EXPECT_FALSE(caixa.texto.contains(u"Valor inválido")) << "recusada inteira, sem caixa de valor";
-        }
+        const char* texto = c.texto;
+        SCOPED_TRACE(std::string(c.janela) + " " + texto);
+        abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
+        const auto gravado = [&] {
+            return linhas(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '201204' ORDER BY Campo")
+                              .arg(QLatin1String(c.tabela)));
+        };
+        auto j = c.abreJanela();
+        mostra(*j);
+        clica(j->cmdgravar);   // what the window shows, stored
+        const QStringList antes = gravado();
+        dialogos.limpa();
+        GradeNaoVinculada* grade = c.grade(*j);
+        emVista(*j, grade);
+        teste::DirigeGrade g(grade);
+        const QString celula = g.textoExibido(c.linha, c.coluna);
+        g.clicar(c.linha, c.coluna);
+        g.f2();
+        g.tecla(Qt::Key_A, Qt::ControlModifier);
+        g.colar(QString::fromLatin1(texto));
+        g.enter();
+        EXPECT_EQ(g.textoExibido(c.linha, c.coluna), celula);
+        clica(j->cmdgravar);
+        EXPECT_EQ(gravado(), antes);
+        for (const auto& caixa : dialogos.caixas())
+            EXPECT_FALSE(caixa.texto.contains(u"Valor inválido")) << "recusada inteira, sem caixa de valor";
     }
 
     // Text that is not money, three decimals, letters among the digits: refused with the one box,
@@ -295,7 +310,7 @@ TEST_F(DinheiroIlegivel, ValoresColadosOuDigitadosNuncaSaoMudadosNemPerdidos)
          [] { sql(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201204', 1, 2013, 1234500, 0, 1234500, 1234500)")); },
          tabela("tabAnexo09Movimento"),
          naCelula<frmAnexo09>([](frmAnexo09& f) { return f.GridAnexo; }, 1, 4, [](frmAnexo09& f) { return f.cmdgravar; })},
-        {"Anexo 04, caixa", {}, tabela("tabAnexo04Movimento"),
+        {"Anexo 04, caixa", jaAberta<frmAnexo04>(), tabela("tabAnexo04Movimento"),
          naCaixa<frmAnexo04>([](frmAnexo04& f) { return f.txt58a; }, [](frmAnexo04& f) { return f.cmdgravar; })},
         {"Anexo 10, caixa", {}, tabela("tabAnexo10Movimento"),
          naCaixa<frmAnexo10>([](frmAnexo10& f) { return f.caixa(QStringLiteral("txt1ace2")); },
@@ -306,9 +321,9 @@ TEST_F(DinheiroIlegivel, ValoresColadosOuDigitadosNuncaSaoMudadosNemPerdidos)
          naCaixa<frmAnexo18>([](frmAnexo18& f) { return f.txta(4); }, [](frmAnexo18& f) { return f.cmdGravar; })},
         {"Anexo 15, linha 14 (RCL)", {}, tabela("tabAnexo15Movimento"),
          naCaixa<frmAnexo15>([](frmAnexo15& f) { return f.txt13a; }, [](frmAnexo15& f) { return f.cmdGravar; })},
-        {"Anexo 12, caixa", {}, tabela("tabAnexo12Movimento"),
+        {"Anexo 12, caixa", jaAberta<frmAnexo12>(), tabela("tabAnexo12Movimento"),
          naCaixa<frmAnexo12>([](frmAnexo12& f) { return f.txtrpb; }, [](frmAnexo12& f) { return f.cmdgravar; })},
-        {"Anexo 12, célula", {}, tabela("tabAnexo12Movimento"),
+        {"Anexo 12, célula", jaAberta<frmAnexo12>(), tabela("tabAnexo12Movimento"),
          naCelula<frmAnexo12>([](frmAnexo12& f) { return f.GridRecSaude; }, 2, 5, [](frmAnexo12& f) { return f.cmdgravar; })},
         {"Anexo 07, célula", {}, tabela("tabAnexo07Movimento"), linhaNovaDoAnexo07(9)},
     };

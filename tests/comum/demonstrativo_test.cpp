@@ -6,6 +6,7 @@
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
 #include "support/OrgaoDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
 
@@ -117,8 +118,7 @@ TEST_F(Demonstrativo, ValorQueNaoEDinheiroSoImpedeOQueDependeDele)
     EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("15,00"));
     EXPECT_EQ(j.caixa(4, 1)->text(), QStringLiteral("2,00"));
     ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao formatar valor."))) << dialogos.textos().at(0).toStdString();
-    EXPECT_TRUE(dialogos.textos().at(0).contains(QStringLiteral("1,2,3")));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("1,2,3"))) << dialogos.textos().at(0).toStdString();
 }
 
 TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
@@ -143,7 +143,7 @@ TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
     j.caixa(6, 1)->setText(QStringLiteral("x"));
     clica(j.cmdGravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Erro ao tentar Gravar Dados."))) << dialogos.textos().at(0).toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("x"))) << dialogos.textos().at(0).toStdString();
     EXPECT_EQ(gravadas().size(), 7);
     EXPECT_EQ(gravadas().at(5), QStringLiteral("6|0|0|3"));
 }

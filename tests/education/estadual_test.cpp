@@ -1,6 +1,7 @@
 // The state layout window (body "G001"): formulas and limit lines on opening, typing in its
 // grids and boxes, the save, and the fill from Anexo 01 and 02.
 #include "JanelaEducacaoDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 using plataforma::ui::TipoEdicao;
 
@@ -244,12 +245,13 @@ TEST_F(Estadual, CelulaIlegivelMostraOErroEFicaComoDigitada)
     d.digitar(QStringLiteral("1,2,3"));
     d.tab();
     ASSERT_GE(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(u"Erro ao verificar célula.\r")) << dialogos.textos()[0].toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("1,2,3")));
     EXPECT_EQ(g->valor(5).toString(), "1,2,3");
     // Leaving the line refuses it: the array never holds the text.
     dialogos.limpa();
     EXPECT_FALSE(g->gravarLinhaPendente());
-    EXPECT_TRUE(dialogos.textos().value(0).startsWith(u"Erro na Atualização\r")) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_FALSE(dialogos.caixas().isEmpty());
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("1,2,3")));
     EXPECT_EQ(j->Matriz(2).moeda(3, educacao::CampoNoBimestre), Moeda());
     // An emptied amount of the FUNDEB expenditure is no amount either.
     dialogos.limpa();
@@ -260,8 +262,8 @@ TEST_F(Estadual, CelulaIlegivelMostraOErroEFicaComoDigitada)
     e.f2();
     for (int i = 0; i < 6; ++i) e.tecla(Qt::Key_Backspace);
     e.tab();
-    EXPECT_TRUE(dialogos.textos().value(0).startsWith(u"Erro ao verificar célula.\r"))
-        << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_FALSE(dialogos.caixas().isEmpty());
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString()));
 }
 
 TEST_F(Estadual, GravarDeixa108LinhasComAsCaixasEmSuasColunas)
