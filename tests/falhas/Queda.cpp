@@ -54,6 +54,7 @@ QString nome(Operacao op)
     case Operacao::CopiaFolha: return QStringLiteral("copiafolha");
     case Operacao::Anexo22a: return QStringLiteral("anexo22a");
     case Operacao::Anexo22b: return QStringLiteral("anexo22b");
+    case Operacao::Definicoes: return QStringLiteral("definicoes");
     }
     return {};
 }
@@ -62,6 +63,16 @@ QString programa(const QString& execucao) { return QDir(execucao).filePath(QStri
 QString bancoDoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/PMA/Tuvo.mdb")); }
 QString backupFora(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/BackupTuvo.lrf")); }
 QString cadastroAnterior(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("anterior/data.mdb")); }
+
+QStringList sobras(const QString& pasta)
+{
+    QStringList r;
+    for (const QString& n : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
+        if ((n.startsWith(u'.') && n.endsWith(QStringLiteral(".tmp"))) || n.startsWith(QStringLiteral("export2.mdb"), Qt::CaseInsensitive) ||
+            n.startsWith(QStringLiteral("tuvo2.mdb"), Qt::CaseInsensitive))
+            r << n;
+    return r;
+}
 
 void copiaPasta(const QString& de, const QString& para)
 {
@@ -119,6 +130,22 @@ void prepara(Operacao op, const QString& execucao)
     QDir().mkpath(QDir(prog).filePath(QStringLiteral("PMA")));
     exige(QFile::copy(modeloOrgao, bancoDoOrgao(execucao)), QStringLiteral("banco do órgão"));
     preencheOrgao(Banco::abre(bancoDoOrgao(execucao)), QStringLiteral("11222333000181"), QStringLiteral("ATUAL"));
+    if (op == Operacao::Definicoes) {
+        // The body folder holds every definition of the template, two of them broken and one of
+        // an older version: opening the body repairs and updates only those three.
+        const QDir modelo(QDir(prog).filePath(QStringLiteral("data")));
+        const QDir orgao(QDir(prog).filePath(QStringLiteral("PMA")));
+        for (const QString& n : modelo.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            exige(QFile::copy(modelo.filePath(n), orgao.filePath(n)), QStringLiteral("definição ") + n);
+        const auto grava = [&](const QString& n, const QByteArray& conteudo) {
+            QFile f(orgao.filePath(n));
+            exige(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size(), n);
+        };
+        grava(DefinicoesQuebradas()[0], R"({"versao": 999, "titulo": "editado à mão", "consultaa": "x"})");
+        grava(DefinicoesQuebradas()[1], R"({"versao": 999, "titulo": "cortado)");
+        grava(DefinicoesQuebradas()[2], R"({"versao": 1, "ti)");
+        grava(QString::fromLatin1(DefinicaoAntiga), R"({"versao": 0})");
+    }
     if (op == Operacao::CopiaFolha) {
         // A payroll of 201202 to carry over and one of 201203 (the open bimester) to replace.
         auto b = Banco::abre(bancoDoOrgao(execucao));

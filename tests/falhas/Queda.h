@@ -12,7 +12,8 @@
 namespace queda {
 
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
-enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b };
+// Definicoes: the opening of a body whose report definitions are broken or older.
+enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes };
 QString nome(Operacao op);
 
 // The environment variables through which the parent drives the child.
@@ -26,9 +27,19 @@ QString programa(const QString& execucao);
 QString bancoDoOrgao(const QString& execucao);
 QString backupFora(const QString& execucao);
 QString cadastroAnterior(const QString& execucao);
+// The body's report definitions that the Definicoes run folder starts with broken (one that does
+// not load at a "versao" above the template's, two cut short) and older than the template's.
+inline const QStringList& DefinicoesQuebradas()
+{
+    static const QStringList nomes{QStringLiteral("Anexo03.rpt"), QStringLiteral("Anexo04.rpt"), QStringLiteral("Anexo06.rpt")};
+    return nomes;
+}
+inline constexpr const char* DefinicaoAntiga = "Anexo05.rpt";
 
 // Prepares the run folder `execucao` for the operation, from the program template.
 void prepara(Operacao op, const QString& execucao);
+// The program's temporary files and work databases left in a folder (not below it).
+QStringList sobras(const QString& pasta);
 // Copies a folder with everything in it.
 void copiaPasta(const QString& de, const QString& para);
 

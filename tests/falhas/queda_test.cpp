@@ -20,6 +20,7 @@
 #include "platform/base/PontosDeFalha.h"
 #include "platform/db/Banco.h"
 #include "platform/db/PontosDeFalhaSqlite.h"
+#include "platform/report/DefinicaoRelatorio.h"
 #include "support/Interacao.h"
 #include "support/TesteComServicos.h"
 
@@ -58,7 +59,8 @@ void gancho(const char* ponto)
 Operacao operacaoPorNome(const QString& n)
 {
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
-                        Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b})
+                        Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b,
+                        Operacao::Definicoes})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -125,6 +127,9 @@ TEST_F(Filho, DISABLED_Executa)
         EXPECT_EQ(dialogos.textos().value(2), QStringLiteral("Importação realizada com Sucesso."));
         break;
     }
+    case Operacao::Definicoes:
+        // Opening the body (above) is the whole operation: it repairs and updates definitions.
+        break;
     case Operacao::Assistente: {
         e.PrimeiraExecucao = true;
         frmAssistentePag3 j;
@@ -345,6 +350,13 @@ protected:
         ADD_FAILURE() << "nem o estado antigo nem o novo; difere do antigo em " << doAntigo.join(u',').toStdString()
                       << " e do novo em " << doNovo.join(u',').toStdString();
     }
+
+    // Start-up removed what the killed step left beside its files (temporaries, work databases).
+    static void semSobras(const QString& execucao)
+    {
+        EXPECT_EQ(sobras(programa(execucao)), QStringList());
+        EXPECT_EQ(sobras(QFileInfo(bancoDoOrgao(execucao)).absolutePath()), QStringList());
+    }
 };
 }  // namespace
 
@@ -365,6 +377,7 @@ TEST_F(Varredura, Backup)
             EXPECT_EQ(retrato(expandido, semLembrete, antes.keys()), antes);
         }
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        semSobras(execucao);
     });
 }
 
@@ -375,6 +388,7 @@ TEST_F(Varredura, Restauracao)
     ASSERT_NE(antigo, novo);
     varre(Operacao::Restauracao, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        semSobras(execucao);
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });
 }
@@ -386,6 +400,7 @@ TEST_F(Varredura, Configuracao)
     ASSERT_NE(antigo, novo);
     varre(Operacao::Configuracao, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        semSobras(execucao);
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });
 }
@@ -457,5 +472,28 @@ TEST_F(Varredura, GravacaoDoAnexo22b)
     varre(Operacao::Anexo22b, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+// Opening a body repairs its broken report definitions and updates the older ones: killed
+// anywhere, the start-up that follows leaves none of the program's temporary files in the
+// program and body folders, and every definition of the body loads again (start-up opens the
+// body before the login).
+TEST_F(Varredura, ReparoDasDefinicoesDeRelatorio)
+{
+    const Sweep s = prepara(Operacao::Definicoes);
+    const QDir orgaoCompleto(QDir(programa(s.completa)).filePath(QStringLiteral("PMA")));
+    for (const QString& n : DefinicoesQuebradas())
+        EXPECT_TRUE(orgaoCompleto.exists(n + QStringLiteral(".invalido"))) << n.toStdString();
+    varre(Operacao::Definicoes, s, [&](int, const QString& execucao) {
+        const QString prog = programa(execucao);
+        const QString pastaOrgao = QDir(prog).filePath(QStringLiteral("PMA"));
+        EXPECT_EQ(partida(prog), QStringLiteral("Identify"));
+        semSobras(execucao);
+        const QDir orgao(pastaOrgao);
+        for (const QString& n : QDir(QDir(prog).filePath(QStringLiteral("data"))).entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+            SCOPED_TRACE(n.toStdString());
+            EXPECT_NO_THROW(plataforma::relatorio::DefinicaoRelatorio::le(orgao.filePath(n)));
+        }
     });
 }

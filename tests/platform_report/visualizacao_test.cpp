@@ -133,8 +133,8 @@ TEST(AtualizaDefinicoes, CopiaAsQueFaltamEAsMaisNovasEPreservaAsDemais)
     EXPECT_TRUE(AtualizaDefinicoes(modelo.path(), orgao.path()).isEmpty()) << "uma segunda abertura nada copia";
 }
 
-// A body's definition that is valid JSON but does not load is put right at the next opening
-// whatever its version: the template's takes its place and the broken one stays beside it.
+// A body's definition that does not load (valid JSON or cut short) is put right at the next
+// opening whatever its version: the template's takes its place and the broken one stays beside it.
 TEST(AtualizaDefinicoes, DefinicaoDoOrgaoQueNaoCarregaEhTrocadaPelaDoModelo)
 {
     QTemporaryDir modelo, orgao;
@@ -144,18 +144,25 @@ TEST(AtualizaDefinicoes, DefinicaoDoOrgaoQueNaoCarregaEhTrocadaPelaDoModelo)
     gravaDefinicao(orgao.filePath("Anexo03.rpt"), 2, "chave desconhecida", R"(, "consultaa": "x")");
     gravaDefinicao(orgao.filePath("Anexo04.rpt"), 5, "página errada", R"(, "pagina": "deitada")");
     gravaDefinicao(orgao.filePath("Anexo05.rpt"), 3, "do órgão");
+    gravaDefinicao(modelo.filePath("Anexo06.rpt"), 2, "modelo");
+    {
+        QFile cortada(orgao.filePath("Anexo06.rpt"));
+        ASSERT_TRUE(cortada.open(QIODevice::WriteOnly));
+        cortada.write(R"({"versao": 9, "tit)");
+    }
     const auto texto = [&](const QString& nome) {
         QFile f(orgao.filePath(nome));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(ausente)");
     };
     const QString quebrada = texto(QStringLiteral("Anexo04.rpt"));
-    EXPECT_EQ(AtualizaDefinicoes(modelo.path(), orgao.path()), (QStringList{"Anexo03.rpt", "Anexo04.rpt"}));
-    for (const char* nome : {"Anexo03.rpt", "Anexo04.rpt"}) {
+    EXPECT_EQ(AtualizaDefinicoes(modelo.path(), orgao.path()), (QStringList{"Anexo03.rpt", "Anexo04.rpt", "Anexo06.rpt"}));
+    for (const char* nome : {"Anexo03.rpt", "Anexo04.rpt", "Anexo06.rpt"}) {
         EXPECT_TRUE(texto(QString::fromLatin1(nome)).contains(u"modelo")) << nome;
         EXPECT_NO_THROW(DefinicaoRelatorio::le(orgao.filePath(QString::fromLatin1(nome))));
     }
     EXPECT_EQ(texto(QStringLiteral("Anexo04.rpt.invalido")), quebrada);
     EXPECT_TRUE(texto(QStringLiteral("Anexo03.rpt.invalido")).contains(u"chave desconhecida"));
+    EXPECT_EQ(texto(QStringLiteral("Anexo06.rpt.invalido")), QStringLiteral(R"({"versao": 9, "tit)"));
     EXPECT_TRUE(texto(QStringLiteral("Anexo05.rpt")).contains(u"do órgão")) << "a que carrega fica";
     EXPECT_TRUE(AtualizaDefinicoes(modelo.path(), orgao.path()).isEmpty());
 }

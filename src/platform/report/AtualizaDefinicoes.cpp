@@ -33,12 +33,15 @@ QStringList AtualizaDefinicoes(const QString& pastaModelo, const QString& pastaO
             if (e.compare(nome, Qt::CaseInsensitive) == 0) destino = orgao.filePath(e);
         const QString origem = modelo.filePath(nome);
         try {
-            if (QFile::exists(destino) &&
-                DefinicaoRelatorio::versaoDoArquivo(destino) >= DefinicaoRelatorio::versaoDoArquivo(origem)) {
-                if (carrega(destino)) continue;
-                // A definition of the body's own that no longer loads (edited by hand, cut short)
-                // is replaced by the template's; the broken one is kept beside it, renamed.
-                substituiArquivo(destino, destino + QStringLiteral(".invalido"));
+            if (QFile::exists(destino)) {
+                if (carrega(destino)) {
+                    if (DefinicaoRelatorio::versaoDoArquivo(destino) >= DefinicaoRelatorio::versaoDoArquivo(origem)) continue;
+                } else {
+                    // A definition of the body's own that does not load (edited by hand, cut
+                    // short), whatever its "versao", is replaced by the template's; the broken one
+                    // is kept beside it, renamed.
+                    substituiArquivo(destino, destino + QStringLiteral(".invalido"));
+                }
             }
             // A new file renamed over the old one: never a half-written definition.
             copiaArquivoDuravel(origem, destino);
