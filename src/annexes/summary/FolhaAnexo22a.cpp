@@ -1,6 +1,7 @@
 #include "FolhaAnexo22a.h"
 
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "platform/db/ErroBanco.h"
 
 #include <QLocale>
@@ -243,9 +244,7 @@ void FolhaAnexo22a::define(const QString& controle, const QString& texto)
 
 Moeda FolhaAnexo22a::valor(const QString& controle) const
 {
-    const QString t = texto(controle);
-    if (const auto v = LeValor(t)) return *v;
-    throw plataforma::db::ErroBanco(13, QStringLiteral("Tipo incompatível: '%1'").arg(t), QStringLiteral("Tuvo"));
+    return LeValorOuFalha(texto(controle));
 }
 
 void FolhaAnexo22a::defineValor(const QString& controle, Moeda v) { define(controle, TextoValor(v)); }

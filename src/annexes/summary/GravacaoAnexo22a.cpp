@@ -1,7 +1,7 @@
 #include "GravacaoAnexo22a.h"
 
-#include "annexes/comum/LeituraMoeda.h"
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "platform/db/Transacao.h"
 
 #include <functional>
@@ -36,8 +36,8 @@ bool ehCaixa22a(const QString& controle) { return controle.startsWith(u"txt"); }
 
 void GravaAnexo22a(const FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
-    const Moeda noBimestre = comum::MoedaEstrita(f.texto(QStringLiteral("txt1a4")));
-    const Moeda ateBimestre = comum::MoedaEstrita(f.texto(QStringLiteral("txt1b4")));
+    const Moeda noBimestre = LeValorOuFalha(f.texto(QStringLiteral("txt1a4")), ValorVazio::Ilegivel);
+    const Moeda ateBimestre = LeValorOuFalha(f.texto(QStringLiteral("txt1b4")), ValorVazio::Ilegivel);
 
     // The scratch row as the sheet shows it; what a user typed has its apostrophes turned.
     reescreveTemp22a(ctx, [&f](const ColunaTemp22a& c) {

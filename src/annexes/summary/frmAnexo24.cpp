@@ -1,8 +1,8 @@
 #include "frmAnexo24.h"
 
 #include "annexes/comum/CaixasMoeda.h"
-#include "annexes/comum/LeituraMoeda.h"
 #include "core/Conversoes.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
@@ -54,7 +54,7 @@ QString duasCasas24(const QString& texto)
 
 // A value of the box for the save: the amount it holds (a blank box is 0). A text that holds
 // no amount refuses the save.
-Moeda paraGravar24(const QLineEdit* caixa) { return comum::MoedaEstrita(caixa->text().trimmed().isEmpty() ? QStringLiteral("0") : caixa->text()); }
+Moeda paraGravar24(const QLineEdit* caixa) { return LeValorOuFalha(caixa->text()); }
 
 // A stored amount in the pattern of the window's amount boxes; an empty one shows nothing.
 QString guardado24(const Valor& v) { return v.ehNulo() ? QString() : v.paraMoeda().formatado(2); }
@@ -324,7 +324,7 @@ void frmAnexo24::Gravar()
         for (const Limite24& l : LimitesAnexo24()) {
             colunas << l.colunaBase << l.colunaMedido << l.colunaLimite;
             valores << paraGravar24(caixa(l.base)) << paraGravar24(caixa(l.medido))
-                    << comum::MoedaEstrita(rotulo(l.rotuloLimite())->text());
+                    << LeValorOuFalha(rotulo(l.rotuloLimite())->text(), ValorVazio::Ilegivel);
         }
         const auto& banco = contexto().BancoOrgao;
         const bool existe =
