@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 using plataforma::db::Banco;
 
@@ -42,6 +43,50 @@ void preencheOrgao(const Banco& b, const QString& cgc, const QString& responsave
                   {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')), responsavel + QString::number(i)});
     t.confirma();
 }
+// Two bodies set up by an older build (an Anexo 02 table without its key, reference tables
+// of another time, old template copies), a reference catalogue with other bodies, and the
+// main program the updater starts at its end.
+void preparaAtualizacao(const Banco& cadastro, const QString& prog)
+{
+    Banco::abre(QDir(prog).filePath(QStringLiteral("data/data.mdb")))
+        .executa(QStringLiteral("INSERT INTO Orgaos (Codigo, Nome, sigla_lrf) VALUES ('CMB', 'CÂMARA DE BORBA', 'C902')"));
+    QFile tuvo(QDir(prog).filePath(QStringLiteral("tuvo")));
+    exige(tuvo.open(QIODevice::WriteOnly), QStringLiteral("tuvo"));
+    for (const auto& [codigo, pasta] : {std::pair{"P901", "PMA"}, std::pair{"C902", "CMB"}}) {
+        cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+                         {QString::fromLatin1(codigo), QString::fromLatin1(pasta)});
+        const QDir dir(QDir(prog).filePath(QString::fromLatin1(pasta)));
+        QDir().mkpath(dir.path());
+        exige(QFile::copy(QDir(prog).filePath(QStringLiteral("data/Tuvo.mdb")), dir.filePath(QStringLiteral("Tuvo.mdb"))),
+              QStringLiteral("banco do órgão"));
+        for (const char* arquivo : {"export.mdb", "Anexo12Mun.rpt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(arquivo)));
+            exige(f.open(QIODevice::WriteOnly) && f.write(QByteArray(20000, 'v')) == 20000, QStringLiteral("cópia antiga"));
+        }
+        const Banco b = Banco::abre(dir.filePath(QStringLiteral("Tuvo.mdb")));
+        plataforma::db::Transacao t(b);
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) VALUES (?, '0.9')"),
+                  {QString::fromLatin1(codigo)});
+        b.executa(QStringLiteral("ALTER TABLE tabChave DROP COLUMN BimReferencia"));
+        b.executa(QStringLiteral("ALTER TABLE tabChave DROP COLUMN PlanoContas_1R"));
+        b.executa(QStringLiteral("DELETE FROM tabOrgaos WHERE Codigo <> ?"), {QString::fromLatin1(codigo)});
+        b.executa(QStringLiteral("DROP TABLE tabDespFuncMovimento"));
+        b.executa(QStringLiteral("CREATE TABLE tabDespFuncMovimento (BimReferencia TEXT, Codigo_TipoOrcamento TEXT, "
+                                 "Codigo_FontedeRecursos TEXT, Codigo_ClassInstitucional TEXT, Codigo_tabDespFuncFuncao TEXT, "
+                                 "Codigo_tabDespFuncSubFuncao TEXT, Codigo_Programa TEXT, Codigo_Atividade TEXT, "
+                                 "ValorDotInicial CURRENCY, ValorDotAtualizada CURRENCY, ValorEmpBimestre CURRENCY, "
+                                 "ValorEmpExercicio CURRENCY, valorLiqBimestre CURRENCY, ValorLiqExercicio CURRENCY, "
+                                 "ValorRPNP CURRENCY)"));
+        for (int i = 1; i <= 300; ++i)
+            b.executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, "
+                                     "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, "
+                                     "Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial) "
+                                     "VALUES (?, '1', '001', '0101', '04', '122', '0001', ?, ?)"),
+                      {i % 2 ? QStringLiteral("201201") : QStringLiteral("201202"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                       Moeda::deDezMilesimos(i * 10000)});
+        t.confirma();
+    }
+}
 }  // namespace
 
 QString nome(Operacao op)
@@ -55,6 +100,7 @@ QString nome(Operacao op)
     case Operacao::Anexo22a: return QStringLiteral("anexo22a");
     case Operacao::Anexo22b: return QStringLiteral("anexo22b");
     case Operacao::Definicoes: return QStringLiteral("definicoes");
+    case Operacao::Atualizacao: return QStringLiteral("atualizacao");
     }
     return {};
 }
@@ -63,6 +109,11 @@ QString programa(const QString& execucao) { return QDir(execucao).filePath(QStri
 QString bancoDoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/PMA/Tuvo.mdb")); }
 QString backupFora(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/BackupTuvo.lrf")); }
 QString cadastroAnterior(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("anterior/data.mdb")); }
+QString bancoDoSegundoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/CMB/Tuvo.mdb")); }
+QString arquivoDoPrograma(const QString& execucao, const QString& relativo)
+{
+    return QDir(programa(execucao)).filePath(relativo);
+}
 
 QStringList sobras(const QString& pasta)
 {
@@ -123,6 +174,11 @@ void prepara(Operacao op, const QString& execucao)
                       {qint64(i), Moeda::deDezMilesimos(i * 10000)});
         }
         t.confirma();
+        return;
+    }
+
+    if (op == Operacao::Atualizacao) {
+        preparaAtualizacao(cadastro, prog);
         return;
     }
 

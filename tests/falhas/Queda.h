@@ -5,6 +5,7 @@
 //
 // A run folder holds "programa" (the program folder, body PMA = P901), "fora" (where the
 // backup goes and where the backup to restore is) and "anterior" (last year's installation).
+// For the updater, the program folder holds two bodies set up by an older build, PMA and CMB.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,9 @@ namespace queda {
 
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
 // Definicoes: the opening of a body whose report definitions are broken or older.
-enum class Operacao { Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes };
+enum class Operacao {
+    Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao
+};
 QString nome(Operacao op);
 
 // The environment variables through which the parent drives the child.
@@ -35,6 +38,9 @@ inline const QStringList& DefinicoesQuebradas()
     return nomes;
 }
 inline constexpr const char* DefinicaoAntiga = "Anexo05.rpt";
+// The updater's second body database, and a file of a body folder ("PMA/export.mdb").
+QString bancoDoSegundoOrgao(const QString& execucao);
+QString arquivoDoPrograma(const QString& execucao, const QString& relativo);
 
 // Prepares the run folder `execucao` for the operation, from the program template.
 void prepara(Operacao op, const QString& execucao);

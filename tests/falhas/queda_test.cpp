@@ -23,6 +23,7 @@
 #include "platform/report/DefinicaoRelatorio.h"
 #include "support/Interacao.h"
 #include "support/TesteComServicos.h"
+#include "updater/frmAtualiza.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -59,8 +60,8 @@ void gancho(const char* ponto)
 Operacao operacaoPorNome(const QString& n)
 {
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
-                        Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b,
-                        Operacao::Definicoes})
+                        Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
+                        Operacao::Atualizacao})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -81,11 +82,19 @@ TEST_F(Filho, DISABLED_Executa)
     relogio.defineData(QDate(2012, 1, 16));
 
     EstadoTrabalho::reinicia();
+    if (op == Operacao::Atualizacao) {
+        // The updater is a program of its own: it reads nothing of the main program's state.
+        frmAtualiza j(programa(execucao));
+        j.Timer1->stop();
+        j.Timer1_Timer();
+        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(encerramento.codigos, QList<int>{0});
+    }
     auto& e = estado();
     e.PastaPrograma = programa(execucao);
     e.NomeBanco = QStringLiteral("Tuvo.mdb");
     e.BancoCadastro = Banco::abre(QDir(e.PastaPrograma).filePath(QStringLiteral("data.mdb")));
-    if (op != Operacao::Assistente) {
+    if (op != Operacao::Assistente && op != Operacao::Atualizacao) {
         e.PastaDados = QStringLiteral("\\PMA\\");
         e.PastaOrgao = QStringLiteral("PMA");
         e.CodigoOrgao = QStringLiteral("P901");
@@ -93,6 +102,7 @@ TEST_F(Filho, DISABLED_Executa)
         AbreBancoOrgao();
     }
     switch (op) {
+    case Operacao::Atualizacao: break;
     case Operacao::Backup: {
         frmBackup j;
         j.show();
@@ -495,5 +505,51 @@ TEST_F(Varredura, ReparoDasDefinicoesDeRelatorio)
             SCOPED_TRACE(n.toStdString());
             EXPECT_NO_THROW(plataforma::relatorio::DefinicaoRelatorio::le(orgao.filePath(n)));
         }
+    });
+}
+
+// The updater: the catalogue's list of bodies, each template copy and each body database is
+// the old one or the new one whatever point the run stops at, and a run started afterwards
+// brings everything to what a run that was never stopped gives.
+TEST_F(Varredura, Atualizacao)
+{
+    const Sweep s = prepara(Operacao::Atualizacao);
+    const QStringList bancos = {QStringLiteral("data.mdb"), QStringLiteral("PMA/Tuvo.mdb"), QStringLiteral("CMB/Tuvo.mdb")};
+    const QStringList copias = {QStringLiteral("PMA/export.mdb"), QStringLiteral("PMA/Anexo12Mun.rpt"),
+                                QStringLiteral("CMB/export.mdb"), QStringLiteral("CMB/Anexo12Mun.rpt")};
+    const auto bytes = [](const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QList<Retrato> antes, depois;
+    for (const QString& b : bancos) {
+        antes << retrato(arquivoDoPrograma(s.base, b));
+        depois << retrato(arquivoDoPrograma(s.completa, b));
+        ASSERT_NE(antes.last(), depois.last()) << b.toStdString();
+    }
+    // Read by the whole state: the tables a refresh adds are part of the new one.
+    const auto confere = [&](const QString& execucao, bool soNovo) {
+        for (qsizetype i = 0; i < bancos.size(); ++i) {
+            SCOPED_TRACE(bancos[i].toStdString());
+            const QString banco = arquivoDoPrograma(execucao, bancos[i]);
+            EXPECT_EQ(integridade(banco), QStringLiteral("ok"));
+            const Retrato agora = retrato(banco);
+            EXPECT_TRUE(agora == depois[i] || (!soNovo && agora == antes[i]));
+        }
+        for (const QString& c : copias) {
+            const QByteArray agora = bytes(arquivoDoPrograma(execucao, c));
+            EXPECT_TRUE(agora == bytes(arquivoDoPrograma(s.completa, c)) ||
+                        (!soNovo && agora == bytes(arquivoDoPrograma(s.base, c))))
+                << c.toStdString();
+        }
+    };
+    int quedas = 0;
+    varre(Operacao::Atualizacao, s, [&](int, const QString& execucao) {
+        confere(execucao, false);
+        if (quedas++ % 3 != 0) return;
+        const Resultado r = executaFilho(Operacao::Atualizacao, execucao, 0);
+        ASSERT_FALSE(r.morto);
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        confere(execucao, true);
     });
 }

@@ -246,10 +246,11 @@ AtualizaEsquema::AtualizaEsquema(QString pastaEsquema, QString pastaReferencia, 
 {
 }
 
-AtualizaEsquema AtualizaEsquema::peloModelo(QString bancoModelo)
+AtualizaEsquema AtualizaEsquema::peloModelo(QString bancoModelo, QStringList excetoTabelas)
 {
     AtualizaEsquema a({}, {});
     a.bancoModelo_ = std::move(bancoModelo);
+    a.excetoTabelas_ = std::move(excetoTabelas);
     return a;
 }
 
@@ -280,6 +281,7 @@ AtualizaEsquema::Resultado AtualizaEsquema::aplica(const Banco& banco) const
                 formatoInvalido(QStringLiteral("%1: a tabela %2 não está declarada no esquema.").arg(pastaEsquema_, t));
         objetos.removeIf([this](const Objeto& o) { return !contem(somenteTabelas_, o.tabela); });
     }
+    objetos.removeIf([this](const Objeto& o) { return contem(excetoTabelas_, o.tabela); });
     QStringList tabelasModelo;
     for (const Objeto& o : objetos)
         if (o.tipo == u"table") tabelasModelo << o.nome;

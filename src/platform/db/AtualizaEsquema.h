@@ -41,8 +41,9 @@ public:
 
     // The schema taken from an existing database instead of schema files (the template body
     // database of the program folder), with no reference rows: brings a copy of an older body
-    // database up to date with the program's own template.
-    static AtualizaEsquema peloModelo(QString bancoModelo);
+    // database up to date with the program's own template. The tables of `excetoTabelas` are
+    // left as they are (a table whose change follows a rule of its own).
+    static AtualizaEsquema peloModelo(QString bancoModelo, QStringList excetoTabelas = {});
 
     // Reads and checks every schema and reference file before it touches `banco`, then
     // applies them. Throws ErroBanco naming the file (and line) at fault.
@@ -53,6 +54,7 @@ private:
     QString pastaReferencia_;
     QStringList somenteTabelas_;  // empty: every table of the schema
     QString bancoModelo_;         // when set, the schema is that database's and there are no references
+    QStringList excetoTabelas_;   // tables (and their indexes) left out of the schema
 };
 
 }  // namespace plataforma::db

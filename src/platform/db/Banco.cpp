@@ -369,14 +369,14 @@ qint64 Banco::ultimoId() const { return sqlite3_last_insert_rowid(handle()); }
 
 qint64 Banco::instrucoesCompiladas() const { return conexao().compilacoes; }
 
-void Banco::anexa(const QString& caminho, const QString& alias) const
+void Banco::anexa(const QString& caminho, const QString& alias, bool somenteLeitura) const
 {
     validaAlias(alias);
     handle();
     if (!QFileInfo::exists(caminho))
         throw ErroBanco(ErroBanco::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
     conexao().colunasMoeda.clear();
-    executa(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {QString::fromUtf8(uriArquivo(caminho, "rw"))});
+    executa(QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias), {QString::fromUtf8(uriArquivo(caminho, somenteLeitura ? "ro" : "rw"))});
     try {
         consulta(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias));
     } catch (...) {

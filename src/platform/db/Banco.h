@@ -82,7 +82,9 @@ public:
     // Attaches another existing database file under `alias` (letters, digits, "_"), so one
     // statement can read "alias.Tabela". A missing file throws ArquivoNaoEncontrado and is
     // not created. Attach before opening a Transacao: SQLite refuses ATTACH inside one.
-    void anexa(const QString& caminho, const QString& alias) const;
+    // With `somenteLeitura` nothing can write the attached file (a database that is only read
+    // from, such as another installation's).
+    void anexa(const QString& caminho, const QString& alias, bool somenteLeitura = false) const;
     void desanexa(const QString& alias) const;
 
     // Writes a compacted copy of the database to `destino` (VACUUM INTO). An existing

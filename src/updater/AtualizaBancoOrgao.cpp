@@ -1,0 +1,169 @@
+#include "AtualizaBancoOrgao.h"
+
+#include "platform/base/Caminhos.h"
+#include "platform/db/AtualizaEsquema.h"
+#include "platform/db/Transacao.h"
+
+#include <QStringList>
+
+using plataforma::db::Banco;
+using plataforma::db::Transacao;
+
+namespace atualizador {
+
+namespace {
+// How long a statement waits for a lock held by another program before it fails.
+constexpr int EsperaBloqueioMs = 5000;
+
+// The reference body database is read under this name.
+const QString AliasModelo = QStringLiteral("modelo");
+
+// The Anexo 02 table as the build defines it: eight classification columns that are its key,
+// in this order, then the seven amounts.
+const char* const DespFuncMovimento =
+    "CREATE TABLE tabDespFuncMovimento ("
+    " BimReferencia TEXT(6) COLLATE NOCASE NOT NULL,"
+    " Codigo_TipoOrcamento TEXT(1) COLLATE NOCASE NOT NULL,"
+    " Codigo_FontedeRecursos TEXT(3) COLLATE NOCASE NOT NULL,"
+    " Codigo_ClassInstitucional TEXT(10) COLLATE NOCASE NOT NULL,"
+    " Codigo_tabDespFuncFuncao TEXT(2) COLLATE NOCASE NOT NULL,"
+    " Codigo_tabDespFuncSubFuncao TEXT(3) COLLATE NOCASE NOT NULL,"
+    " Codigo_Programa TEXT(10) COLLATE NOCASE NOT NULL,"
+    " Codigo_Atividade TEXT(10) COLLATE NOCASE NOT NULL,"
+    " ValorDotInicial CURRENCY,"
+    " ValorDotAtualizada CURRENCY,"
+    " ValorEmpBimestre CURRENCY,"
+    " ValorEmpExercicio CURRENCY,"
+    " valorLiqBimestre CURRENCY,"
+    " ValorLiqExercicio CURRENCY,"
+    " ValorRPNP CURRENCY,"
+    " PRIMARY KEY (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional,"
+    " Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade))";
+
+// The holding table of the rebuild: the same columns and key, the source and the budget type
+// listed the other way round.
+const char* const Teste2 =
+    "CREATE TABLE TESTE2 ("
+    " BimReferencia TEXT(6) COLLATE NOCASE NOT NULL,"
+    " Codigo_FontedeRecursos TEXT(3) COLLATE NOCASE NOT NULL,"
+    " Codigo_TipoOrcamento TEXT(1) COLLATE NOCASE NOT NULL,"
+    " Codigo_ClassInstitucional TEXT(10) COLLATE NOCASE NOT NULL,"
+    " Codigo_tabDespFuncFuncao TEXT(2) COLLATE NOCASE NOT NULL,"
+    " Codigo_tabDespFuncSubFuncao TEXT(3) COLLATE NOCASE NOT NULL,"
+    " Codigo_Programa TEXT(10) COLLATE NOCASE NOT NULL,"
+    " Codigo_Atividade TEXT(10) COLLATE NOCASE NOT NULL,"
+    " ValorDotInicial CURRENCY,"
+    " ValorDotAtualizada CURRENCY,"
+    " ValorEmpBimestre CURRENCY,"
+    " ValorEmpExercicio CURRENCY,"
+    " valorLiqBimestre CURRENCY,"
+    " ValorLiqExercicio CURRENCY,"
+    " ValorRPNP CURRENCY,"
+    " PRIMARY KEY (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional,"
+    " Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade))";
+
+const QString ColunasTeste2 = QStringLiteral(
+    "BimReferencia, Codigo_FontedeRecursos, Codigo_TipoOrcamento, Codigo_ClassInstitucional, "
+    "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
+    "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, valorLiqBimestre, ValorLiqExercicio, ValorRPNP");
+const QString ColunasDespFunc = QStringLiteral(
+    "BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+    "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
+    "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, valorLiqBimestre, ValorLiqExercicio, ValorRPNP");
+
+bool existeTabela(const Banco& b, const QString& tabela)
+{
+    return !b.consulta(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                       {tabela})
+                .eof();
+}
+
+// The rows of a reference table become those of the reference database, in one step: the
+// body never holds the table half replaced. Rows the table's key refuses are left out, as the
+// old engine did for statements not told to fail.
+void substituiReferencia(const Banco& b, const QString& tabela)
+{
+    const QString colunas = b.colunas(tabela).join(QStringLiteral(", "));
+    Transacao t(b);
+    b.executa(QStringLiteral("DELETE FROM main.") + tabela);
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + tabela + QStringLiteral(" (") + colunas +
+                     QStringLiteral(") SELECT ") + colunas + QStringLiteral(" FROM ") + AliasModelo + u'.' + tabela);
+    t.confirma();
+}
+
+// The Anexo 02 table under its eight-column key, every row kept. The whole rebuild is one
+// transaction, so a failure (or the program ending) at any step leaves the table as it was.
+// A holding table left by an older updater that stopped half-way is carried back first: its
+// rows are the body's Anexo 02 rows that the table may no longer hold.
+void reconstroiDespesaPorFuncao(const Banco& b)
+{
+    Transacao t(b);
+    if (existeTabela(b, QStringLiteral("TESTE2"))) {
+        if (!existeTabela(b, QStringLiteral("tabDespFuncMovimento"))) b.executa(QString::fromLatin1(DespFuncMovimento));
+        const QString colunas = b.colunas(QStringLiteral("TESTE2")).join(QStringLiteral(", "));
+        b.insereOuIgnora(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + colunas + QStringLiteral(") SELECT ") +
+                         colunas + QStringLiteral(" FROM TESTE2"));
+        b.executa(QStringLiteral("DROP TABLE TESTE2"));
+    }
+    b.executa(QString::fromLatin1(Teste2));
+    // A plain insert: a row the key cannot hold fails the rebuild rather than being lost.
+    b.executa(QStringLiteral("INSERT INTO TESTE2 (") + ColunasTeste2 + QStringLiteral(") SELECT ") + ColunasTeste2 +
+              QStringLiteral(" FROM tabDespFuncMovimento"));
+    b.executa(QStringLiteral("DROP TABLE tabDespFuncMovimento"));
+    b.executa(QString::fromLatin1(DespFuncMovimento));
+    b.executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + ColunasDespFunc + QStringLiteral(") SELECT ") +
+              ColunasDespFunc + QStringLiteral(" FROM TESTE2"));
+    b.executa(QStringLiteral("DROP TABLE TESTE2"));
+    t.confirma();
+}
+
+// A body record of sixteen columns is one of before the bimester column: it gains it as its
+// seventeenth. Any other width is left alone, and so is a record that has the column already.
+void acrescentaBimestreAoRegistro(const Banco& b)
+{
+    const QStringList colunas = b.colunas(QStringLiteral("tabChave"));
+    if (colunas.size() != 16 || colunas.contains(QStringLiteral("BimReferencia"), Qt::CaseInsensitive)) return;
+    b.executa(QStringLiteral("ALTER TABLE tabChave ADD COLUMN BimReferencia char(6) COLLATE NOCASE"));
+}
+}  // namespace
+
+Banco AbreBanco(const QString& caminho)
+{
+    Banco b = Banco::abre(caminho);
+    b.executa(QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaBloqueioMs));
+    return b;
+}
+
+QString CaminhoNoPrograma(const QString& pastaPrograma, const QString& relativo)
+{
+    return plataforma::resolveCaminho(plataforma::juntaCaminho(pastaPrograma, relativo));
+}
+
+QString PastaDoOrgao(const QString& pastaPrograma, const QString& pastaDados)
+{
+    return CaminhoNoPrograma(pastaPrograma, pastaDados.trimmed());
+}
+
+void AtualizaBancoOrgao(const QString& pastaPrograma, const QString& pastaOrgao)
+{
+    Banco b = AbreBanco(CaminhoNoPrograma(pastaOrgao, QStringLiteral("tuvo.mdb")));
+    const QString modelo = CaminhoNoPrograma(pastaPrograma, QStringLiteral("data/tuvo.mdb"));
+    b.anexa(modelo, AliasModelo, true);
+    {
+        // The refresh is one change of the body: a failure, or the machine stopping, at any
+        // step leaves the database as it was, and the next run does it all again.
+        Transacao t(b);
+        for (const char* tabela : {"tabOrgaos", "tabDespesaModalidadeAplicacao", "tabDespesaElementoDespesa"})
+            substituiReferencia(b, QString::fromLatin1(tabela));
+        reconstroiDespesaPorFuncao(b);
+        acrescentaBimestreAoRegistro(b);
+        // What the build added since the body was made: new tables and columns arrive empty,
+        // nothing is dropped. The body record grows only by the rule above.
+        plataforma::db::AtualizaEsquema::peloModelo(modelo, {QStringLiteral("tabChave")}).aplica(b);
+        t.confirma();
+    }
+    b.desanexa(AliasModelo);
+    b.fecha();
+}
+
+}  // namespace atualizador
