@@ -1,5 +1,6 @@
 #include "PersistenciaBD.h"
 
+#include "core/CopiaTabelas.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
@@ -29,60 +30,18 @@ Banco& bancoDestino()
     return b;
 }
 
-// A row of a child table hangs from a row of a parent table through `coluna`, when
-// `condicao` holds (a vehicle's origin table depends on its situation).
-struct Vinculo {
-    QString coluna;
-    QString pai;
-    QString condicao;
-};
-
-// How rows of one table are brought over.
+// The rows of the previous database's table, chosen by `filtro`, join those of the
+// destination (see CopiaTabela).
+using Vinculo = VinculoCopia;
 struct Copia {
     QString tabela;
-    QString filtro;           // which rows of the previous table (SQL over its columns)
-    QStringList colunas;      // empty: every column of the destination table
-    QString chave;            // the key that parent/child skipping follows ("" when none)
+    QString filtro;
+    QStringList colunas;
+    QString chave;
     QList<Vinculo> pais;
 };
 
-QString tabelaPulados(const QString& tabela) { return QStringLiteral("temp.pulados_") + tabela; }
-
-QString condicaoVinculo(const Vinculo& v)
-{
-    const QString em = v.coluna + QStringLiteral(" IN (SELECT chave FROM ") + tabelaPulados(v.pai) + u')';
-    return QStringLiteral("COALESCE(") + (v.condicao.isEmpty() ? em : u'(' + v.condicao + QStringLiteral(") AND ") + em) +
-           QStringLiteral(", 0)");
-}
-
-// Copies the rows the filter selects. A row whose key the destination holds is left out,
-// as the old engine did for statements not told to fail; when the copy follows a key, the
-// rows left out (and those whose parent was left out) are kept in a temporary list so that
-// their children are left out too instead of hanging from another parent.
-void copia(const Banco& b, const Copia& c)
-{
-    const QStringList colunas = c.colunas.isEmpty() ? b.colunas(c.tabela) : c.colunas;
-    const QString lista = colunas.join(QStringLiteral(", "));
-    const QString origem = Alias + u'.' + c.tabela;
-    QStringList dosPais;
-    for (const auto& v : c.pais) dosPais << condicaoVinculo(v);
-    if (!c.chave.isEmpty()) {
-        const QString pulados = tabelaPulados(c.tabela);
-        b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + pulados);
-        QStringList motivos{c.chave + QStringLiteral(" IN (SELECT ") + c.chave + QStringLiteral(" FROM main.") +
-                            c.tabela + u')'};
-        motivos << dosPais;
-        b.executa(QStringLiteral("CREATE TABLE ") + pulados + QStringLiteral(" AS SELECT ") + c.chave +
-                  QStringLiteral(" AS chave FROM ") + origem + QStringLiteral(" WHERE (") + c.filtro +
-                  QStringLiteral(") AND ") + c.chave + QStringLiteral(" IS NOT NULL AND (") +
-                  motivos.join(QStringLiteral(" OR ")) + u')');
-    }
-    QString onde = u'(' + c.filtro + u')';
-    if (!dosPais.isEmpty()) onde += QStringLiteral(" AND NOT (") + dosPais.join(QStringLiteral(" OR ")) + u')';
-    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + c.tabela + QStringLiteral(" (") + lista +
-                     QStringLiteral(") SELECT ") + lista + QStringLiteral(" FROM ") + origem + QStringLiteral(" WHERE ") +
-                     onde);
-}
+void copia(const Banco& b, const Copia& c) { CopiaTabela(b, Alias, {c.tabela, c.filtro, {}, c.colunas, c.chave, c.pais, {}}); }
 
 QString ultimoBimestre(const QString& tabela)
 {

@@ -15,6 +15,8 @@
 #include "core/Menus.h"
 #include "core/Mensagens.h"
 #include "core/frmMenu.h"
+#include "import/BancoAnterior.h"
+#include "import/ImportaConfiguracao.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
@@ -90,7 +92,8 @@ QString mascaraCgc(const QString& digitos)
 }
 }  // namespace
 
-frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
+frmConfSistema::frmConfSistema(QWidget* pai)
+    : QDialog(pai), anterior_(std::make_unique<BancoAnterior>(PerfilConfiguracao()))
 {
     plataforma::ui::nomeiaJanela(this, "frmConfSistema", QStringLiteral("Configuração do Sistema"));
 
@@ -261,6 +264,7 @@ frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
 
     connect(cmdLoc, &QPushButton::clicked, this, [this] { cmdLoc_Click(); });
     connect(cmdAplicarConf, &QPushButton::clicked, this, [this] { cmdAplicarConf_Click(); });
+    connect(cmdImportar, &QPushButton::clicked, this, [this] { cmdImportar_Click(); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
     connect(cmdArquivoREL, &QPushButton::clicked, this, [this] { escolheArquivo(txtArquivoComprovacaoREL); });
@@ -282,6 +286,13 @@ frmConfSistema::frmConfSistema(QWidget* pai) : QDialog(pai)
     LabelsVisiveis();
     cmdImportar->setEnabled(estado().BimReferencia == QStringLiteral("201101"));
     TabConf->setTabVisible(5, false);
+}
+
+frmConfSistema::~frmConfSistema() = default;
+
+void frmConfSistema::cmdImportar_Click()
+{
+    ImportaConfiguracaoAnterior(*anterior_, [this] { CarregaConfiguracao(); });
 }
 
 void frmConfSistema::showEvent(QShowEvent* e)

@@ -2,6 +2,7 @@
 // The configuration window: the open body's record and its three responsible persons of the
 // open bimester, the choice of another body, and the first record of a new body.
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -10,11 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class PainelResponsavel;
+class BancoAnterior;
 
 class frmConfSistema : public QDialog {
     Q_OBJECT
 public:
     explicit frmConfSistema(QWidget* pai = nullptr);
+    ~frmConfSistema() override;
 
     // Outside the tabs.
     QLineEdit* txtCod = nullptr;
@@ -55,6 +58,11 @@ public:
     bool GravaConfiguracao(bool comIntegracao = false);
     void cmdAplicarConf_Click();
     void cmdLoc_Click();
+    // The import of the previous installation's record and responsible persons.
+    void cmdImportar_Click();
+    // The previous installation's database as this window finds it (its default folder can be
+    // pointed elsewhere).
+    BancoAnterior& bancoAnterior() { return *anterior_; }
 
     void done(int r) override;
 
@@ -72,6 +80,7 @@ private:
     void saiCgc();
     void removeOrgaoCriado();
 
+    std::unique_ptr<BancoAnterior> anterior_;
     PainelResponsavel *pessoaInformacao_ = nullptr, *pessoaPreenchimento_ = nullptr, *pessoaContabilidade_ = nullptr;
     QString CodigoOrgaoAoAbrir;
     // The body folder this window made for a body it set up, so that abandoning that set-up

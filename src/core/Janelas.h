@@ -132,3 +132,16 @@ public:
 protected:
     ~LembreteBackup() = default;
 };
+
+// The vehicle-fleet window reloads its four grids from the open bimester's rows after a
+// carry-over wrote its tables.
+class JanelaVeiculos {
+public:
+    virtual void PreencheGridAquisicao() = 0;
+    virtual void PreencheGridLocacao() = 0;
+    virtual void PreencheGridCessao() = 0;
+    virtual void PreencheGridVeiculo() = 0;
+
+protected:
+    ~JanelaVeiculos() = default;
+};

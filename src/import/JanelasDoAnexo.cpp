@@ -1,7 +1,10 @@
 #include "JanelasDoAnexo.h"
 
 #include "core/Janelas.h"
+#include "frmCadNivelFuncional.h"
 #include "frmImpAnexoGenerico.h"
+#include "frmImpDados2003.h"
+#include "frmLayoutArquivos.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -11,6 +14,9 @@
 void RegistraJanelasImportacao()
 {
     RegistraJanela<frmImpAnexoGenerico>();
+    RegistraJanela<frmImpDados2003>();
+    RegistraJanela<frmLayoutArquivos>();
+    RegistraJanela<frmCadNivelFuncional>();
 }
 
 bool FechaJanelasDoAnexo(const QStringList& nomes)

@@ -1,6 +1,7 @@
 #include "frmImpAnexoGenerico.h"
 
 #include "ArquivoImportacao.h"
+#include "ConversaoCampos.h"
 #include "ExecucaoImportacao.h"
 #include "JanelasDoAnexo.h"
 #include "Layout.h"

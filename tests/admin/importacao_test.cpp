@@ -392,7 +392,8 @@ TEST_F(Importacao, PastaQueNaoEUmNomeSimplesDentroDoProgramaERecusada)
             if (!foraAntes.contains(n) && doOrgao.contains(n, Qt::CaseInsensitive)) novas << n;
         EXPECT_TRUE(novas.isEmpty()) << novas.join(u' ').toStdString();
         EXPECT_EQ(QDir(programa.caminho()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("data"), QStringLiteral("Manuais"), QStringLiteral("Manual")}));
+                  (QStringList{QStringLiteral("data"), QStringLiteral("Layouts"), QStringLiteral("Manuais"),
+                               QStringLiteral("Manual")}));
     }
 }
 

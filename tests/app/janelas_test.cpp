@@ -27,7 +27,7 @@ const QStringList NaoConstruidas = {
     "frmAnexo28", "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
     "frmAnexo35", "frmAnexo36", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
-    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D", "frmImpDados2003",
+    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D",
 };
 
 // Entry windows that no menu opens and no subsystem has built yet.

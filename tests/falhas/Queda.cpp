@@ -101,6 +101,8 @@ QString nome(Operacao op)
     case Operacao::Anexo22b: return QStringLiteral("anexo22b");
     case Operacao::Definicoes: return QStringLiteral("definicoes");
     case Operacao::Atualizacao: return QStringLiteral("atualizacao");
+    case Operacao::ImportaConfiguracao: return QStringLiteral("importaconfiguracao");
+    case Operacao::ImportaVeiculos: return QStringLiteral("importaveiculos");
     }
     return {};
 }
@@ -109,6 +111,7 @@ QString programa(const QString& execucao) { return QDir(execucao).filePath(QStri
 QString bancoDoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/PMA/Tuvo.mdb")); }
 QString backupFora(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/BackupTuvo.lrf")); }
 QString cadastroAnterior(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("anterior/data.mdb")); }
+QString instalacaoAnterior(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("anterior")); }
 QString bancoDoSegundoOrgao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("programa/CMB/Tuvo.mdb")); }
 QString arquivoDoPrograma(const QString& execucao, const QString& relativo)
 {
@@ -226,6 +229,30 @@ void prepara(Operacao op, const QString& execucao)
         for (int campo = 1; campo <= 13; ++campo)
             b.executa(QStringLiteral("INSERT INTO tabAnexo22bMovimento VALUES ('201203', ?, ?, ?)"),
                       {campo, Moeda::deCentavos(campo * 111), Moeda::deCentavos(campo)});
+    }
+    if (op == Operacao::ImportaConfiguracao || op == Operacao::ImportaVeiculos) {
+        // Last year's database of the body: its record, its persons of 2010 and its fleet.
+        const QString velho = QDir(instalacaoAnterior(execucao)).filePath(QStringLiteral("PMA/Tuvo.mdb"));
+        QDir().mkpath(QFileInfo(velho).absolutePath());
+        exige(QFile::copy(modeloOrgao, velho), QStringLiteral("banco anterior"));
+        const Banco b = Banco::abre(velho);
+        plataforma::db::Transacao t(b);
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, CGC) VALUES ('P901', '0.9', '11222333000181')"));
+        for (const char* tabela : {"tabResponsavelContabilidade", "tabResponsavelInformacao", "tabResponsavelPreenchimento"})
+            b.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, Nome, CPF) VALUES ('201006', 'ANTERIOR', '11144477735')")
+                          .arg(QString::fromLatin1(tabela)));
+        for (int i = 1; i <= 150; ++i) {
+            b.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem) "
+                                     "VALUES (?, '201106', ?)"),
+                      {qint64(i), QStringLiteral("PA-%1").arg(i)});
+            b.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo (IdVeiculo, idOrigem, bimReferencia, situacao, placa) "
+                                     "VALUES (?, ?, '201106', 1, ?)"),
+                      {qint64(i), qint64(i), QStringLiteral("AAA%1").arg(i)});
+        }
+        t.confirma();
+        // The body: a cession of 2011 that the carry-over removes.
+        Banco::abre(bancoDoOrgao(execucao))
+            .executa(QStringLiteral("INSERT INTO tabAnexo28Cessao (idCessao, BimReferencia) VALUES (9, '201105')"));
     }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.

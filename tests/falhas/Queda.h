@@ -15,7 +15,8 @@ namespace queda {
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
 // Definicoes: the opening of a body whose report definitions are broken or older.
 enum class Operacao {
-    Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao
+    Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
+    ImportaConfiguracao, ImportaVeiculos
 };
 QString nome(Operacao op);
 
@@ -38,6 +39,8 @@ inline const QStringList& DefinicoesQuebradas()
     return nomes;
 }
 inline constexpr const char* DefinicaoAntiga = "Anexo05.rpt";
+// The previous installation's folder, whose PMA/Tuvo.mdb the carry-overs read.
+QString instalacaoAnterior(const QString& execucao);
 // The updater's second body database, and a file of a body folder ("PMA/export.mdb").
 QString bancoDoSegundoOrgao(const QString& execucao);
 QString arquivoDoPrograma(const QString& execucao, const QString& relativo);

@@ -16,6 +16,8 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
+#include "import/BancoAnterior.h"
+#include "import/frmImpDados2003.h"
 #include "platform/base/Compressao.h"
 #include "platform/base/PontosDeFalha.h"
 #include "platform/db/Banco.h"
@@ -61,7 +63,7 @@ Operacao operacaoPorNome(const QString& n)
 {
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
-                        Operacao::Atualizacao})
+                        Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -98,11 +100,32 @@ TEST_F(Filho, DISABLED_Executa)
         e.PastaDados = QStringLiteral("\\PMA\\");
         e.PastaOrgao = QStringLiteral("PMA");
         e.CodigoOrgao = QStringLiteral("P901");
-        e.BimReferencia = QStringLiteral("201203");
+        e.BimReferencia = op == Operacao::ImportaConfiguracao ? QStringLiteral("201101") : QStringLiteral("201203");
         AbreBancoOrgao();
     }
     switch (op) {
     case Operacao::Atualizacao: break;
+    case Operacao::ImportaConfiguracao: {
+        frmConfSistema j;
+        j.bancoAnterior().definePastaPadrao(instalacaoAnterior(execucao));
+        j.show();
+        clica(j.cmdImportar);
+        EXPECT_TRUE(dialogos.textos().value(0).startsWith(QStringLiteral("Dados do Órgão Importados com Sucesso.")))
+            << dialogos.textos().join(u'|').toStdString();
+        j.hide();
+        break;
+    }
+    case Operacao::ImportaVeiculos: {
+        frmImpDados2003 j;
+        j.bancoAnterior().definePastaPadrao(instalacaoAnterior(execucao));
+        j.show();
+        QCoreApplication::processEvents();
+        dialogos.sim();
+        clica(j.cmdImportar);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação executada com sucesso"))
+            << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
     case Operacao::Backup: {
         frmBackup j;
         j.show();
@@ -552,4 +575,33 @@ TEST_F(Varredura, Atualizacao)
         EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
         confere(execucao, true);
     });
+}
+
+// The carry-overs from last year's installation: each table of the body holds its old rows or
+// its new ones (the configuration import commits item by item, the fleet's four tables move
+// together), and the program starts again up to its login.
+TEST_F(Varredura, ImportacoesDaInstalacaoAnterior)
+{
+    for (const Operacao op : {Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos}) {
+        SCOPED_TRACE(nome(op).toStdString());
+        const Sweep s = prepara(op);
+        const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+        ASSERT_NE(antigo, novo);
+        varre(op, s, [&](int, const QString& execucao) {
+            EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+            const QString banco = bancoDoOrgao(execucao);
+            EXPECT_EQ(integridade(banco), QStringLiteral("ok"));
+            const Retrato agora = retrato(banco, {}, antigo.keys());
+            QStringList velhas, novas;
+            for (auto it = agora.begin(); it != agora.end(); ++it) {
+                if (antigo.value(it.key()) == novo.value(it.key())) continue;
+                if (it.value() == antigo.value(it.key())) velhas << it.key();
+                else if (it.value() == novo.value(it.key())) novas << it.key();
+                else ADD_FAILURE() << it.key().toStdString() << " não tem nem as linhas antigas nem as novas";
+            }
+            if (op == Operacao::ImportaVeiculos) EXPECT_TRUE(velhas.isEmpty() || novas.isEmpty()) << velhas.join(u',').toStdString();
+        });
+        QDir(s.base).removeRecursively();
+        QDir(s.completa).removeRecursively();
+    }
 }

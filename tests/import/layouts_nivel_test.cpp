@@ -1,0 +1,194 @@
+// The import layouts window and its documents, and the register of the older functional levels.
+#include "import/DocumentosLayout.h"
+#include "import/Layout.h"
+#include "import/frmCadNivelFuncional.h"
+#include "import/frmLayoutArquivos.h"
+#include "platform/base/Cp1252.h"
+#include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+class Layouts : public OrgaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        OrgaoDeTeste::SetUp();
+        abreBimestre(QStringLiteral("P901"), QStringLiteral("201203"), QStringLiteral("PMA"));
+    }
+    QString documento(const QString& nome) const { return programa.arquivo(QStringLiteral("Layouts/") + nome); }
+};
+
+class NivelFuncional : public Layouts {
+protected:
+    QStringList grade(const frmCadNivelFuncional& j) const
+    {
+        QStringList r;
+        for (int i = 0; i < j.grdNivel->rowCount(); ++i) {
+            const auto* c = j.grdNivel->item(i, 0);
+            const auto* d = j.grdNivel->item(i, 1);
+            r << (c ? c->text() : QString()) + u'|' + (d ? d->text() : QString());
+        }
+        return r;
+    }
+};
+}  // namespace
+
+TEST_F(Layouts, ExibirSemOpcaoPedeUmaEComOpcaoAbreOSeuDocumento)
+{
+    frmLayoutArquivos j;
+    j.show();
+    ASSERT_EQ(j.opcoes.size(), 38);
+    clica(j.cmdExibir);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe uma opção"});
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo"));
+    EXPECT_TRUE(shell.chamadas.isEmpty());
+    dialogos.limpa();
+    for (const char* opcao : {"optAnexo13", "optAnexo4", "optAnexo42"}) {
+        auto* o = j.findChild<QRadioButton*>(QString::fromLatin1(opcao));
+        ASSERT_TRUE(o) << opcao;
+        o->setChecked(true);
+        clica(j.cmdExibir);
+    }
+    // Anexo 13's layout is not one of the program's data yet: its document is missing, which
+    // the opening says; the others open.
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.caixas().first().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Documento.\r")));
+    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc")));
+    EXPECT_EQ(shell.chamadas,
+              (QList<ShellFalso::Chamada>{
+                  {QStringLiteral("abreDocumento"), {documento(QStringLiteral("Layout de Importação do anexo 4.doc"))}},
+                  {QStringLiteral("abreDocumento"), {documento(QStringLiteral("Layout de Importação do anexo 42.DOC"))}}}));
+}
+
+// Every annex whose import layout is data has its document, and the document gives each field
+// at the positions the importer cuts it.
+TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
+{
+    int escritos = 0;
+    for (const DocumentoLayout& d : DocumentosLayout()) {
+        SCOPED_TRACE(d.documento.toStdString());
+        const auto* layout = d.anexo ? importacao::LayoutDoAnexo(d.anexo) : nullptr;
+        QFile f(documento(d.documento));
+        EXPECT_EQ(f.exists(), layout != nullptr);
+        if (!layout) continue;
+        ++escritos;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray rtf = f.readAll();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+        EXPECT_TRUE(rtf.contains(QStringLiteral("\"ANEXO%1\"").arg(d.anexo, 2, 10, QLatin1Char('0')).toLatin1()));
+        for (const auto& registro : layout->registros)
+            for (const auto& campo : registro.campos) {
+                const QString posicao = campo.inicio == campo.fim ? QString::number(campo.inicio)
+                                                                 : QStringLiteral("%1 a %2").arg(campo.inicio).arg(campo.fim);
+                const QByteArray linha = "\\pard\\intbl " + plataforma::paraCp1252(campo.nome) + "\\cell\n\\pard\\intbl " +
+                                         posicao.toLatin1() + "\\cell\n\\pard\\intbl " +
+                                         QByteArray::number(campo.fim - campo.inicio + 1) + "\\cell";
+                EXPECT_TRUE(rtf.contains(linha)) << campo.nome.toStdString();
+            }
+    }
+    EXPECT_GE(escritos, 25);
+    EXPECT_TRUE(QFile::exists(documento(QStringLiteral("Layout de Importação do anexo 38(qdd).doc"))));
+}
+
+TEST_F(Layouts, RotinasAvulsasAbremOSeuDocumento)
+{
+    frmLayoutArquivos j;
+    j.AbreLayoutAnexo38();
+    j.AbreLayoutAnexo14();
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas.first().argumentos,
+              QStringList{documento(QStringLiteral("Layout de Importação do anexo 38(qdd).doc"))});
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("anexo 14(EMPENHOS).doc")));
+}
+
+TEST_F(NivelFuncional, NovosNiveisGanhamOProximoCodigoDeQuatroDigitos)
+{
+    frmCadNivelFuncional j;
+    j.show();
+    EXPECT_EQ(grade(j), QStringList{"|"});
+    for (const char* descricao : {"  AUXILIAR ", "TÉCNICO"}) {
+        clica(j.cmdNovo);
+        j.txtDescricao->setText(QString::fromUtf8(descricao));
+        clica(j.cmdOk);
+    }
+    EXPECT_EQ(j.txtCod->text(), QStringLiteral("0002"));
+    EXPECT_EQ(dialogos.textos(), (QStringList{"Informações registradas com sucesso.", "Informações registradas com sucesso."}));
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+    // Blanks around a description are kept.
+    EXPECT_EQ(grade(j), (QStringList{"0001|  AUXILIAR ", "0002|TÉCNICO", "|"}));
+
+    // After 0009 comes 0010; a code typed that does not exist is not used.
+    executa({"INSERT INTO tabPessoalNivelFuncional (Codigo, Descricao) VALUES ('0009', 'NOVE')"});
+    j.txtCod->setText(QStringLiteral("0500"));
+    j.txtDescricao->setText(QStringLiteral("DEZ"));
+    clica(j.cmdOk);
+    EXPECT_EQ(j.txtCod->text(), QStringLiteral("0010"));
+
+    // Clicking a level loads it; saving changes only its description.
+    j.grdNivel_Click(1);
+    EXPECT_EQ(j.txtCod->text(), QStringLiteral("0002"));
+    j.txtDescricao->setText(QStringLiteral("TÉCNICO II"));
+    clica(j.cmdOk);
+    EXPECT_EQ(j.txtCod->text(), QStringLiteral("0002"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Codigo, Descricao FROM tabPessoalNivelFuncional ORDER BY Codigo")),
+              (QStringList{"0001|  AUXILIAR ", "0002|TÉCNICO II", "0009|NOVE", "0010|DEZ"}));
+    // The empty row changes nothing.
+    j.grdNivel_Click(j.grdNivel->rowCount() - 1);
+    EXPECT_EQ(j.txtCod->text(), QStringLiteral("0002"));
+}
+
+TEST_F(NivelFuncional, DescricaoEmBrancoECodigoQueNaoENumeroSaoRecusados)
+{
+    frmCadNivelFuncional j;
+    j.show();
+    j.txtDescricao->setText(QStringLiteral("   "));
+    clica(j.cmdOk);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Impossível gravar: \rO campo 'Descrição' não pode estar vazio."));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Informacao);
+    executa({"INSERT INTO tabPessoalNivelFuncional (Codigo, Descricao) VALUES ('ABCD', 'LETRAS')"});
+    j.txtDescricao->setText(QStringLiteral("OUTRO"));
+    clica(j.cmdOk);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[1].icone, plataforma::Icone::Exclamacao);
+    EXPECT_EQ(j.txtDescricao->text(), QStringLiteral("OUTRO"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT count(*) FROM tabPessoalNivelFuncional")), QStringList{"1"});
+}
+
+TEST_F(NivelFuncional, NivelEmUsoNaoSeExclui)
+{
+    executa({"INSERT INTO tabPessoalNivelFuncional (Codigo, Descricao) VALUES ('0001', 'USADO')",
+             "INSERT INTO tabPessoalNivelFuncional (Codigo, Descricao) VALUES ('0002', 'LIVRE')",
+             "INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, Codigo_tabPessoalNivelFuncional) "
+             "VALUES ('200902', '1', '11144477735', 1, '0001')"});
+    frmCadNivelFuncional j;
+    j.show();
+    clica(j.cmdExcluir);  // nothing chosen: nothing happens
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    j.txtCod->setText(QStringLiteral("0001"));
+    clica(j.cmdExcluir);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas()[0].texto,
+              QStringLiteral("Existem vínculos de pessoal que utilizam este nível funcional.\rExclusão cancelada."));
+    EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Critico);
+    j.txtCod->setText(QStringLiteral("0002"));
+    dialogos.nao().sim();
+    clica(j.cmdExcluir);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Codigo FROM tabPessoalNivelFuncional ORDER BY 1")), (QStringList{"0001", "0002"}));
+    clica(j.cmdExcluir);
+    EXPECT_EQ(dialogos.caixas()[1].texto, QStringLiteral("Deseja realmente excluir o registro 0002 ?"));
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Excluir"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Codigo FROM tabPessoalNivelFuncional")), QStringList{"0001"});
+    EXPECT_TRUE(j.txtCod->text().isEmpty());
+    EXPECT_EQ(grade(j), (QStringList{"0001|USADO", "|"}));
+}
