@@ -2,6 +2,7 @@
 // opens, the balances of earlier years typed and saved, the sheet kept for its report in the
 // display form by "Gravar" and in the plain number form as the window closes.
 #include "ResumoDeTeste.h"
+#include "support/RecusaDeValor.h"
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 
@@ -399,7 +400,7 @@ TEST_F(Anexo22a, SaldoQueNaoEhValorRecusaAGravacaoInteira)
     j.txt1b4->setText(QStringLiteral("1,2,3"));
     clica(j.cmdgravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Erro ao Tentar Gravar os Dados.")));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().first(), QStringLiteral("1,2,3")));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo22aTemp")).isEmpty());
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo22aMovimento")).isEmpty());
 }
@@ -447,7 +448,7 @@ TEST(FolhaAnexo22a, FormasDeTexto)
     } formas[] = {{"1.234,56", "1234,56"}, {"12,30%", "12,3"}, {"0,00", "0"},          {"-1.500,00", "-1500"},
                   {"250", "250"},          {"0,50", "0,5"},   {"1234567,891", "1234567,891"}};
     for (const auto& f : formas)
-        EXPECT_EQ(resumo::FormaNumerica(*LeValor(QString::fromUtf8(f.mostrado))), QString::fromUtf8(f.numerico))
+        EXPECT_EQ(resumo::FormaNumerica(*LeValor(QString::fromUtf8(f.mostrado), LeituraValor::Exibicao)), QString::fromUtf8(f.numerico))
             << f.mostrado;
     EXPECT_EQ(resumo::TextoDecimal(250.0), QStringLiteral("250"));
     EXPECT_EQ(resumo::TextoDecimal(1234567.891), QStringLiteral("1234567,891"));

@@ -1,6 +1,7 @@
 // Anexo 22B, the limits statement: the thirteen lines gathered from the other annexes, the
 // limit percentages of the body's kind, the quadrimester column, the whole-bimester save.
 #include "ResumoDeTeste.h"
+#include "support/RecusaDeValor.h"
 #include "annexes/summary/frmAnexo22b.h"
 
 #include <QLabel>
@@ -162,7 +163,7 @@ TEST_F(Anexo22b, FalhaNaDecimaInsercaoDeixaAsTrezeLinhasAnteriores)
     j.txtb(8)->setText(QStringLiteral("19'5"));
     clica(j.cmdGravar);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Erro ao tentar Gravar Dados.")));
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().first(), QStringLiteral("19'5")));
     EXPECT_EQ(gravadas22b(), antes);
 }
 

@@ -244,7 +244,10 @@ void FolhaAnexo22a::define(const QString& controle, const QString& texto)
 
 Moeda FolhaAnexo22a::valor(const QString& controle) const
 {
-    return LeValorOuFalha(texto(controle));
+    // The sheet's own texts ("12,30%", a figure of more decimals) read as they are shown.
+    const QString t = texto(controle);
+    if (const auto v = LeValor(t, LeituraValor::Exibicao)) return *v;
+    return LeValorOuFalha(t);
 }
 
 void FolhaAnexo22a::defineValor(const QString& controle, Moeda v) { define(controle, TextoValor(v)); }

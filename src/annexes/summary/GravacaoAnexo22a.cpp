@@ -57,7 +57,7 @@ void ReescreveTemp22a(const FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
     reescreveTemp22a(ctx, [&f](const ColunaTemp22a& c) {
         const QString t = f.texto(c.controle);
-        if (const auto v = LeValor(t)) return FormaNumerica(*v);
+        if (const auto v = LeValor(t, LeituraValor::Exibicao)) return FormaNumerica(*v);
         // The report then prints what the sheet showed rather than an amount nobody typed.
         MensagemValorIlegivel(t);
         return t;

@@ -40,7 +40,7 @@ void erro24(const std::exception& e)
 QString inteiro24(const QString& texto)
 {
     if (!EhNumerico(texto)) return QStringLiteral("0");
-    const auto v = LeValor(texto);
+    const auto v = LeValor(texto, LeituraValor::Exibicao);
     return v ? v->formatado(0) : QStringLiteral("0");
 }
 
@@ -48,7 +48,7 @@ QString inteiro24(const QString& texto)
 QString duasCasas24(const QString& texto)
 {
     if (!EhNumerico(texto)) return QStringLiteral("0");
-    const auto v = LeValor(texto);
+    const auto v = LeValor(texto, LeituraValor::Exibicao);
     return v ? v->formatado(2) : QStringLiteral("0");
 }
 
