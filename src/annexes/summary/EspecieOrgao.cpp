@@ -1,16 +1,13 @@
 #include "EspecieOrgao.h"
 
-#include "platform/db/Recordset.h"
-
 namespace resumo {
 
 EspecieOrgao EspecieDoOrgao(const ContextoOrgao& contexto)
 {
     EspecieOrgao e;
     e.codigo = contexto.CodigoOrgao;
-    auto rs = contexto.BancoOrgao.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-                                           {contexto.CodigoOrgao});
-    if (!rs.eof()) e.tipoMenu = rs.campo(0).paraTexto();
+    // The body's kind is the profile read with the window's context, like every other window's.
+    e.tipoMenu = contexto.Perfil.tipoMenu().value_or(QString());
     return e;
 }
 
