@@ -3,6 +3,7 @@
 #include "ComumRelatorios.h"
 #include "SelecaoRelatorios.h"
 #include "core/Arquivos.h"
+#include "core/CatalogoAnexos.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"

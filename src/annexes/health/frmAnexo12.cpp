@@ -2,6 +2,7 @@
 
 #include "AoSair.h"
 #include "annexes/comum/CaixasMoeda.h"
+#include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LinhasFixas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
