@@ -140,6 +140,19 @@ TEST_F(Anexo22b, GravarTrezeLinhasERecarregar)
     EXPECT_EQ(gravadas22b().at(7), QStringLiteral("8|0|22"));
 }
 
+TEST_F(Anexo22b, AbreComAsFontesENaoComAsLinhasGravadas)
+{
+    // The saved rows are what the statement showed then; opened again it gathers anew, and a
+    // line whose source has no row shows the design text, not the stored value.
+    abre(QStringLiteral("P002"), QStringLiteral("201205"));
+    insere("INSERT INTO tabAnexo03Movimento VALUES ('3', 'TOT05', ?)", {"50.000,00"});
+    insere("INSERT INTO tabAnexo22bMovimento VALUES ('201205', 1, ?, ?), ('201205', 2, ?, ?), ('201205', 8, ?, ?)",
+           {"40.000,00", "100,00", "9.999,00", "99,00", "0,00", "19,50"});
+    frmAnexo22b j;
+    EXPECT_EQ(linhas22b(j).mid(0, 2), QStringList({"1:50.000,00|100,00", "2:0,00|0,00"}));
+    EXPECT_EQ(j.txtb(8)->text(), QStringLiteral("22,00"));
+}
+
 TEST_F(Anexo22b, FalhaNaDecimaInsercaoDeixaAsTrezeLinhasAnteriores)
 {
     abre(QStringLiteral("P002"), QStringLiteral("201205"));

@@ -470,7 +470,7 @@ void Demonstrativo::CarregaMovimento()
 {
     carrega(
         [this] {
-            carregaLinhas();
+            if (leiaute_.carregaGravados) carregaLinhas();
             aposCarregar();
         },
         leiaute_.erroCarga);

@@ -104,6 +104,7 @@ public:
         if (l_.confereSecao && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
         l_.calculaAoCarregar = r.logico("calculaAoCarregar", false);
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
+        l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);

@@ -116,6 +116,9 @@ struct LeiauteDemonstrativo {
     bool confereSecao = false;       // a stored row shows only when the catalogue gives it its line's section
     bool calculaAoCarregar = false;
     bool recarregaAposGravar = false;
+    // false: the load shows no stored row (a statement gathered from other annexes that only
+    // saves what it shows)
+    bool carregaGravados = true;
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");

@@ -1,20 +1,17 @@
 #include "frmAnexo22b.h"
 
 #include "EspecieOrgao.h"
-#include "annexes/comum/CaixasMoeda.h"
-#include "annexes/comum/GravacaoBimestre.h"
-#include "annexes/fiscal/ReceitaCorrenteLiquida.h"
 #include "annexes/comum/LeituraMoeda.h"
+#include "annexes/fiscal/ReceitaCorrenteLiquida.h"
+#include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 using plataforma::db::Valor;
@@ -24,27 +21,6 @@ namespace {
 // The only bimester in which a body that does not report by quadrimester reads the second
 // quadrimester's balances of Anexos 16 and 17: the first semester of the exercise before.
 const QString BimestreSegundoQuadrimestre22b = QStringLiteral("201106");
-
-struct Linha22b {
-    const char* legenda;
-    const char* secao;  // the heading of the section the line opens, or nullptr
-};
-
-const Linha22b Linhas22b[13] = {
-    {"RECEITA CORRENTE LÍQUIDA", "DESPESA COM PESSOAL"},
-    {"Despesa Total com Pessoal - DTP", nullptr},
-    {"Limite Máximo (incisos I, II e III, art. 20 da LRF) - <%>", nullptr},
-    {"Limite Prudencial  (parágrafo único, art. 22 da LRF) - <%>", nullptr},
-    {"Dívida Consolidada Líquida", "DÍVIDA CONSOLIDADA LIQUIDA"},
-    {"Limite Definido por Resolução do Senado Federal", nullptr},
-    {"Total das Garantias Concedidas", "GARANTIAS DE VALORES"},
-    {"Limite Definido por Resolução do Senado Federal", nullptr},
-    {"Operações de Crédito Internas e Externas", "OPERAÇÕES DE CRÉDITO"},
-    {"Operações de Crédito por Antecipação da Receita", nullptr},
-    {"Limite Definido pelo Senado Federal para Operações de Crédito Externas e Internas", nullptr},
-    {"Limite Definido pelo Senado Federal para Operações de Crédito por Antecipação da Receita", nullptr},
-    {"Valor Total", "RESTOS A PAGAR"},
-};
 
 // The limit percentages of lines 3 (maximum), 4 (prudential) and 6 (debt) by the body's kind;
 // a missing one leaves its box as it is.
@@ -72,80 +48,27 @@ PercentuaisLimite22b percentuaisDoOrgao22b(const resumo::EspecieOrgao& e)
 
 }  // namespace
 
-frmAnexo22b::frmAnexo22b(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo22b::frmAnexo22b(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo22b"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo22b", QStringLiteral("Anexo 22 - Demonstrativo dos Limites"));
-    montaJanela();
+    lblDisponibilidade = findChild<QLabel*>(QStringLiteral("lblDisponibilidade"));
     lblDisponibilidade->setText(QStringLiteral("DISPONIBILIDADE DE CAIXA LÍQUIDA (ANTES DA INSCRIÇÃO EM R P " EXERCICIO_ATUAL ")"));
-    CarregaLimites();
-    // The statement opens on its buttons: no box is on the Tab path.
-    cmdGravar->setFocus();
-}
-
-void frmAnexo22b::montaJanela()
-{
-    auto* caixas = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::TeclaValor, comum::CaixasMoeda::AoSair::Nada);
-    auto* grade = new QGridLayout;
-    grade->setHorizontalSpacing(6);
-    grade->setVerticalSpacing(2);
-    grade->setColumnStretch(0, 1);
-    const int largura = plataforma::ui::twipsParaPixels(2200, this);
-    grade->setColumnMinimumWidth(1, largura);
-    grade->setColumnMinimumWidth(2, largura);
-    int r = 0;
+    // The long heads of the last section wrap over their own column, so the statement keeps the
+    // width of its boxes.
+    for (QLabel* cabeca : {lblDisponibilidade, findChild<QLabel*>(QStringLiteral("lblInscricao"))}) {
+        cabeca->setWordWrap(true);
+        cabeca->setMaximumWidth(txta(13)->maximumWidth());
+    }
+    // The statement has no help page of its own: the button stands there and does nothing.
+    QObject::disconnect(cmdAjuda, &QPushButton::clicked, nullptr, nullptr);
+    // The statement is read by eye: Tab moves through the buttons only; the one typed box
+    // takes the focus by a click.
     for (int n = 1; n <= 13; ++n) {
-        const Linha22b& l = Linhas22b[n - 1];
-        if (l.secao) {
-            if (r > 0) grade->setRowMinimumHeight(r++, 8);
-            grade->addWidget(plataforma::ui::criaLegenda(this, QString::fromUtf8(l.secao), true, Qt::AlignLeft | Qt::AlignBottom),
-                             r, 0);
-            const bool restos = n == 13;
-            QLabel* valor = plataforma::ui::criaLegenda(
-                this, restos ? QStringLiteral("INSC. EM RESTOS A PAGAR NÃO PROCESSADOS DO EXERCÍCIO") : QStringLiteral("VALOR"), true,
-                Qt::AlignCenter);
-            QLabel* segunda = plataforma::ui::criaLegenda(this, restos ? QString() : QStringLiteral("% SOBRE RCL"), true,
-                                                          Qt::AlignCenter);
-            valor->setMaximumWidth(largura);
-            segunda->setMaximumWidth(largura);
-            if (restos) {
-                lblDisponibilidade = segunda;
-                lblDisponibilidade->setObjectName(QStringLiteral("lblDisponibilidade"));
-            }
-            grade->addWidget(valor, r, 1);
-            grade->addWidget(segunda, r++, 2);
-        }
-        grade->addWidget(plataforma::ui::criaLegenda(this, QString::fromUtf8(l.legenda), false), r, 0);
-        for (int k = 0; k < 2; ++k) {
-            const QString nome = QStringLiteral("txt%1%2").arg(QChar(k == 0 ? u'a' : u'b')).arg(n);
-            QLineEdit* c = n == 8 && k == 1 ? caixas->cria(nome, this) : caixas->criaCalculada(nome, this);
-            // The statement is read by eye: Tab moves through the buttons only.
-            c->setFocusPolicy(n == 8 && k == 1 ? Qt::ClickFocus : Qt::NoFocus);
-            c->setFixedWidth(largura);
-            caixas_ << c;
-            grade->addWidget(c, r, k + 1);
-        }
-        ++r;
+        txta(n)->setFocusPolicy(Qt::NoFocus);
+        txtb(n)->setFocusPolicy(n == 8 ? Qt::ClickFocus : Qt::NoFocus);
     }
     txtb(1)->setText(QStringLiteral("100,00"));
-
-    auto* lei = new QLabel(QStringLiteral("LRF, art. 54 - Anexo XXII"), this);
-    lei->setObjectName(QStringLiteral("lblLei"));
-    auto* emReais = new QLabel(QStringLiteral("em R$"), this);
-    emReais->setObjectName(QStringLiteral("lblReais"));
-    emReais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(lei, 1);
-    topo->addWidget(emReais);
-
-    cmdGravar = botao("cmdGravar", "&Gravar", [this] { Gravar(); });
-    // The statement has no help page of its own: the button stands there and does nothing.
-    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
-    cmdFechar = botaoFechar();
-    auto* geral = new QVBoxLayout(this);
-    geral->addLayout(topo);
-    geral->addLayout(grade);
-    geral->addStretch(1);
-    geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
+    abre();
+    cmdGravar->setFocus();
 }
 
 void frmAnexo22b::CarregaLimites()
@@ -232,17 +155,13 @@ void frmAnexo22b::Gravar()
 {
     try {
         plataforma::ui::Ampulheta a;
-        comum::GravaBimestre(contexto().BancoOrgao, {QStringLiteral("tabAnexo22bMovimento"),
-                                                     {QStringLiteral("Campo"), QStringLiteral("Valor"), QStringLiteral("Percent")}},
-                             contexto().BimReferencia, 13, [this](int k) {
-                                 return QList<Valor>{k + 1, comum::MoedaDaCaixa(txta(k + 1)), comum::MoedaDaCaixa(txtb(k + 1))};
-                             });
+        gravaLinhas();
     } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Erro ao tentar Gravar Dados."), e);
+        MensagemErro(leiaute().erroGravacao, e);
         return;
     }
     // The rows are stored: a failure of the reload is its own box, after which the success is
     // still told.
-    CarregaLimites();
-    Mensagem(QStringLiteral("Valores gravados com sucesso!"));
+    CarregaMovimento();
+    Mensagem(leiaute().sucessoGravacao);
 }
