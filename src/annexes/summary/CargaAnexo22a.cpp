@@ -80,7 +80,7 @@ void razaoDaMeta22a(FolhaAnexo22a& f, const QString& resultado, const QString& m
 
 }  // namespace
 
-void CarregaLinhasOrcamento22a(FolhaAnexo22a& f, const ContextoOrgao& ctx, const EspecieOrgao& especie)
+void CarregaLinhasOrcamento22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
     const auto& banco = ctx.BancoOrgao;
     const QList<Valor> bim{ctx.BimReferencia};
@@ -143,7 +143,7 @@ void CarregaLinhasOrcamento22a(FolhaAnexo22a& f, const ContextoOrgao& ctx, const
         Recordset rs = banco.consulta(QStringLiteral("SELECT Campo, ateoBimestre, Percentual FROM tabAnexo11Movimento "
                                                      "WHERE BimReferencia = ? ORDER BY Campo"),
                                       bim);
-        for (; !rs.eof(); rs.proximo()) linhaEducacao22a(f, rs, especie.municipal());
+        for (; !rs.eof(); rs.proximo()) linhaEducacao22a(f, rs, ctx.Perfil.executivoMunicipal());
     }
     // 8. Pension regime, one query per line; a missing line keeps its captions.
     {
@@ -197,10 +197,10 @@ void CarregaLinhasOrcamento22a(FolhaAnexo22a& f, const ContextoOrgao& ctx, const
     }
 }
 
-void carregadados(FolhaAnexo22a& folha, const ContextoOrgao& contexto, const EspecieOrgao& especie)
+void carregadados(FolhaAnexo22a& folha, const ContextoOrgao& contexto)
 {
-    CarregaLinhasOrcamento22a(folha, contexto, especie);
-    CarregaDemaisLinhas22a(folha, contexto, especie);
+    CarregaLinhasOrcamento22a(folha, contexto);
+    CarregaDemaisLinhas22a(folha, contexto);
 }
 
 }  // namespace resumo

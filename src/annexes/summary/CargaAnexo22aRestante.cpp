@@ -98,10 +98,10 @@ void alienacaoDeAtivos22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 
 // The health minimum: the state government reads Anexo 12 lines 28 and 30, every other body
 // lines 31 and 33. The minimum of 15 is written only with the applied percentage.
-void saude22a(FolhaAnexo22a& f, const ContextoOrgao& ctx, const EspecieOrgao& especie)
+void saude22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
-    const int linhaValor = especie.governoDoEstado() ? 28 : 31;
-    const int linhaPercentual = especie.governoDoEstado() ? 30 : 33;
+    const int linhaValor = ctx.Perfil.governoDoEstado() ? 28 : 31;
+    const int linhaPercentual = ctx.Perfil.governoDoEstado() ? 30 : 33;
     Recordset rs = ctx.BancoOrgao.consulta(QStringLiteral("SELECT Campo, ateoBimestre, porcentagem FROM tabAnexo12Movimento "
                                                           "WHERE BimReferencia = ? AND Campo >= 24 ORDER BY Campo"),
                                            {ctx.BimReferencia});
@@ -133,13 +133,13 @@ void parceriasPublicoPrivadas22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 
 }  // namespace
 
-void CarregaDemaisLinhas22a(FolhaAnexo22a& f, const ContextoOrgao& ctx, const EspecieOrgao& especie)
+void CarregaDemaisLinhas22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
     restosAPagar22a(f, ctx);
     operacoesDeCredito22a(f, ctx);
     projecaoAtuarial22a(f, ctx);
     alienacaoDeAtivos22a(f, ctx);
-    saude22a(f, ctx, especie);
+    saude22a(f, ctx);
     parceriasPublicoPrivadas22a(f, ctx);
 }
 

@@ -1,7 +1,6 @@
 #include "frmAnexo22a.h"
 
 #include "CargaAnexo22a.h"
-#include "EspecieOrgao.h"
 #include "GravacaoAnexo22a.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
@@ -52,14 +51,8 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaEntrada(pai)
     caixas_ = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::TeclaValor,
                                      comum::CaixasMoeda::AoSair::FormataPropriaOuZero);
     montaJanela();
-    carrega(
-        [this] {
-            especie_.codigo = contexto().CodigoOrgao;
-            especie_ = resumo::EspecieDoOrgao(contexto());
-            // The minimum share of tax revenue for education is 18% in the state's bodies.
-            if (especie_.estadual()) folha_.define(QStringLiteral("lblrreo4b(1)"), QStringLiteral("18%"));
-        },
-        QStringLiteral("Erro ao tentar Carregar Dados."));
+    // The minimum share of tax revenue for education is 18% in the state's bodies.
+    if (contexto().Perfil.executivoEstadual()) folha_.define(QStringLiteral("lblrreo4b(1)"), QStringLiteral("18%"));
     carregadados();
     SSTAB1->setCurrentIndex(0);
 }
@@ -67,7 +60,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaEntrada(pai)
 void frmAnexo22a::carregadados()
 {
     try {
-        resumo::carregadados(folha_, contexto(), especie_);
+        resumo::carregadados(folha_, contexto());
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao tentar Carregar Dados."), e);
     }

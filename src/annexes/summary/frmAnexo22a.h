@@ -4,7 +4,6 @@
 // only the two balances of earlier years. "Gravar" stores the sheet for its report and the
 // balances for the submission; closing the window stores the sheet once more, as plain
 // numbers.
-#include "EspecieOrgao.h"
 #include "FolhaAnexo22a.h"
 #include "core/JanelaEntrada.h"
 
@@ -42,7 +41,6 @@ private:
     void Gravar();
 
     resumo::FolhaAnexo22a folha_;
-    resumo::EspecieOrgao especie_;
     QHash<QString, QWidget*> celulas_;
     comum::CaixasMoeda* caixas_ = nullptr;
     int legendas_ = 0;

@@ -1,6 +1,5 @@
 #include "frmAnexo22b.h"
 
-#include "EspecieOrgao.h"
 #include "annexes/comum/LeituraMoeda.h"
 #include "annexes/fiscal/ReceitaCorrenteLiquida.h"
 #include "core/EstadoTrabalho.h"
@@ -28,19 +27,20 @@ struct PercentuaisLimite22b {
     std::optional<QString> maximo, prudencial, divida;
 };
 
-PercentuaisLimite22b percentuaisDoOrgao22b(const resumo::EspecieOrgao& e)
+PercentuaisLimite22b percentuaisDoOrgao22b(const PerfilOrgao& perfil)
 {
+    const QString& codigo = perfil.codigo();
     const auto t = [](const char* s) { return std::optional<QString>(QString::fromLatin1(s)); };
-    switch (e.letra().unicode()) {
+    switch (codigo.isEmpty() ? 0 : codigo.at(0).unicode()) {
     case u'P': return {t("54,00"), t("51,30"), t("120,00")};
     case u'G': return {t("49,00"), t("46,55"), t("200,00")};
     case u'C':
     case u'J': return {t("6,00"), t("5,70"), std::nullopt};
     case u'D':
-        if (e.codigo == u"D005" || e.codigo == u"D006") return {t("2,00"), t("1,90"), std::nullopt};
+        if (codigo == u"D005" || codigo == u"D006") return {t("2,00"), t("1,90"), std::nullopt};
         return {};
     case u'L':
-        if (e.codigo == u"L001") return {t("2,38"), t("2,26"), std::nullopt};
+        if (codigo == u"L001") return {t("2,38"), t("2,26"), std::nullopt};
         return {t("0,62"), t("0,59"), std::nullopt};
     default: return {};
     }
@@ -98,13 +98,13 @@ void frmAnexo22b::CarregaLimites()
         });
     };
 
-    resumo::EspecieOrgao especie;
-    especie.codigo = ctx.CodigoOrgao;
-    le([&] { especie = resumo::EspecieDoOrgao(ctx); });
-    const bool porQuadrimestre = especie.tipoMenu == u"A" || especie.tipoMenu == u"F" || especie.tipoMenu == u"B";
+    // A catalogue that could not be read is told like any other source; the body then counts
+    // as one without a menu kind.
+    le([&] { ctx.Perfil.exigeLeitura(); });
+    const bool porQuadrimestre = ctx.Perfil.tipoMenuEm("AFB");
     const QString q = !porQuadrimestre && ctx.BimReferencia == BimestreSegundoQuadrimestre22b ? QStringLiteral("2")
                                                                                            : QStringLiteral("1");
-    const PercentuaisLimite22b limites = percentuaisDoOrgao22b(especie);
+    const PercentuaisLimite22b limites = percentuaisDoOrgao22b(ctx.Perfil);
 
     le([&] {
         if (const auto rcl = fiscal::RclDoBimestre(ctx.BancoOrgao, ctx.BimReferencia)) txta(1)->setText(rcl->formatado(2));
