@@ -4,6 +4,7 @@
 #include "platform/db/AtualizaEsquema.h"
 #include "platform/db/Transacao.h"
 
+#include <QList>
 #include <QStringList>
 
 using plataforma::db::Banco;
@@ -19,57 +20,57 @@ constexpr int EsperaBloqueioMs = 5000;
 const QString AliasModelo = QStringLiteral("modelo");
 
 // The Anexo 02 table as the build defines it: eight classification columns that are its key,
-// in this order, then the seven amounts.
-const char* const DespFuncMovimento =
-    "CREATE TABLE tabDespFuncMovimento ("
-    " BimReferencia TEXT(6) COLLATE NOCASE NOT NULL,"
-    " Codigo_TipoOrcamento TEXT(1) COLLATE NOCASE NOT NULL,"
-    " Codigo_FontedeRecursos TEXT(3) COLLATE NOCASE NOT NULL,"
-    " Codigo_ClassInstitucional TEXT(10) COLLATE NOCASE NOT NULL,"
-    " Codigo_tabDespFuncFuncao TEXT(2) COLLATE NOCASE NOT NULL,"
-    " Codigo_tabDespFuncSubFuncao TEXT(3) COLLATE NOCASE NOT NULL,"
-    " Codigo_Programa TEXT(10) COLLATE NOCASE NOT NULL,"
-    " Codigo_Atividade TEXT(10) COLLATE NOCASE NOT NULL,"
-    " ValorDotInicial CURRENCY,"
-    " ValorDotAtualizada CURRENCY,"
-    " ValorEmpBimestre CURRENCY,"
-    " ValorEmpExercicio CURRENCY,"
-    " valorLiqBimestre CURRENCY,"
-    " ValorLiqExercicio CURRENCY,"
-    " ValorRPNP CURRENCY,"
-    " PRIMARY KEY (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional,"
-    " Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade))";
+// then the seven amounts. The holding table of the rebuild (TESTE2) has the same columns and
+// key with the source and the budget type listed the other way round.
+struct ColunaDespFunc {
+    const char* nome;
+    const char* tipo;
+};
+constexpr ColunaDespFunc ColunasChave[] = {
+    {"BimReferencia", "TEXT(6) COLLATE NOCASE NOT NULL"},
+    {"Codigo_TipoOrcamento", "TEXT(1) COLLATE NOCASE NOT NULL"},
+    {"Codigo_FontedeRecursos", "TEXT(3) COLLATE NOCASE NOT NULL"},
+    {"Codigo_ClassInstitucional", "TEXT(10) COLLATE NOCASE NOT NULL"},
+    {"Codigo_tabDespFuncFuncao", "TEXT(2) COLLATE NOCASE NOT NULL"},
+    {"Codigo_tabDespFuncSubFuncao", "TEXT(3) COLLATE NOCASE NOT NULL"},
+    {"Codigo_Programa", "TEXT(10) COLLATE NOCASE NOT NULL"},
+    {"Codigo_Atividade", "TEXT(10) COLLATE NOCASE NOT NULL"},
+};
+constexpr const char* ColunasValor[] = {"ValorDotInicial",   "ValorDotAtualizada", "ValorEmpBimestre", "ValorEmpExercicio",
+                                        "valorLiqBimestre", "ValorLiqExercicio",  "ValorRPNP"};
 
-// The holding table of the rebuild: the same columns and key, the source and the budget type
-// listed the other way round.
-const char* const Teste2 =
-    "CREATE TABLE TESTE2 ("
-    " BimReferencia TEXT(6) COLLATE NOCASE NOT NULL,"
-    " Codigo_FontedeRecursos TEXT(3) COLLATE NOCASE NOT NULL,"
-    " Codigo_TipoOrcamento TEXT(1) COLLATE NOCASE NOT NULL,"
-    " Codigo_ClassInstitucional TEXT(10) COLLATE NOCASE NOT NULL,"
-    " Codigo_tabDespFuncFuncao TEXT(2) COLLATE NOCASE NOT NULL,"
-    " Codigo_tabDespFuncSubFuncao TEXT(3) COLLATE NOCASE NOT NULL,"
-    " Codigo_Programa TEXT(10) COLLATE NOCASE NOT NULL,"
-    " Codigo_Atividade TEXT(10) COLLATE NOCASE NOT NULL,"
-    " ValorDotInicial CURRENCY,"
-    " ValorDotAtualizada CURRENCY,"
-    " ValorEmpBimestre CURRENCY,"
-    " ValorEmpExercicio CURRENCY,"
-    " valorLiqBimestre CURRENCY,"
-    " ValorLiqExercicio CURRENCY,"
-    " ValorRPNP CURRENCY,"
-    " PRIMARY KEY (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional,"
-    " Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade))";
+// The columns in the order of the given table: TESTE2 lists the source before the budget type.
+QList<ColunaDespFunc> colunasNaOrdem(bool ordemTeste2)
+{
+    QList<ColunaDespFunc> colunas;
+    for (const auto& c : ColunasChave) colunas.append(c);
+    if (ordemTeste2) colunas.swapItemsAt(1, 2);
+    for (const char* v : ColunasValor) colunas.append(ColunaDespFunc{v, "CURRENCY"});
+    return colunas;
+}
 
-const QString ColunasTeste2 = QStringLiteral(
-    "BimReferencia, Codigo_FontedeRecursos, Codigo_TipoOrcamento, Codigo_ClassInstitucional, "
-    "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
-    "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, valorLiqBimestre, ValorLiqExercicio, ValorRPNP");
-const QString ColunasDespFunc = QStringLiteral(
-    "BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-    "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
-    "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, valorLiqBimestre, ValorLiqExercicio, ValorRPNP");
+QString listaColunas(bool ordemTeste2)
+{
+    QStringList nomes;
+    for (const auto& c : colunasNaOrdem(ordemTeste2)) nomes << QString::fromLatin1(c.nome);
+    return nomes.join(QStringLiteral(", "));
+}
+
+QString criaTabela(const QString& tabela, bool ordemTeste2)
+{
+    QStringList definicoes;
+    for (const auto& c : colunasNaOrdem(ordemTeste2))
+        definicoes << QString::fromLatin1(c.nome) + QLatin1Char(' ') + QString::fromLatin1(c.tipo);
+    QStringList chave;
+    for (const auto& c : ColunasChave) chave << QString::fromLatin1(c.nome);
+    return QStringLiteral("CREATE TABLE ") + tabela + QStringLiteral(" (") + definicoes.join(QStringLiteral(", ")) +
+           QStringLiteral(", PRIMARY KEY (") + chave.join(QStringLiteral(", ")) + QStringLiteral("))");
+}
+
+const QString DespFuncMovimento = criaTabela(QStringLiteral("tabDespFuncMovimento"), false);
+const QString Teste2 = criaTabela(QStringLiteral("TESTE2"), true);
+const QString ColunasTeste2 = listaColunas(true);
+const QString ColunasDespFunc = listaColunas(false);
 
 bool existeTabela(const Banco& b, const QString& tabela)
 {
@@ -99,18 +100,18 @@ void reconstroiDespesaPorFuncao(const Banco& b)
 {
     Transacao t(b);
     if (existeTabela(b, QStringLiteral("TESTE2"))) {
-        if (!existeTabela(b, QStringLiteral("tabDespFuncMovimento"))) b.executa(QString::fromLatin1(DespFuncMovimento));
+        if (!existeTabela(b, QStringLiteral("tabDespFuncMovimento"))) b.executa(DespFuncMovimento);
         const QString colunas = b.colunas(QStringLiteral("TESTE2")).join(QStringLiteral(", "));
         b.insereOuIgnora(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + colunas + QStringLiteral(") SELECT ") +
                          colunas + QStringLiteral(" FROM TESTE2"));
         b.executa(QStringLiteral("DROP TABLE TESTE2"));
     }
-    b.executa(QString::fromLatin1(Teste2));
+    b.executa(Teste2);
     // A plain insert: a row the key cannot hold fails the rebuild rather than being lost.
     b.executa(QStringLiteral("INSERT INTO TESTE2 (") + ColunasTeste2 + QStringLiteral(") SELECT ") + ColunasTeste2 +
               QStringLiteral(" FROM tabDespFuncMovimento"));
     b.executa(QStringLiteral("DROP TABLE tabDespFuncMovimento"));
-    b.executa(QString::fromLatin1(DespFuncMovimento));
+    b.executa(DespFuncMovimento);
     b.executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + ColunasDespFunc + QStringLiteral(") SELECT ") +
               ColunasDespFunc + QStringLiteral(" FROM TESTE2"));
     b.executa(QStringLiteral("DROP TABLE TESTE2"));
