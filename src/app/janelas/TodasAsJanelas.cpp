@@ -9,6 +9,7 @@
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
 #include "annexes/summary/JanelasResumo.h"
+#include "annexes/vehicles/JanelasFrota.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -28,5 +29,6 @@ void RegistraTodasAsJanelas()
     RegistraJanelasSubmissao();
     RegistraJanelasEducacao();
     RegistraJanelasFolha();
+    RegistraJanelasFrota();
     RegistraJanelasResumo();
 }

@@ -1,0 +1,417 @@
+#include "frmAnexo28.h"
+
+#include "CopiaFrota.h"
+#include "SeletoresVeiculo.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "core/Validacoes.h"
+#include "platform/db/Banco.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+using plataforma::ui::GradeNaoVinculada;
+using Campo = MatrizLinhas::Campo;
+using namespace frota;
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+enum ColunaVeiculo {
+    VId = 1, VOrigem, VBim, VSituacao, VProcesso, VCodEspecie, VEspecie, VCodTipo, VTipo, VCodMarca, VMarca, VAno,
+    VPlaca, VRenavam, VCodCombustivel, VCombustivel, VTanque, VCodCategoria, VCategoria
+};
+const QList<int> ColunasCodigo = {VCodEspecie, VCodTipo, VCodMarca, VCodCombustivel, VCodCategoria};
+
+// The key of a new row; a failure is reported with the box of the key lookup and fails the commit.
+qint64 novaChave(const ContextoOrgao& contexto, const QString& tabela, const QString& coluna)
+{
+    try {
+        return ProximaChave(contexto.BancoOrgao, tabela, coluna);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro Carregando Código ") + tabela, ex);
+        throw;
+    }
+}
+
+QStringList textosDaLinha(GradeNaoVinculada* g, const QList<int>& colunas)
+{
+    QStringList t;
+    for (int c : colunas) t.append(TextoCampo(g->valor(c)));
+    return t;
+}
+
+// Date cells are typed as digits: "/" follows the day and the month.
+void teclaData(GradeNaoVinculada* g, int& tecla)
+{
+    TeclaNumero(tecla);
+    const int c = g->coluna();
+    const QString barra = IncluiBarraData(TextoCampo(g->valor(c)));
+    if (!barra.isEmpty()) g->setValor(c, barra);
+}
+}  // namespace
+
+frmAnexo28::frmAnexo28(QWidget* pai) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo28", S("Anexo 28 - Relação de Frota de Veículos Automotores"));
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    for (int tipo = 0; tipo < 3; ++tipo) criaProcesso(tipo);
+    GridAquisicao = processos_[0].grade;
+    GridLocacao = processos_[1].grade;
+    GridCessao = processos_[2].grade;
+    criaVeiculos();
+
+    cmdgravar = botao("cmdgravar", "&Gravar", [this] { Gravar(); });
+    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
+    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { Importar(); });
+    cmdAjuda = botaoAjuda(10028);
+    cmdFechar = botaoFechar();
+    plataforma::ui::dispoeGrade(this, SSTab1, {}, {cmdgravar, cmdExcluir, cmdImportar, cmdAjuda, cmdFechar});
+    resize(1100, 520);
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int aba) { mudouAba(aba); });
+    carrega([this] {
+        SSTab1->blockSignals(true);
+        SSTab1->setCurrentIndex(AbaAquisicao);
+        SSTab1->blockSignals(false);
+        FormataGrids(this);
+        FormataGridAquisicao();
+        PreencheGridAquisicao();
+        FormataGridLocacao();
+        PreencheGridLocacao();
+        FormataGridCessao();
+        PreencheGridCessao();
+        FormataGridVeiculo();
+    });
+}
+
+// ---- the process kinds --------------------------------------------------------------------
+
+void frmAnexo28::criaProcesso(int tipo)
+{
+    auto& p = processos_[size_t(tipo)];
+    p.def = &Definicao(tipo);
+    auto* pagina = new QWidget(SSTab1);
+    p.grade = criaGrade(p.def->nomeGrade, pagina);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(p.grade);
+    SSTab1->addTab(pagina, p.def->aba);
+    p.tabela = std::make_unique<GradeTabela>(p.grade, VinculoProcesso(*p.def, contexto()), p.def->tipos, p.def->textos);
+    ligaProcesso(tipo);
+}
+
+void frmAnexo28::ligaProcesso(int tipo)
+{
+    auto& p = processos_[size_t(tipo)];
+    const DefinicaoProcesso& def = *p.def;
+    GradeNaoVinculada* g = p.grade;
+    p.tabela->teclas = [g, &def](int& tecla) {
+        if (tecla == 8) return;
+        BloqueiaApostrofo(tecla);
+        const int c = g->coluna();
+        if (def.datas.contains(c))
+            teclaData(g, tecla);
+        else if (c == ColDocumento && !def.documentoMascaradoNaTabela)
+            TeclaNumero(tecla);
+    };
+    p.tabela->regraLinha = [this, g, &def](bool& cancelar) {
+        if (g->linha() == -1) {
+            try {
+                g->setValor(ColId, novaChave(contexto(), def.tabela, def.chave));
+            } catch (const std::exception&) {
+                cancelar = true;
+                return;
+            }
+            g->setValor(ColBim, contexto().BimReferencia);
+        }
+        QList<int> colunas;
+        for (int c = 1; c <= def.colunasTabela.size(); ++c) colunas.append(c);
+        if (def.valida(textosDaLinha(g, colunas))) return;
+        Mensagem(estado().MensagemValidacao);
+        g->setFocus();
+        cancelar = true;
+    };
+    g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
+        // The process number is given once, on the new-row line.
+        if (coluna == ColProcesso) cancelar = g->linha() != -1;
+        // The document is edited as its digits.
+        if (coluna == ColDocumento) {
+            const QString texto = TextoCampo(g->valor(ColDocumento));
+            const QString digitos = DocumentoSemMascara(texto);
+            if (digitos != texto) g->setValor(ColDocumento, digitos);
+        }
+    };
+    g->CellEdited = [this, tipo, g, &def](int coluna) {
+        const QString texto = TextoCampo(g->valor(coluna));
+        if (coluna == ColDocumento) {
+            documentoEditado(tipo);
+        } else if (def.datas.contains(coluna)) {
+            g->setValor(coluna, FormataData(texto));
+        } else if (coluna == def.colunaValor) {
+            g->setValor(coluna, FormataValor(texto));
+        }
+    };
+    g->BeforeRowDelete = [this, tipo](bool& cancelar) { antesDeExcluirProcesso(tipo, cancelar); };
+    g->Click = [this, tipo] { selecionaDe(tipo); };
+    g->DblClick = [this, tipo] {
+        selecionaDe(tipo);
+        SSTab1->setCurrentIndex(AbaVeiculo);
+    };
+}
+
+void frmAnexo28::formataProcesso(int tipo)
+{
+    const auto& p = processos_[size_t(tipo)];
+    try {
+        DefineColunas(p.grade, p.def->colunas);
+        DefineEstilos(p.grade, {"Cinza"});
+    } catch (const std::exception& ex) {
+        MensagemErro(p.def->erroFormatar, ex);
+    }
+}
+
+void frmAnexo28::preencheProcesso(int tipo)
+{
+    auto& p = processos_[size_t(tipo)];
+    if (!p.tabela->carrega(ConsultaProcessos(*p.def), {contexto().BimReferencia})) return;
+    if (p.def->documentoMascaradoNaTabela) return;
+    // Acquisitions and leases keep bare digits and show them masked.
+    auto& linhas = p.tabela->linhas;
+    for (int r = 1; r <= linhas.linhas(); ++r)
+        linhas.setValor(r, ColDocumento - 1, DocumentoParaExibir(linhas.texto(r, ColDocumento - 1)));
+    p.grade->reler();
+}
+
+void frmAnexo28::documentoEditado(int tipo)
+{
+    GradeNaoVinculada* g = processos_[size_t(tipo)].grade;
+    const QString texto = TextoCampo(g->valor(ColDocumento));
+    const QString resultado = ConfereDocumento(texto);
+    if (resultado != texto) g->setValor(ColDocumento, resultado);
+    // The check informs and does not block: a refused document stays as typed.
+    if (resultado == texto) g->setFocus();
+}
+
+void frmAnexo28::antesDeExcluirProcesso(int tipo, bool& cancelar)
+{
+    ConfirmaExclusaoDaLinha(cancelar);
+    if (cancelar) return;
+    const auto& p = processos_[size_t(tipo)];
+    GradeNaoVinculada* g = p.grade;
+    const qint64 chave = TextoCampo(g->valor(ColId)).toLongLong();
+    plataforma::ui::Ampulheta ampulheta;
+    try {
+        const bool temVeiculos = !contexto()
+                                      .BancoOrgao
+                                      .consulta(QStringLiteral("SELECT IdVeiculo FROM tabAnexo28Veiculo WHERE situacao = ? "
+                                                               "AND idOrigem = ?"),
+                                                {qint64(p.def->situacao), chave})
+                                      .eof();
+        if (temVeiculos) {
+            Mensagem(p.def->avisoVeiculos + TextoCampo(g->valor(ColProcesso)));
+            cancelar = true;
+            return;
+        }
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao Tentar Verificar Exclusão."), ex);
+        cancelar = true;
+        return;
+    }
+    // A process about to go is no longer the vehicle tab's: a new vehicle cannot name it.
+    if (SituacaoSelecionada == p.def->situacao && IdOrigemSelecionada == chave) {
+        SituacaoSelecionada = 0;
+        IdOrigemSelecionada = 0;
+        ProcessoSelecionado.clear();
+        mostraSelecaoNaLinhaNova();
+    }
+}
+
+void frmAnexo28::selecionaDe(int tipo)
+{
+    GradeNaoVinculada* g = processos_[size_t(tipo)].grade;
+    SituacaoSelecionada = tipo + 1;
+    if (g->linha() >= 1) {
+        IdOrigemSelecionada = TextoCampo(g->valor(ColId)).toLongLong();
+        ProcessoSelecionado = TextoCampo(g->valor(ColProcesso));
+    } else {
+        IdOrigemSelecionada = 0;
+        ProcessoSelecionado.clear();
+    }
+    mostraSelecaoNaLinhaNova();
+}
+
+void frmAnexo28::mudouAba(int aba)
+{
+    if (aba == AbaVeiculo) {
+        PreencheGridVeiculo();
+    } else if (aba >= 0) {
+        selecionaDe(aba);
+        veiculos_->linhas.limpa();
+        GridVeiculo->setItemCount(0);
+    }
+    // In the first bimester the button keeps its state: there is no earlier bimester of the year.
+    if (contexto().BimReferencia.mid(4, 2) != u"01") cmdImportar->setEnabled(aba != AbaVeiculo);
+}
+
+// ---- the buttons --------------------------------------------------------------------------
+
+static GradeNaoVinculada* gradeDaAba(frmAnexo28& j, int aba)
+{
+    return aba == frmAnexo28::AbaVeiculo ? j.GridVeiculo : j.gradeProcesso(aba);
+}
+
+void frmAnexo28::Gravar() { gradeDaAba(*this, SSTab1->currentIndex())->gravarLinhaPendente(); }
+
+void frmAnexo28::Excluir() { gradeDaAba(*this, SSTab1->currentIndex())->excluirSelecionadas(); }
+
+void frmAnexo28::Importar()
+{
+    const int aba = SSTab1->currentIndex();
+    if (aba == AbaVeiculo) return;
+    CopiaProcessosBimAnterior(contexto(), Definicao(aba));
+    preencheProcesso(aba);
+}
+
+// ---- the vehicles -------------------------------------------------------------------------
+
+void frmAnexo28::criaVeiculos()
+{
+    auto* pagina = new QWidget(SSTab1);
+    Label2 = new QLabel(S("Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
+                          "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles pertencem."),
+                        pagina);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = new QLabel(S("Os campos \"Situação\" e \"Número do Processo de Origem\" não estão disponíveis para a digitação, "
+                          "uma vez que são automaticamente preenchidos quando uma Aquisição, Locação ou Cessão é "
+                          "selecionada. "),
+                        pagina);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    for (QLabel* l : {Label2, Label1}) l->setWordWrap(true);
+    GridVeiculo = criaGrade("GridVeiculo", pagina);
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(Label2);
+    l->addWidget(Label1);
+    l->addWidget(GridVeiculo);
+    SSTab1->addTab(pagina, S("Dados do Veiculo"));
+
+    QList<CampoTabela> campos;
+    for (int i = 0; i < ColunasVeiculo.size(); ++i) campos.append(CampoTabela(ColunasGradeVeiculo[i], ColunasVeiculo[i]));
+    veiculos_ = std::make_unique<GradeTabela>(
+        GridVeiculo, VinculoTabela(contexto(), QStringLiteral("tabAnexo28Veiculo"), campos),
+        QList{Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto,
+              Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+              Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto},
+        TextosGrade{S("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."),
+                    S("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."),
+                    S("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.")});
+
+    GradeNaoVinculada* g = GridVeiculo;
+    veiculos_->teclas = [g](int& tecla) {
+        if (tecla != 8 && ColunasCodigo.contains(g->coluna())) TeclaNumero(tecla);
+    };
+    veiculos_->regraLinha = [this, g](bool& cancelar) {
+        if (g->linha() == -1) {
+            // The origin comes from the selected process, whatever the line held.
+            try {
+                g->setValor(VId, novaChave(contexto(), QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("IdVeiculo")));
+            } catch (const std::exception&) {
+                cancelar = true;
+                return;
+            }
+            g->setValor(VOrigem, IdOrigemSelecionada);
+            g->setValor(VBim, contexto().BimReferencia);
+            g->setValor(VSituacao, SituacaoSelecionada);
+            g->setValor(VProcesso, ProcessoSelecionado);
+        }
+        const QStringList t = textosDaLinha(g, ColunasGradeVeiculo);
+        if (ValidaVeiculo(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13])) return;
+        Mensagem(estado().MensagemValidacao);
+        g->setFocus();
+        cancelar = true;
+    };
+    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    g->CellButtonClick = [this](int coluna) { escolheCodigo(coluna); };
+}
+
+void frmAnexo28::FormataGridVeiculo()
+{
+    using namespace Colunas;
+    try {
+        DefineColunas(GridVeiculo, {
+            texto(S("Id. Veículo"), 500, 20).oculta().naoEditavel(),
+            texto(S("Id. Origem"), 500, 20).oculta().naoEditavel(),
+            texto(S("Bim."), 500, 6).oculta().naoEditavel(),
+            lista(S("Situação"), 2000, {{qint64(1), S("Aquisição")}, {qint64(2), S("Locação")}, {qint64(3), S("Cessão")}})
+                .naoEditavel().cinza(),
+            texto(S("Nº Processo Origem"), 1500, 20).naoEditavel().cinza(),
+            texto(S("Cód. Espécie"), 1000, 10).naoEditavel().comBotao(),
+            texto(S("Espécie"), 3000).soExibicao(),
+            texto(S("Cód. Tipo"), 1000, 10).naoEditavel().comBotao(),
+            texto(S("Tipo Veículo"), 3000).soExibicao(),
+            texto(S("Cód. Marca/Modelo"), 1000, 10).naoEditavel().comBotao(),
+            texto(S("Marca/Modelo"), 3000).soExibicao(),
+            texto(S("Ano Fabricação"), 1000, 10),
+            texto(S("Placa"), 1500, 7),
+            texto(S("Renavam"), 2000, 15),
+            texto(S("Cód. Combustível"), 1000, 10).naoEditavel().comBotao(),
+            texto(S("Combustível"), 3000).soExibicao(),
+            texto(S("Tanque(em Litros)"), 1000, 10),
+            texto(S("Cód. Categoria"), 1000, 10).naoEditavel().comBotao(),
+            texto(S("Categoria"), 3000).soExibicao(),
+        });
+        DefineEstilos(GridVeiculo, {"Cinza"});
+        mostraSelecaoNaLinhaNova();
+    } catch (const std::exception& ex) {
+        MensagemErro(S("Erro ao tentar Formatar o Grid de Veículos."), ex);
+    }
+}
+
+void frmAnexo28::PreencheGridVeiculo()
+{
+    // Only vehicles whose five codes exist in their code tables are listed.
+    veiculos_->carrega(
+        QStringLiteral(
+            "SELECT v.IdVeiculo, v.idOrigem, v.bimReferencia, v.situacao, v.processoOrigem, v.idEspecie, e.especie, "
+            "v.idTipo, t.tipoVeiculo, v.idMarcaModelo, m.marcaModelo, v.anoFabricacao, v.placa, v.renavam, "
+            "v.idCombustivel, c.combustivel, v.Tanque, v.idCategoria, k.categoria "
+            "FROM tabAnexo28Veiculo v "
+            "INNER JOIN tabAnexo28TipoVeiculo t ON t.idTipoVeiculo = v.idTipo "
+            "INNER JOIN tabAnexo28Especie e ON e.idEspecie = v.idEspecie "
+            "INNER JOIN tabAnexo28MarcaModelo m ON m.idMarcaModelo = v.idMarcaModelo "
+            "INNER JOIN tabAnexo28Combustivel c ON c.idCombustivel = v.idCombustivel "
+            "INNER JOIN tabAnexo28Categoria k ON k.idCategoria = v.idCategoria "
+            "WHERE v.bimReferencia = ? AND v.situacao = ? AND v.idOrigem = ? ORDER BY v.IdVeiculo"),
+        {contexto().BimReferencia, qint64(SituacaoSelecionada), IdOrigemSelecionada});
+}
+
+void frmAnexo28::mostraSelecaoNaLinhaNova()
+{
+    // The new-row line shows the selected process; the commit writes it in any case.
+    GridVeiculo->definirPadrao(VOrigem, IdOrigemSelecionada);
+    GridVeiculo->definirPadrao(VSituacao, SituacaoSelecionada);
+    GridVeiculo->definirPadrao(VProcesso, ProcessoSelecionado);
+}
+
+void frmAnexo28::escolheCodigo(int coluna)
+{
+    try {
+        std::unique_ptr<DialogoBusca> d(CriaSeletorVeiculo(coluna, this));
+        if (!d) return;
+        AlvoGrade alvo(GridVeiculo);
+        d->anexo = 28;
+        d->alvo = &alvo;
+        d->exec();
+    } catch (const std::exception& ex) {
+        MensagemErro(S("Erro ao clicar no botão."), ex);
+    }
+}

@@ -1,0 +1,308 @@
+// The vehicle fleet: processes (acquisitions, leases, cessions) and the vehicles of the one
+// selected last, the copy of the previous bimester and the code pickers.
+#include "annexes/vehicles/CopiaFrota.h"
+#include "annexes/vehicles/SeletoresVeiculo.h"
+#include "annexes/vehicles/frmAnexo28.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+#include "support/DirigeGrade.h"
+#include "support/Interacao.h"
+#include "support/OrgaoDeTeste.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+using plataforma::ui::GradeNaoVinculada;
+using F = frmAnexo28;
+
+class Frota : public OrgaoDeTeste {
+protected:
+    void SetUp() override
+    {
+        OrgaoDeTeste::SetUp();
+        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"), QStringLiteral("PREF"));
+        // One code of each kind, so that a vehicle row can be listed.
+        executa({"DELETE FROM tabAnexo28Especie", "DELETE FROM tabAnexo28TipoVeiculo", "DELETE FROM tabAnexo28MarcaModelo",
+                 "DELETE FROM tabAnexo28Combustivel", "DELETE FROM tabAnexo28Categoria",
+                 "INSERT INTO tabAnexo28Especie VALUES (1, 'Passageiro')",
+                 "INSERT INTO tabAnexo28TipoVeiculo VALUES (2, 'Automóvel')",
+                 "INSERT INTO tabAnexo28MarcaModelo VALUES (4, 'Marca X')",
+                 "INSERT INTO tabAnexo28Combustivel VALUES (1, 'Gasolina'), (3, 'Diesel'), (7, 'Biodiesel')",
+                 "INSERT INTO tabAnexo28Categoria VALUES (5, 'Oficial')"});
+    }
+
+    // Types each (column, text) into a row, leaving each cell with Tab (Shift+Tab from the last
+    // shown column, where Tab would go on and store the row).
+    static void digitaLinha(GradeNaoVinculada* grade, int linha, const QList<QPair<int, QString>>& celulas)
+    {
+        teste::DirigeGrade g(grade);
+        int ultima = grade->numeroColunas();
+        while (ultima > 1 && !grade->definicaoColuna(ultima).visivel) --ultima;
+        for (const auto& [coluna, texto] : celulas) {
+            g.clicar(linha, coluna);
+            g.digitar(texto);
+            if (coluna == ultima)
+                g.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                g.tab();
+        }
+    }
+    static QStringList mostradas(GradeNaoVinculada* grade, const QList<int>& colunas)
+    {
+        QStringList r;
+        teste::DirigeGrade g(grade);
+        for (int l = 1; l <= grade->itemCount(); ++l) {
+            QStringList campos;
+            for (int c : colunas) campos << g.textoExibido(l, c);
+            r << campos.join(u'|');
+        }
+        return r;
+    }
+    static void veiculo(const char* valores)
+    {
+        estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo VALUES (%1)").arg(QString::fromUtf8(valores)));
+    }
+};
+
+TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
+{
+    F j;
+    j.show();
+    digitaLinha(j.GridAquisicao, -1,
+           {{3, QStringLiteral("AQ-7/2012")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Veículos Norte Ltda")},
+            {6, QStringLiteral("12042012")}, {7, QStringLiteral("84500")}});
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(j.GridAquisicao->texto(4), QStringLiteral("33.000.167/0001-01"));
+    EXPECT_EQ(j.GridAquisicao->texto(6), QStringLiteral("12/04/2012"));
+    EXPECT_EQ(j.GridAquisicao->texto(7), QStringLiteral("84.500,00"));
+    clica(j.cmdgravar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT idAquisicao, BimReferencia, ProcessoOrigem, CNPJ, nomeContratado, dataAquisicao, "
+                                    "valorAquisicao FROM tabAnexo28Aquisicao")),
+              QStringList{"1|201204|AQ-7/2012|33000167000101|Veículos Norte Ltda|12/04/2012|84.500,00"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT SUM(valorAquisicao) FROM tabAnexo28Aquisicao")), QStringList{"84.500,00"});
+
+    // Reopened, the stored digits show masked again; the process number of a saved row is locked.
+    F k;
+    k.show();
+    EXPECT_EQ(mostradas(k.GridAquisicao, {3, 4, 6, 7}), QStringList{"AQ-7/2012|33.000.167/0001-01|12/04/2012|84.500,00"});
+    teste::DirigeGrade g(k.GridAquisicao);
+    g.clicar(1, 3);
+    g.digitar(QStringLiteral("X"));
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("AQ-7/2012"));
+}
+
+// The document check informs and never blocks; leases keep the digits, cessions the mask.
+TEST_F(Frota, DocumentoDeLocacaoECessao)
+{
+    struct Caso {
+        int aba;
+        const char* documento;
+        QStringList caixas;
+        const char* mostrado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {F::AbaLocacao, "71428793861", {"Informe o CPF Correto."}, "71428793861", "71428793861"},
+        {F::AbaLocacao, "71428793860", {}, "714.287.938-60", "71428793860"},
+        {F::AbaLocacao, "1234567890123", {"Número de Caracteres insuficiente para determinar se é CPF ou CNPJ."},
+         "1234567890123", "1234567890123"},
+        {F::AbaCessao, "71428793860", {}, "714.287.938-60", "714.287.938-60"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        executa({"DELETE FROM tabAnexo28Locacao", "DELETE FROM tabAnexo28Cessao"});
+        dialogos.limpa();
+        F j;
+        j.show();
+        j.SSTab1->setCurrentIndex(c.aba);
+        GradeNaoVinculada* g = j.gradeProcesso(c.aba);
+        QList<QPair<int, QString>> celulas{{3, QStringLiteral("P-1")}, {4, QString::fromLatin1(c.documento)},
+                                           {5, QStringLiteral("Nome")}, {6, QStringLiteral("01022012")},
+                                           {7, QStringLiteral("01032012")}};
+        if (c.aba == F::AbaLocacao) celulas << qMakePair(8, QStringLiteral("01042012")) << qMakePair(9, QStringLiteral("10"));
+        digitaLinha(g, -1, celulas);
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(g->texto(4), QString::fromUtf8(c.mostrado));
+        clica(j.cmdgravar);
+        const QString sql = c.aba == F::AbaLocacao ? QStringLiteral("SELECT cnpj FROM tabAnexo28Locacao")
+                                                   : QStringLiteral("SELECT CNPJCedente FROM tabAnexo28Cessao");
+        EXPECT_EQ(linhas(sql), QStringList{QString::fromUtf8(c.guardado)});
+    }
+}
+
+TEST_F(Frota, ProcessoComVeiculosDaSuaSituacaoNaoEExcluido)
+{
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem, cnpj, nomeLocatario) "
+             "VALUES (5, '201204', 'LOC-5', '71428793860', 'Locadora'), (6, '201204', 'LOC-6', '71428793860', 'Outra')"});
+    veiculo("1, 5, '201204', 2, 'LOC-5', 1, 2, 4, '2010', 'ABC1234', '123', 1, 50, 5");
+    veiculo("2, 6, '201204', 3, 'CES-6', 1, 2, 4, '2010', 'ABC1235', '124', 1, 50, 5");
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaLocacao);
+    teste::DirigeGrade g(j.GridLocacao);
+    g.clicar(1, 3);
+    dialogos.sim();
+    clica(j.cmdExcluir);
+    EXPECT_EQ(dialogos.textos(), (QStringList{"Confirma a Exclusão da Linha ?", "Existem Veículos referentes a Locação : LOC-5"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT idLocacao FROM tabAnexo28Locacao")), (QStringList{"5", "6"}));
+
+    // The vehicle of lease 6's key is a cession's: it does not keep the lease.
+    dialogos.limpa();
+    g.clicar(2, 3);
+    dialogos.sim();
+    clica(j.cmdExcluir);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Confirma a Exclusão da Linha ?"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT idLocacao FROM tabAnexo28Locacao")), QStringList{"5"});
+    EXPECT_EQ(mostradas(j.GridLocacao, {3}), QStringList{"LOC-5"});
+}
+
+TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
+{
+    executa({"INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem, CNPJ, nomeContratado) "
+             "VALUES (3, '201204', 'AQ-3', '33000167000101', 'Fornecedor')",
+             "INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem, cnpj, nomeLocatario) "
+             "VALUES (3, '201204', 'LOC-3', '71428793860', 'Locadora')"});
+    veiculo("1, 3, '201204', 1, 'AQ-3', 1, 2, 4, '2010', 'AAA0001', '1', 1, 50, 5");
+    veiculo("2, 3, '201204', 2, 'LOC-3', 1, 2, 4, '2011', 'BBB0002', '2', 1, 50, 5");
+    F j;
+    j.show();
+    EXPECT_EQ(j.GridVeiculo->itemCount(), 0);
+    teste::DirigeGrade a(j.GridAquisicao);
+    a.clicar(1, 3);
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5, 13}), QStringList{"Aquisição|AQ-3|AAA0001"});
+    EXPECT_FALSE(j.cmdImportar->isEnabled());
+
+    // A new vehicle takes the selected process; the tank is a number with its decimal comma, and
+    // a plate with an apostrophe is only text.
+    digitaLinha(j.GridVeiculo, -1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("D'A1234")}, {14, QStringLiteral("999")},
+                               {17, QStringLiteral("1,5")}});
+    for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
+        j.GridVeiculo->setValor(coluna, valor);
+    clica(j.cmdgravar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IdVeiculo, idOrigem, bimReferencia, situacao, processoOrigem, placa, Tanque, "
+                                    "idCombustivel FROM tabAnexo28Veiculo WHERE IdVeiculo = 3")),
+              QStringList{"3|3|201204|1|AQ-3|D´A1234|1,5|3"});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT typeof(Tanque) FROM tabAnexo28Veiculo WHERE IdVeiculo = 3")), QStringList{"real"});
+
+    // A double-click on the lease lists the lease's vehicle only.
+    j.SSTab1->setCurrentIndex(F::AbaLocacao);
+    EXPECT_TRUE(j.cmdImportar->isEnabled());
+    EXPECT_EQ(j.GridVeiculo->itemCount(), 0);
+    teste::DirigeGrade l(j.GridLocacao);
+    l.duploClique(1, 3);
+    EXPECT_EQ(j.SSTab1->currentIndex(), F::AbaVeiculo);
+    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5, 13}), QStringList{"Locação|LOC-3|BBB0002"});
+}
+
+// A vehicle can only be given to a process that exists: deleting the selected one clears the
+// selection, and the vehicle rule then refuses the row.
+TEST_F(Frota, VeiculoNaoFicaComProcessoExcluido)
+{
+    executa({"INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem, CNPJ, nomeContratado) "
+             "VALUES (3, '201204', 'AQ-3', '33000167000101', 'Fornecedor')"});
+    F j;
+    j.show();
+    teste::DirigeGrade a(j.GridAquisicao);
+    a.clicar(1, 3);
+    dialogos.sim();
+    clica(j.cmdExcluir);
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")).isEmpty());
+    dialogos.limpa();
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    digitaLinha(j.GridVeiculo, -1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("AAA0001")}, {14, QStringLiteral("9")},
+                               {17, QStringLiteral("50")}});
+    for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
+        j.GridVeiculo->setValor(coluna, valor);
+    clica(j.cmdgravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Por favor, Informe corretamente: \r*Código de Identificação (id) da Origem.\r"
+                                             "*Situação do Veículo (Aquisição, Locação ou Cessão).\r"
+                                             "*Número do Processo de Origem.\r"});
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo")).isEmpty());
+}
+
+TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
+{
+    abreBimestre(QStringLiteral("P001"), QStringLiteral("201205"), QStringLiteral("PREF"));
+    executa({"INSERT INTO tabAnexo28Cessao VALUES (1, '201204', 'C-1', '714.287.938-60', 'Cedente A', '2012-01-01', "
+             "'2012-12-31'), (2, '201204', 'C-2', '714.287.938-60', 'Cedente B', '2012-01-01', '2012-12-31')"});
+    veiculo("1, 1, '201204', 3, 'C-1', 1, 2, 4, '2010', 'CCC0001', '1', 1, 50, 5");
+    veiculo("2, 2, '201204', 3, 'C-2', 1, 2, 4, '2010', 'CCC0002', '2', 1, 50, 5");
+    // An acquisition's vehicle under the same key number stays behind.
+    veiculo("3, 1, '201204', 1, 'A-1', 1, 2, 4, '2010', 'AAA0003', '3', 1, 50, 5");
+    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo ORDER BY IdVeiculo"));
+
+    // The second copied vehicle cannot be written: nothing of the copy stays.
+    executa({"CREATE TRIGGER recusa BEFORE INSERT ON tabAnexo28Veiculo WHEN NEW.placa = 'CCC0002' "
+             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"});
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaCessao);
+    EXPECT_TRUE(j.cmdImportar->isEnabled());
+    clica(j.cmdImportar);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao tentar Importar Dados das Cessão do Bimestre Anteriror")));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Cessao WHERE BimReferencia = '201205'")).isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo ORDER BY IdVeiculo")), antes);
+
+    dialogos.limpa();
+    executa({"DROP TRIGGER recusa"});
+    clica(j.cmdImportar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT idCessao, ProcessoOrigem, CNPJCedente FROM tabAnexo28Cessao "
+                                    "WHERE BimReferencia = '201205' ORDER BY idCessao")),
+              (QStringList{"3|C-1|714.287.938-60", "4|C-2|714.287.938-60"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IdVeiculo, idOrigem, situacao, placa FROM tabAnexo28Veiculo "
+                                    "WHERE bimReferencia = '201205' ORDER BY IdVeiculo")),
+              (QStringList{"4|3|3|CCC0001", "5|4|3|CCC0002"}));
+    EXPECT_EQ(mostradas(j.GridCessao, {3}), (QStringList{"C-1", "C-2"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo WHERE bimReferencia = '201204' ORDER BY IdVeiculo")),
+              antes);
+}
+
+TEST_F(Frota, BimestreAnteriorVoltaAoSextoDoAnoAnterior)
+{
+    EXPECT_EQ(frota::BimestreAnterior(QStringLiteral("201201")), QStringLiteral("201106"));
+    EXPECT_EQ(frota::BimestreAnterior(QStringLiteral("201204")), QStringLiteral("201203"));
+}
+
+TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)
+{
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    teste::DirigeGrade g(j.GridVeiculo);
+    g.clicar(-1, 15);
+    AlvoGrade alvo(j.GridVeiculo);
+
+    frmAnexo28Combustivel d;
+    d.anexo = 28;
+    d.alvo = &alvo;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Anexo 28 - Combustíveis de Veículos"));
+    EXPECT_EQ(d.grade->itemCount(), 3);
+    digita(d.caixas[0], QStringLiteral("diesel"));
+    d.caixas[0]->setFocus();
+    QTest::keyClick(d.caixas[0], Qt::Key_Return);
+    EXPECT_EQ(mostradas(d.grade, {1, 2}), (QStringList{"3|Diesel", "7|Biodiesel"}));
+    clica(d.cmdNovo);
+    EXPECT_EQ(mostradas(d.grade, {1, 2}), (QStringList{"1|Gasolina", "3|Diesel", "7|Biodiesel"}));
+    teste::DirigeGrade lista(d.grade);
+    lista.duploClique(2, 2);
+    EXPECT_EQ(j.GridVeiculo->valor(15).toString(), QStringLiteral("3"));
+    EXPECT_EQ(j.GridVeiculo->valor(16).toString(), QStringLiteral("Diesel"));
+
+    // "&Fechar" after a search writes nothing.
+    frmAnexo28Combustivel e;
+    e.anexo = 28;
+    e.alvo = &alvo;
+    e.show();
+    clica(e.cmdFechar);
+    EXPECT_EQ(j.GridVeiculo->valor(15).toString(), QStringLiteral("3"));
+}
+}  // namespace
