@@ -1,7 +1,7 @@
 #include "SeletoresVeiculo.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString Txt(const char* t) { return QString::fromUtf8(t); }
 
 struct Seletor {
     const char* nome;
@@ -32,16 +32,16 @@ const Seletor Seletores[] = {
 DefinicaoBusca definicao(const Seletor& s)
 {
     DefinicaoBusca d;
-    d.nome = S(s.nome);
-    d.titulo = S(s.titulo);
-    d.nomeGrade = S("Grid");
+    d.nome = Txt(s.nome);
+    d.titulo = Txt(s.titulo);
+    d.nomeGrade = Txt("Grid");
     // Opening lists the whole table as the database gives it; a search orders by code.
-    const QString tabela = S("SELECT %1, %2 FROM %3").arg(S(s.campoCodigo), S(s.campoNome), S(s.tabela));
+    const QString tabela = Txt("SELECT %1, %2 FROM %3").arg(Txt(s.campoCodigo), Txt(s.campoNome), Txt(s.tabela));
     d.consultaInicial = tabela;
     d.consultaBusca = tabela;
-    d.filtros = {{S(s.rotulo), S(s.caixa), S(s.campoNome), true}};
-    d.ordem = S(s.campoCodigo);
-    d.colunas = {{S(s.tituloCodigo), 1200}, {S(s.tituloNome), 6200}};
+    d.filtros = {{Txt(s.rotulo), Txt(s.caixa), Txt(s.campoNome), true}};
+    d.ordem = Txt(s.campoCodigo);
+    d.colunas = {{Txt(s.tituloCodigo), 1200}, {Txt(s.tituloNome), 6200}};
     const int coluna = s.coluna;
     d.entrega = [coluna](DialogoBusca& b, const QList<QVariant>& escolhida) {
         if (b.anexo != 28 || !b.alvo) return;

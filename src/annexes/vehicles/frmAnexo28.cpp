@@ -20,11 +20,11 @@
 #include <memory>
 
 using plataforma::ui::GradeNaoVinculada;
-using Campo = MatrizLinhas::Campo;
+using CampoM = MatrizLinhas::Campo;
 using namespace frota;
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString U8(const char* t) { return QString::fromUtf8(t); }
 
 enum ColunaVeiculo {
     VId = 1, VOrigem, VBim, VSituacao, VProcesso, VCodEspecie, VEspecie, VCodTipo, VTipo, VCodMarca, VMarca, VAno,
@@ -62,7 +62,7 @@ void teclaData(GradeNaoVinculada* g, int& tecla)
 
 frmAnexo28::frmAnexo28(QWidget* pai) : JanelaEntrada(pai)
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo28", S("Anexo 28 - Relação de Frota de Veículos Automotores"));
+    plataforma::ui::nomeiaJanela(this, "frmAnexo28", U8("Anexo 28 - Relação de Frota de Veículos Automotores"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int tipo = 0; tipo < 3; ++tipo) criaProcesso(tipo);
@@ -287,11 +287,11 @@ void frmAnexo28::Importar()
 void frmAnexo28::criaVeiculos()
 {
     auto* pagina = new QWidget(SSTab1);
-    Label2 = new QLabel(S("Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
+    Label2 = new QLabel(U8("Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
                           "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles pertencem."),
                         pagina);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label1 = new QLabel(S("Os campos \"Situação\" e \"Número do Processo de Origem\" não estão disponíveis para a digitação, "
+    Label1 = new QLabel(U8("Os campos \"Situação\" e \"Número do Processo de Origem\" não estão disponíveis para a digitação, "
                           "uma vez que são automaticamente preenchidos quando uma Aquisição, Locação ou Cessão é "
                           "selecionada. "),
                         pagina);
@@ -302,18 +302,19 @@ void frmAnexo28::criaVeiculos()
     l->addWidget(Label2);
     l->addWidget(Label1);
     l->addWidget(GridVeiculo);
-    SSTab1->addTab(pagina, S("Dados do Veiculo"));
+    SSTab1->addTab(pagina, U8("Dados do Veiculo"));
 
     QList<CampoTabela> campos;
     for (int i = 0; i < ColunasVeiculo.size(); ++i) campos.append(CampoTabela(ColunasGradeVeiculo[i], ColunasVeiculo[i]));
     veiculos_ = std::make_unique<GradeTabela>(
         GridVeiculo, VinculoTabela(contexto(), QStringLiteral("tabAnexo28Veiculo"), campos),
-        QList{Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto,
-              Campo::Inteiro, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-              Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto},
-        TextosGrade{S("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."),
-                    S("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."),
-                    S("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.")});
+        QList{CampoM::Inteiro, CampoM::Inteiro, CampoM::Texto, CampoM::Inteiro, CampoM::Texto,
+              CampoM::Inteiro, CampoM::Texto,   CampoM::Inteiro, CampoM::Texto, CampoM::Inteiro,
+              CampoM::Texto,   CampoM::Texto,   CampoM::Texto,   CampoM::Texto, CampoM::Inteiro,
+              CampoM::Texto,   CampoM::Texto,   CampoM::Inteiro, CampoM::Texto},
+        TextosGrade{U8("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."),
+                    U8("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."),
+                    U8("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.")});
 
     GradeNaoVinculada* g = GridVeiculo;
     veiculos_->teclas = [g](int& tecla) {
@@ -348,31 +349,31 @@ void frmAnexo28::FormataGridVeiculo()
     using namespace Colunas;
     try {
         DefineColunas(GridVeiculo, {
-            texto(S("Id. Veículo"), 500, 20).oculta().naoEditavel(),
-            texto(S("Id. Origem"), 500, 20).oculta().naoEditavel(),
-            texto(S("Bim."), 500, 6).oculta().naoEditavel(),
-            lista(S("Situação"), 2000, {{qint64(1), S("Aquisição")}, {qint64(2), S("Locação")}, {qint64(3), S("Cessão")}})
+            texto(U8("Id. Veículo"), 500, 20).oculta().naoEditavel(),
+            texto(U8("Id. Origem"), 500, 20).oculta().naoEditavel(),
+            texto(U8("Bim."), 500, 6).oculta().naoEditavel(),
+            lista(U8("Situação"), 2000, {{qint64(1), U8("Aquisição")}, {qint64(2), U8("Locação")}, {qint64(3), U8("Cessão")}})
                 .naoEditavel().cinza(),
-            texto(S("Nº Processo Origem"), 1500, 20).naoEditavel().cinza(),
-            texto(S("Cód. Espécie"), 1000, 10).naoEditavel().comBotao(),
-            texto(S("Espécie"), 3000).soExibicao(),
-            texto(S("Cód. Tipo"), 1000, 10).naoEditavel().comBotao(),
-            texto(S("Tipo Veículo"), 3000).soExibicao(),
-            texto(S("Cód. Marca/Modelo"), 1000, 10).naoEditavel().comBotao(),
-            texto(S("Marca/Modelo"), 3000).soExibicao(),
-            texto(S("Ano Fabricação"), 1000, 10),
-            texto(S("Placa"), 1500, 7),
-            texto(S("Renavam"), 2000, 15),
-            texto(S("Cód. Combustível"), 1000, 10).naoEditavel().comBotao(),
-            texto(S("Combustível"), 3000).soExibicao(),
-            texto(S("Tanque(em Litros)"), 1000, 10),
-            texto(S("Cód. Categoria"), 1000, 10).naoEditavel().comBotao(),
-            texto(S("Categoria"), 3000).soExibicao(),
+            texto(U8("Nº Processo Origem"), 1500, 20).naoEditavel().cinza(),
+            texto(U8("Cód. Espécie"), 1000, 10).naoEditavel().comBotao(),
+            texto(U8("Espécie"), 3000).soExibicao(),
+            texto(U8("Cód. Tipo"), 1000, 10).naoEditavel().comBotao(),
+            texto(U8("Tipo Veículo"), 3000).soExibicao(),
+            texto(U8("Cód. Marca/Modelo"), 1000, 10).naoEditavel().comBotao(),
+            texto(U8("Marca/Modelo"), 3000).soExibicao(),
+            texto(U8("Ano Fabricação"), 1000, 10),
+            texto(U8("Placa"), 1500, 7),
+            texto(U8("Renavam"), 2000, 15),
+            texto(U8("Cód. Combustível"), 1000, 10).naoEditavel().comBotao(),
+            texto(U8("Combustível"), 3000).soExibicao(),
+            texto(U8("Tanque(em Litros)"), 1000, 10),
+            texto(U8("Cód. Categoria"), 1000, 10).naoEditavel().comBotao(),
+            texto(U8("Categoria"), 3000).soExibicao(),
         });
         DefineEstilos(GridVeiculo, {"Cinza"});
         mostraSelecaoNaLinhaNova();
     } catch (const std::exception& ex) {
-        MensagemErro(S("Erro ao tentar Formatar o Grid de Veículos."), ex);
+        MensagemErro(U8("Erro ao tentar Formatar o Grid de Veículos."), ex);
     }
 }
 
@@ -412,6 +413,6 @@ void frmAnexo28::escolheCodigo(int coluna)
         d->alvo = &alvo;
         d->exec();
     } catch (const std::exception& ex) {
-        MensagemErro(S("Erro ao clicar no botão."), ex);
+        MensagemErro(U8("Erro ao clicar no botão."), ex);
     }
 }
