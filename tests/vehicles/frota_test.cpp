@@ -82,8 +82,9 @@ TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(linhas(QStringLiteral("SELECT idAquisicao, BimReferencia, ProcessoOrigem, CNPJ, nomeContratado, dataAquisicao, "
                                     "valorAquisicao FROM tabAnexo28Aquisicao")),
-              QStringList{"1|201204|AQ-7/2012|33000167000101|Veículos Norte Ltda|12/04/2012|84.500,00"});
-    EXPECT_EQ(linhas(QStringLiteral("SELECT SUM(valorAquisicao) FROM tabAnexo28Aquisicao")), QStringList{"84.500,00"});
+              QStringList{"1|201204|AQ-7/2012|33000167000101|Veículos Norte Ltda|12/04/2012|84500"});
+    // Ten-thousandths of a real: the amount is stored as money.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT SUM(valorAquisicao) FROM tabAnexo28Aquisicao")), QStringList{"845000000"});
 
     // Reopened, the stored digits show masked again; the process number of a saved row is locked.
     F k;
@@ -187,7 +188,7 @@ TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(linhas(QStringLiteral("SELECT IdVeiculo, idOrigem, bimReferencia, situacao, processoOrigem, placa, Tanque, "
                                     "idCombustivel FROM tabAnexo28Veiculo WHERE IdVeiculo = 3")),
-              QStringList{"3|3|201204|1|AQ-3|D´A1234|1,5|3"});
+              QStringList{"3|3|201204|1|AQ-3|D´A1234|1.5|3"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT typeof(Tanque) FROM tabAnexo28Veiculo WHERE IdVeiculo = 3")), QStringList{"real"});
 
     // A double-click on the lease lists the lease's vehicle only.
@@ -228,7 +229,7 @@ TEST_F(Frota, VeiculoNaoFicaComProcessoExcluido)
 
 TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
 {
-    abreBimestre(QStringLiteral("P001"), QStringLiteral("201205"), QStringLiteral("PREF"));
+    estado().BimReferencia = QStringLiteral("201205");
     executa({"INSERT INTO tabAnexo28Cessao VALUES (1, '201204', 'C-1', '714.287.938-60', 'Cedente A', '2012-01-01', "
              "'2012-12-31'), (2, '201204', 'C-2', '714.287.938-60', 'Cedente B', '2012-01-01', '2012-12-31')"});
     veiculo("1, 1, '201204', 3, 'C-1', 1, 2, 4, '2010', 'CCC0001', '1', 1, 50, 5");

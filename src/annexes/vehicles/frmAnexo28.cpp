@@ -341,6 +341,10 @@ void frmAnexo28::criaVeiculos()
         cancelar = true;
     };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    // The situation shows its name from the value list, and is never chosen by hand.
+    g->BeforeCellEdit = [](int coluna, bool& cancelar) {
+        if (coluna == VSituacao) cancelar = true;
+    };
     g->CellButtonClick = [this](int coluna) { escolheCodigo(coluna); };
 }
 
@@ -352,8 +356,8 @@ void frmAnexo28::FormataGridVeiculo()
             texto(U8("Id. Veículo"), 500, 20).oculta().naoEditavel(),
             texto(U8("Id. Origem"), 500, 20).oculta().naoEditavel(),
             texto(U8("Bim."), 500, 6).oculta().naoEditavel(),
-            lista(U8("Situação"), 2000, {{qint64(1), U8("Aquisição")}, {qint64(2), U8("Locação")}, {qint64(3), U8("Cessão")}})
-                .naoEditavel().cinza(),
+            lista(U8("Situação"), 2000, {{QStringLiteral("1"), U8("Aquisição")}, {QStringLiteral("2"), U8("Locação")}, {QStringLiteral("3"), U8("Cessão")}})
+                .cinza(),
             texto(U8("Nº Processo Origem"), 1500, 20).naoEditavel().cinza(),
             texto(U8("Cód. Espécie"), 1000, 10).naoEditavel().comBotao(),
             texto(U8("Espécie"), 3000).soExibicao(),
