@@ -94,6 +94,45 @@ QString ChaveCampoPersistente(int anexo, const QString& campo)
     return QString::number(anexo) + u'/' + campo.toLower();
 }
 
+QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha)
+{
+    QStringList textos;
+    textos.reserve(r.campos.size());
+    for (const CampoLayout& c : r.campos) {
+        QString t = CampoDaLinha(linha, c.inicio, c.fim);
+        textos << (c.apara ? Apara(t) : t);
+    }
+    return textos;
+}
+
+const QString& RegistroLido::texto(const QString& campo) const
+{
+    for (qsizetype i = 0; i < layout_->campos.size(); ++i)
+        if (layout_->campos[i].nome.compare(campo, Qt::CaseInsensitive) == 0) return textos_[i];
+    throw std::logic_error(("campo desconhecido " + campo).toStdString());
+}
+
+QString RegistroLido::aparado(const QString& campo) const { return Apara(texto(campo)); }
+
+std::optional<Moeda> RegistroLido::moeda(const QString& campo) const { return LeCampoMonetario(texto(campo)); }
+
+std::optional<QDate> RegistroLido::data(const QString& campo) const { return LeData(texto(campo)); }
+
+void Importador::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    if (!leiaute().pergunta) return;
+    // Both conditions are always evaluated, as the importers always did.
+    const bool existe = e.existeMovimento();
+    if (e.perguntaSubstituicao(cabecalho, existe)) ExecucaoImportacao::excluiBimestre(leiaute().exclusoes);
+}
+
+void Importador::grava(ExecucaoImportacao&, const RegistroLido& r)
+{
+    throw std::logic_error(("registro sem escrita: " + r.tipo()).toStdString());
+}
+
+void Importador::mostraFalha(const std::exception&) const { caixa(TextoFatal, Icone::Critico); }
+
 namespace {
 
 int indiceDoCampo(const RegistroLayout& r, const QString& nome)
@@ -250,29 +289,46 @@ bool ExecucaoImportacao::existeMovimento() const
     return !estado().BancoOrgao.consulta(sql + QStringLiteral(" LIMIT 1"), valores).eof();
 }
 
-bool ExecucaoImportacao::processa(const QByteArray& linha)
+const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linha) const
 {
     const LayoutImportacao& l = *p_.layout;
-    const RegistroLayout* r = &l.registros.first();
-    if (l.porTipo) {
-        r = l.registro(plataforma::deCp1252(linha.left(1)));
-        if (!r) {
-            if (l.tipoDesconhecidoFatal) falhaComCaixa(p_.mensagemSemDados);
-            return true;  // a record of no known type is skipped
-        }
+    if (!l.porTipo) return &l.registros.first();
+    if (const RegistroLayout* r = l.registro(plataforma::deCp1252(linha.left(1)))) return r;
+    if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
+    if (l.tipoDesconhecidoFatal) {
+        // A dedicated importer's failure box says it all.
+        if (p_.importador) falha("tipo de registro desconhecido");
+        falhaComCaixa(p_.mensagemSemDados);
     }
+    return nullptr;  // a record of no known type is skipped
+}
+
+bool ExecucaoImportacao::processa(const QByteArray& linha)
+{
+    const RegistroLayout* r = registroDaLinha(linha);
+    if (!r) return true;
+    QStringList textos = CamposDaLinha(*r, linha);
+    for (qsizetype i = 0; i < r->campos.size(); ++i)
+        if (r->campos[i].persistente)
+            estado().CamposImportacao.insert(ChaveCampoPersistente(p_.layout->anexo, r->campos[i].nome), textos[i]);
+    if (Importador* imp = p_.importador) {
+        RegistroLido lido(*r, std::move(textos), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
+        if (imp->critica(*this, lido) != 0) return false;
+        if (r->escrita == Escrita::Propria) {
+            imp->grava(*this, lido);
+            return true;
+        }
+        textos = lido.textos();
+    }
+    return gravaPeloLayout(*r, textos);
+}
+
+bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStringList& textos)
+{
+    const RegistroLayout* r = &reg;
     const Detalhe::Plano& p = d_->plano(*r);
     auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
-
-    QStringList textos;
-    textos.reserve(r->campos.size());
-    for (const CampoLayout& c : r->campos) {
-        QString t = CampoDaLinha(linha, c.inicio, c.fim);
-        if (c.apara) t = Apara(t);
-        if (c.persistente) estado().CamposImportacao.insert(ChaveCampoPersistente(l.anexo, c.nome), t);
-        textos << t;
-    }
     const auto valor = [&](int i) { return Detalhe::valor(r->campos[i], p.tipos[i], textos[i]); };
 
     // Codes that must exist elsewhere, in the layout's order.
@@ -371,9 +427,36 @@ void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha)
     }
 }
 
+void ExecucaoImportacao::registraErro(int codigo)
+{
+    auto it = mensagens_.constFind(codigo);
+    if (it == mensagens_.constEnd()) it = mensagens_.insert(codigo, BuscaMensagem(codigo));
+    registraLinha(p_.importador->rotuloLog() + QString::number(numeroLinha_), QString::number(codigo) + QStringLiteral(" - ") + *it);
+}
+
+void ExecucaoImportacao::registraLinha(const QString& arquivo, const QString& erro)
+{
+    GravaLogErro(caminhoLog_, arquivo, erro);
+}
+
+bool ExecucaoImportacao::perguntaSubstituicao(const QByteArray& cabecalho, bool existe)
+{
+    const bool pedido = cabecalho.size() >= 18 && cabecalho.at(17) == 'R';
+    return (existe || pedido) && pergunta(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                                         "Deseja excluir todos os registros do bimestre?"));
+}
+
+void ExecucaoImportacao::excluiBimestre(const QStringList& tabelas)
+{
+    for (const QString& t : tabelas)
+        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(ident(t)),
+                                    {estado().BimReferencia});
+}
+
 Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
+    Importador* imp = p_.importador;
     rejeitou_ = false;
     try {
         {
@@ -382,36 +465,53 @@ Desfecho ExecucaoImportacao::executa()
             const int total = p_.totalLinhas > 0 ? p_.totalLinhas : ContaLinhas(p_.arquivo);
             const QByteArray cabecalho = leitor.proxima();
             QByteArray linha = leitor.proxima();
+            numeroLinha_ = 2;
+            const auto avanca = [&] {
+                linha = leitor.proxima();
+                if (numeroLinha_ < total) ++numeroLinha_;
+                if (p_.progresso) p_.progresso(numeroLinha_, total);
+            };
 
             plataforma::db::Transacao transacao(estado().BancoOrgao);
-            if (l.pergunta) {
+            if (imp) {
+                imp->inicia(*this, cabecalho);
+                while (imp->passaPor(linha)) avanca();
+            } else if (l.pergunta) {
                 // Both conditions are always evaluated, as the importer always did.
                 const bool existe = existeMovimento();
-                const bool pedido = cabecalho.size() >= 18 && cabecalho.at(17) == 'R';
-                if ((existe || pedido) &&
-                    pergunta(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                            "Deseja excluir todos os registros do bimestre?"))) {
-                    for (const QString& t : l.exclusoes)
-                        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(ident(t)),
-                                                    {estado().BimReferencia});
-                }
+                if (perguntaSubstituicao(cabecalho, existe)) excluiBimestre(l.exclusoes);
             }
-            numeroLinha_ = 2;
-            caminhoLog_ = CaminhoPrograma(QStringLiteral("\\") + p_.prefixoLog +
-                                          servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
-                                          QStringLiteral(".LOG"));
+            caminhoLog_ = CaminhoPrograma(QStringLiteral("\\") +
+                                          (p_.nomeLog.isEmpty()
+                                               ? p_.prefixoLog + servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
+                                                     QStringLiteral(".LOG")
+                                               : p_.nomeLog));
 
             if (l.testaPrimeiraLinha && !linha.startsWith('1')) {
                 caixa(p_.mensagemSemDados, Icone::Exclamacao);
                 return Desfecho::Falha;  // nothing written, the deletions undone
             }
+            const bool isolada = imp && imp->linhaIsolada();
             while (!linha.startsWith('9')) {
                 recusaCaractereDeControle(linha);
-                if (!processa(linha)) rejeitou_ = true;
-                linha = leitor.proxima();
-                if (numeroLinha_ < total) ++numeroLinha_;
-                if (p_.progresso) p_.progresso(numeroLinha_, total);
+                if (isolada) {
+                    // The line's own work goes with it when it fails; the run goes on.
+                    try {
+                        plataforma::db::Transacao daLinha(estado().BancoOrgao);
+                        if (!processa(linha)) rejeitou_ = true;
+                        daLinha.confirma();
+                    } catch (const ImportacaoInterrompida&) {
+                        throw;
+                    } catch (const std::exception& ex) {
+                        SetaNaCaixa seta;
+                        imp->mostraFalhaDaLinha(ex);
+                    }
+                } else if (!processa(linha)) {
+                    rejeitou_ = true;
+                }
+                avanca();
             }
+            if (imp && !rejeitou_) imp->conclui(*this);
             transacao.confirma();
         }
         if (rejeitou_ &&
@@ -420,9 +520,24 @@ Desfecho ExecucaoImportacao::executa()
                      caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))
             servicos().shell().abreDocumento(caminhoLog_);
         return Desfecho::Sucesso;
-    } catch (const std::exception&) {
+    } catch (const ImportacaoInterrompida&) {
+        return Desfecho::Interrompida;
+    } catch (const FalhaDaImportacao& ex) {
+        // Its own box, if any, has been shown; the transaction is gone by now.
+        if (imp) {
+            SetaNaCaixa seta;
+            imp->mostraFalha(ex);
+        } else {
+            caixa(TextoFatal, Icone::Critico);
+        }
+        return Desfecho::Falha;
+    } catch (const std::exception& ex) {
         // The transaction is gone by now: nothing of the run remains.
-        caixa(TextoFatal, Icone::Critico);
+        SetaNaCaixa seta;
+        if (imp)
+            imp->mostraFalha(ex);
+        else
+            caixa(TextoFatal, Icone::Critico);
         return Desfecho::Falha;
     }
 }

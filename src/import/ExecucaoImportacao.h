@@ -7,8 +7,13 @@
 // it ends with every line of the file written, or with the database as it was before the
 // question. Lines a layout rejects on their own (Anexo 07's power check) are logged, skipped,
 // and the other lines are still written.
+//
+// A dedicated importer hands its hooks (Importador): its checks, its own writes, its steps
+// before the first line and after the last; the run does the rest the same way for all.
+#include "Importador.h"
 #include "Layout.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,15 +25,19 @@ struct ParametrosExecucao {
     QString arquivo;
     // What changes from one importer to another.
     QString prefixoLog = QStringLiteral("DF");  // the error log: <program folder>/<prefix>ddMMyyhhmmss.LOG
+    QString nomeLog;                            // or this file of the program folder, appended to
     QString mensagemSemDados;                   // the box of a first detail line not of type "1"
     int totalLinhas = 0;                        // the line count of the file test; 0: counted by the run
     // Called after each line with the line number and the count, so a window can repaint.
     std::function<void(int linha, int total)> progresso;
+    // The dedicated importer's hooks; none for the generic importer. Its layout is then the run's.
+    Importador* importador = nullptr;
 };
 
 enum class Desfecho {
-    Sucesso,  // the trailer was reached and the transaction committed
-    Falha,    // nothing of the run remains; its boxes have been shown
+    Sucesso,     // the trailer was reached and the transaction committed
+    Falha,       // nothing of the run remains; its boxes have been shown
+    Interrompida // a hook ended the run (ImportacaoInterrompida): nothing of it remains
 };
 
 class ExecucaoImportacao {
@@ -43,19 +52,38 @@ public:
     bool rejeitouLinhas() const { return rejeitou_; }
     const QString& caminhoLog() const { return caminhoLog_; }
 
+    // ---- for the hooks
+    // The line in hand's number in the file (the header is line 1).
+    int numeroLinha() const { return numeroLinha_; }
+    // Appends the log line of message `codigo` for the line in hand: the importer's label and the
+    // line number, the code, " - " and its text.
+    void registraErro(int codigo);
+    // Appends a log line of the importer's own making.
+    void registraLinha(const QString& arquivo, const QString& erro);
+    // Asks the replace question when the file asks for it (position 18 "R") or `existe`; true
+    // when the user answered "Sim".
+    bool perguntaSubstituicao(const QByteArray& cabecalho, bool existe);
+    // The layout's existence test of the replace question.
+    bool existeMovimento() const;
+    // Deletes the open bimester's rows of each table, in order.
+    static void excluiBimestre(const QStringList& tabelas);
+    const ParametrosExecucao& parametros() const { return p_; }
+
 private:
     struct Detalhe;
-    bool existeMovimento() const;
     // False when the line was rejected and logged; throws on a failure of the run.
     bool processa(const QByteArray& linha);
     // A detail line with a control character is logged with its number and fails the run.
     void recusaCaractereDeControle(const QByteArray& linha);
+    bool gravaPeloLayout(const RegistroLayout& r, const QStringList& textos);
+    const RegistroLayout* registroDaLinha(const QByteArray& linha) const;
 
     ParametrosExecucao p_;
     QString caminhoLog_;
     int numeroLinha_ = 0;
     bool rejeitou_ = false;
     std::unique_ptr<Detalhe> d_;
+    QHash<int, QString> mensagens_;  // the texts of the codes logged in this run
 };
 
 // "O Arquivo selecionado não contém dados do Anexo05.": the box of a file whose first detail

@@ -3,6 +3,7 @@
 #include "core/CatalogoAnexos.h"
 #include "platform/base/LeitorJson.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,10 +156,13 @@ RegistroLayout leRegistro(const QJsonValue& v, const QString& onde)
     RegistroLayout r;
     r.tipo = l.texto("tipo", QStringLiteral("1"));
     const QString aqui = onde + QStringLiteral(" / registro ") + r.tipo;
-    r.tabela = l.texto("tabela", {}, true);
-    r.colunaBimestre = l.texto("colunaBimestre", QStringLiteral("BimReferencia"));
     const QString escrita = l.texto("escrita", QStringLiteral("chave"));
-    if (escrita == u"chave")
+    // A record the importer writes itself names its table only to be checked against the schema.
+    r.tabela = l.texto("tabela", {}, escrita != u"propria");
+    r.colunaBimestre = l.texto("colunaBimestre", QStringLiteral("BimReferencia"));
+    if (escrita == u"propria")
+        r.escrita = Escrita::Propria;
+    else if (escrita == u"chave")
         r.escrita = Escrita::PorChave;
     else if (escrita == u"numerada")
         r.escrita = Escrita::Numerada;
@@ -217,10 +221,10 @@ LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome)
     lay.exclusoes = l.textos("exclusoes");
     lay.testaPrimeiraLinha = l.logico("testaPrimeiraLinha", true);
     lay.porTipo = l.logico("porTipo", false);
+    lay.versao = int(l.inteiro("versao", 0));
     const QString desconhecido = l.texto("tipoDesconhecido", QStringLiteral("ignora"));
-    if (desconhecido != u"ignora" && desconhecido != u"fatal")
-        l.falha(QStringLiteral("tipoDesconhecido deve ser \"ignora\" ou \"fatal\""));
     lay.tipoDesconhecidoFatal = desconhecido == u"fatal";
+    if (desconhecido != u"ignora" && desconhecido != u"fatal") lay.tipoDesconhecidoComo = desconhecido;
     for (const QJsonValue& r : l.lista("registros")) lay.registros << leRegistro(r, nome);
     l.confere();
     if (lay.registros.isEmpty()) l.falha(QStringLiteral("nenhum registro"));
@@ -230,6 +234,8 @@ LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome)
         if (r.tipo.size() != 1 || tipos.contains(r.tipo)) l.falha(QStringLiteral("tipo de registro inválido ou repetido"));
         tipos.insert(r.tipo);
     }
+    if (!lay.tipoDesconhecidoComo.isEmpty() && !tipos.contains(lay.tipoDesconhecidoComo))
+        l.falha(QStringLiteral("tipoDesconhecido deve ser \"ignora\", \"fatal\" ou o tipo de um registro"));
     if (!lay.filtroCampo.isEmpty()) {
         const CampoLayout* c = lay.registros.first().campo(lay.filtroCampo);
         if (!c || !c->persistente) l.falha(QStringLiteral("o filtro da existência deve ser um campo persistente"));
@@ -247,6 +253,27 @@ QList<int> AnexosComLayout()
     for (int a = 1; a <= 42; ++a)
         if (QFile::exists(recurso(a))) r << a;
     return r;
+}
+
+QStringList LayoutsDedicados()
+{
+    QStringList r;
+    for (const QString& f : QDir(QStringLiteral(":/importacao")).entryList({QStringLiteral("importa*.json")}, QDir::Files))
+        r << f.chopped(5);
+    return r;
+}
+
+const LayoutImportacao& LayoutDedicado(const QString& nome)
+{
+    static QHash<QString, std::shared_ptr<const LayoutImportacao>> lidos;
+    if (const auto it = lidos.constFind(nome); it != lidos.constEnd()) return **it;
+    QFile f(QStringLiteral(":/importacao/%1.json").arg(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("%1: não foi possível ler").arg(f.fileName()).toStdString());
+    auto lay = std::make_shared<const LayoutImportacao>(CarregaLayout(f.readAll(), f.fileName()));
+    if (lay->versao < 1) throw std::runtime_error(f.fileName().toStdString() + ": falta \"versao\"");
+    lidos.insert(nome, lay);
+    return *lay;
 }
 
 const LayoutImportacao* LayoutDoAnexo(int anexo)

@@ -90,6 +90,7 @@ enum class Escrita {
                // (no key field: the bimester's one row)
     Numerada,  // always a new row, numbered after the bimester's largest id
     Nova,      // always a new row
+    Propria,   // the importer writes it (a dedicated importer's own rules)
 };
 
 struct RegistroLayout {
@@ -117,6 +118,8 @@ struct LayoutImportacao {
     // Several record types, chosen by position 1; otherwise every line is of the one record.
     bool porTipo = false;
     bool tipoDesconhecidoFatal = false;  // an unknown type fails the run instead of being skipped
+    QString tipoDesconhecidoComo;        // an unknown type is read as the record of this type
+    int versao = 0;                      // raised at every change of a dedicated layout
     QStringList janelas;             // the annex's entry windows (the annex catalogue's), closed before a run
     QList<RegistroLayout> registros;
 
@@ -130,5 +133,10 @@ const LayoutImportacao* LayoutDoAnexo(int anexo);
 QList<int> AnexosComLayout();
 // Reads a layout from its JSON text; throws std::runtime_error on any fault of it.
 LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome);
+// A dedicated importer's layout, by its resource name ("importa1D" for ":/importacao/importa1D.json"),
+// read once. Throws std::runtime_error when it is missing or cannot be read.
+const LayoutImportacao& LayoutDedicado(const QString& nome);
+// The names of every dedicated importer's layout.
+QStringList LayoutsDedicados();
 
 }  // namespace importacao

@@ -1,0 +1,105 @@
+#pragma once
+// What makes one importer of the import window different from another, on top of the run that
+// they all share (ExecucaoImportacao): its values (captions, kind words, log prefix, tables),
+// its record layout (data/import), and its hooks — the record checks, the writes of its own,
+// the steps before the first line and after the last, the copy from another body database.
+//
+// The generic importer of 32 annexes is the run with no hooks: its layouts say everything. A
+// dedicated importer derives from Importador and overrides what its annex does otherwise:
+//
+//     class ImportaDespesa : public Importador {
+//         int critica(ExecucaoImportacao& e, const RegistroLido& r) override { ... e.registraErro(200); ... }
+//         void grava(ExecucaoImportacao& e, const RegistroLido& r) override { ... }
+//         void conclui(ExecucaoImportacao& e) override { /* the Anexo 02 rebuild */ }
+//     };
+#include "Layout.h"
+#include "platform/base/Moeda.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace importacao {
+
+class ExecucaoImportacao;
+
+// The working record: the fields of the line in hand, cut by its record's layout (and trimmed
+// where the layout says). Every importer reads its fields here, so the bytes of a line are
+// turned into text in one place (CamposDaLinha).
+class RegistroLido {
+public:
+    RegistroLido(const RegistroLayout& layout, QStringList textos, QChar tipoDaLinha = {})
+        : layout_(&layout), textos_(std::move(textos)), tipoDaLinha_(tipoDaLinha)
+    {
+    }
+
+    const RegistroLayout& layout() const { return *layout_; }
+    // The record whose layout cut the line.
+    const QString& tipo() const { return layout_->tipo; }
+    // The line's own first character (a line of an unknown type may be cut by another record's layout).
+    QChar tipoDaLinha() const { return tipoDaLinha_; }
+    // The field as cut; throws std::logic_error for a field the record does not have.
+    const QString& texto(const QString& campo) const;
+    // Without its blanks around it.
+    QString aparado(const QString& campo) const;
+    bool branco(const QString& campo) const { return aparado(campo).isEmpty(); }
+    // The money field (hundredths); no value when it does not read as one (blank included).
+    std::optional<Moeda> moeda(const QString& campo) const;
+    // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
+    // it is not a date.
+    std::optional<QDate> data(const QString& campo) const;
+    const QStringList& textos() const { return textos_; }
+
+private:
+    const RegistroLayout* layout_;
+    QStringList textos_;
+    QChar tipoDaLinha_;
+};
+
+// The fields of `linha` as the record's layout cuts them.
+QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha);
+
+// Thrown by a hook to end the run at once with nothing of it kept and no box of the run's own
+// (the importer has said why, or the user chose to stop).
+class ImportacaoInterrompida : public std::runtime_error {
+public:
+    ImportacaoInterrompida() : std::runtime_error("importação interrompida") {}
+};
+
+class Importador {
+public:
+    virtual ~Importador() = default;
+
+    // The layout the run follows.
+    virtual const LayoutImportacao& leiaute() const = 0;
+    // The log line's file label, the line number follows it ("DESPESA - Num. Linha : ").
+    virtual QString rotuloLog() const = 0;
+
+    // Before the first detail line, inside the run's transaction: the replace question of the
+    // frame (the layout's existence test and deletions). `primeira` is the first detail line.
+    virtual void inicia(ExecucaoImportacao& e, const QByteArray& cabecalho);
+    // A detail line passed over before the checks, neither checked nor written nor logged.
+    virtual bool passaPor(const QByteArray& linha) { return false; }
+    // The checks of a record: each failure logged (ExecucaoImportacao::registraErro); the code of
+    // the last one, 0 when none failed. A database failure inside them is a failure of the line.
+    virtual int critica(ExecucaoImportacao& e, const RegistroLido& r) { return 0; }
+    // Writes a record of the importer's own (escrita "propria"); other records are written by
+    // their layout.
+    virtual void grava(ExecucaoImportacao& e, const RegistroLido& r);
+    // After the last line of a run in which no line failed, inside the run's transaction.
+    virtual void conclui(ExecucaoImportacao& e) {}
+    // Each line in a transaction of its own: a failure while a line is checked or written drops
+    // that line alone, shows falhaDaLinha() and the run goes on. Otherwise a failure ends the run
+    // and nothing of it stays.
+    virtual bool linhaIsolada() const { return false; }
+    // The box of a failure of the run (nothing of it kept).
+    virtual void mostraFalha(const std::exception& ex) const;
+    // The box of a line that failed where lines are isolated.
+    virtual void mostraFalhaDaLinha(const std::exception& ex) const { mostraFalha(ex); }
+};
+
+}  // namespace importacao

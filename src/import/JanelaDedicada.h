@@ -1,0 +1,44 @@
+#pragma once
+// A dedicated importer: the import window with its own values, its layout (data/import, a file
+// named "importa…") and its hooks. Each importer window derives from it, gives its values and
+// overrides the hooks its annex needs (checks, writes, closing step, copy).
+#include "CopiaBanco.h"
+#include "Importador.h"
+#include "JanelaImportacao.h"
+
+struct ValoresImportador {
+    QString legenda;             // the window's caption
+    QString tituloDialogo;       // the file chooser's title
+    QStringList tipos;           // the header kinds it reads ("DESPESA")
+    QString recusaTipo;          // "O Arquivo selecionado não contém dados de despesa."
+    QString prefixoLog;          // "DE": the log <program folder>\DEddmmyyhhmmss.LOG
+    QString rotuloLog;           // "DESPESA - Num. Linha : "
+    QString layout;              // "importa1D"
+    int anexo = 0;               // whose entry windows close before a run
+    importacao::ParametrosCopia copia;  // the copy from another body database
+};
+
+class JanelaDedicada : public JanelaImportacao, public importacao::Importador {
+    Q_OBJECT
+public:
+    JanelaDedicada(ValoresImportador valores, QWidget* pai = nullptr);
+
+    const ValoresImportador& valores() const { return v_; }
+
+    // Importador
+    const importacao::LayoutImportacao& leiaute() const override;
+    QString rotuloLog() const override { return v_.rotuloLog; }
+
+protected:
+    QString tituloDialogo() const override { return v_.tituloDialogo; }
+    bool tipoConfere(const QString& tipo) const override { return v_.tipos.contains(tipo); }
+    QString recusaTipo() const override { return v_.recusaTipo; }
+    void copiaBanco(const QString& arquivo) override;
+    const importacao::LayoutImportacao* layoutDaExecucao() override { return &leiaute(); }
+    importacao::Importador* importadorDaExecucao() override { return this; }
+    QString prefixoLog() const override { return v_.prefixoLog; }
+    QStringList janelasDoAnexo() const override;
+
+private:
+    ValoresImportador v_;
+};
