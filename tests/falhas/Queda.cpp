@@ -103,6 +103,7 @@ QString nome(Operacao op)
     case Operacao::Atualizacao: return QStringLiteral("atualizacao");
     case Operacao::ImportaConfiguracao: return QStringLiteral("importaconfiguracao");
     case Operacao::ImportaVeiculos: return QStringLiteral("importaveiculos");
+    case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
     }
     return {};
 }
@@ -215,6 +216,24 @@ void prepara(Operacao op, const QString& execucao)
                                      "'PROF', ?)"),
                       {qint64(i), QString::fromLatin1(i <= 290 ? "201202" : "201203"), QStringLiteral("M%1").arg(i),
                        Moeda::deDezMilesimos(i * 10000)});
+        t.confirma();
+    }
+    if (op == Operacao::CopiaFrota) {
+        // Acquisitions of 201202 to copy, each with two vehicles, and one of 201203 that stays.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int i = 1; i <= 60; ++i) {
+            b.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem, "
+                                     "CNPJ, nomeContratado, valorAquisicao) VALUES (?, ?, ?, '33000167000101', "
+                                     "'Veículos Norte Ltda', ?)"),
+                      {qint64(i), QString::fromLatin1(i <= 59 ? "201202" : "201203"), QStringLiteral("AQ-%1/2012").arg(i),
+                       Moeda::deCentavos(i * 845000)});
+            for (int v = 0; v < 2; ++v)
+                b.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo (IdVeiculo, idOrigem, bimReferencia, situacao, "
+                                         "ProcessoOrigem, placa, Tanque) VALUES (?, ?, ?, 1, ?, ?, 1.5)"),
+                          {qint64(2 * i + v), qint64(i), QString::fromLatin1(i <= 59 ? "201202" : "201203"),
+                           QStringLiteral("AQ-%1/2012").arg(i), QStringLiteral("AAA%1").arg(2 * i + v, 4, 10, QLatin1Char('0'))});
+        }
         t.confirma();
     }
     if (op == Operacao::Anexo22a || op == Operacao::Anexo22b) {

@@ -14,9 +14,10 @@ namespace queda {
 
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
 // Definicoes: the opening of a body whose report definitions are broken or older.
+// CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota
 };
 QString nome(Operacao op);
 

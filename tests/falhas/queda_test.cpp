@@ -13,6 +13,7 @@
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 #include "annexes/summary/frmAnexo22b.h"
+#include "annexes/vehicles/frmAnexo28.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
@@ -23,6 +24,7 @@
 #include "platform/db/Banco.h"
 #include "platform/db/PontosDeFalhaSqlite.h"
 #include "platform/report/DefinicaoRelatorio.h"
+#include "platform/ui/GradeNaoVinculada.h"
 #include "support/Interacao.h"
 #include "support/TesteComServicos.h"
 #include "updater/frmAtualiza.h"
@@ -36,6 +38,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <csignal>
 #include <iostream>
@@ -63,7 +66,8 @@ Operacao operacaoPorNome(const QString& n)
 {
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
-                        Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos})
+                        Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
+                        Operacao::CopiaFrota})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -158,6 +162,16 @@ TEST_F(Filho, DISABLED_Executa)
         dialogos.sim().sim();
         clica(j.cmdImportar);
         EXPECT_EQ(dialogos.textos().value(2), QStringLiteral("Importação realizada com Sucesso."));
+        break;
+    }
+    case Operacao::CopiaFrota: {
+        frmAnexo28 j;
+        j.show();
+        j.SSTab1->setCurrentIndex(frmAnexo28::AbaAquisicao);
+        clica(j.cmdImportar);
+        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(j.GridAquisicao->itemCount(), 60);
+        j.hide();
         break;
     }
     case Operacao::Definicoes:
@@ -446,6 +460,19 @@ TEST_F(Varredura, CopiaDaFolhaDoBimestreAnterior)
     const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
     ASSERT_NE(antigo, novo);
     varre(Operacao::CopiaFolha, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+// The fleet's copy of the previous bimester: the acquisitions and their vehicles arrive together
+// or not at all, whatever point the copy died at.
+TEST_F(Varredura, CopiaDaFrotaDoBimestreAnterior)
+{
+    const Sweep s = prepara(Operacao::CopiaFrota);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::CopiaFrota, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });
