@@ -40,7 +40,8 @@ function(tuvo_biblioteca nome)
 endfunction()
 
 # tuvo_teste(<subsystem> DEPENDE libs...)
-# One GoogleTest binary per subsystem folder under tests/, registered with ctest.
+# One GoogleTest binary per subsystem folder under tests/, registered with ctest file by file
+# (`ctest -R procurement` runs the binary's files, `ctest -L procurement` the same by label).
 function(tuvo_teste nome)
   cmake_parse_arguments(ARG "" "" "DEPENDE" ${ARGN})
   file(GLOB_RECURSE fontes CONFIGURE_DEPENDS
@@ -62,9 +63,38 @@ function(tuvo_teste nome)
     target_precompile_headers(teste_${nome} PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
   endif()
   set_target_properties(teste_${nome} PROPERTIES UNITY_BUILD ${TUVO_UNITY} UNITY_BUILD_BATCH_SIZE 8)
-  add_test(NAME ${nome} COMMAND teste_${nome})
-  set_tests_properties(${nome} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TUVO_PROGRAMA_MODELO=${TUVO_PASTA_PROGRAMA};TUVO_FONTE=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 900)
+  # One ctest entry per test file, running the binary on that file's suites, so the slowest
+  # file shows and no single binary bounds the wall time; a last entry runs whatever the files'
+  # filters do not name (tests declared outside a *_test.cpp file).
+  set(ambiente "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TUVO_PROGRAMA_MODELO=${TUVO_PASTA_PROGRAMA};TUVO_FONTE=${PROJECT_SOURCE_DIR}")
+  set(todos)
+  foreach(fonte ${fontes})
+    if(NOT fonte MATCHES "_test\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${fonte} declaracoes REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\( *[A-Za-z0-9_]+")
+    set(suites)
+    foreach(d ${declaracoes})
+      string(REGEX MATCH "^[A-Z_]+\\( *([A-Za-z0-9_]+)" _ "${d}")
+      list(APPEND suites ${CMAKE_MATCH_1})
+    endforeach()
+    if(NOT suites)
+      continue()
+    endif()
+    list(REMOVE_DUPLICATES suites)
+    set(filtro)
+    foreach(s ${suites})
+      # A parameterised suite's tests are named "<instantiation>/<suite>.<test>/<n>".
+      list(APPEND filtro "${s}.*" "*/${s}.*")
+    endforeach()
+    list(APPEND todos ${filtro})
+    list(JOIN filtro ":" filtro)
+    get_filename_component(arquivo ${fonte} NAME_WE)
+    add_test(NAME ${nome}/${arquivo} COMMAND teste_${nome} --gtest_filter=${filtro})
+    set_tests_properties(${nome}/${arquivo} PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 900 LABELS ${nome})
+  endforeach()
+  list(JOIN todos ":" todos)
+  add_test(NAME ${nome}/outros COMMAND teste_${nome} --gtest_filter=-${todos})
+  set_tests_properties(${nome}/outros PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 900 LABELS ${nome})
   add_dependencies(teste_${nome} modelos)
 endfunction()

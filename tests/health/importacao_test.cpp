@@ -12,6 +12,7 @@
 #include "support/Interacao.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -38,6 +39,9 @@ TEST_F(ImportacaoAnexo12, AJanelaAbertaGravaAoFecharEAReabertaMostraOImportado)
     RegistraJanelasSaude();
     auto* aberta = AbreNaoModal<frmAnexo12>(nullptr, QStringLiteral("Anexo 12"));
     ASSERT_TRUE(aberta);
+    // Followed by a guard: the window is destroyed by the import, and its address may then be
+    // given to the next window made.
+    const QPointer<frmAnexo12> antiga(aberta);
     mostra(*aberta);
     // A value still being typed when the import starts.
     teste::DirigeGrade g(aberta->GridRecSaude);
@@ -74,7 +78,7 @@ TEST_F(ImportacaoAnexo12, AJanelaAbertaGravaAoFecharEAReabertaMostraOImportado)
 
     auto* nova = qobject_cast<frmAnexo12*>(JanelaAberta(QStringLiteral("frmAnexo12")));
     ASSERT_TRUE(nova);
-    EXPECT_NE(nova, aberta);
+    EXPECT_TRUE(antiga.isNull() || antiga.data() != nova);
     EXPECT_EQ(teste::DirigeGrade(nova->GridRecSaude).textoExibido(2, 5), QStringLiteral("1.234,56"));
     EXPECT_EQ(teste::DirigeGrade(nova->GridRecSaude).textoExibido(1, 5), QStringLiteral("1.244,56"));
     nova->hide();

@@ -1,7 +1,10 @@
 #pragma once
-// A fresh program folder for one test: a temporary copy of the staged template whose path
-// is in the environment variable TUVO_PROGRAMA_MODELO (data.mdb, data/, Manual/ …). The
-// template's executables are not copied: tests never run them and they are large.
+// A fresh program folder for one test, made from the staged template whose path is in the
+// environment variable TUVO_PROGRAMA_MODELO (data.mdb, data/, Manual/ …). The template is copied
+// once per test binary; each test's folder is then copied from that copy, its help pages
+// (Manual/, Manuais/, which no test changes in place) linked rather than copied, and nothing is
+// flushed to the disk: a test's folder is made in a few milliseconds. The template's
+// executables are not copied: tests never run them and they are large.
 // A missing template throws, which fails the test with the reason.
 #include <QString>
 #include <QTemporaryDir>
