@@ -1,7 +1,7 @@
 #include "frmBackup.h"
 
 #include "ArquivosBackup.h"
-#include "JanelasAbertas.h"
+#include "core/Janelas.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/InformacoesJanelas.h"

@@ -1,6 +1,5 @@
 #include "frmConfSistema.h"
 
-#include "JanelasAbertas.h"
 #include "RegistroOrgao.h"
 #include "frmConfSistema_Responsavel.h"
 #include "frmOrgaos.h"

@@ -1,6 +1,5 @@
 #include "frmControleMov.h"
 
-#include "JanelasAbertas.h"
 #include "RegistroOrgao.h"
 #include "core/Arquivos.h"
 #include "core/ColunasGrade.h"

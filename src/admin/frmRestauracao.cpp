@@ -1,7 +1,6 @@
 #include "frmRestauracao.h"
 
 #include "ArquivosBackup.h"
-#include "JanelasAbertas.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"

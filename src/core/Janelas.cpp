@@ -4,17 +4,15 @@
 #include "Mensagens.h"
 #include "platform/ui/Posicionamento.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
-
-QString TituloPrograma() { return QStringLiteral("Tuvo"); }
-
-QString TituloComExercicio() { return QStringLiteral("Tuvo Ruvovi " EXERCICIO_ATUAL); }
 
 // The windows of the core itself (JanelasNucleo.cpp).
 QList<QPair<QString, FabricaJanela>> JanelasDoNucleo();
@@ -147,4 +145,18 @@ QWidget* AbreNaoModal(const QString& nome, QWidget* pai, const QString& descrica
         janela->show();
     }
     return janela;
+}
+
+bool FechaJanelasDaArea(QMdiArea* area)
+{
+    area->closeAllSubWindows();
+    const auto abertas = area->subWindowList();
+    return std::none_of(abertas.begin(), abertas.end(), [](const QMdiSubWindow* j) { return !j->isHidden(); });
+}
+
+bool FechaJanelasAbertas()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QMdiArea* area = areaDeTrabalho(w); area && !FechaJanelasDaArea(area)) return false;
+    return true;
 }

@@ -21,17 +21,14 @@
 // A caller below the window's subsystem (the main window opening the importer of a later
 // subsystem) names it and reaches it through a small interface declared here, which the
 // window implements (ImportadorDeAnexo…): AbreModal<ImportadorDeAnexo>(name, …).
+#include "Titulos.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 class QDialog;
-
-// The application's title, shown by boxes that carry no title of their own: "Tuvo". The main
-// window's caption ("Tuvo Ruvovi 2012 - Versão : …") is another thing.
-QString TituloPrograma();
-// The title some boxes carry explicitly: "Tuvo Ruvovi 2012".
-QString TituloComExercicio();
+class QMdiArea;
 
 using FabricaJanela = std::function<QWidget*(QWidget* pai)>;
 void RegistraJanela(const QString& nome, FabricaJanela fabrica);
@@ -61,6 +58,13 @@ void MensagemJanelaIndisponivel(const QString& descricao);
 
 // The window of that name that AbreNaoModal showed and that is still open, or nullptr.
 QWidget* JanelaAberta(const QString& nome);
+
+// Before the body, the bimester or the whole database changes (or another user logs on), the
+// entry windows open in the work area are closed, so each one's own close handling still runs on
+// the data it loaded. False when a window stayed open (its pending row was refused with its box).
+bool FechaJanelasAbertas();
+// The same for one work area.
+bool FechaJanelasDaArea(QMdiArea* area);
 
 // Creates the window, lets `prepara` set it up, shows it modally and then lets `depois` read
 // it before it is destroyed. False (after the box) when the window is not available.

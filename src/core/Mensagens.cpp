@@ -1,7 +1,7 @@
 #include "Mensagens.h"
 
-#include "Janelas.h"
 #include "LeituraValor.h"
+#include "Titulos.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Compressao.h"
 #include "platform/db/ErroBanco.h"

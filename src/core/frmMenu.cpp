@@ -415,12 +415,7 @@ void frmMenu::executa(const ItemMenu& it, const QString& janela)
     }
 }
 
-bool frmMenu::FechaJanelasDaAreaDeTrabalho()
-{
-    area_->closeAllSubWindows();
-    const auto abertas = area_->subWindowList();
-    return std::none_of(abertas.begin(), abertas.end(), [](const QMdiSubWindow* j) { return !j->isHidden(); });
-}
+bool frmMenu::FechaJanelasDaAreaDeTrabalho() { return FechaJanelasDaArea(area_); }
 
 void frmMenu::executaRotina(int rotina)
 {

@@ -17,16 +17,33 @@ void escreve(DialogoBusca& d, int coluna, const QVariant& v)
     if (d.alvo) d.alvo->setValor(coluna, v);
 }
 
-DefinicaoBusca cidade()
+// What every search names: window, caption, grid, query, filter boxes, order and columns.
+DefinicaoBusca busca(const char* nome, const char* titulo, const char* grade, const char* consulta,
+                     QList<FiltroBusca> filtros, const char* ordem, QList<ColunaBusca> colunas)
 {
     DefinicaoBusca d;
-    d.nome = S("frmLocalizaCidade");
-    d.titulo = S("Consulta à Cidades");
-    d.nomeGrade = S("GridCidades");
-    d.consultaBusca = S("SELECT idCidade, nome FROM Cidades");
-    d.filtros = {{S("Cidade:"), S("txtCidade"), S("nome"), true}};
-    d.ordem = S("nome");
-    d.colunas = {{S("Código da Cidade"), 1500}, {S("Cidade"), 7000}};
+    d.nome = S(nome);
+    d.titulo = S(titulo);
+    d.nomeGrade = S(grade);
+    d.consultaBusca = S(consulta);
+    d.filtros = std::move(filtros);
+    d.ordem = S(ordem);
+    d.colunas = std::move(colunas);
+    return d;
+}
+
+// A search limited to the open bimester (`escopo`: that bimester only, or up to it).
+DefinicaoBusca& doBimestre(DefinicaoBusca& d, const QString& escopo)
+{
+    d.escopo = escopo;
+    d.valoresEscopo = bimestreAberto;
+    return d;
+}
+
+DefinicaoBusca cidade()
+{
+    auto d = busca("frmLocalizaCidade", "Consulta à Cidades", "GridCidades", "SELECT idCidade, nome FROM Cidades",
+                   {{S("Cidade:"), S("txtCidade"), S("nome"), true}}, "nome", {{S("Código da Cidade"), 1500}, {S("Cidade"), 7000}});
     d.mantemListaEmFalha = true;
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         escreve(b, 8, l[0]);
@@ -37,18 +54,14 @@ DefinicaoBusca cidade()
 
 DefinicaoBusca contaCorrente()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmLocalizaContaCorrente");
-    d.titulo = S("Localizar Conta Corrente");
-    d.nomeGrade = S("Grid");
-    d.consultaBusca = S("SELECT idConta, Conta_Corrente, Agencia, Banco, Titular_Conta FROM tabAnexo26Extratos");
-    d.escopo = AteOBimestre;
-    d.valoresEscopo = bimestreAberto;
-    d.filtros = {{S("Titular:"), S("txtTitular"), S("Titular_Conta"), true},
-                 {S("Conta Corrente:"), S("txtContaCorrente"), S("Conta_Corrente"), true},
-                 {S("Banco:"), S("txtBanco"), S("Banco"), true}};
-    d.colunas = {{QString(), 0, false}, {S("Conta Corrente"), 1500}, {S("Agência"), 1000}, {S("Banco"), 2500},
-                 {S("Titular"), 3000}};
+    auto d = busca("frmLocalizaContaCorrente", "Localizar Conta Corrente", "Grid",
+                   "SELECT idConta, Conta_Corrente, Agencia, Banco, Titular_Conta FROM tabAnexo26Extratos",
+                   {{S("Titular:"), S("txtTitular"), S("Titular_Conta"), true},
+                    {S("Conta Corrente:"), S("txtContaCorrente"), S("Conta_Corrente"), true},
+                    {S("Banco:"), S("txtBanco"), S("Banco"), true}},
+                   "", {{QString(), 0, false}, {S("Conta Corrente"), 1500}, {S("Agência"), 1000}, {S("Banco"), 2500},
+                        {S("Titular"), 3000}});
+    doBimestre(d, AteOBimestre);
     d.aparaFiltros = false;
     d.aparenciaPadrao = false;
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
@@ -61,16 +74,12 @@ DefinicaoBusca contaCorrente()
 
 DefinicaoBusca empenho()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmLocalizaEmpenho");
-    d.titulo = S("Localiza Empenho");
-    d.nomeGrade = S("Grid");
-    d.consultaBusca = S("SELECT NumeroEmpenho, NomeCredor, ValorEmpenhado FROM tabAnexo14Movimento");
-    d.escopo = AteOBimestre;
-    d.valoresEscopo = bimestreAberto;
-    d.filtros = {{S("Credor:"), S("txtCredor"), S("NomeCredor"), true},
-                 {S("Empenho:"), S("txtEmpenho"), S("NumeroEmpenho"), false}};
-    d.colunas = {{S("Número do Empenho"), 1500}, {S("Credor"), 3000}, {S("Valor"), 2000}};
+    auto d = busca("frmLocalizaEmpenho", "Localiza Empenho", "Grid",
+                   "SELECT NumeroEmpenho, NomeCredor, ValorEmpenhado FROM tabAnexo14Movimento",
+                   {{S("Credor:"), S("txtCredor"), S("NomeCredor"), true},
+                    {S("Empenho:"), S("txtEmpenho"), S("NumeroEmpenho"), false}},
+                   "", {{S("Número do Empenho"), 1500}, {S("Credor"), 3000}, {S("Valor"), 2000}});
+    doBimestre(d, AteOBimestre);
     d.mantemListaEmFalha = true;
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         if (b.anexo == 25) escreve(b, 12, l[0]);
@@ -80,17 +89,13 @@ DefinicaoBusca empenho()
 
 DefinicaoBusca licitacao()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmLocalizaLicitacao");
-    d.titulo = S("Consulta Processos de Licitação");
-    d.nomeGrade = S("Grid");
-    d.consultaBusca = S("SELECT NumeroProcesso, Objeto, DataPublicacao FROM tabAnexo13Movimento");
-    d.escopo = AteOBimestre;
-    d.valoresEscopo = bimestreAberto;
-    d.filtros = {{S("Objeto:"), S("txtObjeto"), S("Objeto"), true},
-                 {S("Licitação:"), S("txtLicitacao"), S("NumeroProcesso"), true}};
-    d.ordem = S("BimReferencia, NumeroProcesso");
-    d.colunas = {{S("Nº Processo"), 1200}, {S("Descrição"), 6200}, {S("Data de Publicação"), 1200}};
+    auto d = busca("frmLocalizaLicitacao", "Consulta Processos de Licitação", "Grid",
+                   "SELECT NumeroProcesso, Objeto, DataPublicacao FROM tabAnexo13Movimento",
+                   {{S("Objeto:"), S("txtObjeto"), S("Objeto"), true},
+                    {S("Licitação:"), S("txtLicitacao"), S("NumeroProcesso"), true}},
+                   "BimReferencia, NumeroProcesso",
+                   {{S("Nº Processo"), 1200}, {S("Descrição"), 6200}, {S("Data de Publicação"), 1200}});
+    doBimestre(d, AteOBimestre);
     // The commitments grid (14) and the contracted-firms grid (23) both take it in column 5.
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         if (b.anexo == 14 || b.anexo == 23) escreve(b, 5, l[0]);
@@ -100,14 +105,9 @@ DefinicaoBusca licitacao()
 
 DefinicaoBusca orgaos()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmLocalizaOrgaos");
-    d.titulo = S("Órgãos");
-    d.nomeGrade = S("GridOrgaos");
-    d.consultaBusca = S("SELECT Codigo, Nome, sigla_lrf FROM Orgaos");
-    d.filtros = {{S("Sigla:"), S("txtCodigo"), S("Codigo"), true}, {S("Órgão:"), S("txtOrgao"), S("Nome"), true}};
-    d.ordem = S("Codigo");
-    d.colunas = {{S("Sigla"), 1300}, {S("Órgão"), 6000}, {S("Código"), 1300}};
+    auto d = busca("frmLocalizaOrgaos", "Órgãos", "GridOrgaos", "SELECT Codigo, Nome, sigla_lrf FROM Orgaos",
+                   {{S("Sigla:"), S("txtCodigo"), S("Codigo"), true}, {S("Órgão:"), S("txtOrgao"), S("Nome"), true}},
+                   "Codigo", {{S("Sigla"), 1300}, {S("Órgão"), 6000}, {S("Código"), 1300}});
     d.bancoCadastro = true;
     d.erroEntrega = S("Erro ao selecionar órgão.");
     d.entrega = [](DialogoBusca&, const QList<QVariant>& l) {
@@ -124,33 +124,23 @@ DefinicaoBusca orgaos()
 
 DefinicaoBusca bancosDef()
 {
-    DefinicaoBusca d;
-    d.nome = S("bancos");
-    d.titulo = S("Bancos");
-    d.nomeGrade = S("GridBancos");
-    d.consultaBusca = S("SELECT CodFebraban, Banco FROM Bancos");
-    d.filtros = {{S("Código:"), S("txtCodigo"), S("CodFebraban"), true}, {S("Banco:"), S("txtBanco"), S("Banco"), true}};
-    d.ordem = S("CodFebraban");
-    d.colunas = {{S("Código"), 1000}, {S("Banco"), 7600}};
+    auto d = busca("bancos", "Bancos", "GridBancos", "SELECT CodFebraban, Banco FROM Bancos",
+                   {{S("Código:"), S("txtCodigo"), S("CodFebraban"), true}, {S("Banco:"), S("txtBanco"), S("Banco"), true}},
+                   "CodFebraban", {{S("Código"), 1000}, {S("Banco"), 7600}});
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) { escreve(b, 3, txt(l[0]) + u'-' + txt(l[1])); };
     return d;
 }
 
 DefinicaoBusca receitaCodigo()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmAnexo1R_Codigo");
-    d.titulo = S("Consulta Receita:");
-    d.nomeGrade = S("Grid");
+    auto d = busca("frmAnexo1R_Codigo", "Consulta Receita:", "Grid", "SELECT codigo, descricao_lrf FROM tabReceitaCodigoNovo",
+                   {{S("Codigo:"), S("txtCodigo"), S("codigo"), true}, {S("Descrição:"), S("txtOrgao"), S("Descricao"), true}},
+                   "codigo", {{S("Codigo"), 1300}, {S("Descrição"), 6000}});
     // The first list offers only the codes that take values, of the body's sphere.
     d.consultaInicial = S("SELECT codigo, Descricao FROM tabReceitaCodigoNovo WHERE IndRecebeMovimento <> 0 AND "
                           "(competencia = 'EM' OR competencia = CASE WHEN substr(?, 1, 1) = 'P' THEN 'M' ELSE 'E' END) "
                           "ORDER BY codigo");
     d.valoresEscopo = [] { return QList<QVariant>{estado().CodigoOrgao}; };
-    d.consultaBusca = S("SELECT codigo, descricao_lrf FROM tabReceitaCodigoNovo");
-    d.filtros = {{S("Codigo:"), S("txtCodigo"), S("codigo"), true}, {S("Descrição:"), S("txtOrgao"), S("Descricao"), true}};
-    d.ordem = S("codigo");
-    d.colunas = {{S("Codigo"), 1300}, {S("Descrição"), 6000}};
     d.erroEntrega = S("Erro ao selecionar órgão.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         if (b.chamador() != DialogoBusca::Chamador::Receita) return;
@@ -162,16 +152,10 @@ DefinicaoBusca receitaCodigo()
 
 DefinicaoBusca fonte()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmAnexo01_Fonte");
-    d.titulo = S("Consulta Fonte de Recursos");
-    d.nomeGrade = S("Grid");
-    d.consultaBusca = S("SELECT Fonte, Descricao FROM tabFonte");
-    d.escopo = DoBimestre;
-    d.valoresEscopo = bimestreAberto;
-    d.filtros = {{S("Fonte:"), S("txtCodigo"), S("Fonte"), false}, {S("Descrição:"), S("txtOrgao"), S("Descricao"), true}};
-    d.ordem = S("Fonte");
-    d.colunas = {{S("Fonte"), 1300}, {S("Descrição"), 6000}};
+    auto d = busca("frmAnexo01_Fonte", "Consulta Fonte de Recursos", "Grid", "SELECT Fonte, Descricao FROM tabFonte",
+                   {{S("Fonte:"), S("txtCodigo"), S("Fonte"), false}, {S("Descrição:"), S("txtOrgao"), S("Descricao"), true}},
+                   "Fonte", {{S("Fonte"), 1300}, {S("Descrição"), 6000}});
+    doBimestre(d, DoBimestre);
     d.novaConsulta = false;
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         if (b.chamador() == DialogoBusca::Chamador::Receita) {
@@ -186,17 +170,12 @@ DefinicaoBusca fonte()
 
 DefinicaoBusca institucional()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmAnexo01_institucional");
-    d.titulo = S("Consulta Classificação Institucional");
-    d.nomeGrade = S("Grid");
-    d.consultaBusca = S("SELECT Codigo, Descricao FROM tabInstitucional");
-    d.escopo = DoBimestre;
-    d.valoresEscopo = bimestreAberto;
-    d.filtros = {{S("Descrição:"), S("txtOrgao"), S("Descricao"), true},
-                 {S("Classificação:"), S("txtCodigo"), S("Codigo"), false}};
-    d.ordem = S("Codigo");
-    d.colunas = {{S("Codigo"), 1300}, {S("Descrição"), 6000}};
+    auto d = busca("frmAnexo01_institucional", "Consulta Classificação Institucional", "Grid",
+                   "SELECT Codigo, Descricao FROM tabInstitucional",
+                   {{S("Descrição:"), S("txtOrgao"), S("Descricao"), true},
+                    {S("Classificação:"), S("txtCodigo"), S("Codigo"), false}},
+                   "Codigo", {{S("Codigo"), 1300}, {S("Descrição"), 6000}});
+    doBimestre(d, DoBimestre);
     d.novaConsulta = false;
     d.erroEntrega = S("Erro ao selecionar Unidade.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
@@ -209,19 +188,15 @@ DefinicaoBusca institucional()
 
 DefinicaoBusca programatica()
 {
-    DefinicaoBusca d;
-    d.nome = S("frmAnexo01_Programatica");
-    d.titulo = S("Cadastro Codigo Programática");
-    d.nomeGrade = S("Grid");
+    // The search looks at every bimester: a project is listed once for each one that has it.
+    auto d = busca("frmAnexo01_Programatica", "Cadastro Codigo Programática", "Grid",
+                   "SELECT Programa, Projeto, Descricao FROM tabProjeto",
+                   {{S("Projeto\\Atividade:"), S("txtOrgao"), S("Descricao"), true},
+                    {S("Codigo:"), S("txtCodigo"), S("Projeto"), true}},
+                   "Projeto, Programa", {{S("Codigo Programa"), 1300}, {S("Codigo Atividade"), 1300}, {S("Descrição"), 6000}});
     d.consultaInicial =
         S("SELECT Programa, Projeto, Descricao FROM tabProjeto WHERE bimreferencia = ? ORDER BY Programa, Projeto");
     d.valoresEscopo = bimestreAberto;
-    // The search looks at every bimester: a project is listed once for each one that has it.
-    d.consultaBusca = S("SELECT Programa, Projeto, Descricao FROM tabProjeto");
-    d.filtros = {{S("Projeto\\Atividade:"), S("txtOrgao"), S("Descricao"), true},
-                 {S("Codigo:"), S("txtCodigo"), S("Projeto"), true}};
-    d.ordem = S("Projeto, Programa");
-    d.colunas = {{S("Codigo Programa"), 1300}, {S("Codigo Atividade"), 1300}, {S("Descrição"), 6000}};
     d.erroEntrega = S("Erro ao selecionar Projeto/Atividade.");
     d.entrega = [](DialogoBusca& b, const QList<QVariant>& l) {
         if (b.chamador() != DialogoBusca::Chamador::Despesa) return;

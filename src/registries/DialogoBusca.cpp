@@ -1,5 +1,6 @@
 #include "DialogoBusca.h"
 
+#include "core/Grades.h"
 #include "core/Arquivos.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -93,10 +94,7 @@ DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : QDialog(pai
     grade->setPermiteIncluir(false);
     grade->setPermiteEditar(false);
     grade->setPermiteExcluir(false);
-    grade->RowRead = [this](int r, plataforma::ui::BufferLinha& b) {
-        for (int c = 1; c <= b.numeroColunas() && c <= MatrizResultado.size(); ++c)
-            if (r < MatrizResultado[c - 1].size()) b.setValor(c, MatrizResultado[c - 1][r]);
-    };
+    grade->RowRead = [this](int r, plataforma::ui::BufferLinha& b) { MatrizResultado.leLinha(r, b); };
     grade->DblClick = [this] { Escolhe(); };
 
     auto* botoes = new QHBoxLayout;
@@ -160,19 +158,17 @@ void DialogoBusca::PreencheGrid(const QString& sql, const QList<QVariant>& valor
         QList<plataforma::db::Valor> parametros;
         for (const QVariant& v : valores) parametros.append(plataforma::db::Valor(v));
         const auto& banco = def_.bancoCadastro ? estado().BancoCadastro : estado().BancoOrgao;
-        auto rs = banco.consulta(sql, parametros);
-        const int campos = rs.numeroCampos();
-        const int linhas = rs.contaRegistros();
-        MatrizResultado = MatrizGrade(campos, QList<QVariant>(linhas + 1));
-        for (int r = 1; !rs.eof(); rs.proximo(), ++r)
-            for (int f = 0; f < campos; ++f) MatrizResultado[f][r] = rs.campo(f).paraQVariant();
+        // Read into a new array first: a query that fails may leave the previous list shown.
+        MatrizLinhas lidas(QList<MatrizLinhas::Campo>(def_.colunas.size(), MatrizLinhas::Campo::Qualquer));
+        lidas.carrega(banco, sql, parametros);
+        MatrizResultado = std::move(lidas);
         grade->setItemCount(0);
-        grade->setItemCount(linhas);
+        grade->setItemCount(MatrizResultado.linhas());
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& ex) {
         QApplication::restoreOverrideCursor();
         if (!def_.mantemListaEmFalha) {
-            MatrizResultado.clear();
+            MatrizResultado.limpa();
             grade->setItemCount(0);
         }
         MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);

@@ -4,7 +4,7 @@
 // (scope, filters, order, columns, hand-back) is a DefinicaoBusca; each search window is a
 // thin class that gives its own (BuscasLocaliza.h).
 #include "AlvoLinha.h"
-#include "core/Grades.h"
+#include "core/MatrizLinhas.h"
 
 #include <QDialog>
 #include <QList>
@@ -75,7 +75,7 @@ public:
     QPushButton* cmdFechar = nullptr;
     plataforma::ui::GradeNaoVinculada* grade = nullptr;
     QList<QLineEdit*> caixas;         // the filter boxes, in the definition's order
-    MatrizGrade MatrizResultado;
+    MatrizLinhas MatrizResultado;   // the listed rows, a field per column
 
     void FormataGrid();
     void PreencheGrid(const QString& sql, const QList<QVariant>& valores = {});

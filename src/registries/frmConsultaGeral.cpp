@@ -1,5 +1,6 @@
 #include "frmConsultaGeral.h"
 
+#include "core/Grades.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
@@ -35,10 +36,7 @@ frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
     GridConsulta->setPermiteEditar(false);
     GridConsulta->setPermiteExcluir(false);
     GridConsulta->setOrdenacaoPorCabecalho(true);
-    GridConsulta->RowRead = [this](int r, plataforma::ui::BufferLinha& b) {
-        for (int c = 1; c <= 2 && c <= Matriz.size(); ++c)
-            if (r < Matriz[c - 1].size()) b.setValor(c, Matriz[c - 1][r]);
-    };
+    GridConsulta->RowRead = [this](int r, plataforma::ui::BufferLinha& b) { Matriz.leLinha(r, b); };
     GridConsulta->DblClick = [this] { Escolhe(); };
     cmdOk = plataforma::ui::criaBotao(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
     cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
@@ -98,16 +96,13 @@ void frmConsultaGeral::carrega()
         QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(tabela);
         if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE (") + condicoes.join(QStringLiteral(") AND (")) + u')';
         auto rs = estado().BancoOrgao.consulta(sql, valores);
-        const int campos = rs.numeroCampos();
-        const int linhas = rs.contaRegistros();
-        Matriz = MatrizGrade(campos, QList<QVariant>(linhas + 1));
-        for (int r = 1; !rs.eof(); rs.proximo(), ++r)
-            for (int f = 0; f < campos; ++f) Matriz[f][r] = rs.campo(f).paraQVariant();
-        GridConsulta->setItemCount(linhas);
+        Matriz = MatrizLinhas(QList<MatrizLinhas::Campo>(rs.numeroCampos(), MatrizLinhas::Campo::Qualquer));
+        Matriz.carrega(std::move(rs));
+        GridConsulta->setItemCount(Matriz.linhas());
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& ex) {
         QApplication::restoreOverrideCursor();
-        Matriz.clear();
+        Matriz.limpa();
         GridConsulta->setItemCount(0);
         MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
     }

@@ -2,7 +2,7 @@
 // Lists code and description of one code table of the body database and hands the chosen row
 // back in public texts. The table is one of a fixed list of code tables (never SQL text); the
 // per-bimester lists of Anexo 27 are narrowed to a bimester the caller names.
-#include "core/Grades.h"
+#include "core/MatrizLinhas.h"
 
 #include <QDialog>
 #include <QString>
@@ -31,7 +31,7 @@ public:
     plataforma::ui::GradeNaoVinculada* GridConsulta = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdFechar = nullptr;
-    MatrizGrade Matriz;
+    MatrizLinhas Matriz;   // the table's rows, a field per column
 
     void Escolhe();
     void done(int resultado) override;

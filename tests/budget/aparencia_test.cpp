@@ -3,7 +3,7 @@
 // is also saved there as a PNG picture.
 #include "ReceitaDeTeste.h"
 #include "annexes/budget/Anexo02.h"
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "annexes/budget/frmAnexo1D.h"
 #include "annexes/budget/frmAnexo1R.h"
 #include "annexes/budget/frmAnexo1R_Plano.h"

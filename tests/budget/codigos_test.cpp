@@ -1,6 +1,6 @@
 // The expenditure code pickers: cascading lists, the reserves' 99 rules and the refusals.
 #include "OrcamentoDeTeste.h"
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "support/Interacao.h"
 
 #include <QComboBox>

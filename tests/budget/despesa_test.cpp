@@ -1,7 +1,7 @@
 // Anexo 01 expenditure: typing rows with the pickers, the derived amounts, the appropriation
 // of bimester 01, the row check, and the update and delete of stored rows.
 #include "OrcamentoDeTeste.h"
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "annexes/budget/frmAnexo1D.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"

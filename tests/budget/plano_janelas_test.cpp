@@ -1,7 +1,7 @@
 // The revenue chart choice, and the windows the menus open by name.
 #include "OrcamentoDeTeste.h"
 #include "annexes/budget/Anexo02.h"
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "annexes/budget/JanelasOrcamento.h"
 #include "annexes/budget/frmAnexo1D.h"
 #include "annexes/budget/frmAnexo1R.h"

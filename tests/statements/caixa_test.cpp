@@ -2,7 +2,7 @@
 // numbering, the required cells, the totals at each change of tab, the pension-regime line and
 // its save.
 #include "DemonstrativoDeTeste.h"
-#include "annexes/statements/DemonstrativoCaixa.h"
+#include "annexes/statements/CaixaPorDestinacao.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
@@ -24,18 +24,18 @@ struct AnexoCaixa {
     const char* tabela;
     int valores;          // amount columns
     bool grupos;          // boxes named "txenv1(0)"
-    std::unique_ptr<DemonstrativoCaixa> (*cria)();
+    std::unique_ptr<CaixaPorDestinacao> (*cria)();
 };
 const AnexoCaixa Anexo19Caixa{"Anexo19", "tabAnexo19Movimento", 3, false,
-                              [] { return std::unique_ptr<DemonstrativoCaixa>(new frmAnexo19); }};
+                              [] { return std::unique_ptr<CaixaPorDestinacao>(new frmAnexo19); }};
 const AnexoCaixa Anexo20Caixa{"Anexo20", "tabAnexo20Movimento", 6, true,
-                              [] { return std::unique_ptr<DemonstrativoCaixa>(new frmAnexo20); }};
+                              [] { return std::unique_ptr<CaixaPorDestinacao>(new frmAnexo20); }};
 
 class Caixa : public DemonstrativoDeTeste {
 protected:
     const AnexoCaixa* anexo = &Anexo19Caixa;
 
-    std::unique_ptr<DemonstrativoCaixa> abreJanela()
+    std::unique_ptr<CaixaPorDestinacao> abreJanela()
     {
         auto f = anexo->cria();
         f->show();
@@ -49,7 +49,7 @@ protected:
         return QStringLiteral("%1%2(%3)").arg(QLatin1String(base)).arg((c - 1) % 3 + 1).arg((c - 1) / 3);
     }
     // The texts of one row of boxes of the totals tab.
-    QStringList caixas(DemonstrativoCaixa& f, const char* base) const
+    QStringList caixas(CaixaPorDestinacao& f, const char* base) const
     {
         QStringList r;
         for (int c = 1; c <= anexo->valores; ++c) r << f.caixa(caixa(base, c))->text();

@@ -1,7 +1,7 @@
 #include "JanelasOrcamento.h"
 
 #include "Anexo02.h"
-#include "CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "core/Janelas.h"
 #include "frmAnexo1D.h"
 #include "frmAnexo1R.h"

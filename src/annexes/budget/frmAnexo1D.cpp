@@ -2,7 +2,7 @@
 
 #include "Anexo02.h"
 #include "Celulas.h"
-#include "CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"

@@ -1,6 +1,6 @@
 // What tells Anexo 19 and Anexo 20 apart: their columns, the computed net column, the required
 // cells of GridNVinc, the headings of the totals tab and the numbering of the pension-regime line.
-#include "DemonstrativoCaixa.h"
+#include "CaixaPorDestinacao.h"
 #include "platform/ui/Controles.h"
 
 #include <QGridLayout>
@@ -19,9 +19,9 @@ QLabel* cabecalhoCaixa(const QString& texto, QWidget* pai, const char* nome = nu
     return l;
 }
 
-DemonstrativoCaixa::Definicao definicao19()
+CaixaPorDestinacao::Definicao definicao19()
 {
-    DemonstrativoCaixa::Definicao d;
+    CaixaPorDestinacao::Definicao d;
     d.nome = QStringLiteral("frmAnexo19");
     d.titulo = QStringLiteral("Anexo 19 - Demonstrativo da Disponibilidade de Caixa");
     d.tabela = QStringLiteral("tabAnexo19Movimento");
@@ -46,9 +46,9 @@ DemonstrativoCaixa::Definicao definicao19()
     return d;
 }
 
-DemonstrativoCaixa::Definicao definicao20()
+CaixaPorDestinacao::Definicao definicao20()
 {
-    DemonstrativoCaixa::Definicao d;
+    CaixaPorDestinacao::Definicao d;
     d.nome = QStringLiteral("frmAnexo20");
     d.titulo = QStringLiteral("Anexo 20 - Demonstrativo dos Restos a Pagar");
     d.tabela = QStringLiteral("tabAnexo20Movimento");
@@ -93,6 +93,6 @@ DemonstrativoCaixa::Definicao definicao20()
 }
 }  // namespace
 
-frmAnexo19::frmAnexo19(QWidget* pai) : DemonstrativoCaixa(pai, definicao19()) {}
+frmAnexo19::frmAnexo19(QWidget* pai) : CaixaPorDestinacao(pai, definicao19()) {}
 
-frmAnexo20::frmAnexo20(QWidget* pai) : DemonstrativoCaixa(pai, definicao20()) {}
+frmAnexo20::frmAnexo20(QWidget* pai) : CaixaPorDestinacao(pai, definicao20()) {}

@@ -1,6 +1,6 @@
 #include "JanelasDemonstrativos.h"
 
-#include "DemonstrativoCaixa.h"
+#include "CaixaPorDestinacao.h"
 #include "core/Janelas.h"
 #include "frmAnexo03.h"
 #include "frmAnexo04.h"

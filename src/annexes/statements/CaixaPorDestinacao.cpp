@@ -1,10 +1,10 @@
-#include "DemonstrativoCaixa.h"
+#include "CaixaPorDestinacao.h"
 
-#include "GradeImediata.h"
+#include "annexes/comum/GradeImediata.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LeituraMoeda.h"
-#include "annexes/comum/Numeracao.h"
+#include "core/Combos.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/GradeTabela.h"
@@ -32,7 +32,7 @@ namespace {
 const char* const BasesTotais[] = {"txenv", "txtv", "txttotal", "txtprev"};
 }  // namespace
 
-DemonstrativoCaixa::DemonstrativoCaixa(QWidget* pai, Definicao definicao) : JanelaEntrada(pai), def_(std::move(definicao))
+CaixaPorDestinacao::CaixaPorDestinacao(QWidget* pai, Definicao definicao) : JanelaEntrada(pai), def_(std::move(definicao))
 {
     setObjectName(def_.nome);
     setWindowTitle(def_.titulo);
@@ -47,27 +47,27 @@ DemonstrativoCaixa::DemonstrativoCaixa(QWidget* pai, Definicao definicao) : Jane
     });
 }
 
-DemonstrativoCaixa::~DemonstrativoCaixa() = default;
+CaixaPorDestinacao::~CaixaPorDestinacao() = default;
 
-QString DemonstrativoCaixa::nomeCaixa(const QString& base, int coluna) const
+QString CaixaPorDestinacao::nomeCaixa(const QString& base, int coluna) const
 {
     if (!def_.caixasEmGrupos) return base + QString::number(coluna);
     return QStringLiteral("%1%2(%3)").arg(base).arg((coluna - 1) % 3 + 1).arg((coluna - 1) / 3);
 }
 
-QLineEdit* DemonstrativoCaixa::caixa(const QString& nome) const { return findChild<QLineEdit*>(nome); }
+QLineEdit* CaixaPorDestinacao::caixa(const QString& nome) const { return findChild<QLineEdit*>(nome); }
 
-QList<QLineEdit*> DemonstrativoCaixa::caixasPrevidencia() const
+QList<QLineEdit*> CaixaPorDestinacao::caixasPrevidencia() const
 {
     QList<QLineEdit*> r;
     for (int c = 1; c <= def_.valores.size(); ++c) r << caixa(nomeCaixa(QStringLiteral("txtprev"), c));
     return r;
 }
 
-const MatrizLinhas& DemonstrativoCaixa::DadosVinc() const { return vinc_->linhas; }
-const MatrizLinhas& DemonstrativoCaixa::DadosNVinc() const { return nvinc_->linhas; }
+const MatrizLinhas& CaixaPorDestinacao::DadosVinc() const { return vinc_->linhas; }
+const MatrizLinhas& CaixaPorDestinacao::DadosNVinc() const { return nvinc_->linhas; }
 
-void DemonstrativoCaixa::montaJanela()
+void CaixaPorDestinacao::montaJanela()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -115,7 +115,7 @@ void DemonstrativoCaixa::montaJanela()
     resize(def_.valores.size() > 3 ? 1200 : 1000, 520);
 }
 
-QWidget* DemonstrativoCaixa::montaTotais()
+QWidget* CaixaPorDestinacao::montaTotais()
 {
     auto* pagina = new QWidget(SSTab1);
     auto* grade = new QGridLayout;
@@ -142,7 +142,7 @@ QWidget* DemonstrativoCaixa::montaTotais()
     return pagina;
 }
 
-std::unique_ptr<GradeTabela> DemonstrativoCaixa::ligaGrade(GradeNaoVinculada* g, int tipo)
+std::unique_ptr<GradeTabela> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada* g, int tipo)
 {
     using Campo = MatrizLinhas::Campo;
     QList<CampoTabela> campos{{1, QStringLiteral("ID")},
@@ -153,8 +153,10 @@ std::unique_ptr<GradeTabela> DemonstrativoCaixa::ligaGrade(GradeNaoVinculada* g,
         campos.append({3 + i, def_.valores.at(i).campo});
         tipos.append(Campo::Moeda);
     }
-    auto t = LigaGradeImediata(g, VinculoTabela(contexto(), def_.tabela, campos), tipos,
-                               [this](BufferLinha& b) { b.setValor(1, numeroNovo()); });
+    VinculoTabela vinculo(contexto(), def_.tabela, campos);
+    // Numbered after the largest ID of the bimester, shared by its three kinds.
+    vinculo.numera(QStringLiteral("ID"), {.limite16 = true, .porBimestre = true});
+    auto t = LigaGradeImediata(g, std::move(vinculo), tipos);
     // The amounts take any key but the apostrophe (a typed "." is the thousands point).
     t->teclaValorNaMoeda = false;
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
@@ -171,15 +173,14 @@ std::unique_ptr<GradeTabela> DemonstrativoCaixa::ligaGrade(GradeNaoVinculada* g,
     return t;
 }
 
-int DemonstrativoCaixa::numeroNovo() const
+int CaixaPorDestinacao::numeroNovo() const
 {
     // Shared by the three kinds of the bimester.
-    return comum::ProximoNumero16(contexto().BancoOrgao,
-                                  QStringLiteral("SELECT MAX(ID) FROM %1 WHERE BimReferencia = ?").arg(def_.tabela),
-                                  {contexto().BimReferencia});
+    return ProximoNumero16(contexto().BancoOrgao, QStringLiteral("SELECT MAX(ID) FROM %1 WHERE BimReferencia = ?").arg(def_.tabela),
+                           {contexto().BimReferencia});
 }
 
-void DemonstrativoCaixa::FormataGrid()
+void CaixaPorDestinacao::FormataGrid()
 {
     for (GradeNaoVinculada* g : {GridNVinc, GridVinc}) {
         try {
@@ -199,7 +200,7 @@ void DemonstrativoCaixa::FormataGrid()
 }
 
 namespace {
-QString colunasValor(const QList<DemonstrativoCaixa::Valor>& valores, const QString& modelo)
+QString colunasValor(const QList<CaixaPorDestinacao::Valor>& valores, const QString& modelo)
 {
     QStringList r;
     for (const auto& v : valores) r << modelo.arg(v.campo);
@@ -207,14 +208,14 @@ QString colunasValor(const QList<DemonstrativoCaixa::Valor>& valores, const QStr
 }
 }  // namespace
 
-void DemonstrativoCaixa::PreencheGridVinc()
+void CaixaPorDestinacao::PreencheGridVinc()
 {
     vinc_->carrega(QStringLiteral("SELECT ID, descricao, %1 FROM %2 WHERE BimReferencia = ? AND tipo = 1 ORDER BY ID")
                        .arg(colunasValor(def_.valores, QStringLiteral("%1")), def_.tabela),
                    {contexto().BimReferencia});
 }
 
-void DemonstrativoCaixa::PreencheGrid()
+void CaixaPorDestinacao::PreencheGrid()
 {
     if (!nvinc_->carrega(QStringLiteral("SELECT ID, descricao, %1 FROM %2 WHERE BimReferencia = ? AND tipo = 2 ORDER BY ID")
                              .arg(colunasValor(def_.valores, QStringLiteral("%1")), def_.tabela),
@@ -234,7 +235,7 @@ void DemonstrativoCaixa::PreencheGrid()
     }
 }
 
-void DemonstrativoCaixa::preenchetotal()
+void CaixaPorDestinacao::preenchetotal()
 {
     const QString somas = colunasValor(def_.valores, QStringLiteral("SUM(%1)"));
     const struct {
@@ -258,7 +259,7 @@ void DemonstrativoCaixa::preenchetotal()
     }
 }
 
-void DemonstrativoCaixa::previdenciaDigitada()
+void CaixaPorDestinacao::previdenciaDigitada()
 {
     const auto caixas = caixasPrevidencia();
     for (QLineEdit* c : caixas)
@@ -270,7 +271,7 @@ void DemonstrativoCaixa::previdenciaDigitada()
     if (a && b) caixas.last()->setText((*a - *b).formatado(2));
 }
 
-void DemonstrativoCaixa::Gravar()
+void CaixaPorDestinacao::Gravar()
 {
     // What leaving a box does, in case "&Gravar" was reached by its shortcut from inside one.
     for (QLineEdit* c : caixasPrevidencia()) comum::CaixasMoeda::FormataCaixa(c);

@@ -3,8 +3,7 @@
 #include "core/Conversoes.h"
 
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos,
-                                               std::function<void(plataforma::ui::BufferLinha&)> novaChave)
+                                               const QList<MatrizLinhas::Campo>& campos)
 {
     vinculo.mantemApostrofos();
     auto t = std::make_unique<GradeTabela>(
@@ -15,6 +14,5 @@ std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada
     t->teclas = [](int& tecla) {
         if (tecla != 8) BloqueiaApostrofo(tecla);
     };
-    t->antesDeIncluir = std::move(novaChave);
     return t;
 }

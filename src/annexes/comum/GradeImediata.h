@@ -3,13 +3,11 @@
 // row is one bound statement at once, with the statements' own error texts ("Erro na Inclusão
 // dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."). Text cells are stored as
 // typed, the apostrophe key is dropped in every column, and an amount that is not money fails
-// the row's own add or update with its box (nothing is stored). `novaChave` writes the new
-// row's key into it just before its insert.
+// the row's own add or update with its box (nothing is stored). A new row's number is the
+// binding's (VinculoTabela::numera).
 #include "core/GradeTabela.h"
 
-#include <functional>
 #include <memory>
 
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos,
-                                               std::function<void(plataforma::ui::BufferLinha&)> novaChave);
+                                               const QList<MatrizLinhas::Campo>& campos);

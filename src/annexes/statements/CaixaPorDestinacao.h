@@ -12,10 +12,10 @@
 //   after an edit. "&Gravar" rewrites the pension-regime line in one transaction, then commits
 //   both grids, then says so.
 //
-//     class frmAnexoNN : public DemonstrativoCaixa {
+//     class frmAnexoNN : public CaixaPorDestinacao {
 //         Q_OBJECT
 //     public:
-//         explicit frmAnexoNN(QWidget* pai = nullptr);   // : DemonstrativoCaixa(pai, its Definicao)
+//         explicit frmAnexoNN(QWidget* pai = nullptr);   // : CaixaPorDestinacao(pai, its Definicao)
 //     };
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
@@ -33,7 +33,7 @@ class QTabWidget;
 namespace comum { class CaixasMoeda; }
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class DemonstrativoCaixa : public JanelaEntrada {
+class CaixaPorDestinacao : public JanelaEntrada {
     Q_OBJECT
 public:
     // One amount column: grid caption, table column, widths in twips (GridVinc, GridNVinc).
@@ -86,10 +86,10 @@ public:
     // "&Gravar".
     void Gravar();
 
-    ~DemonstrativoCaixa() override;
+    ~CaixaPorDestinacao() override;
 
 protected:
-    DemonstrativoCaixa(QWidget* pai, Definicao definicao);
+    CaixaPorDestinacao(QWidget* pai, Definicao definicao);
 
 private:
     void montaJanela();
@@ -107,14 +107,14 @@ private:
 };
 
 // Anexo 19, cash availability: gross availability (a), obligations (b), net (a - b).
-class frmAnexo19 : public DemonstrativoCaixa {
+class frmAnexo19 : public CaixaPorDestinacao {
     Q_OBJECT
 public:
     explicit frmAnexo19(QWidget* pai = nullptr);
 };
 
 // Anexo 20, unpaid commitments against cash: six amounts a row, none computed.
-class frmAnexo20 : public DemonstrativoCaixa {
+class frmAnexo20 : public CaixaPorDestinacao {
     Q_OBJECT
 public:
     explicit frmAnexo20(QWidget* pai = nullptr);

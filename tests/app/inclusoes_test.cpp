@@ -1,0 +1,101 @@
+// The layering of the sources, read from their #include lines: an annex group builds on the
+// core, the registries and the families of src/annexes/comum, never on the administration or on
+// another annex group; and no two parts of the core include each other (a header and its source
+// count as one part), so the core can be read and changed from the bottom up.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fontes() { return qEnvironmentVariable("TUVO_FONTE") + QStringLiteral("/src"); }
+
+// Each file below `pasta` (path from src/) with the quoted includes it names.
+QHash<QString, QStringList> inclusoes(const QString& pasta)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
+    QHash<QString, QStringList> r;
+    const QDir raiz(fontes());
+    QDirIterator it(raiz.filePath(pasta), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        QStringList nomes;
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const auto m = re.match(in.readLine());
+            if (m.hasMatch()) nomes << m.captured(1);
+        }
+        r.insert(raiz.relativeFilePath(f.fileName()), nomes);
+    }
+    return r;
+}
+
+TEST(Inclusoes, GrupoDeAnexosNaoIncluiAdministracaoNemOutroGrupo)
+{
+    const auto todas = inclusoes(QStringLiteral("annexes"));
+    ASSERT_FALSE(todas.isEmpty()) << fontes().toStdString();
+    QStringList erradas;
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it) {
+        const QString grupo = it.key().section(u'/', 1, 1);
+        if (grupo == u"comum") continue;
+        for (const QString& inc : it.value()) {
+            const bool admin = inc.startsWith(u"admin/");
+            const QString outro = inc.startsWith(u"annexes/") ? inc.section(u'/', 1, 1) : QString();
+            if (admin || (!outro.isEmpty() && outro != grupo && outro != u"comum")) erradas << it.key() + QStringLiteral(" -> ") + inc;
+        }
+    }
+    erradas.sort();
+    EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+}
+
+TEST(Inclusoes, NucleoSemCirculo)
+{
+    const auto todas = inclusoes(QStringLiteral("core"));
+    ASSERT_FALSE(todas.isEmpty()) << fontes().toStdString();
+    // Parts of the core: "Janelas" for Janelas.h and Janelas.cpp.
+    const auto parte = [](const QString& arquivo) { return QFileInfo(arquivo).completeBaseName(); };
+    QSet<QString> partes;
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it) partes.insert(parte(it.key()));
+    QHash<QString, QSet<QString>> usa;
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it)
+        for (QString inc : it.value()) {
+            if (inc.startsWith(u"core/")) inc = inc.mid(5);
+            if (inc.contains(u'/')) continue;
+            const QString p = parte(inc);
+            if (partes.contains(p) && p != parte(it.key())) usa[parte(it.key())].insert(p);
+        }
+    // A walk from each part: reaching the part again is a circle.
+    QStringList circulos;
+    for (const QString& inicio : std::as_const(partes)) {
+        QStringList caminho{inicio};
+        QSet<QString> vistos;
+        std::function<bool(const QString&)> anda = [&](const QString& p) {
+            for (const QString& q : usa.value(p)) {
+                if (q == inicio) {
+                    circulos << (caminho + QStringList{q}).join(QStringLiteral(" -> "));
+                    return true;
+                }
+                if (vistos.contains(q)) continue;
+                vistos.insert(q);
+                caminho << q;
+                if (anda(q)) return true;
+                caminho.removeLast();
+            }
+            return false;
+        };
+        anda(inicio);
+    }
+    circulos.sort();
+    EXPECT_TRUE(circulos.isEmpty()) << circulos.join(u'\n').toStdString();
+}
+
+}  // namespace
