@@ -2,7 +2,9 @@
 
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
+#include "platform/db/Banco.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QComboBox>
@@ -66,7 +68,9 @@ void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto)
     }
 }
 
-int ProximoCodigo(const QString& tabela, const QString& coluna)
+int ProximoCodigo(const QString& tabela, const QString& coluna) { return ProximoCodigo(estado().BancoOrgao, tabela, coluna); }
+
+int ProximoCodigo(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna)
 {
     try {
         // Table and column are the program's own names, never typed text; they cannot be
@@ -74,12 +78,22 @@ int ProximoCodigo(const QString& tabela, const QString& coluna)
         if (!identificador(tabela) || !identificador(coluna))
             throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::UsoInvalido,
                                             QStringLiteral("Nome inválido: %1.%2").arg(tabela, coluna));
-        auto rs = estado().BancoOrgao.consulta(
-            QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela));
+        auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela));
         const auto& v = rs.campo(0);
         return v.ehNulo() ? 1 : int(v.paraInteiro()) + 1;
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro Carregando Código ") + tabela, e);
         throw;
     }
+}
+
+int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo, const QList<plataforma::db::Valor>& valores)
+{
+    auto rs = banco.consulta(sqlMaximo, valores);
+    const qint64 proximo = rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+    if (proximo > 32767 || proximo < -32768)
+        throw plataforma::db::ErroBanco(6, QStringLiteral("Estouro de capacidade: o número %1 não cabe em 16 bits.")
+                                               .arg(proximo),
+                                        QStringLiteral("Tuvo"));
+    return int(proximo);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Combo filling and selection, and the next integer key of a table.
+#include "platform/db/Valor.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 class QComboBox;
+namespace plataforma::db { class Banco; }
 
 // One item per row: text = second field, item data = first field as a 32-bit integer.
 void PreencheCombo(QComboBox* combo, const QString& sql);
@@ -18,3 +21,11 @@ void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto);
 // Largest key of the column plus one (1 for an empty table). A failure is reported and
 // then raised again, so the caller never inserts a row with key 0.
 int ProximoCodigo(const QString& tabela, const QString& coluna);
+// The same on a window's own database.
+int ProximoCodigo(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna);
+// Row numbers held as 16-bit whole numbers: `sqlMaximo` gives one field, the largest number in
+// use (Null when there is none); the next is that plus one. Throws ErroBanco 6 ("Estouro de
+// capacidade") when it does not fit 16 bits, so that nothing is stored under a number that the
+// table's readers cannot hold. Nothing is shown: the caller's box reports it.
+int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo,
+                    const QList<plataforma::db::Valor>& valores = {});

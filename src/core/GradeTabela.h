@@ -1,21 +1,39 @@
 #pragma once
-// A grid of a form bound to a table: the rows behind the grid (MatrizLinhas), the table they are
-// stored in (VinculoTabela), and the grid's row events, installed once with the house rules:
+// The row engine: a grid of a form bound to a table. It holds the rows behind the grid
+// (MatrizLinhas), the table they are stored in (VinculoTabela), and installs the grid's row
+// events once, with the house rules. Every grid whose rows are rows of a table uses it: a plain
+// list (programmes, sources), a statement whose rows are stored at once, and each level of a
+// register with drill-down tabs (RegistroEmAbas, in src/annexes/comum).
 //
-// - RowRead serves the array; RowAdd, RowUpdate and RowDelete write one statement each under the
-//   hourglass and keep the array in step; a failure cancels (the row stays pending, or stays)
-//   and shows MensagemErro with the form's text. A row shown but not stored yet (a line the
-//   form shows from another bimester) is inserted by its first update.
-// - Every money column takes the money keys (TeclaValor: "." types ","); `teclas` filters the
-//   other columns.
-// - Before a row is stored every money cell must read as money: one that does not shows the
-//   money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays pending
-//   with what was typed.
-//   Then the form's `regraLinha`; then, with `avisoChaveRepetida`, a key that the bimester
-//   already holds in another row is refused with that box before any statement runs.
+// What the engine does
+// - RowRead serves the array (then `aoLer` may retouch the row: a number shown in its mask…).
+//   A failure shows MensagemErro with `textos.leitura` when the form gives one.
+// - RowAdd, RowUpdate and RowDelete write one bound statement each (VinculoTabela) under the
+//   hourglass and keep the array in step only after the statement succeeded. A new row's id,
+//   the window's bimester and the parent row's key are written by the binding and shown in the
+//   row. A failure cancels (the row stays pending with what the user typed, or stays) and shows
+//   MensagemErro with the form's text; a failure already reported (FalhaJaInformada) cancels
+//   without a second box. A row shown but not stored yet (a line the form shows from another
+//   bimester) is inserted by its first update.
+// - Every money column takes the money keys (TeclaValor: "." types ","), unless
+//   `teclaValorNaMoeda` is false; `teclas` filters the other columns.
+// - BeforeRowCommit runs the checks in this order:
+//   1. a saved row of another bimester (outrosBimestres) is refused with its Mensagem; with
+//      `interrompe` false the checks below still run and show their boxes, but the row stays
+//      refused;
+//   2. and 3. in the order `ordem` says (MoedaAntesDaRegra by default; registers with tabs use
+//      RegraAntesDaMoeda): every money cell must read as money — one that does not shows the
+//      money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays
+//      pending with what was typed — and the form's `regraLinha`;
+//   4. with `avisoChaveRepetida`, a key that the bimester already holds in another row is
+//      refused with that box before any statement runs.
 //
-// The form sets its cell events (CellEdited, BeforeCellEdit, CellButtonClick, BeforeRowDelete…)
-// on the grid itself, and never RowRead, KeyPress, BeforeRowCommit, RowAdd, RowUpdate, RowDelete.
+// The events the engine installs are its own (EventoGrade): RowRead, KeyPress,
+// BeforeRowCommit, RowAdd, RowUpdate, RowDelete; RowPaint once outrosBimestres() paints;
+// BeforeRowDelete once exclusaoSemFilhos()/exclusaoConfirmadaSemFilhos() set it. A form that
+// assigns one of them stops a debug build: it sets the hook instead. The other events
+// (BeforeCellEdit, CellEdited, BeforeCellCommit, CellButtonClick, BeforeRowDelete, DblClick,
+// AfterGridChange…) are the form's, set on grade().
 //
 //     fontes_ = std::make_unique<GradeTabela>(GridAnexo,
 //         VinculoTabela(contexto(), "tabFonte", {{1, "Fonte"}, {2, "Descricao"}}),
@@ -23,10 +41,35 @@
 //         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
 //     fontes_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, 1, 2); };
 //     fontes_->carrega("SELECT Fonte, Descricao FROM tabFonte WHERE BimReferencia = ?", {bim});
+//
+// A register of three levels (tenders → participants → contracts), each level one GradeTabela on
+// its tab (see RegistroEmAbas for the window):
+//
+//     auto& l = acrescentaNivel("Licitações", "GridLicitacao",
+//         VinculoTabela(contexto(), "tabLicitacao",
+//             {{1, "idLicitacao"}, CampoTabela(2, "NumeroProcesso").soNaInclusao(), {3, "Objeto"},
+//              {4, "Valor"}, CampoTabela(5, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
+//         {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto}, textosLicitacao);
+//     l.vinculo.numera("idLicitacao");
+//     l.outrosBimestres({.campo = 4, .aviso = "Licitação Não Pode Ser Modificada…"});
+//     l.regraLinha = [g = l.grade()](bool& cancelar) { … };
+//
+//     auto& p = acrescentaNivel("Participantes", "GridEmpresa",
+//         VinculoTabela(contexto(), "tabParticipante",
+//             {{1, "idParticipante"}, {2, "Nome"},
+//              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
+//     p.vinculo.numera("idParticipante");
+//     p.exclusaoSemFilhos("SELECT 1 FROM tabContrato WHERE idParticipante = ?", "Existem contratos…", "Erro…");
+//     // …and the contracts alike, their parent being p.chaveAtual().
+//
+//     void aoMudarAba(int aba) override {   // the window lists the children of the parent row
+//         if (aba == 1) p.carrega("SELECT … WHERE idLicitacao = ? AND " + filtroBimestre(), {l.chaveAtual(), bimestre()});
+//     }
 #include "MatrizLinhas.h"
 #include "VinculoTabela.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -47,6 +90,7 @@ struct TextosGrade {
     QString atualizacao;   // RowUpdate failed
     QString exclusao;      // RowDelete failed
     QString exibicao = QStringLiteral("Erro na Exibição dos Dados");   // the load failed
+    QString leitura = {};  // RowRead failed; empty: the grid logs it
 };
 
 class GradeTabela {
@@ -57,26 +101,57 @@ public:
     // A grid that only shows rows read from the context's database (nothing typed is stored).
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, ContextoOrgao contexto, const QList<MatrizLinhas::Campo>& campos,
                 const QString& textoExibicao = QStringLiteral("Erro na Exibição dos Dados"));
+    // Gives the grid its events back.
+    ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;
     GradeTabela& operator=(const GradeTabela&) = delete;
 
     MatrizLinhas linhas;
     VinculoTabela vinculo;
 
+    // ---- hooks ----
+    // BeforeRowCommit: the form's row check (set `cancelar` to refuse; show why first).
     std::function<void(bool& cancelar)> regraLinha;
+    // KeyPress of the columns that do not take the money keys (0 drops the key).
     std::function<void(int& tecla)> teclas;
-    QString avisoChaveRepetida;
-    // RowAdd, before the insert: writes into the new row what no one typed (its new key). A
-    // throw fails the add with the form's box: nothing is stored and the row stays pending.
+    // RowRead, after the array filled the row: what the row shows differs from what is stored.
+    std::function<void(int linha, plataforma::ui::BufferLinha&)> aoLer;
+    // RowAdd, before the insert: writes into the new row what no one typed, or checks it (a
+    // throw fails the add with the form's box: nothing is stored and the row stays pending).
     std::function<void(plataforma::ui::BufferLinha&)> antesDeIncluir;
+    // RowAdd and RowUpdate, after the statement succeeded and before the array takes the row:
+    // writes into the row the form the array keeps (a number stored without its mask, which
+    // `aoLer` shows with it).
+    std::function<void(plataforma::ui::BufferLinha&)> aposGravar;
+    // After a load filled the array and before the grid shows it; a failure counts as the
+    // load's (MensagemErro with `textos.exibicao`, empty list).
+    std::function<void()> aoCarregar;
+    QString avisoChaveRepetida;
     // false: a money cell that does not read as money is not refused before the commit; the
     // add or update itself then fails with its own box, and nothing is stored.
     bool recusaMoedaAntes = true;
     // false: the money columns take `teclas` like the others, instead of TeclaValor.
     bool teclaValorNaMoeda = true;
+    // Steps 2 and 3 of BeforeRowCommit (see above).
+    enum class Ordem { MoedaAntesDaRegra, RegraAntesDaMoeda };
+    Ordem ordem = Ordem::MoedaAntesDaRegra;
 
-    plataforma::ui::GradeNaoVinculada* grade() const { return grade_; }
+    // Rows of other bimesters (a register listing earlier bimesters): array field `campo` holds
+    // the row's bimester.
+    struct OutroBimestre {
+        int campo = -1;
+        bool pinta = true;       // such saved rows are drawn "BimAnterior" (RowPaint)
+        QString aviso;           // not empty: their commit is refused with this Mensagem
+        bool interrompe = true;  // false: the other checks still run after the refusal
+        bool foco = true;        // the refusal gives the grid the focus
+    };
+    void outrosBimestres(OutroBimestre regra);
+    // Whether saved row `linha` belongs to another bimester than the window's.
+    bool outroBimestre(int linha) const;
+
+    plataforma::ui::GradeNaoVinculada* grade() const;
     const QList<int>& colunasMoeda() const { return moeda_; }
+    const TextosGrade& textos() const { return textos_; }
 
     // Fills the array from the query (on the window's database), row by row as the database
     // steps to them, and sets the grid's row count (0 and then the number of rows: the grid
@@ -88,16 +163,50 @@ public:
     // The same with the form's own query, which may say that the rows it gives are not stored
     // yet (lines shown from another bimester: their first update inserts them).
     bool carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta);
+    // The list shows no row; the array is left as it is (a child level while no parent is open).
+    void esvazia();
+
+    // The grid's current row, as a parent of another level sees it.
+    // Column c as an integer key: 0 when there is no current row, on a new-row line whose key
+    // cell is empty, or for anything that is not a number.
+    qint64 chaveAtual(int coluna = 1) const;
+    // Column c as the cell holds it, as text ("" when none).
+    QString textoAtual(int coluna) const;
+    bool naLinhaNova() const;
+
+    // BeforeRowDelete of a parent row: refused with the Mensagem `aviso` while `consulta` (one
+    // "?", the key in column 1) finds a child row; otherwise "Confirma exclusão da Linha ?"
+    // (Yes/No, "Excluir"), No keeping the row. A query that fails refuses too, after
+    // MensagemErro with `textoErro`.
+    void exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro);
+
+    // A child table whose rows keep a parent row: `consulta` (one "?") is run with the text of
+    // column `coluna` of the current row; when it finds a row, the Mensagem `aviso` followed by
+    // the text of column `colunaAviso` refuses the delete.
+    struct FilhosQueImpedem {
+        QString consulta;
+        int coluna;
+        QString aviso;
+        int colunaAviso;
+    };
+    // BeforeRowDelete that asks first, "Confirma a Exclusão da Linha ?" (Yes/No, "Atenção"), No
+    // keeping the row; after Yes each of `filhos`, in order, may refuse it. A check that fails
+    // refuses too, after MensagemErro with `textoErro`.
+    void exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos = {}, const QString& textoErro = {});
 
 private:
     bool preenche(const std::function<void()>& leitura);
     void liga();
+    void ligaLeitura();
     void antesDeGravar(bool& cancelar);
     bool chaveMudou() const;
     VinculoTabela::Celulas guardadas(int linha) const;
+    template <class F>
+    void grava(const QString& texto, plataforma::ui::BufferLinha* b, bool& cancelar, F&& passo);
 
-    plataforma::ui::GradeNaoVinculada* grade_;
+    QPointer<plataforma::ui::GradeNaoVinculada> grade_;
     ContextoOrgao contexto_;
     TextosGrade textos_;
     QList<int> moeda_;
+    OutroBimestre outroBimestre_;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The house look of every grid and the loading of a query into the array behind an
-// unbound grid.
+// The house look of every grid and the checks every grid form shares.
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -8,16 +7,8 @@
 class QWidget;
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
-// The array behind an unbound grid: matriz[campo][linha], fields counted from 0 in the
-// query's order, rows from 1; row slot 0 stays empty.
-using MatrizGrade = QList<QList<QVariant>>;
-
 // Gives every grid below the window, whatever frame or tab holds it, the house look.
 void FormataGrids(QWidget* janela);
-// Replaces the array's content with the query's rows and, when a grid is given, sets its
-// ItemCount to 0 and then to the number of rows. A failure shows "Erro na Exibição dos Dados".
-void CarregaDadosGrid(const QString& sql, MatrizGrade& matriz, plataforma::ui::GradeNaoVinculada* grade = nullptr,
-                      const QList<QVariant>& valores = {});
 // The text of a cell of a grid row, with apostrophes replaced as TrocaApostrofo does.
 QString TextoCelula(const plataforma::ui::BufferLinha& linha, int coluna);
 // The check before a row is stored, for grids whose columns `primeira`..`ultima` must all be

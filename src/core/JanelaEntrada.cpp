@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -78,15 +79,19 @@ void JanelaEntrada::fecha()
         close();
 }
 
-bool JanelaEntrada::gravaPendentes()
+bool JanelaEntrada::gravaLinhasPendentes(const QList<GradeNaoVinculada*>& grades, AbaDaGrade aba)
 {
-    for (auto* g : findChildren<GradeNaoVinculada*>()) {
+    for (auto* g : grades.isEmpty() ? findChildren<GradeNaoVinculada*>() : grades) {
         if (!g->linhaPendente() && !g->editorAtual()) continue;
-        // The row being stored is put in view first: its refusal's box speaks of it.
-        for (QWidget* w = g; w && w != this; w = w->parentWidget())
-            if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
-                abas && abas->indexOf(w) >= 0)
+        if (aba != AbaDaGrade::Fica) {
+            // The page that holds the grid, on each tab control around it.
+            for (QWidget* w = g; w && w != this; w = w->parentWidget()) {
+                auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+                if (!abas || abas->indexOf(w) < 0) continue;
+                const QSignalBlocker bloqueio(aba == AbaDaGrade::MostraSemTroca ? abas : nullptr);
                 abas->setCurrentWidget(w);
+            }
+        }
         if (!g->gravarLinhaPendente()) return false;
     }
     return true;
@@ -97,7 +102,7 @@ void JanelaEntrada::closeEvent(QCloseEvent* e)
     if (!fechada_) {
         // As leaving the row would: a refused row keeps the window open, and so does the
         // window's own refusal.
-        if (!gravaPendentes() || !podeFechar()) {
+        if (!gravaLinhasPendentes() || !podeFechar()) {
             e->ignore();
             return;
         }

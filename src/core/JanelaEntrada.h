@@ -29,6 +29,7 @@
 //     };
 #include "EstadoTrabalho.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -69,6 +70,19 @@ protected:
     // "&Ajuda" with the help context.
     void botoesPadrao(plataforma::ui::GradeNaoVinculada* grade, int contextoAjuda);
 
+    // How a grid on a tab that is not in view is treated while its pending row is stored.
+    enum class AbaDaGrade {
+        Fica,            // left where it is
+        Mostra,          // put in view first: a refusal's box speaks of what is seen
+        MostraSemTroca,  // the same without the tab control's signal: the window's tab switch
+                         // (which would reload the child lists) does not run
+    };
+    // Stores the pending row (and accepts the open editor) of each grid in turn, as leaving the
+    // row would: `grades` in that order, or every grid of the window in the order they were
+    // made. True when none is left pending; a refused row stops there (its box said why).
+    bool gravaLinhasPendentes(const QList<plataforma::ui::GradeNaoVinculada*>& grades = {},
+                              AbaDaGrade aba = AbaDaGrade::Mostra);
+
     // The form's load: the steps under one trap; a failure shows MensagemErro with the text.
     bool carrega(const std::function<void()>& passos,
                  const QString& textoErro = QStringLiteral("Erro ao tentar carregar formulário."));
@@ -77,8 +91,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool gravaPendentes();
-
     ContextoOrgao contexto_;
     bool fechada_ = false;
     bool mostrada_ = false;

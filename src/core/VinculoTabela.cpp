@@ -1,5 +1,6 @@
 #include "VinculoTabela.h"
 
+#include "Combos.h"
 #include "Conversoes.h"
 #include "LeituraValor.h"
 #include "MatrizLinhas.h"
@@ -38,8 +39,55 @@ VinculoTabela::Tipo tipoDe(const QString& declarado)
 [[noreturn]] void erroDeMontagem(const QString& texto) { throw std::logic_error(texto.toStdString()); }
 }  // namespace
 
+int NovaChave(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna)
+{
+    try {
+        return ProximoCodigo(banco, tabela, coluna);
+    } catch (const std::exception&) {
+        throw FalhaJaInformada();
+    }
+}
+
+namespace transforma {
+QVariant dataOuNulo(const QVariant& celula, const CelulasLinha&)
+{
+    if (celula.typeId() == QMetaType::QDate) return celula.toDate().isValid() ? celula : QVariant();
+    const QString t = TextoCampo(celula).trimmed();
+    if (t.isEmpty()) return {};
+    const auto d = LeDataDigitada(t);
+    return d ? QVariant(*d) : QVariant();
+}
+
+Transformacao vazioComo(const QString& padrao, bool aparado)
+{
+    return [padrao, aparado](const QVariant& celula, const CelulasLinha&) -> QVariant {
+        const QString t = aparado ? TextoCampo(celula).trimmed() : TextoCampo(celula);
+        return t.isEmpty() ? padrao : t;
+    };
+}
+
+Transformacao esquerda(int n)
+{
+    return [n](const QVariant& celula, const CelulasLinha&) -> QVariant { return TextoCampo(celula).left(n); };
+}
+
+QVariant inteiro(const QVariant& celula, const CelulasLinha&) { return celula.toLongLong(); }
+}  // namespace transforma
+
 VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos)
     : contexto_(std::move(contexto)), tabela_(tabela), campos_(std::move(campos))
+{
+    liga({});
+}
+
+VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos,
+                             const QStringList& chave)
+    : contexto_(std::move(contexto)), tabela_(tabela), campos_(std::move(campos))
+{
+    liga(chave);
+}
+
+void VinculoTabela::liga(const QStringList& chaveDada)
 {
     struct Coluna {
         QString nome;
@@ -48,17 +96,23 @@ VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QLis
     };
     QHash<QString, Coluna> colunas;
     QList<Coluna> chaveTabela;
-    auto rs = contexto_.BancoOrgao.consulta(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {tabela});
-    if (rs.eof()) erroDeMontagem(QStringLiteral("VinculoTabela: a tabela %1 não existe").arg(tabela));
+    auto rs = contexto_.BancoOrgao.consulta(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {tabela_});
+    if (rs.eof()) erroDeMontagem(QStringLiteral("VinculoTabela: a tabela %1 não existe").arg(tabela_));
     for (; !rs.eof(); rs.proximo()) {
         const Coluna c{rs.campo(0).paraTexto(), tipoDe(rs.campo(1).paraTexto()), rs.campo(2).paraInteiro() > 0};
         colunas.insert(c.nome.toLower(), c);
-        if (c.chave) chaveTabela.append(c);
+        if (c.chave && chaveDada.isEmpty()) chaveTabela.append(c);
+    }
+    for (const QString& nome : chaveDada) {
+        const auto it = colunas.constFind(nome.toLower());
+        if (it == colunas.constEnd())
+            erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem a coluna %2").arg(tabela_, nome));
+        chaveTabela.append(*it);
     }
     for (auto& campo : campos_) {
         const auto it = colunas.constFind(campo.nome.toLower());
         if (it == colunas.constEnd())
-            erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem a coluna %2").arg(tabela, campo.nome));
+            erroDeMontagem(QStringLiteral("VinculoTabela: %1 não tem a coluna %2").arg(tabela_, campo.nome));
         campo.nome = it->nome;
         tipos_.append(it->tipo);
     }
@@ -70,8 +124,36 @@ VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QLis
         else if (k.nome.compare(QLatin1String("BimReferencia"), Qt::CaseInsensitive) == 0)
             colunaBimestre_ = k.nome;
         else
-            erroDeMontagem(QStringLiteral("VinculoTabela: a coluna %1 da chave de %2 não está ligada").arg(k.nome, tabela));
+            erroDeMontagem(QStringLiteral("VinculoTabela: a coluna %1 da chave de %2 não está ligada").arg(k.nome, tabela_));
     }
+}
+
+void VinculoTabela::numera(const QString& nome, Numeracao n)
+{
+    qsizetype i = 0;
+    while (i < campos_.size() && (campos_[i].nome.compare(nome, Qt::CaseInsensitive) != 0 || campos_[i].coluna < 1)) ++i;
+    if (i == campos_.size())
+        erroDeMontagem(QStringLiteral("VinculoTabela: %1 não liga a coluna %2 a uma coluna da grade").arg(tabela_, nome));
+    auto& campo = campos_[i];
+    const auto banco = contexto_.BancoOrgao;
+    const QString tabela = tabela_, coluna = campo.nome, bimestre = contexto_.BimReferencia;
+    const QString colunaBimestre = colunaBimestre_.isEmpty() ? QStringLiteral("BimReferencia") : colunaBimestre_;
+    campo.quando = CampoTabela::Quando::SoNaInclusao;
+    if (!n.limite16 && !n.porBimestre) {
+        campo.fixo = [banco, tabela, coluna] { return Valor(NovaChave(banco, tabela, coluna)); };
+        return;
+    }
+    campo.fixo = [banco, tabela, coluna, bimestre, colunaBimestre, n]() -> Valor {
+        QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(coluna, tabela);
+        QList<Valor> valores;
+        if (n.porBimestre) {
+            sql += QStringLiteral(" WHERE %1 = ?").arg(colunaBimestre);
+            valores << bimestre;
+        }
+        if (n.limite16) return ProximoNumero16(banco, sql, valores);
+        auto rs = banco.consulta(sql, valores);
+        return rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+    };
 }
 
 VinculoTabela::Tipo VinculoTabela::tipo(const CampoTabela& campo) const
@@ -99,8 +181,10 @@ QList<int> VinculoTabela::colunasChave() const
 
 Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) const
 {
-    if (campo.fixo) return campo.fixo();
-    const QVariant v = celulas(campo.coluna);
+    // A fixed value with a grid column is in the row once the statement wrote it: a key is
+    // looked for by what the row holds.
+    if (campo.fixo && campo.coluna < 1) return campo.fixo();
+    const QVariant v = campo.transforma ? campo.transforma(celulas(campo.coluna), celulas) : celulas(campo.coluna);
     const QString texto = TextoCampo(v);
     switch (tipo(campo)) {
     case Tipo::Moeda: return LeValorOuFalha(v);
@@ -158,15 +242,26 @@ QString VinculoTabela::condicaoChave() const
                             : colunaBimestre_ + QStringLiteral(" = ? AND ") + filtroChave();
 }
 
-void VinculoTabela::insere(const Celulas& celulas) const
+void VinculoTabela::escritos(CampoTabela::Quando exceto, const Celulas& celulas, const Escreve& escreve,
+                             QStringList& nomes, QList<Valor>& v) const
+{
+    for (const CampoTabela& campo : campos_) {
+        if (campo.quando == exceto) continue;
+        nomes << campo.nome;
+        if (campo.fixo && campo.coluna > 0) {
+            v << campo.fixo();
+            if (escreve) escreve(campo.coluna, v.last().paraQVariant());
+        } else {
+            v << converte(campo, celulas);
+        }
+    }
+}
+
+void VinculoTabela::insere(const Celulas& celulas, const Escreve& escreve) const
 {
     QStringList nomes;
-    QList<int> todos;
-    for (qsizetype i = 0; i < campos_.size(); ++i) {
-        nomes << campos_[i].nome;
-        todos << int(i);
-    }
-    QList<Valor> v = valores(todos, celulas);
+    QList<Valor> v;
+    escritos(CampoTabela::Quando::SoNaAtualizacao, celulas, escreve, nomes, v);
     if (!colunaBimestre_.isEmpty()) {
         nomes << colunaBimestre_;
         v << contexto_.BimReferencia;
@@ -177,19 +272,16 @@ void VinculoTabela::insere(const Celulas& celulas) const
                                  v);
 }
 
-void VinculoTabela::atualiza(const Celulas& novas, const Celulas& guardadas) const
+void VinculoTabela::atualiza(const Celulas& novas, const Celulas& guardadas, const Escreve& escreve) const
 {
-    QStringList sets;
-    QList<int> todos;
-    for (qsizetype i = 0; i < campos_.size(); ++i) {
-        sets << campos_[i].nome + QStringLiteral(" = ?");
-        todos << int(i);
-    }
-    QList<Valor> v = valores(todos, novas);
+    QStringList nomes;
+    QList<Valor> v;
+    escritos(CampoTabela::Quando::SoNaInclusao, novas, escreve, nomes, v);
     if (!colunaBimestre_.isEmpty()) v << contexto_.BimReferencia;
     v += valores(chave_, guardadas);
-    contexto_.BancoOrgao.executa(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela_, sets.join(QStringLiteral(", ")), condicaoChave()), v);
+    contexto_.BancoOrgao.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                                     .arg(tabela_, nomes.join(QStringLiteral(" = ?, ")), condicaoChave()),
+                                 v);
 }
 
 void VinculoTabela::exclui(const Celulas& guardadas) const

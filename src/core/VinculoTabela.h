@@ -6,10 +6,20 @@
 // found by its stored key, DELETE, and the replacement of a whole bimester. Each value is
 // converted by its column's kind: text with "'" turned into "´" (TrocaApostrofo), money only as
 // Moeda (a cell that does not read as money throws, it never becomes 0), dates as dates.
+// Before that a column may apply its own rule (CampoTabela::transforma: a date or Null, a
+// default for an empty cell, digits without the mask…), and a column may be written by the
+// insert only. An integer id key is numbered by the binding itself (numera()).
 //
 //     VinculoTabela fontes(contexto, "tabFonte", {{1, "Fonte"}, {2, "Descricao"}});
 //     fontes.insere(celulas);                         // celulas(c): the value of grid column c
 //     fontes.atualiza(celulasNovas, celulasGuardadas); // SET every column WHERE key = stored key
+//
+//     VinculoTabela contratos(contexto, "tabContratos",
+//         {{1, "idContrato"},                                       // numbered below
+//          CampoTabela("idParticipante", [this] { return Valor(participanteAtual()); }).soNaInclusao(),
+//          CampoTabela(2, "NumeroContrato").soNaInclusao(),
+//          CampoTabela(3, "DataAssinatura").com(transforma::dataOuNulo)});
+//     contratos.numera("idContrato");                               // MAX(idContrato) + 1
 //
 // GradeTabela uses it for the grid's row events; carry-overs and rebuilds use it directly.
 #include "EstadoTrabalho.h"
@@ -17,36 +27,103 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <stdexcept>
 
 class MatrizLinhas;
 
+// A failure whose box was already shown (ProximoCodigo's): the row event that meets it cancels
+// without a second box.
+struct FalhaJaInformada : std::runtime_error {
+    FalhaJaInformada() : std::runtime_error("falha já informada") {}
+};
+
+// The key of a new row: ProximoCodigo (largest of the whole table + 1) on the window's
+// database. Its failure was shown by ProximoCodigo itself and comes back as FalhaJaInformada,
+// so nothing is inserted with key 0.
+int NovaChave(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna);
+
+// The value of grid column c (from 1) of the row being written or looked for.
+using CelulasLinha = std::function<QVariant(int coluna)>;
+// A column's own rule for the value it stores: from the cell (and the rest of the row) to the
+// value that is then converted by the column's kind.
+using Transformacao = std::function<QVariant(const QVariant& celula, const CelulasLinha& linha)>;
+
 // One table column and where its value comes from.
 struct CampoTabela {
+    // Which statements write it: a column fixed once the row exists (a process number, the
+    // parent's key, the bimester) is written by the insert only.
+    enum class Quando { Sempre, SoNaInclusao, SoNaAtualizacao };
+
     int coluna = 0;      // the grid column (from 1) it is read from; 0: from `fixo`
     QString nome;        // the table column
     // The part of the cell's text that is stored (a code cell holding two key parts), or none.
     std::function<QString(const QString&)> parte;
-    // A value that is not in the grid (the selected programme, say), read when the statement runs.
+    // A value that is not typed (the selected programme, the parent row's key), read when the
+    // statement runs. With a grid column too, the value is also written into that cell of the
+    // row, so the row shows what was stored.
     std::function<plataforma::db::Valor()> fixo;
+    Transformacao transforma;
+    Quando quando = Quando::Sempre;
 
     CampoTabela(int c, QString n) : coluna(c), nome(std::move(n)) {}
     CampoTabela(int c, QString n, std::function<QString(const QString&)> p) : coluna(c), nome(std::move(n)), parte(std::move(p)) {}
     CampoTabela(QString n, std::function<plataforma::db::Valor()> f) : nome(std::move(n)), fixo(std::move(f)) {}
+    CampoTabela(int c, QString n, std::function<plataforma::db::Valor()> f) : coluna(c), nome(std::move(n)), fixo(std::move(f)) {}
+
+    CampoTabela& soNaInclusao() { quando = Quando::SoNaInclusao; return *this; }
+    CampoTabela& soNaAtualizacao() { quando = Quando::SoNaAtualizacao; return *this; }
+    CampoTabela& com(Transformacao t) { transforma = std::move(t); return *this; }
+};
+
+// Ready-made column rules.
+namespace transforma {
+// A date cell: the date when the cell holds a valid date (a QDate or a dd/mm/yyyy text), Null
+// otherwise: a text that is no date is stored as Null, not refused.
+QVariant dataOuNulo(const QVariant& celula, const CelulasLinha& linha);
+// The cell's text, or `padrao` when it is empty (`aparado`: blank after trimming; the text is
+// then stored trimmed).
+Transformacao vazioComo(const QString& padrao, bool aparado = false);
+// The first `n` characters of the cell's text (the code of a "code - description" cell).
+Transformacao esquerda(int n);
+// The cell as a whole number, 0 for anything that is not one.
+QVariant inteiro(const QVariant& celula, const CelulasLinha& linha);
+}  // namespace transforma
+
+// How a new row's id is numbered (VinculoTabela::numera): the largest id of the whole table plus
+// one, or of the window's bimester only (`porBimestre`). By default through ProximoCodigo, whose
+// failure is shown at once (the insert then fails as FalhaJaInformada, without a second box);
+// with `limite16` the id must fit 16 bits, and a failure is the insert's own (ErroBanco 6).
+struct NumeracaoChave {
+    bool limite16 = false;
+    bool porBimestre = false;
 };
 
 class VinculoTabela {
 public:
     enum class Tipo { Texto, Moeda, Inteiro, Real, Data, Booleano, Outro };
-    // The value of grid column c (from 1) of the row being written or looked for.
-    using Celulas = std::function<QVariant(int coluna)>;
+    using Celulas = CelulasLinha;
+    // Told of each value the insert (or update) takes from `fixo` for a grid column, so the row
+    // can show it.
+    using Escreve = std::function<void(int coluna, const QVariant& valor)>;
+
+    using Numeracao = NumeracaoChave;
 
     VinculoTabela() = default;
     // Reads the table's columns and key from the schema. A key column that is neither mapped
     // nor the bimester, or a mapped column the table does not have, is a mistake of the form:
     // std::logic_error.
     VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos);
+    // The same where the rows are found by other columns than the table's primary key (a table
+    // whose older layout has a key of its own that the form never reads). "BimReferencia" among
+    // them is the window's bimester.
+    VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos, const QStringList& chave);
+
+    // Column `nome` (mapped to a grid column) holds the row's id: the insert numbers it and
+    // writes the number into the row. It is written by the insert only.
+    void numera(const QString& nome, Numeracao numeracao = {});
 
     const ContextoOrgao& contexto() const { return contexto_; }
     // Text cells are stored as typed, apostrophes included (values are bound): for the tables
@@ -59,9 +136,10 @@ public:
     QList<int> colunasMoeda() const;
     QList<int> colunasChave() const;
 
-    void insere(const Celulas& celulas) const;
-    // Writes every mapped column of the row whose key is `guardadas`' (key edits move the row).
-    void atualiza(const Celulas& novas, const Celulas& guardadas) const;
+    void insere(const Celulas& celulas, const Escreve& escreve = {}) const;
+    // Writes every mapped column of the row whose key is `guardadas`' (key edits move the row),
+    // but those written by the insert only.
+    void atualiza(const Celulas& novas, const Celulas& guardadas, const Escreve& escreve = {}) const;
     void exclui(const Celulas& guardadas) const;
     // Whether the bimester holds a row with the key of `celulas`.
     bool existe(const Celulas& celulas) const;
@@ -74,14 +152,19 @@ public:
     // transaction: all or nothing.
     void substituiBimestre(const MatrizLinhas& linhas) const;
 
-    // A cell converted for its column: text through TrocaApostrofo (and `parte`), money only as
-    // Moeda, a date as a date. Throws plataforma::db::ErroBanco when the cell is not of the
-    // column's kind: ValorIlegivel for money that does not read, ConversaoInvalida otherwise.
+    // A cell converted for its column: its own rule first, then text through TrocaApostrofo
+    // (and `parte`), money only as Moeda, a date as a date. Throws plataforma::db::ErroBanco
+    // when the value is not of the column's kind: ValorIlegivel for money that does not read,
+    // ConversaoInvalida otherwise.
     plataforma::db::Valor converte(const CampoTabela& campo, const Celulas& celulas) const;
 
 private:
+    void liga(const QStringList& chave);
     QList<plataforma::db::Valor> valores(const QList<int>& quais, const Celulas& celulas) const;
     QString condicaoChave() const;
+    // The columns a statement writes, their values (fixed values told to `escreve`).
+    void escritos(CampoTabela::Quando exceto, const Celulas& celulas, const Escreve& escreve, QStringList& nomes,
+                  QList<plataforma::db::Valor>& v) const;
 
     ContextoOrgao contexto_;
     QString tabela_;

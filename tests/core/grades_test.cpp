@@ -1,5 +1,6 @@
 #include "core/Combos.h"
 #include "core/EstadoTrabalho.h"
+#include "core/GradeTabela.h"
 #include "core/Grades.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/OrgaoDeTeste.h"
@@ -23,37 +24,29 @@ protected:
 };
 }  // namespace
 
-TEST_F(Grades, CarregaDadosGridPreencheAMatrizEOItemCount)
+TEST_F(Grades, GradeQueSoMostraCarregaAMatrizEOItemCount)
 {
     GradeNaoVinculada grade;
-    grade.adicionarColuna({});
-    grade.adicionarColuna({});
-    QList<int> lidas;
-    grade.RowRead = [&](int r, plataforma::ui::BufferLinha&) { lidas << r; };
-    MatrizGrade m{{"lixo"}};
-    CarregaDadosGrid("SELECT Codigo, Descricao, Valor FROM t ORDER BY Codigo", m, &grade);
-    ASSERT_EQ(m.size(), 3);
-    ASSERT_EQ(m[0].size(), 4);
-    EXPECT_FALSE(m[0][0].isValid());  // slot 0 stays empty
-    EXPECT_EQ(m[0][1].toLongLong(), 1);
-    EXPECT_EQ(m[1][2].toString(), "quarenta e um");
-    EXPECT_EQ(m[2][1].value<Moeda>(), *Moeda::deTexto(u"1234,50"));
-    EXPECT_TRUE(m[2][2].isNull());
+    for (int c = 0; c < 3; ++c) grade.adicionarColuna({});
+    GradeTabela t(&grade, ContextoOrgao::atual(), {MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Texto,
+                                                   MatrizLinhas::Campo::Moeda});
+    ASSERT_TRUE(t.carrega("SELECT Codigo, Descricao, Valor FROM t ORDER BY Codigo"));
+    ASSERT_EQ(t.linhas.linhas(), 3);
+    EXPECT_EQ(t.linhas.inteiro(1, 0), 1);
+    EXPECT_EQ(t.linhas.texto(2, 1), "quarenta e um");
+    EXPECT_EQ(t.linhas.moeda(1, 2), *Moeda::deTexto(u"1234,50"));
+    EXPECT_EQ(t.linhas.moeda(2, 2), Moeda());  // a Null amount counts 0
     EXPECT_EQ(grade.itemCount(), 3);
-    EXPECT_TRUE(lidas.contains(3));
+    EXPECT_EQ(grade.valorNaLinha(3, 2).toString(), "ano 2010");  // the grid reads the array
 
-    CarregaDadosGrid("SELECT Codigo, Descricao FROM t WHERE Codigo = ?", m, &grade, {999});
-    ASSERT_EQ(m.size(), 2);
-    EXPECT_EQ(m[0].size(), 1);
+    ASSERT_TRUE(t.carrega("SELECT Codigo, Descricao, Valor FROM t WHERE Codigo = ?", {999}));
+    EXPECT_EQ(t.linhas.linhas(), 0);
     EXPECT_EQ(grade.itemCount(), 0);
 
-    CarregaDadosGrid("SELECT Codigo FROM t", m);  // no grid: only the array
-    EXPECT_EQ(m[0].size(), 4);
-    EXPECT_EQ(grade.itemCount(), 0);
-
-    CarregaDadosGrid("SELECT nada FROM tabela_inexistente", m, &grade);
+    EXPECT_FALSE(t.carrega("SELECT nada FROM tabela_inexistente"));
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith("Erro na Exibição dos Dados\rOrigem.: "));
+    EXPECT_EQ(grade.itemCount(), 0);
 }
 
 TEST_F(Grades, FormataGridsAlcancaGradesDentroDeOutrosControles)

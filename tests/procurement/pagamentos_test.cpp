@@ -3,7 +3,7 @@
 // the amount cell and at the insert (validator, key length, the tax authority's service).
 #include "Anexo14DeTeste.h"
 
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "core/Conversoes.h"
 #include "platform/servicos/HttpQt.h"
 #include "registries/BuscasLocaliza.h"

@@ -29,7 +29,8 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinha
 {
     const auto fechada = [regras](int linha) { return regras.linhaFechada && regras.linhaFechada(linha); };
 
-    grade->RowRead = [&tabela](int r, BufferLinha& b) { tabela.leLinha(r, b); };
+    constexpr const char* dono = "LigaLinhasFixas";
+    grade->RowRead.instala([&tabela](int r, BufferLinha& b) { tabela.leLinha(r, b); }, dono, "RowRead");
     grade->RowPaint = [fechada](BufferLinha& b) {
         if (fechada(b.linha())) b.setEstilo(QStringLiteral("Cinza"));
     };
@@ -41,14 +42,22 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinha
             grade->setEdicaoColuna(c, aberta ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
         }
     };
-    grade->CellEdited = [grade, regras](int coluna) {
-        if (!regras.colunasValor.contains(coluna)) return;
-        const QVariant v = grade->valor(coluna);
-        const bool vazia = !v.isValid() || v.isNull() ||
-                           (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
-        if (vazia) grade->setValor(coluna, QVariant::fromValue(Moeda()));
-    };
-    grade->RowUpdate = [grade, &tabela, regras](int r, BufferLinha& b, bool& cancelar) {
+    grade->CellEdited.instala(
+        [grade, regras](int coluna) {
+            if (regras.zeraVazia && regras.colunasValor.contains(coluna)) {
+                const QVariant v = grade->valor(coluna);
+                const bool vazia = !v.isValid() || v.isNull() ||
+                                   (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+                if (vazia) grade->setValor(coluna, QVariant::fromValue(Moeda()));
+            }
+            if (regras.aposEditar) regras.aposEditar(coluna);
+        },
+        dono, "CellEdited");
+    grade->RowUpdate.instala([grade, &tabela, regras](int r, BufferLinha& b, bool& cancelar) {
+        if (regras.gravaLinha) {
+            regras.gravaLinha(r, b, cancelar);
+            return;
+        }
         plataforma::ui::Ampulheta a;
         try {
             CopiaLinha(b, tabela, r, regras.colunasValor);
@@ -61,7 +70,7 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinha
         const int n = tabela.linhas();
         grade->setItemCount(0);
         grade->setItemCount(n);
-    };
+    }, dono, "RowUpdate");
 }
 
 }  // namespace comum

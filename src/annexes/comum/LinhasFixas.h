@@ -30,6 +30,14 @@ struct RegrasLinhasFixas {
     std::function<void()> recalcula;
     // The form's error text when a committed row cannot be taken (a cell that is not money).
     QString erroAtualizacao = QStringLiteral("Erro na Atualização.");
+    // CellEdited: false, an emptied money cell is left as it is (the form formats its cells in
+    // `aposEditar`).
+    bool zeraVazia = true;
+    // CellEdited, after the emptied cell became 0: the form's own reaction to an edit.
+    std::function<void(int coluna)> aposEditar;
+    // RowUpdate: the form's own, in place of the copy into the entry (a statement that writes
+    // the committed line at once).
+    std::function<void(int linha, plataforma::ui::BufferLinha& b, bool& cancelar)> gravaLinha;
 };
 
 // Installs on the grid, for the table (give the grid the "Cinza" style, DefineEstilos):
@@ -38,10 +46,11 @@ struct RegrasLinhasFixas {
 //   that is not money refuses the row with the form's error box, the row stays pending and the
 //   entry unchanged), then `recalcula`, then the grid reads all its rows again;
 // - BeforeCellEdit: the value columns take typing only on an open line (and open cell);
-// - CellEdited: an emptied money cell becomes 0;
+// - CellEdited: an emptied money cell becomes 0, then the form's `aposEditar`;
 // - RowPaint: closed lines in "Cinza".
-// The table must outlive the grid's use of it (both belong to the form). A form may replace
-// any of these handlers afterwards with its own.
+// The table must outlive the grid's use of it (both belong to the form). RowRead, RowUpdate and
+// CellEdited are the engine's own (a form that assigns one stops a debug build: it sets the
+// hooks instead); BeforeCellEdit and RowPaint are defaults a form may replace with its own rule.
 void LigaLinhasFixas(plataforma::ui::GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinhasFixas regras);
 
 // Copies the row buffer into entry `linha`, reading the value columns strictly as money.

@@ -61,10 +61,12 @@ void JanelaEducacao::ligaGrades()
                 if (outra != g) outra->reler();
         };
         regras.erroAtualizacao = d.erroAtualizacao;
+        // Each grid empties and computes its cells its own way.
+        regras.zeraVazia = false;
+        regras.aposEditar = [this, i](int coluna) { aposEditar(i, coluna); };
         comum::LigaLinhasFixas(g, Matriz(i), regras);
         // Grey only paints here: each grid's own rule decides which cells take typing.
         g->BeforeCellEdit = [this, i](int, bool&) { antesDeEditar(i); };
-        g->CellEdited = [this, i](int coluna) { aposEditar(i, coluna); };
         g->KeyPress = [g](int& tecla) {
             if (tecla != 8 && g->coluna() >= 3) TeclaValor(tecla);
         };

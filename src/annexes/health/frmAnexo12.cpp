@@ -170,22 +170,10 @@ void frmAnexo12::ligaEventos(const Grade& g)
         for (const Grade& outra : grades_) outra.grade->reler();
     };
     regras.erroAtualizacao = QStringLiteral("Erro na Atualização");
-    comum::LigaLinhasFixas(g.grade, *g.tabela, regras);
-
     GradeNaoVinculada* grade = g.grade;
-    grade->KeyPress = [grade](int& tecla) {
-        if (tecla != 8 && grade->coluna() >= 3) TeclaValor(tecla);
-    };
-    // A typed value that is no amount is refused where it was typed.
-    grade->BeforeCellCommit = [grade](int coluna, const QVariant&, bool& cancelar) {
-        if (coluna < 3 || coluna > 6) return;
-        const QString texto = TextoCampo(grade->valor(coluna));
-        if (LeValor(texto)) return;
-        cancelar = true;
-        MensagemValorIlegivel(texto);
-    };
     const int reformataAte = g.reformataAte;
-    grade->CellEdited = [this, grade, reformataAte, ultima = ultimaEditavel(g)](int coluna) {
+    regras.zeraVazia = false;
+    regras.aposEditar = [grade, reformataAte, ultima = ultimaEditavel(g)](int coluna) {
         if (coluna >= 3 && coluna <= qMin(reformataAte, 6)) {
             // An emptied cell reads 0,00; a typed amount is shown in the money form.
             if (const auto v = LeValor(TextoCampo(grade->valor(coluna))))
@@ -197,6 +185,19 @@ void frmAnexo12::ligaEventos(const Grade& g)
             grade->setLinha(r + 1);
             grade->setColuna(3);
         }
+    };
+    comum::LigaLinhasFixas(grade, *g.tabela, regras);
+
+    grade->KeyPress = [grade](int& tecla) {
+        if (tecla != 8 && grade->coluna() >= 3) TeclaValor(tecla);
+    };
+    // A typed value that is no amount is refused where it was typed.
+    grade->BeforeCellCommit = [grade](int coluna, const QVariant&, bool& cancelar) {
+        if (coluna < 3 || coluna > 6) return;
+        const QString texto = TextoCampo(grade->valor(coluna));
+        if (LeValor(texto)) return;
+        cancelar = true;
+        MensagemValorIlegivel(texto);
     };
 }
 
@@ -353,20 +354,12 @@ void frmAnexo12::saiDeRestos(QLineEdit* caixa)
     if (caixa == txtrpb) somavalor();
 }
 
-bool frmAnexo12::gravaPendentes()
-{
-    for (const Grade& g : grades_) {
-        if (!g.grade->linhaPendente() && !g.grade->editorAtual()) continue;
-        SSTab1->setCurrentWidget(g.grade->parentWidget());
-        if (!g.grade->gravarLinhaPendente()) return false;
-    }
-    return true;
-}
-
 bool frmAnexo12::gravar()
 {
     // A value typed just before is in its line's table before the save reads the tables.
-    if (!gravaPendentes()) return false;
+    QList<GradeNaoVinculada*> grades;
+    for (const Grade& g : grades_) grades << g.grade;
+    if (!gravaLinhasPendentes(grades)) return false;
     return comum::GravaInformando([this] { gravaLinhas(); }, QStringLiteral("Erro ao tentar gravar dados."));
 }
 

@@ -65,7 +65,6 @@ private:
     void ligaEventos(const Grade& g);
     void Load();
     void CriaLinhasDoBimestre();
-    bool gravaPendentes();
     void gravaLinhas();
     int ultimaEditavel(const Grade& g) const;
     int linhasReceita() const { return municipal_ ? 15 : 14; }

@@ -9,18 +9,37 @@
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
-#include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::db::Valor;
-using plataforma::ui::BufferLinha;
 
 namespace {
 enum ColAditivo {
     AdChave = 1, AdNumero, AdObjeto, AdFundamento, AdValor, AdInicio, AdTermino, AdAssinatura, AdPublicacao, AdBimestre
 };
 }  // namespace
+
+VinculoTabela frmAnexo13::vinculoAditivos() const
+{
+    using transforma::dataOuNulo;
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13Aditivos"),
+                    {{AdChave, QStringLiteral("idAditivo")},
+                     CampoTabela(QStringLiteral("idContrato"), [this] { return Valor(contratos().chaveAtual()); }).soNaInclusao(),
+                     CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(AdNumero, QStringLiteral("NumeroAditivo")).soNaInclusao(),
+                     {AdObjeto, QStringLiteral("Objeto")},
+                     CampoTabela(AdFundamento, QStringLiteral("FundamentoLegal")).com(transforma::esquerda(2)),
+                     {AdValor, QStringLiteral("Valor")},
+                     CampoTabela(AdInicio, QStringLiteral("DataInicio")).com(dataOuNulo),
+                     CampoTabela(AdTermino, QStringLiteral("DataTermino")).com(dataOuNulo),
+                     CampoTabela(AdAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
+                     CampoTabela(AdPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+                     CampoTabela(QStringLiteral("NumeroContrato"), [this] { return Valor(TrocaApostrofo(contratos().textoAtual(2))); })
+                         .soNaInclusao()});
+    v.numera(QStringLiteral("idAditivo"));
+    return v;
+}
 
 void frmAnexo13::FormataGridAditivo()
 {
@@ -43,13 +62,12 @@ void frmAnexo13::ligaAditivos()
     auto& nivel = aditivos();
     auto* g = GridAditivo;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = AdBimestre - 1;
-    nivel.avisoOutroBimestre = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ");
-    nivel.avisoInterrompe = false;
-    nivel.colunasMoeda = {AdValor};
+    nivel.outrosBimestres({.campo = AdBimestre - 1,
+                           .aviso = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre "),
+                           .interrompe = false});
 
     g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, AdNumero); };
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, AdValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, AdValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         try {
@@ -91,7 +109,7 @@ void frmAnexo13::ligaAditivos()
             MensagemErro(QStringLiteral("Erro ao tenta Localizar Base Legal."), ex);
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -104,28 +122,6 @@ void frmAnexo13::ligaAditivos()
         if (CelulaVazia(g->valor(AdObjeto))) return recusa("Informe o Objetivo.");
         if (CelulaVazia(g->valor(AdFundamento))) return recusa("O Fundamento Legal deve ser Informado Corretamente.");
         if (CelulaVazia(g->valor(AdValor))) return recusa("Informe o Valor.");
-    };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo13Aditivos"), QStringLiteral("idAditivo"));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idAditivo, idContrato, BimReferencia, NumeroAditivo, Objeto, "
-                                     "FundamentoLegal, Valor, DataInicio, DataTermino, DataAssinatura, DataPublicacao, "
-                                     "NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, contratos().chaveAtual(), bimestre(), TextoSql(b.valor(AdNumero)), TextoSql(b.valor(AdObjeto)),
-                       TextoSql(b.valor(AdFundamento)).left(2), MoedaDaCelula(b.valor(AdValor)), DataOuNulo(b.valor(AdInicio)),
-                       DataOuNulo(b.valor(AdTermino)), DataOuNulo(b.valor(AdAssinatura)), DataOuNulo(b.valor(AdPublicacao)),
-                       TrocaApostrofo(contratos().textoAtual(2))});
-        b.setValor(AdChave, chave);
-        b.setValor(AdBimestre, contexto().BimReferencia);
-    };
-    nivel.atualiza = [banco](int, BufferLinha& b) {
-        banco.executa(QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, DataInicio = ?, "
-                                     "DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idAditivo = ?"),
-                      {TextoSql(b.valor(AdObjeto)), TextoSql(b.valor(AdFundamento)).left(2), MoedaDaCelula(b.valor(AdValor)),
-                       DataOuNulo(b.valor(AdInicio)), DataOuNulo(b.valor(AdTermino)), DataOuNulo(b.valor(AdAssinatura)),
-                       DataOuNulo(b.valor(AdPublicacao)), Valor(b.valor(AdChave).toLongLong())});
-    };
-    nivel.exclui = [g, banco](int) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos WHERE idAditivo = ?"), {Valor(g->valor(AdChave).toLongLong())});
     };
     g->BeforeRowDelete = [](bool& cancelar) {
         cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha?"), QStringLiteral("Excluir"));

@@ -6,16 +6,36 @@
 #include "core/Conversoes.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::db::Valor;
-using plataforma::ui::BufferLinha;
 
 namespace {
 enum ColContrato { ContChave = 1, ContNumero, ContValor, ContInicio, ContTermino, ContAssinatura, ContPublicacao, ContBimestre };
 }  // namespace
+
+VinculoTabela frmAnexo13::vinculoContratos() const
+{
+    using transforma::dataOuNulo;
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13Contratos"),
+                    {{ContChave, QStringLiteral("idContrato")},
+                     CampoTabela(QStringLiteral("idParticipante"), [this] { return Valor(participantes().chaveAtual()); })
+                         .soNaInclusao(),
+                     CampoTabela(ContBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(ContNumero, QStringLiteral("NumeroContrato")).soNaInclusao(),
+                     {ContValor, QStringLiteral("ValorContrato")},
+                     CampoTabela(ContInicio, QStringLiteral("InicioVigencia")).com(dataOuNulo),
+                     CampoTabela(ContTermino, QStringLiteral("TerminoVigencia")).com(dataOuNulo),
+                     CampoTabela(ContAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
+                     CampoTabela(ContPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+                     // The participant's number as its grid shows it, mask included.
+                     CampoTabela(QStringLiteral("NumeroDocumento"),
+                                 [this] { return Valor(TrocaApostrofo(participantes().textoAtual(3))); })
+                         .soNaInclusao()});
+    v.numera(QStringLiteral("idContrato"));
+    return v;
+}
 
 void frmAnexo13::FormataGridContrato()
 {
@@ -36,14 +56,13 @@ void frmAnexo13::ligaContratos()
     auto& nivel = contratos();
     auto* g = GridContrato;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = ContBimestre - 1;
-    nivel.avisoOutroBimestre = QStringLiteral("Contrato Não Pode Ser Modificado,Pertence a Outro Bimestre ");
-    nivel.avisoInterrompe = false;
-    nivel.colunasMoeda = {ContValor};
+    nivel.outrosBimestres({.campo = ContBimestre - 1,
+                           .aviso = QStringLiteral("Contrato Não Pode Ser Modificado,Pertence a Outro Bimestre "),
+                           .interrompe = false});
 
     // The contract number is typed on the new-row line only.
     g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, ContNumero); };
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, ContValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, ContValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         try {
             const QString texto = TextoCampo(g->valor(coluna));
@@ -68,7 +87,7 @@ void frmAnexo13::ligaContratos()
             MensagemErro(QStringLiteral("Erro Validando Contrato"), ex);
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -80,30 +99,6 @@ void frmAnexo13::ligaContratos()
             return recusa("Selecione um Participante da Licitação ou Salve os dados do Participante que estava sendo digitado.");
         if (CelulaVazia(g->valor(ContNumero))) return recusa("Informe o Número do Contrato.");
         if (CelulaVazia(g->valor(ContValor))) return recusa("Informe o Valor do Contrato.");
-    };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo13Contratos"), QStringLiteral("idContrato"));
-        // The participant's number as its grid shows it, mask included.
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, idParticipante, BimReferencia, NumeroContrato, "
-                                     "ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao, "
-                                     "NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, participantes().chaveAtual(), bimestre(), TextoSql(b.valor(ContNumero)),
-                       MoedaDaCelula(b.valor(ContValor)), DataOuNulo(b.valor(ContInicio)), DataOuNulo(b.valor(ContTermino)),
-                       DataOuNulo(b.valor(ContAssinatura)), DataOuNulo(b.valor(ContPublicacao)),
-                       TrocaApostrofo(participantes().textoAtual(3))});
-        b.setValor(ContChave, chave);
-        b.setValor(ContBimestre, contexto().BimReferencia);
-    };
-    nivel.atualiza = [banco](int, BufferLinha& b) {
-        banco.executa(QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, TerminoVigencia = ?, "
-                                     "DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"),
-                      {MoedaDaCelula(b.valor(ContValor)), DataOuNulo(b.valor(ContInicio)), DataOuNulo(b.valor(ContTermino)),
-                       DataOuNulo(b.valor(ContAssinatura)), DataOuNulo(b.valor(ContPublicacao)),
-                       Valor(b.valor(ContChave).toLongLong())});
-    };
-    nivel.exclui = [g, banco](int) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo13Contratos WHERE idContrato = ?"),
-                      {Valor(g->valor(ContChave).toLongLong())});
     };
     nivel.exclusaoSemFilhos(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
                             QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"),

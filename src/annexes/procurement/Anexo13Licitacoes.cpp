@@ -8,12 +8,10 @@
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
-#include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using plataforma::db::Valor;
-using plataforma::ui::BufferLinha;
 
 namespace {
 // Grid columns (from 1); array field = column - 1.
@@ -29,12 +27,32 @@ bool FaltaRecibo(const QVariant& recibo, const QVariant& modalidade)
     return (r.isEmpty() || r == u"0") && TextoCampo(modalidade).left(2) != u"13";
 }
 
-QString ReciboOuZero(const QVariant& recibo)
-{
-    const QString r = TextoSql(recibo);
-    return r.isEmpty() ? QStringLiteral("0") : r;
-}
 }  // namespace
+
+VinculoTabela frmAnexo13::vinculoLicitacoes() const
+{
+    using transforma::dataOuNulo;
+    const auto codigo = transforma::esquerda(2);
+    VinculoTabela v(
+        contexto(), QStringLiteral("tabAnexo13Movimento"),
+        {{LicChave, QStringLiteral("idLicitacao")},
+         CampoTabela(LicBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+         // The process number and the bimester are never changed.
+         CampoTabela(LicProcesso, QStringLiteral("NumeroProcesso")).soNaInclusao(),
+         CampoTabela(LicNumero, QStringLiteral("NumeroLicitacao")).com(transforma::vazioComo(QStringLiteral("0"))),
+         {LicObjeto, QStringLiteral("Objeto")},
+         CampoTabela(LicModalidade, QStringLiteral("Modalidade")).com(codigo),
+         CampoTabela(LicFundamento, QStringLiteral("FundamentoLegal")).com(codigo),
+         CampoTabela(LicEmissao, QStringLiteral("DataEmissaoAto")).com(dataOuNulo),
+         CampoTabela(LicPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+         CampoTabela(LicRecibo, QStringLiteral("NumeroRecibo")).com(transforma::vazioComo(QStringLiteral("0"))),
+         {LicValor, QStringLiteral("ValorLicitacao")},
+         // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.
+         CampoTabela(LicRdc, QStringLiteral("RDC")).com(transforma::vazioComo(QStringLiteral("0"), true)).soNaInclusao(),
+         CampoTabela(LicRdc, QStringLiteral("RDC")).soNaAtualizacao()});
+    v.numera(QStringLiteral("idLicitacao"));
+    return v;
+}
 
 void frmAnexo13::FormataGrid()
 {
@@ -73,15 +91,14 @@ void frmAnexo13::ligaLicitacoes()
     auto& nivel = licitacoes();
     auto* g = GridLicitacao;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = LicBimestre - 1;
-    nivel.avisoOutroBimestre = QStringLiteral("Licitação Não Pode Ser Modificada,Pertence a Outro Bimestre");
-    nivel.colunasMoeda = {LicValor};
+    nivel.outrosBimestres({.campo = LicBimestre - 1,
+                           .aviso = QStringLiteral("Licitação Não Pode Ser Modificada,Pertence a Outro Bimestre")});
 
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == LicProcesso) EditavelSoNaLinhaNova(g, LicProcesso);
     };
     // The value column takes the money keys of every money cell: "." types "," (500.5 is 500,50).
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, LicValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, LicValor); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         const auto recusa = [g](int c, const char* texto) {
@@ -141,7 +158,7 @@ void frmAnexo13::ligaLicitacoes()
             MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
         }
     };
-    nivel.regras = [g](bool& cancelar) {
+    nivel.regraLinha = [g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -160,37 +177,6 @@ void frmAnexo13::ligaLicitacoes()
             return;
         }
         if (CelulaVazia(g->valor(LicValor))) return recusa("Valor de Licitação não pode ser em Branco.");
-    };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo13Movimento"), QStringLiteral("idLicitacao"));
-        // An RDC never chosen is stored as "0" (NÃO).
-        const QString rdc = TextoCampo(b.valor(LicRdc)).trimmed();
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, NumeroLicitacao, "
-                                     "Objeto, Modalidade, FundamentoLegal, DataEmissaoAto, DataPublicacao, NumeroRecibo, "
-                                     "ValorLicitacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, bimestre(), TextoSql(b.valor(LicProcesso)), TextoSql(b.valor(LicNumero)),
-                       TextoSql(b.valor(LicObjeto)), TextoSql(b.valor(LicModalidade)).left(2),
-                       TextoSql(b.valor(LicFundamento)).left(2), DataOuNulo(b.valor(LicEmissao)),
-                       DataOuNulo(b.valor(LicPublicacao)), ReciboOuZero(b.valor(LicRecibo)), MoedaDaCelula(b.valor(LicValor)),
-                       rdc.isEmpty() ? QStringLiteral("0") : rdc});
-        b.setValor(LicChave, chave);
-        b.setValor(LicBimestre, contexto().BimReferencia);
-    };
-    nivel.atualiza = [banco](int, BufferLinha& b) {
-        // The process number and the bimester are never changed.
-        const QString numero = TextoSql(b.valor(LicNumero));
-        banco.executa(QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, FundamentoLegal = ?, Modalidade = ?, "
-                                     "DataEmissaoAto = ?, ValorLicitacao = ?, DataPublicacao = ?, NumeroRecibo = ?, "
-                                     "NumeroLicitacao = ?, RDC = ? WHERE idLicitacao = ?"),
-                      {TextoSql(b.valor(LicObjeto)), TextoSql(b.valor(LicFundamento)).left(2),
-                       TextoSql(b.valor(LicModalidade)).left(2), DataOuNulo(b.valor(LicEmissao)),
-                       MoedaDaCelula(b.valor(LicValor)), DataOuNulo(b.valor(LicPublicacao)), ReciboOuZero(b.valor(LicRecibo)),
-                       numero.isEmpty() ? QStringLiteral("0") : numero, TextoSql(b.valor(LicRdc)),
-                       Valor(b.valor(LicChave).toLongLong())});
-    };
-    nivel.exclui = [g, banco](int) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo13Movimento WHERE idLicitacao = ?"),
-                      {Valor(g->valor(LicChave).toLongLong())});
     };
     g->BeforeRowDelete = [g, banco, bim = contexto().BimReferencia](bool& cancelar) {
         plataforma::ui::Ampulheta ampulheta;

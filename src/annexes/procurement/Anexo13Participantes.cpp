@@ -39,6 +39,31 @@ QString NumeroGuardado(int tipo, const QString& numero)
 }
 }  // namespace
 
+VinculoTabela frmAnexo13::vinculoParticipantes() const
+{
+    // Type, number, tender, bimester and process number are never changed.
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
+                    {{PartChave, QStringLiteral("idParticipante")},
+                     CampoTabela(PartBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(QStringLiteral("idLicitacao"), [this] { return Valor(licitacoes().chaveAtual()); }).soNaInclusao(),
+                     CampoTabela(PartTipo, QStringLiteral("TipoDocumento"))
+                         .com([](const QVariant& tipo, const CelulasLinha&) -> QVariant { return TipoDaCelula(tipo); })
+                         .soNaInclusao(),
+                     CampoTabela(PartNumero, QStringLiteral("NumeroDocumento"))
+                         .com([](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
+                             return NumeroGuardado(TipoDaCelula(linha(PartTipo)), TextoCampo(numero));
+                         })
+                         .soNaInclusao(),
+                     {PartNome, QStringLiteral("NomeParticipante")},
+                     {PartItens, QStringLiteral("VenceuItens")},
+                     {PartValor, QStringLiteral("ValorTotalItensVencidos")},
+                     CampoTabela(QStringLiteral("NumeroProcesso"),
+                                 [this] { return Valor(TrocaApostrofo(licitacoes().textoAtual(2))); })
+                         .soNaInclusao()});
+    v.numera(QStringLiteral("idParticipante"));
+    return v;
+}
+
 void frmAnexo13::FormataGridEmpresa()
 {
     DefineColunas(GridEmpresa, {
@@ -74,18 +99,16 @@ void frmAnexo13::ligaParticipantes()
 {
     auto& nivel = participantes();
     auto* g = GridEmpresa;
-    const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = PartBimestre - 1;
-    nivel.avisoOutroBimestre = QStringLiteral("Participante Não Pode Ser Modificado,Pertence a Outro Bimestre ");
-    nivel.avisoInterrompe = false;
-    nivel.colunasMoeda = {PartValor};
+    nivel.outrosBimestres({.campo = PartBimestre - 1,
+                           .aviso = QStringLiteral("Participante Não Pode Ser Modificado,Pertence a Outro Bimestre "),
+                           .interrompe = false});
 
     // The stored digits are shown in the mask their length calls for.
     nivel.aoLer = [](int, BufferLinha& b) {
         if (ComMascara(TipoDaCelula(b.valor(PartTipo))))
             b.setValor(PartNumero, FormataCpfCnpj(TextoCampo(b.valor(PartNumero)), true));
     };
-    g->KeyPress = [g](int& tecla) {
+    nivel.teclas = [g](int& tecla) {
         if (tecla == 8) return;
         BloqueiaApostrofo(tecla);
         // An RG takes any text; the other documents only digits.
@@ -136,7 +159,7 @@ void frmAnexo13::ligaParticipantes()
             g->setValor(PartValor, FormataValor(TextoCampo(g->valor(PartValor))));
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto, bool foco = true) {
             Mensagem(QString::fromUtf8(texto));
             if (foco) g->setFocus();
@@ -154,31 +177,9 @@ void frmAnexo13::ligaParticipantes()
         if (CelulaVazia(g->valor(PartNome))) return recusa("Informe o Nome da Contratada.");
         if (CelulaVazia(g->valor(PartValor))) return recusa("Informe o Valor.");
     };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo13ItensMovimento"), QStringLiteral("idParticipante"));
-        const int tipo = TipoDaCelula(b.valor(PartTipo));
-        const QString numero = NumeroGuardado(tipo, TextoCampo(b.valor(PartNumero)));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, "
-                                     "TipoDocumento, NumeroDocumento, NomeParticipante, VenceuItens, ValorTotalItensVencidos, "
-                                     "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, bimestre(), licitacoes().chaveAtual(), tipo, TrocaApostrofo(numero), TextoSql(b.valor(PartNome)),
-                       TextoSql(b.valor(PartItens)), MoedaDaCelula(b.valor(PartValor)),
-                       TrocaApostrofo(licitacoes().textoAtual(2))});
-        b.setValor(PartChave, chave);
-        b.setValor(PartNumero, numero);
-        b.setValor(PartBimestre, contexto().BimReferencia);
-    };
-    nivel.atualiza = [banco](int, BufferLinha& b) {
-        // Type, number, tender, bimester and process number are never changed.
-        banco.executa(QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
-                                     "ValorTotalItensVencidos = ? WHERE idParticipante = ?"),
-                      {TextoSql(b.valor(PartNome)), TextoSql(b.valor(PartItens)), MoedaDaCelula(b.valor(PartValor)),
-                       Valor(b.valor(PartChave).toLongLong())});
+    // The row keeps the number as stored (its digits), which RowRead shows in its mask.
+    nivel.aposGravar = [](BufferLinha& b) {
         b.setValor(PartNumero, NumeroGuardado(TipoDaCelula(b.valor(PartTipo)), TextoCampo(b.valor(PartNumero))));
-    };
-    nivel.exclui = [g, banco](int) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo13ItensMovimento WHERE idParticipante = ?"),
-                      {Valor(g->valor(PartChave).toLongLong())});
     };
     // Contracts of any bimester keep the participant.
     nivel.exclusaoSemFilhos(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),

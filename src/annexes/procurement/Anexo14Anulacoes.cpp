@@ -26,6 +26,41 @@ enum ColAnulacaoPagamento { APBimestre = 1, APPagamento, APChave, APNota, APValo
 const char* const SemEmpenho = "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado.";
 }  // namespace
 
+VinculoTabela frmAnexo14::vinculoAnulacoes() const
+{
+    // The note and the bimester are never rewritten; an empty reason is stored as one blank by
+    // the insert.
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Anulacoes"),
+                    {{AnuChave, QStringLiteral("idAnulacao")},
+                     CampoTabela(AnuBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
+                     CampoTabela(AnuNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
+                     {AnuValor, QStringLiteral("ValorAnulado")},
+                     CampoTabela(QStringLiteral("NumeroEmpenho"), [this] { return Valor(numeroEmpenho()); }).soNaInclusao(),
+                     CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).com(transforma::vazioComo(QStringLiteral(" "))).soNaInclusao(),
+                     CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).soNaAtualizacao(),
+                     CampoTabela(AnuData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo)});
+    v.numera(QStringLiteral("idAnulacao"));
+    return v;
+}
+
+VinculoTabela frmAnexo14::vinculoAnulacoesPagamento() const
+{
+    // The note, the bimester and the payment are never rewritten.
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14AnulacaoPagamento"),
+                    {{APChave, QStringLiteral("idAnulacaoPagamento")},
+                     CampoTabela(APPagamento, QStringLiteral("idPagamento"), [this] { return Valor(pagamentos().chaveAtual(3)); })
+                         .soNaInclusao(),
+                     CampoTabela(APBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(APNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
+                     {APValor, QStringLiteral("ValorAnulacao")},
+                     CampoTabela(APData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo),
+                     CampoTabela(QStringLiteral("NumeroOBCheque"), [this] { return Valor(TrocaApostrofo(pagamentos().textoAtual(9))); })
+                         .soNaInclusao()});
+    v.numera(QStringLiteral("idAnulacaoPagamento"));
+    return v;
+}
+
 void frmAnexo14::FormatagridAnulacoes()
 {
     DefineColunas(GridAnulacoes, {
@@ -57,13 +92,12 @@ void frmAnexo14::ligaAnulacoes()
     auto& nivel = anulacoes();
     auto* g = GridAnulacoes;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = AnuBimestre - 1;
-    nivel.pintaOutroBimestre = false;
-    nivel.avisoOutroBimestre = QStringLiteral("Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre");
-    nivel.focoAoRecusarOutroBimestre = false;
-    nivel.colunasMoeda = {AnuValor};
+    nivel.outrosBimestres({.campo = AnuBimestre - 1,
+                           .pinta = false,
+                           .aviso = QStringLiteral("Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre"),
+                           .foco = false});
 
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AnuData}, AnuValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AnuData}, AnuValor); };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == AnuNota) EditavelSoNaLinhaNova(g, AnuNota);
     };
@@ -114,7 +148,7 @@ void frmAnexo14::ligaAnulacoes()
             g->setFocus();
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -125,30 +159,8 @@ void frmAnexo14::ligaAnulacoes()
         const auto valor = LeValorCelula(g->valor(AnuValor));
         if (!valor || *valor <= Moeda()) return recusa("Informe o Valor de Anulação ");
     };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo14Anulacoes"), QStringLiteral("idAnulacao"));
-        const QString motivo = TextoSql(b.valor(AnuMotivo));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Anulacoes (idAnulacao, BimReferencia, idEmpenho, NotaAnulacao, "
-                                     "ValorAnulado, NumeroEmpenho, MotivoAnulacao, DataAnulacao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, bimestre(), empenhoSelecionado(), TextoSql(b.valor(AnuNota)), MoedaDaCelula(b.valor(AnuValor)),
-                       numeroEmpenho(), motivo.isEmpty() ? QStringLiteral(" ") : motivo, DataOuNulo(b.valor(AnuData))});
-        b.setValor(AnuBimestre, contexto().BimReferencia);
-        b.setValor(AnuChave, chave);
-        mostraSaldo(lblSaldoA);
-    };
-    nivel.atualiza = [this, banco](int, BufferLinha& b) {
-        // The note and the bimester are never rewritten.
-        banco.executa(QStringLiteral("UPDATE tabAnexo14Anulacoes SET ValorAnulado = ?, MotivoAnulacao = ?, DataAnulacao = ? "
-                                     "WHERE idAnulacao = ?"),
-                      {MoedaDaCelula(b.valor(AnuValor)), TextoSql(b.valor(AnuMotivo)), DataOuNulo(b.valor(AnuData)),
-                       Valor(b.valor(AnuChave).toLongLong())});
-        mostraSaldo(lblSaldoA);
-    };
-    nivel.exclui = [this, banco](int r) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo14Anulacoes WHERE idAnulacao = ?"),
-                      {Valor(anulacoes().linhas.inteiro(r, AnuChave - 1))});
-        mostraSaldo(lblSaldoA);
-    };
+    // The commitment's balance follows every annulment stored, changed or deleted.
+    g->AfterGridChange = [this] { mostraSaldo(lblSaldoA); };
     nivel.exclusaoConfirmadaSemFilhos();
 }
 
@@ -157,13 +169,12 @@ void frmAnexo14::ligaAnulacoesPagamento()
     auto& nivel = anulacoesPagamento();
     auto* g = GridAnulacoesPg;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = APBimestre - 1;
-    nivel.pintaOutroBimestre = false;
-    nivel.avisoOutroBimestre = QStringLiteral("Anulação de Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre");
-    nivel.focoAoRecusarOutroBimestre = false;
-    nivel.colunasMoeda = {APValor};
+    nivel.outrosBimestres({.campo = APBimestre - 1,
+                           .pinta = false,
+                           .aviso = QStringLiteral("Anulação de Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre"),
+                           .foco = false});
 
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {APData}, APValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {APData}, APValor); };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == APNota) EditavelSoNaLinhaNova(g, APNota);
     };
@@ -219,7 +230,7 @@ void frmAnexo14::ligaAnulacoesPagamento()
             cancelar = true;
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto, bool foco = true) {
             Mensagem(QString::fromUtf8(texto));
             if (foco) g->setFocus();
@@ -231,29 +242,6 @@ void frmAnexo14::ligaAnulacoesPagamento()
         if (CelulaVazia(g->valor(APNota))) return recusa("Informe A Nota de Anulação");
         if (CelulaVazia(g->valor(APValor)) || !LeValorCelula(g->valor(APValor))) return recusa("Informe o Valor Anulado", false);
     };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo14AnulacaoPagamento"), QStringLiteral("idAnulacaoPagamento"));
-        const qint64 pagamento = pagamentos().chaveAtual(3);
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
-                                     "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, pagamento, bimestre(), TextoSql(b.valor(APNota)), MoedaDaCelula(b.valor(APValor)),
-                       DataOuNulo(b.valor(APData)), TrocaApostrofo(pagamentos().textoAtual(9))});
-        b.setValor(APBimestre, contexto().BimReferencia);
-        b.setValor(APPagamento, pagamento);
-        b.setValor(APChave, chave);
-        mostraSaldo(lblSaldoAp);
-    };
-    nivel.atualiza = [this, banco](int, BufferLinha& b) {
-        // The note, the bimester and the payment are never rewritten.
-        banco.executa(QStringLiteral("UPDATE tabAnexo14AnulacaoPagamento SET ValorAnulacao = ?, DataAnulacao = ? "
-                                     "WHERE idAnulacaoPagamento = ?"),
-                      {MoedaDaCelula(b.valor(APValor)), DataOuNulo(b.valor(APData)), Valor(b.valor(APChave).toLongLong())});
-        mostraSaldo(lblSaldoAp);
-    };
-    nivel.exclui = [this, banco](int r) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo14AnulacaoPagamento WHERE idAnulacaoPagamento = ?"),
-                      {Valor(anulacoesPagamento().linhas.inteiro(r, APChave - 1))});
-        mostraSaldo(lblSaldoAp);
-    };
+    g->AfterGridChange = [this] { mostraSaldo(lblSaldoAp); };
     nivel.exclusaoConfirmadaSemFilhos();
 }

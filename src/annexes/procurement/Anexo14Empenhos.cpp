@@ -4,7 +4,7 @@
 // grey; they lead to their payments and annulments but cannot be changed.
 #include "frmAnexo14.h"
 
-#include "annexes/budget/CodigosDespesa.h"
+#include "registries/CodigosDespesa.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -43,22 +43,10 @@ QString DocumentoSemMascara(const QString& numero)
 }
 
 // The document as stored: without the mask for kinds "0" and "1", as typed otherwise.
-QString DocumentoGuardado(const BufferLinha& b)
+QString DocumentoGuardado(const QVariant& documento, const QVariant& tipo)
 {
-    const QString numero = TextoSql(b.valor(EmpDocumento));
-    return DocumentoComMascara(b.valor(EmpTipoDocumento)) ? DocumentoSemMascara(numero) : numero;
-}
-
-// An optional text column: a single blank when empty.
-QString OuBranco(const QVariant& celula)
-{
-    const QString t = TextoSql(celula);
-    return t.isEmpty() ? QStringLiteral(" ") : t;
-}
-QString OuPadrao(const QVariant& celula, const char* padrao)
-{
-    const QString t = TextoSql(celula).trimmed();
-    return t.isEmpty() ? QString::fromLatin1(padrao) : t;
+    const QString numero = TextoSql(documento);
+    return DocumentoComMascara(tipo) ? DocumentoSemMascara(numero) : numero;
 }
 
 // The older type codes and what they are now.
@@ -70,6 +58,38 @@ QString TipoAtual(const QString& tipo)
     return {};
 }
 }  // namespace
+
+VinculoTabela frmAnexo14::vinculoEmpenhos() const
+{
+    // An optional text column is a single blank when empty; Fundef and Royalties their "none".
+    const auto ouBranco = transforma::vazioComo(QStringLiteral(" "));
+    // The number and the bimester never change. An empty tender process stays empty on update.
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Movimento"),
+                    {CampoTabela(EmpBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     {EmpChave, QStringLiteral("idEmpenho")},
+                     CampoTabela(EmpNumero, QStringLiteral("NumeroEmpenho")).soNaInclusao(),
+                     {EmpProcesso, QStringLiteral("NumeroProcesso")},
+                     {EmpTipo, QStringLiteral("Tipo")},
+                     CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).com(ouBranco).soNaInclusao(),
+                     CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).soNaAtualizacao(),
+                     {EmpNatureza, QStringLiteral("ElementoDespesa")},
+                     {EmpFonte, QStringLiteral("FonteRecurso")},
+                     {EmpTipoDocumento, QStringLiteral("TipoDocumento")},
+                     CampoTabela(EmpDocumento, QStringLiteral("NumeroDocumento"))
+                         .com([](const QVariant& documento, const CelulasLinha& linha) -> QVariant {
+                             return DocumentoGuardado(documento, linha(EmpTipoDocumento));
+                         }),
+                     {EmpCredor, QStringLiteral("NomeCredor")},
+                     CampoTabela(EmpData, QStringLiteral("DataEmpenho")).com(transforma::dataOuNulo),
+                     {EmpValor, QStringLiteral("ValorEmpenhado")},
+                     CampoTabela(EmpFundef, QStringLiteral("Fundef")).com(transforma::vazioComo(QStringLiteral("0"), true)),
+                     CampoTabela(EmpRoyalties, QStringLiteral("Royalties")).com(transforma::vazioComo(QStringLiteral("00"), true)),
+                     CampoTabela(EmpInstitucional, QStringLiteral("ClassInsitucional")).com(ouBranco),
+                     CampoTabela(EmpFuncional, QStringLiteral("ClassFuncional")).com(ouBranco),
+                     CampoTabela(EmpProgramatica, QStringLiteral("ClassProgramatica")).com(ouBranco)});
+    v.numera(QStringLiteral("idEmpenho"));
+    return v;
+}
 
 void frmAnexo14::FormataGrid()
 {
@@ -132,11 +152,11 @@ void frmAnexo14::ligaEmpenhos()
     auto& nivel = empenhos();
     auto* g = GridAnexo;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = EmpBimestre - 1;
-    nivel.avisoOutroBimestre = QStringLiteral("Empenho Não Pode Ser Modificado, Pertence a Outro Bimestre");
-    // The required columns are still checked after that refusal, and may add their message.
-    nivel.avisoInterrompe = false;
-    nivel.colunasMoeda = {EmpValor};
+    // The required columns are still checked after the refusal of another bimester's row, and
+    // may add their message.
+    nivel.outrosBimestres({.campo = EmpBimestre - 1,
+                           .aviso = QStringLiteral("Empenho Não Pode Ser Modificado, Pertence a Outro Bimestre"),
+                           .interrompe = false});
 
     // Rows read with an older type code ("0", "1", "2") hold the current one, and are rewritten
     // so in the database, all of them in one transaction.
@@ -161,7 +181,7 @@ void frmAnexo14::ligaEmpenhos()
         const QString comMascara = FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true);
         if (!comMascara.isEmpty()) b.setValor(EmpDocumento, comMascara);
     };
-    g->KeyPress = [g](int& tecla) {
+    nivel.teclas = [g](int& tecla) {
         if (tecla == 8) return;
         switch (g->coluna()) {
         case EmpData: TeclaDataNaGrade(g, tecla); break;
@@ -288,7 +308,7 @@ void frmAnexo14::ligaEmpenhos()
         default: break;
         }
     };
-    nivel.regras = [g](bool& cancelar) {
+    nivel.regraLinha = [g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -304,44 +324,9 @@ void frmAnexo14::ligaEmpenhos()
         if (CelulaVazia(g->valor(EmpCredor))) return recusa("Informe o Nome do Credor.");
         if (CelulaVazia(g->valor(EmpNatureza))) return recusa("Informe a Natureza da Despesa.");
     };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const int chave = NovaChave(QStringLiteral("tabAnexo14Movimento"), QStringLiteral("idEmpenho"));
-        const QString documento = DocumentoGuardado(b);
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, "
-                                     "Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, "
-                                     "NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, ClassInsitucional, "
-                                     "ClassFuncional, ClassProgramatica) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, bimestre(), TextoSql(b.valor(EmpNumero)), TextoSql(b.valor(EmpProcesso)),
-                       TextoSql(b.valor(EmpTipo)), OuBranco(b.valor(EmpLicitacao)), TextoSql(b.valor(EmpNatureza)),
-                       TextoSql(b.valor(EmpFonte)), TextoSql(b.valor(EmpTipoDocumento)), documento,
-                       TextoSql(b.valor(EmpCredor)), DataOuNulo(b.valor(EmpData)), MoedaDaCelula(b.valor(EmpValor)),
-                       OuPadrao(b.valor(EmpFundef), "0"), OuPadrao(b.valor(EmpRoyalties), "00"),
-                       OuBranco(b.valor(EmpInstitucional)), OuBranco(b.valor(EmpFuncional)),
-                       OuBranco(b.valor(EmpProgramatica))});
-        b.setValor(EmpBimestre, contexto().BimReferencia);
-        b.setValor(EmpChave, chave);
-        b.setValor(EmpDocumento, documento);
-    };
-    nivel.atualiza = [banco](int, BufferLinha& b) {
-        // The number and the bimester never change. An empty tender process stays empty here.
-        const QString documento = DocumentoGuardado(b);
-        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET NumeroProcesso = ?, Tipo = ?, ProcessoLicitacao = ?, "
-                                     "ElementoDespesa = ?, FonteRecurso = ?, TipoDocumento = ?, NumeroDocumento = ?, "
-                                     "NomeCredor = ?, DataEmpenho = ?, ValorEmpenhado = ?, Fundef = ?, Royalties = ?, "
-                                     "ClassInsitucional = ?, ClassFuncional = ?, ClassProgramatica = ? "
-                                     "WHERE BimReferencia = ? AND idEmpenho = ?"),
-                      {TextoSql(b.valor(EmpProcesso)), TextoSql(b.valor(EmpTipo)), TextoSql(b.valor(EmpLicitacao)),
-                       TextoSql(b.valor(EmpNatureza)), TextoSql(b.valor(EmpFonte)), TextoSql(b.valor(EmpTipoDocumento)),
-                       documento, TextoSql(b.valor(EmpCredor)), DataOuNulo(b.valor(EmpData)), MoedaDaCelula(b.valor(EmpValor)),
-                       OuPadrao(b.valor(EmpFundef), "0"), OuPadrao(b.valor(EmpRoyalties), "00"),
-                       OuBranco(b.valor(EmpInstitucional)), OuBranco(b.valor(EmpFuncional)), OuBranco(b.valor(EmpProgramatica)),
-                       TextoCampo(b.valor(EmpBimestre)), Valor(b.valor(EmpChave).toLongLong())});
-        b.setValor(EmpDocumento, documento);
-    };
-    nivel.exclui = [this, banco](int r) {
-        const auto& m = empenhos().linhas;
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo14Movimento WHERE BimReferencia = ? AND idEmpenho = ?"),
-                      {m.texto(r, EmpBimestre - 1), Valor(m.inteiro(r, EmpChave - 1))});
+    // The row keeps the document as stored, which RowRead shows in its mask.
+    nivel.aposGravar = [](BufferLinha& b) {
+        b.setValor(EmpDocumento, DocumentoGuardado(b.valor(EmpDocumento), b.valor(EmpTipoDocumento)));
     };
     // Asked first; then annulments, and payments, of any bimester keep the commitment.
     nivel.exclusaoConfirmadaSemFilhos(

@@ -89,6 +89,31 @@ void frmAnexo14::verificaNotaNaInclusao(BufferLinha& b, double valor)
                        QStringLiteral("Chave validadora inválida, o sistema gravará normalmente."));
 }
 
+VinculoTabela frmAnexo14::vinculoPagamentos() const
+{
+    using transforma::dataOuNulo;
+    // The payment order, the bimester and the commitment never change.
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Pagamentos"),
+                    {{PagChave, QStringLiteral("idPagamento")},
+                     CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
+                     CampoTabela(PagBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(PagOrdem, QStringLiteral("NumeroOBCheque")).soNaInclusao(),
+                     CampoTabela(PagData, QStringLiteral("DataPagamento")).com(dataOuNulo),
+                     {PagSerie, QStringLiteral("SerieNotaFiscal")},
+                     {PagModelo, QStringLiteral("Modelo")},
+                     {PagNota, QStringLiteral("NumeroNotaFiscal")},
+                     CampoTabela(PagEmissao, QStringLiteral("DataEmissaoNFiscal")).com(dataOuNulo),
+                     {PagCodigo, QStringLiteral("CodValidacaoNotaFiscal")},
+                     {PagValor, QStringLiteral("ValorPago")},
+                     CampoTabela(PagConta, QStringLiteral("idContaCorrente")).com(transforma::inteiro),
+                     CampoTabela(PagEmpenho, QStringLiteral("NumeroEmpenho"),
+                                 [this] { return Valor(TrocaApostrofo(numeroEmpenho())); })
+                         .soNaInclusao(),
+                     {PagCredor, QStringLiteral("DocCredor")}});
+    v.numera(QStringLiteral("idPagamento"));
+    return v;
+}
+
 void frmAnexo14::FormatagridPagamentos()
 {
     DefineColunas(GridPagamentos, {
@@ -115,14 +140,13 @@ void frmAnexo14::ligaPagamentos()
     auto& nivel = pagamentos();
     auto* g = GridPagamentos;
     const auto banco = contexto().BancoOrgao;
-    nivel.campoBimestre = PagBimestre - 1;
     // Payments of earlier bimesters look like the others; only their commit is refused.
-    nivel.pintaOutroBimestre = false;
-    nivel.avisoOutroBimestre = QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre");
-    nivel.focoAoRecusarOutroBimestre = false;
-    nivel.colunasMoeda = {PagValor};
+    nivel.outrosBimestres({.campo = PagBimestre - 1,
+                           .pinta = false,
+                           .aviso = QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre"),
+                           .foco = false});
 
-    g->KeyPress = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {PagEmissao, PagData}, PagValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {PagEmissao, PagData}, PagValor); };
     // The payment order or cheque is typed once, when the payment is added.
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == PagOrdem) EditavelSoNaLinhaNova(g, PagOrdem);
@@ -194,7 +218,7 @@ void frmAnexo14::ligaPagamentos()
             return recusa();
         }
     };
-    nivel.regras = [this, g](bool& cancelar) {
+    nivel.regraLinha = [this, g](bool& cancelar) {
         const auto recusa = [&](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
@@ -211,40 +235,10 @@ void frmAnexo14::ligaPagamentos()
         const auto valor = LeValorCelula(g->valor(PagValor));
         if (CelulaVazia(g->valor(PagValor)) || !valor || *valor <= Moeda()) return recusa("Informe o Valor do Pagamento. ");
     };
-    nivel.insere = [this, banco](BufferLinha& b) {
-        const Moeda valor = MoedaDaCelula(b.valor(PagValor));
-        verificaNotaNaInclusao(b, valor.paraDouble());
-        const int chave = NovaChave(QStringLiteral("tabAnexo14Pagamentos"), QStringLiteral("idPagamento"));
-        const QString numero = TrocaApostrofo(numeroEmpenho());
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
-                                     "DataPagamento, SerieNotaFiscal, Modelo, NumeroNotaFiscal, DataEmissaoNFiscal, "
-                                     "CodValidacaoNotaFiscal, ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {chave, empenhoSelecionado(), bimestre(), TextoSql(b.valor(PagOrdem)), DataOuNulo(b.valor(PagData)),
-                       TextoSql(b.valor(PagSerie)), TextoSql(b.valor(PagModelo)), TextoSql(b.valor(PagNota)),
-                       DataOuNulo(b.valor(PagEmissao)), TextoSql(b.valor(PagCodigo)), valor,
-                       Valor(b.valor(PagConta).toLongLong()), numero, TextoSql(b.valor(PagCredor))});
-        b.setValor(PagBimestre, contexto().BimReferencia);
-        b.setValor(PagEmpenho, numero);
-        b.setValor(PagChave, chave);
-        mostraSaldo(lbSaldoP);
-    };
-    nivel.atualiza = [this, banco](int, BufferLinha& b) {
-        // The payment order, the bimester and the commitment never change.
-        banco.executa(QStringLiteral("UPDATE tabAnexo14Pagamentos SET NumeroNotaFiscal = ?, DataPagamento = ?, "
-                                     "SerieNotaFiscal = ?, Modelo = ?, DataEmissaoNFiscal = ?, CodValidacaoNotaFiscal = ?, "
-                                     "ValorPago = ?, DocCredor = ?, idContaCorrente = ? WHERE idPagamento = ?"),
-                      {TextoSql(b.valor(PagNota)), DataOuNulo(b.valor(PagData)), TextoSql(b.valor(PagSerie)),
-                       TextoSql(b.valor(PagModelo)), DataOuNulo(b.valor(PagEmissao)), TextoSql(b.valor(PagCodigo)),
-                       MoedaDaCelula(b.valor(PagValor)), TextoSql(b.valor(PagCredor)), Valor(b.valor(PagConta).toLongLong()),
-                       Valor(b.valor(PagChave).toLongLong())});
-        mostraSaldo(lbSaldoP);
-    };
-    nivel.exclui = [this, banco](int r) {
-        banco.executa(QStringLiteral("DELETE FROM tabAnexo14Pagamentos WHERE idPagamento = ?"),
-                      {Valor(pagamentos().linhas.inteiro(r, PagChave - 1))});
-        mostraSaldo(lbSaldoP);
-    };
+    // The invoice's code is checked once more just before the insert (a failure is the insert's).
+    nivel.antesDeIncluir = [this](BufferLinha& b) { verificaNotaNaInclusao(b, MoedaDaCelula(b.valor(PagValor)).paraDouble()); };
+    // The commitment's balance follows every payment stored, changed or deleted.
+    g->AfterGridChange = [this] { mostraSaldo(lbSaldoP); };
     // Asked first; then annulments of the payment, of any bimester, keep it.
     nivel.exclusaoConfirmadaSemFilhos({{QStringLiteral("SELECT 1 FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ?"),
                                         PagChave, QStringLiteral("Existem anulações referentes ao pagamento : "), PagOrdem}},

@@ -26,27 +26,27 @@ frmAnexo13::frmAnexo13(QWidget* pai) : RegistroEmAbas(pai)
     lblContrato = criaRotulo("lblContrato", licitacao);
     lblAditivo = criaRotulo("lblAditivo", licitacao);
 
-    auto& l = acrescentaNivel(QStringLiteral("Procedimentos Licitatórios"), "GridLicitacao",
+    auto& l = acrescentaNivel(QStringLiteral("Procedimentos Licitatórios"), "GridLicitacao", vinculoLicitacoes(),
                               {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Data, Campo::Data, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto},
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro na Inclusão dados"), QStringLiteral("Erro na Atualização"),
                                QStringLiteral("Erro ao tentar Excluir Dados.")});
-    auto& p = acrescentaNivel(QStringLiteral("Participantes/Contratados"), "GridEmpresa",
+    auto& p = acrescentaNivel(QStringLiteral("Participantes/Contratados"), "GridEmpresa", vinculoParticipantes(),
                               {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda,
                                Campo::Texto},
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
                                QStringLiteral("Erro ao tentar Excluir dados.")},
                               lblEmpresa);
-    auto& c = acrescentaNivel(QStringLiteral("Contratos Administrativos"), "GridContrato",
+    auto& c = acrescentaNivel(QStringLiteral("Contratos Administrativos"), "GridContrato", vinculoContratos(),
                               {Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data, Campo::Data, Campo::Data, Campo::Data,
                                Campo::Texto},
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro Na Exibição dos Dados do Contrato"),
                                QStringLiteral("Erro Gravando Dados do Contrato"), QStringLiteral("Erro Atualizando Contrato"),
                                QStringLiteral("Erro Deletando Contrato")},
                               lblContrato);
-    auto& a = acrescentaNivel(QStringLiteral("Termos Aditivos"), "GridAditivo",
+    auto& a = acrescentaNivel(QStringLiteral("Termos Aditivos"), "GridAditivo", vinculoAditivos(),
                               {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data, Campo::Data,
                                Campo::Data, Campo::Data, Campo::Texto},
                               {QStringLiteral("Erro na exibição dos Dados."), QStringLiteral("Erro na Exibição dos Dados"),

@@ -4,7 +4,7 @@
 // window (tabs, drill-down, check box of earlier bimesters, buttons) is here and in
 // frmAnexo13.cpp; each grid's columns and rules are in its own file (Anexo13Licitacoes.cpp,
 // Anexo13Participantes.cpp, Anexo13Contratos.cpp, Anexo13Aditivos.cpp).
-#include "RegistroEmAbas.h"
+#include "annexes/comum/RegistroEmAbas.h"
 
 class QCheckBox;
 class QLabel;
@@ -41,10 +41,16 @@ protected:
     void aoMudarAba(int aba) override;
 
 private:
-    NivelRegistro& licitacoes() const { return nivel(AbaLicitacoes); }
-    NivelRegistro& participantes() const { return nivel(AbaParticipantes); }
-    NivelRegistro& contratos() const { return nivel(AbaContratos); }
-    NivelRegistro& aditivos() const { return nivel(AbaAditivos); }
+    GradeTabela& licitacoes() const { return nivel(AbaLicitacoes); }
+    GradeTabela& participantes() const { return nivel(AbaParticipantes); }
+    GradeTabela& contratos() const { return nivel(AbaContratos); }
+    GradeTabela& aditivos() const { return nivel(AbaAditivos); }
+
+    // Each grid's table: which column goes where, what the insert alone writes.
+    VinculoTabela vinculoLicitacoes() const;
+    VinculoTabela vinculoParticipantes() const;
+    VinculoTabela vinculoContratos() const;
+    VinculoTabela vinculoAditivos() const;
 
     // Each grid's events, set once.
     void ligaLicitacoes();

@@ -1,19 +1,17 @@
 #include "frmAnexo13_Empresas.h"
 
-#include "RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
+#include "core/GradeTabela.h"
 #include "core/Mensagens.h"
-#include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 using Campo = MatrizLinhas::Campo;
-using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 using plataforma::ui::TipoEdicao;
@@ -30,24 +28,53 @@ QString DocumentoSemMascara(const QString& numero)
 }
 
 frmAnexo13_Empresas::frmAnexo13_Empresas(QWidget* pai)
-    : JanelaEntrada(pai), Participantes({Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data}),
-      grade_(std::make_unique<GradeNaoVinculada>())
+    : JanelaEntrada(pai), grade_(std::make_unique<GradeNaoVinculada>())
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo13_Empresas", QStringLiteral("Anexo XIII - Empresas Participantes"));
     auto* g = grade_.get();
     g->setObjectName(QStringLiteral("GridEmpresa"));
-    g->RowRead = [this](int r, BufferLinha& b) { LeLinhaEmpresa(r, b); };
+    const auto documento = [](const QVariant& celula, const CelulasLinha&) -> QVariant {
+        return DocumentoSemMascara(TextoCampo(celula));
+    };
+    // The tender's process number, the bimester and the document find the row; they are
+    // written by the insert only.
+    participantes_ = std::make_unique<GradeTabela>(
+        g,
+        VinculoTabela(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
+                      {CampoTabela(QStringLiteral("Numero_Processo"),
+                                   [] { return plataforma::db::Valor(TrocaApostrofo(estado().ChaveSelecionada)); })
+                           .soNaInclusao(),
+                       CampoTabela(EmpDocumento, QStringLiteral("CGC_Empresa_Participante")).com(documento).soNaInclusao(),
+                       {EmpNome, QStringLiteral("Razao_Social_Participante")},
+                       {EmpItens, QStringLiteral("Venceu_Itens")},
+                       {EmpValor, QStringLiteral("Valor_Total_Itens_Vencidos")},
+                       CampoTabela(EmpData, QStringLiteral("Data_Publicacao")).com(transforma::dataOuNulo)},
+                      {QStringLiteral("BimReferencia"), QStringLiteral("Numero_Processo"),
+                       QStringLiteral("CGC_Empresa_Participante")}),
+        QList{Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data},
+        TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
+                    QStringLiteral("Erro ao tentar Excluir dados."), QStringLiteral("Erro na exibição dos Dados"),
+                    QStringLiteral("Erro na Exibição dos Dados")});
+    // No check before the row is stored: an amount that is no money fails the statement.
+    participantes_->recusaMoedaAntes = false;
+    participantes_->teclaValorNaMoeda = false;
+    participantes_->teclas = [this](int& tecla) { FiltraTeclaEmpresa(tecla); };
+    // The array keeps the digits; RowRead masks them.
+    participantes_->aoLer = [](int, BufferLinha& b) {
+        b.setValor(EmpDocumento, FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true));
+    };
+    participantes_->aposGravar = [](BufferLinha& b) {
+        b.setValor(EmpDocumento, DocumentoSemMascara(TextoCampo(b.valor(EmpDocumento))));
+    };
     g->CellEdited = [this](int c) { ValidaDocumentoEmpresa(c); };
     g->BeforeCellEdit = [this](int c, bool& cancelar) { DesformataDocumentoEmpresa(c, cancelar); };
     g->CellMove = [this](int, int) { BloqueiaDocumentoEmpresa(); };
-    g->KeyPress = [this](int& tecla) { FiltraTeclaEmpresa(tecla); };
     g->BeforeRowDelete = [this](bool& cancelar) { ConfirmaExclusaoEmpresa(cancelar); };
-    g->RowAdd = [this](BufferLinha& b, bool& cancelar) { InsereEmpresa(b, cancelar); };
-    g->RowDelete = [this](int r, bool& cancelar) { ExcluiEmpresa(r, cancelar); };
-    g->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) { AlteraEmpresa(r, b, cancelar); };
 }
 
 frmAnexo13_Empresas::~frmAnexo13_Empresas() = default;
+
+const MatrizLinhas& frmAnexo13_Empresas::Participantes() const { return participantes_->linhas; }
 
 void frmAnexo13_Empresas::FormataGridEmpresa()
 {
@@ -62,17 +89,10 @@ void frmAnexo13_Empresas::FormataGridEmpresa()
 
 void frmAnexo13_Empresas::PreencheGridEmpresa()
 {
-    plataforma::ui::Ampulheta ampulheta;
-    try {
-        Participantes.carrega(contexto().BancoOrgao.consulta(
-            QStringLiteral("SELECT CGC_Empresa_Participante, Razao_Social_Participante, Venceu_Itens, Valor_Total_Itens_Vencidos, "
-                           "Data_Publicacao FROM tabAnexo13ItensMovimento WHERE BimReferencia = ? AND Numero_Processo = ?"),
-            {contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada)}));
-        grade_->setItemCount(0);
-        grade_->setItemCount(Participantes.linhas());
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro na exibição dos Dados"), ex);
-    }
+    participantes_->carrega(
+        QStringLiteral("SELECT CGC_Empresa_Participante, Razao_Social_Participante, Venceu_Itens, Valor_Total_Itens_Vencidos, "
+                       "Data_Publicacao FROM tabAnexo13ItensMovimento WHERE BimReferencia = ? AND Numero_Processo = ?"),
+        {contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada)});
 }
 
 void frmAnexo13_Empresas::ValidaDocumentoEmpresa(int coluna)
@@ -114,69 +134,10 @@ void frmAnexo13_Empresas::ConfirmaExclusaoEmpresa(bool& cancelar)
         QStringLiteral("Excluir"));
 }
 
-void frmAnexo13_Empresas::InsereEmpresa(BufferLinha& b, bool& cancelar)
-{
-    plataforma::ui::Ampulheta ampulheta;
-    try {
-        const QString documento = DocumentoSemMascara(TextoCampo(b.valor(EmpDocumento)));
-        contexto().BancoOrgao.executa(
-            QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (BimReferencia, Numero_Processo, CGC_Empresa_Participante, "
-                           "Razao_Social_Participante, Venceu_Itens, Valor_Total_Itens_Vencidos, Data_Publicacao) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada), TrocaApostrofo(documento),
-             TextoSql(b.valor(EmpNome)), TextoSql(b.valor(EmpItens)), MoedaDaCelula(b.valor(EmpValor)),
-             DataOuNulo(b.valor(EmpData))});
-        // The array keeps the digits; RowRead masks them.
-        b.setValor(EmpDocumento, documento);
-        Participantes.acrescenta(b);
-    } catch (const std::exception& ex) {
-        cancelar = true;
-        MensagemErro(QStringLiteral("Erro ao tentar inserir dados."), ex);
-    }
-}
+void frmAnexo13_Empresas::InsereEmpresa(BufferLinha& b, bool& cancelar) { grade_->RowAdd(b, cancelar); }
 
-void frmAnexo13_Empresas::ExcluiEmpresa(int linha, bool& cancelar)
-{
-    plataforma::ui::Ampulheta ampulheta;
-    try {
-        contexto().BancoOrgao.executa(
-            QStringLiteral("DELETE FROM tabAnexo13ItensMovimento WHERE Numero_Processo = ? AND BimReferencia = ? "
-                           "AND CGC_Empresa_Participante = ?"),
-            {TrocaApostrofo(estado().ChaveSelecionada), contexto().BimReferencia,
-             TrocaApostrofo(DocumentoSemMascara(TextoCampo(grade_->valor(EmpDocumento))))});
-        Participantes.remove(linha);
-    } catch (const std::exception& ex) {
-        cancelar = true;
-        MensagemErro(QStringLiteral("Erro ao tentar Excluir dados."), ex);
-    }
-}
+void frmAnexo13_Empresas::ExcluiEmpresa(int linha, bool& cancelar) { grade_->RowDelete(linha, cancelar); }
 
-void frmAnexo13_Empresas::LeLinhaEmpresa(int linha, BufferLinha& b)
-{
-    try {
-        Participantes.leLinha(linha, b);
-        b.setValor(EmpDocumento, FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro na Exibição dos Dados"), ex);
-    }
-}
+void frmAnexo13_Empresas::LeLinhaEmpresa(int linha, BufferLinha& b) { grade_->RowRead(linha, b); }
 
-void frmAnexo13_Empresas::AlteraEmpresa(int linha, BufferLinha& b, bool& cancelar)
-{
-    plataforma::ui::Ampulheta ampulheta;
-    try {
-        const QString documento = DocumentoSemMascara(TextoCampo(b.valor(EmpDocumento)));
-        contexto().BancoOrgao.executa(
-            QStringLiteral("UPDATE tabAnexo13ItensMovimento SET Razao_Social_Participante = ?, Venceu_Itens = ?, "
-                           "Valor_Total_Itens_Vencidos = ?, Data_Publicacao = ? WHERE BimReferencia = ? AND Numero_Processo = ? "
-                           "AND CGC_Empresa_Participante = ?"),
-            {TextoSql(b.valor(EmpNome)), TextoSql(b.valor(EmpItens)), MoedaDaCelula(b.valor(EmpValor)),
-             DataOuNulo(b.valor(EmpData)), contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada),
-             TrocaApostrofo(documento)});
-        b.setValor(EmpDocumento, documento);
-        Participantes.atualiza(linha, b);
-    } catch (const std::exception& ex) {
-        cancelar = true;
-        MensagemErro(QStringLiteral("Erro na Atualização"), ex);
-    }
-}
+void frmAnexo13_Empresas::AlteraEmpresa(int linha, BufferLinha& b, bool& cancelar) { grade_->RowUpdate(linha, b, cancelar); }

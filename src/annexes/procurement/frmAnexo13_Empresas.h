@@ -4,13 +4,14 @@
 // (ChaveSelecionada), the bimester and its CNPJ or CPF, and carries a publication date. Nothing
 // opens this window and it holds no controls: its grid is set up, filled and served by the
 // routines below, which are kept (and tested) as they are. Each routine is tied to the grid
-// event it serves.
+// event it serves; the row events are the row engine's (GradeTabela), which the routines call.
 #include "core/JanelaEntrada.h"
-#include "core/MatrizLinhas.h"
 
 #include <QString>
 #include <memory>
 
+class GradeTabela;
+class MatrizLinhas;
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
 // A CNPJ or CPF as stored: digits as they are, a masked number without its mask.
@@ -24,7 +25,8 @@ public:
 
     // The grid the routines serve; not placed on the window.
     plataforma::ui::GradeNaoVinculada* GridEmpresa() const { return grade_.get(); }
-    MatrizLinhas Participantes;
+    // The rows behind the grid.
+    const MatrizLinhas& Participantes() const;
 
     void FormataGridEmpresa();
     void PreencheGridEmpresa();
@@ -41,4 +43,5 @@ public:
 
 private:
     std::unique_ptr<plataforma::ui::GradeNaoVinculada> grade_;
+    std::unique_ptr<GradeTabela> participantes_;
 };

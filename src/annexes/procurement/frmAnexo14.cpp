@@ -1,6 +1,5 @@
 #include "frmAnexo14.h"
 
-#include "admin/frmConfSistema.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -32,14 +31,14 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     lblEmpenhoA = criaRotulo("lblEmpenhoA", empenho);
     lblEmpenhoPG = criaRotulo("lblEmpenhoPG", empenho);
 
-    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), "GridAnexo",
+    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), "GridAnexo", vinculoEmpenhos(),
                               {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Data, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
                               {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                                QStringLiteral("Erro na Exclusão.")});
-    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), "GridPagamentos",
+    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), "GridPagamentos", vinculoPagamentos(),
                               {Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data,
                                Campo::Moeda, Campo::Inteiro},
@@ -47,13 +46,13 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
                                QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                                QStringLiteral("Erro na Exclusão.")},
                               lblEmpenhoP);
-    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), "GridAnulacoes",
+    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), "GridAnulacoes", vinculoAnulacoes(),
                               {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Data},
                               {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                                QStringLiteral("Erro na Exclusão.")},
                               lblEmpenhoA);
-    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), "GridAnulacoesPg",
+    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), "GridAnulacoesPg", vinculoAnulacoesPagamento(),
                                {Campo::Texto, Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data},
                                {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                 QStringLiteral("Erro Salvando Anulação de Pagamento"), QStringLiteral("Erro Anulando Pagamento"),
@@ -245,8 +244,9 @@ void frmAnexo14::Label8_Click()
 {
     // Modeless, over the work area when there is one; this window stays open.
     // The tab is chosen once the window shows: showing it puts it on its first tab.
-    if (auto* conf = AbreNaoModal<frmConfSistema>(window(), QStringLiteral("Configuração do Sistema")))
-        conf->TabConf->setCurrentIndex(4);
+    // The window is the administration's: it is opened by its name, its tabs found by theirs.
+    if (QWidget* conf = AbreNaoModal(QStringLiteral("frmConfSistema"), window(), QStringLiteral("Configuração do Sistema")))
+        if (auto* abas = conf->findChild<QTabWidget*>(QStringLiteral("TabConf"))) abas->setCurrentIndex(4);
 }
 
 bool frmAnexo14::eventFilter(QObject* objeto, QEvent* evento)

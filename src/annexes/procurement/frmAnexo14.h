@@ -4,7 +4,7 @@
 // The window (tabs, headings, balances, recommendations, the walk between the levels) is here
 // and in frmAnexo14.cpp; each grid's columns and rules are in its own file (Anexo14Empenhos.cpp,
 // Anexo14Pagamentos.cpp with the invoice checks, Anexo14Anulacoes.cpp for both annulment grids).
-#include "RegistroEmAbas.h"
+#include "annexes/comum/RegistroEmAbas.h"
 #include "platform/base/Moeda.h"
 
 #include <optional>
@@ -54,10 +54,16 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    NivelRegistro& empenhos() const { return nivel(AbaEmpenhos); }
-    NivelRegistro& pagamentos() const { return nivel(AbaPagamentos); }
-    NivelRegistro& anulacoes() const { return nivel(AbaAnulacoes); }
-    NivelRegistro& anulacoesPagamento() const { return nivel(AbaAnulacoesPagamento); }
+    GradeTabela& empenhos() const { return nivel(AbaEmpenhos); }
+    GradeTabela& pagamentos() const { return nivel(AbaPagamentos); }
+    GradeTabela& anulacoes() const { return nivel(AbaAnulacoes); }
+    GradeTabela& anulacoesPagamento() const { return nivel(AbaAnulacoesPagamento); }
+
+    // Each grid's table: which column goes where, what the insert alone writes.
+    VinculoTabela vinculoEmpenhos() const;
+    VinculoTabela vinculoPagamentos() const;
+    VinculoTabela vinculoAnulacoes() const;
+    VinculoTabela vinculoAnulacoesPagamento() const;
 
     void ligaEmpenhos();
     void ligaPagamentos();

@@ -287,6 +287,10 @@ void frmAnexo03::ligaEventos()
     regras.linhaFechada = [this](int r) { return r >= 1 && r <= Linhas.linhas() && Linhas.valor(r, CampoGrupo03).toBool(); };
     // From bimester 02 on only the bimester's own two months and the forecast take typing.
     regras.celulaAberta = [this](int, int c) { return bimestre_ == u"01" || c == 13 || c == 14 || c == ColunaPrevisao; };
+    // Each edit reaches the line's entry at once, and each committed line is written at once.
+    regras.zeraVazia = false;
+    regras.aposEditar = [this](int coluna) { celulaEditada(coluna); };
+    regras.gravaLinha = [this](int r, BufferLinha& b, bool& cancelar) { linhaGravada(r, b, cancelar); };
     comum::LigaLinhasFixas(grid, Linhas, regras);
 
     grid->KeyPress = [this](int& tecla) {
@@ -303,7 +307,5 @@ void frmAnexo03::ligaEventos()
         cancelar = true;
         MensagemValorIlegivel(texto);
     };
-    grid->CellEdited = [this](int coluna) { celulaEditada(coluna); };
-    grid->RowUpdate = [this](int r, BufferLinha& b, bool& cancelar) { linhaGravada(r, b, cancelar); };
     grid->AfterRowCommit = [this] { grid->reler(); };
 }

@@ -265,7 +265,5 @@ bool frmAnexo04::gravaPendentes()
 {
     // A grid whose row holds a change commits it, which recomputes the totals. A row refused
     // (its box said why) stops here.
-    for (auto* g : {GridDespPrev, GridDespPrevIntra, GridRecPrev, GridReceitaIntra, GridAporte})
-        if (!g->gravarLinhaPendente()) return false;
-    return true;
+    return gravaLinhasPendentes({GridDespPrev, GridDespPrevIntra, GridRecPrev, GridReceitaIntra, GridAporte}, AbaDaGrade::Fica);
 }

@@ -139,17 +139,16 @@ void frmAnexo06::ligaGrades()
         };
         regras.recalcula = [this] { somavalor(); };
         regras.erroAtualizacao = QStringLiteral("Erro na Atualização");
-        comum::LigaLinhasFixas(g, tabela, regras);
         // An emptied money cell becomes zero, and the totals are recomputed on the tables as
         // they stand (the row being edited reaches its entry when it is committed).
-        g->CellEdited = [this, zera = g->CellEdited](int coluna) {
+        regras.aposEditar = [this](int) {
             try {
-                zera(coluna);
                 somavalor();
             } catch (const std::exception& e) {
                 MensagemErro(QStringLiteral("Erro ao tentar verifcar dados da célula."), e);
             }
         };
+        comum::LigaLinhasFixas(g, tabela, regras);
         g->KeyPress = [g, valores](int& tecla) {
             if (tecla == 8) return;
             BloqueiaApostrofo(tecla);

@@ -1,8 +1,8 @@
 #include "frmAnexo07.h"
 
-#include "GradeImediata.h"
+#include "annexes/comum/GradeImediata.h"
+#include "annexes/comum/CopiaBimestre.h"
 #include "annexes/comum/LeituraMoeda.h"
-#include "annexes/comum/Numeracao.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/GradeTabela.h"
@@ -12,7 +12,6 @@
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -123,12 +122,10 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
         campos.append({4 + i, QString::fromLatin1(ValoresAnexo07[i])});
         tipos.append(Campo::Moeda);
     }
+    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo07Movimento"), campos);
     // The new row's Seq: the largest of the whole table, every bimester and power, plus one.
-    const auto banco = contexto().BancoOrgao;
-    const auto novoSeq = [banco](BufferLinha& b) {
-        b.setValor(2, comum::ProximoNumero16(banco, QStringLiteral("SELECT MAX(Seq) FROM tabAnexo07Movimento")));
-    };
-    auto t = LigaGradeImediata(g, VinculoTabela(contexto(), QStringLiteral("tabAnexo07Movimento"), campos), tipos, novoSeq);
+    vinculo.numera(QStringLiteral("Seq"), {.limite16 = true});
+    auto t = LigaGradeImediata(g, std::move(vinculo), tipos);
     // Every way a row is stored (leaving it, "&Gravar", closing the window) checks its body.
     t->regraLinha = [g](bool& cancelar) {
         if (!TextoCampo(g->valor(3)).trimmed().isEmpty()) return;
@@ -137,14 +134,9 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
         cancelar = true;
     };
     // The question is asked for each row, as it is removed.
-    auto exclui = g->RowDelete;
-    g->RowDelete = [exclui](int linha, bool& cancelar) {
-        if (!plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a exclusão do Resto a Pagar ?"),
-                                                        TituloPrograma(), plataforma::Icone::Nenhum)) {
-            cancelar = true;
-            return;
-        }
-        exclui(linha, cancelar);
+    g->BeforeRowDelete = [](bool& cancelar) {
+        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a exclusão do Resto a Pagar ?"),
+                                                               TituloPrograma(), plataforma::Icone::Nenhum);
     };
     g->CellEdited = [this, g](int coluna) { celulaEditada(g, coluna); };
     grades_.push_back(std::move(t));
@@ -242,20 +234,12 @@ void frmAnexo07::Importar()
 {
     const auto& banco = contexto().BancoOrgao;
     const QString& bim = contexto().BimReferencia;
-    const QString colunas = QStringLiteral("Codigo_Poder, Seq, Orgao, ") + colunasValorAnexo07(QString());
+    QStringList colunas{QStringLiteral("Codigo_Poder"), QStringLiteral("Seq"), QStringLiteral("Orgao")};
+    for (const char* c : ValoresAnexo07) colunas << QString::fromLatin1(c);
+    const comum::CopiaDeBimestre copia{QStringLiteral("tabAnexo07Movimento"), colunas};
     try {
-        QList<QList<Valor>> origem;
-        for (auto rs = banco.consulta(QStringLiteral("SELECT %1 FROM tabAnexo07Movimento WHERE BimReferencia = "
-                                                     "(SELECT MAX(BimReferencia) FROM tabAnexo07Movimento "
-                                                     "WHERE BimReferencia < ?) ORDER BY Codigo_Poder, Seq")
-                                          .arg(colunas),
-                                      {bim});
-             !rs.eof(); rs.proximo()) {
-            QList<Valor> linha{bim};
-            for (int i = 0; i < rs.numeroCampos(); ++i) linha.append(rs.campo(i));
-            origem.append(linha);
-        }
-        if (origem.isEmpty()) {
+        const QString de = comum::UltimoBimestreComLinhas(banco, copia, bim);
+        if (de.isEmpty()) {
             Mensagem(QStringLiteral("Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior."));
             return;
         }
@@ -269,16 +253,8 @@ void frmAnexo07::Importar()
             return;
 
         plataforma::ui::Ampulheta ampulheta;
-        {
-            // The open bimester's rows are replaced all at once, or not at all.
-            plataforma::db::Transacao t(banco);
-            banco.executa(QStringLiteral("DELETE FROM tabAnexo07Movimento WHERE BimReferencia = ?"), {bim});
-            const QString insere = QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, %1) "
-                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                       .arg(colunas);
-            for (const auto& linha : std::as_const(origem)) banco.executa(insere, linha);
-            t.confirma();
-        }
+        // The open bimester's rows are replaced all at once, or not at all.
+        comum::CopiaLinhasDoBimestre(banco, copia, de, bim);
         for (int p = 1; p <= Poderes; ++p) {
             grade(p)->setItemCount(0);
             PreencheGrid(p);

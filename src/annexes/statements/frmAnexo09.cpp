@@ -1,9 +1,8 @@
 #include "frmAnexo09.h"
 
-#include "GradeImediata.h"
+#include "annexes/comum/GradeImediata.h"
 
 #include "annexes/comum/LeituraMoeda.h"
-#include "annexes/comum/Numeracao.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
@@ -40,26 +39,20 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
     resize(1000, 460);
 
+    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo09Movimento"),
+                          {{ColSeq, "Seq"},
+                           {ColExercicio, "Exercicio"},
+                           {ColReceita, "RecValor"},
+                           {ColDespesa, "DespValor"},
+                           {ColResultado, "ResultadoValor"},
+                           {ColSaldo, "SaldoFinanceiroExercicio"}});
     // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
-    anexo_ = LigaGradeImediata(GridAnexo,
-                               VinculoTabela(contexto(), QStringLiteral("tabAnexo09Movimento"),
-                                             {{ColSeq, "Seq"},
-                                              {ColExercicio, "Exercicio"},
-                                              {ColReceita, "RecValor"},
-                                              {ColDespesa, "DespValor"},
-                                              {ColResultado, "ResultadoValor"},
-                                              {ColSaldo, "SaldoFinanceiroExercicio"}}),
+    vinculo.numera(QStringLiteral("Seq"), {.limite16 = true, .porBimestre = true});
+    anexo_ = LigaGradeImediata(GridAnexo, std::move(vinculo),
                                QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro,
                                      MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
-                                     MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda},
-                               [this](BufferLinha& b) {
-                                   const int seq = comum::ProximoNumero16(
-                                       contexto().BancoOrgao,
-                                       QStringLiteral("SELECT MAX(Seq) FROM tabAnexo09Movimento WHERE BimReferencia = ?"),
-                                       {contexto().BimReferencia});
-                                   b.setValor(ColBim, contexto().BimReferencia);
-                                   b.setValor(ColSeq, seq);
-                               });
+                                     MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda});
+    anexo_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
     ligaEventos();
     carrega([this] {
         FormataGrids(this);

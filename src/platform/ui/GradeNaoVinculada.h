@@ -21,6 +21,7 @@
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/ColunaGrade.h"
 #include "platform/ui/EstilosGrade.h"
+#include "platform/ui/EventoGrade.h"
 
 #include <QPointer>
 #include <QTableView>
@@ -41,26 +42,27 @@ public:
     ~GradeNaoVinculada() override;
 
     // ---- events; an empty one is simply not raised ----
-    std::function<void(int linha, BufferLinha&)> RowRead;
-    std::function<void(BufferLinha&)> RowPaint;
-    std::function<void(int coluna, bool& cancelar)> BeforeCellEdit;
-    std::function<void(int& tecla)> KeyPress;                       // 0 drops the key
-    std::function<void(int coluna, const QVariant& anterior, bool& cancelar)> BeforeCellCommit;
-    std::function<void(int coluna)> CellEdited;
-    std::function<void()> AfterCellCommit;
-    std::function<void(int linhaAnterior, int colunaAnterior)> CellMove;
-    std::function<void(int coluna)> CellButtonClick;
-    std::function<void(bool& cancelar)> BeforeRowCommit;
-    std::function<void(BufferLinha&, bool& cancelar)> RowAdd;
-    std::function<void(int linha, BufferLinha&, bool& cancelar)> RowUpdate;
-    std::function<void()> AfterRowCommit;
-    std::function<void()> AfterGridChange;
-    std::function<void(bool& cancelar)> BeforeRowDelete;            // once per row, row current
-    std::function<void(int linha, bool& cancelar)> RowDelete;
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void()> GotFocus;
-    std::function<void(int coluna)> HeaderClick;
+    // A row engine may own some of them (EventoGrade): the form then sets the engine's hooks.
+    EventoGrade<void(int linha, BufferLinha&)> RowRead;
+    EventoGrade<void(BufferLinha&)> RowPaint;
+    EventoGrade<void(int coluna, bool& cancelar)> BeforeCellEdit;
+    EventoGrade<void(int& tecla)> KeyPress;                       // 0 drops the key
+    EventoGrade<void(int coluna, const QVariant& anterior, bool& cancelar)> BeforeCellCommit;
+    EventoGrade<void(int coluna)> CellEdited;
+    EventoGrade<void()> AfterCellCommit;
+    EventoGrade<void(int linhaAnterior, int colunaAnterior)> CellMove;
+    EventoGrade<void(int coluna)> CellButtonClick;
+    EventoGrade<void(bool& cancelar)> BeforeRowCommit;
+    EventoGrade<void(BufferLinha&, bool& cancelar)> RowAdd;
+    EventoGrade<void(int linha, BufferLinha&, bool& cancelar)> RowUpdate;
+    EventoGrade<void()> AfterRowCommit;
+    EventoGrade<void()> AfterGridChange;
+    EventoGrade<void(bool& cancelar)> BeforeRowDelete;            // once per row, row current
+    EventoGrade<void(int linha, bool& cancelar)> RowDelete;
+    EventoGrade<void()> Click;
+    EventoGrade<void()> DblClick;
+    EventoGrade<void()> GotFocus;
+    EventoGrade<void(int coluna)> HeaderClick;
 
     // ---- set-up ----
     void aplicarAparenciaPadrao();                 // the house look every grid gets on load

@@ -1,0 +1,157 @@
+#pragma once
+// Registers with drill-down tabs: one unbound grid per level of a parent-child chain (tenders →
+// participants → contracts → amendments; commitments → payments, annulments…), each on a tab of
+// its own, in one entry window. Each level is a GradeTabela (the row engine, core/GradeTabela.h:
+// its rows, its table, its row events and checks); the window is a JanelaEntrada (context
+// captured at opening, guarded load, close that first stores the pending rows).
+//
+// RegistroEmAbas — the window: the tab control SSTab1, one page per level (an optional label
+// above its grid), "&Gravar" / "E&xcluir" acting on the grid of the visible tab, "&Fechar",
+// "&Ajuda", the check box of earlier bimesters (filtroBimestre: "= ?" unticked, "<= ?" ticked,
+// bound to the window's bimester), a double-click that opens another tab, and the tab switch
+// (aoMudarAba, the window's own: it lists the children of the parent row). Closing stores the
+// pending rows from the deepest level up, each shown on its tab while it is stored, without
+// running the tab switch (which would empty the child lists first).
+//
+// A level's defaults, as the registers' grids share them: its error texts per TextosNivel, the
+// form's checks before the money check (GradeTabela::Ordem::RegraAntesDaMoeda), and the keys
+// filtered by the level's `teclas` alone (teclaValorNaMoeda false: FiltraTeclaRegistro gives
+// the money column its keys).
+//
+//     class frmAnexoXX : public RegistroEmAbas {
+//         frmAnexoXX(QWidget* pai) : RegistroEmAbas(pai) {
+//             auto& pais = acrescentaNivel("Pais", "GridPai",
+//                 VinculoTabela(contexto(), "tabPai", {{1, "idPai"}, {2, "Nome"}, {3, "Valor"},
+//                     CampoTabela(4, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
+//                 {Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto}, textosPai);
+//             pais.vinculo.numera("idPai");
+//             pais.outrosBimestres({.campo = 3, .aviso = "…Pertence a Outro Bimestre"});
+//             auto& filhos = acrescentaNivel("Filhos", "GridFilho",
+//                 VinculoTabela(contexto(), "tabFilho", {{1, "idFilho"}, {2, "Item"},
+//                     CampoTabela("idPai", [this] { return Valor(nivel(0).chaveAtual()); }).soNaInclusao()}),
+//                 {Campo::Inteiro, Campo::Texto}, textosFilho, criaRotulo("lblFilho", "Pai:"));
+//             filhos.vinculo.numera("idFilho");
+//             pais.exclusaoSemFilhos("SELECT 1 FROM tabFilho WHERE idPai = ?", "Existem filhos…", "Erro…");
+//             abreAbaAoDuploClique(0, 1);
+//             criaBotoes(100XX);
+//             chkBim = caixaBimestres("chkBim", "Selecionar … de Bimestres Anteriores", [this] { PreencheGrid(); });
+//             carrega([this] { … });
+//         }
+//         void aoMudarAba(int aba) override {
+//             if (aba == 1) nivel(1).carrega("SELECT … WHERE idPai = ? AND " + filtroBimestre(), {nivel(0).chaveAtual(), bimestre()});
+//         }
+//     };
+#include "core/GradeTabela.h"
+#include "core/JanelaEntrada.h"
+#include "core/MatrizLinhas.h"
+#include "platform/db/Valor.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class QVBoxLayout;
+namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
+
+// The error texts of one level (MensagemErro), as its grid's Part gives them.
+struct TextosNivel {
+    QString exibicao;      // the load failed
+    QString leitura;       // RowRead failed
+    QString inclusao;      // RowAdd
+    QString atualizacao;   // RowUpdate
+    QString exclusao;      // RowDelete
+};
+
+// Reading a register's cells in its checks.
+// A text cell with apostrophes turned into "´" (TrocaApostrofo), as the table holds it.
+QString TextoSql(const QVariant& celula);
+// A date cell: the date when the cell holds a valid date (a QDate or dd/mm/yyyy text).
+std::optional<QDate> DataDaCelula(const QVariant& celula);
+// A money cell: the amount (empty is 0); a text that is no amount throws ValorIlegivel.
+Moeda MoedaDaCelula(const QVariant& celula);
+// True when the cell, as text, is blank after trimming.
+bool CelulaVazia(const QVariant& celula);
+// Characters 7 to 10 of a date cell's text: the year of a date typed as dd/mm/yyyy. The date
+// checks of the registers read it alone, so "01/02/12" has the year "12".
+QString AnoDaCelula(const QVariant& celula);
+
+// KeyPress of a date cell typed as dd/mm/yyyy: Backspace passes; any other key drops the
+// apostrophe and all but digits, minus, Enter and Delete (TeclaNumero), and when the cell's text
+// has 2 or 5 characters "/" is appended first (IncluiBarraData), even if the key is then dropped.
+void TeclaDataNaGrade(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
+
+// KeyPress of a register grid: Backspace passes; the apostrophe is dropped everywhere; the date
+// columns take the date aid (TeclaDataNaGrade) and the money column the money keys (TeclaValor).
+void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
+                         int colunaMoeda = 0);
+// BeforeCellEdit of an identifying column: it can be typed on the new-row line only.
+void EditavelSoNaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, int coluna);
+
+class RegistroEmAbas : public JanelaEntrada {
+    Q_OBJECT
+public:
+    QTabWidget* SSTab1 = nullptr;
+
+    int niveis() const { return int(niveis_.size()); }
+    GradeTabela& nivel(int i) const { return *niveis_.at(size_t(i)); }
+
+    // "&Gravar" and "E&xcluir": the grid of the visible tab commits its pending row / deletes
+    // its selected rows.
+    void Gravar();
+    void Excluir();
+
+    // The condition of the check box of earlier bimesters on a bimester column, "col = ?"
+    // unticked, "col <= ?" ticked (six-character texts compare as the bimesters do), and the
+    // value it binds: the window's bimester.
+    QString filtroBimestre(const QString& coluna = QStringLiteral("BimReferencia")) const;
+    plataforma::db::Valor bimestre() const;
+    bool bimestresAnteriores() const;
+
+protected:
+    explicit RegistroEmAbas(QWidget* pai = nullptr);
+
+    // A new level on a new tab of SSTab1: its grid (named), stored through `vinculo`, and above
+    // it `rotulo` when given.
+    GradeTabela& acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
+                                 const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo = nullptr);
+    // The page layout of a level: the window may put widgets above or below the grid.
+    QVBoxLayout* paginaDe(int nivel) const;
+    // A label named as the Part names it, for a level's page.
+    QLabel* criaRotulo(const char* nome, const QString& texto);
+    // The check box of earlier bimesters, at the top of the first tab; `aoClicar` runs on each click.
+    QCheckBox* caixaBimestres(const char* nome, const QString& legenda, std::function<void()> aoClicar);
+    // A double-click on the level's grid selects tab `aba` (the tab switch then runs).
+    void abreAbaAoDuploClique(int nivel, int aba);
+    // cmdgravar, cmdExcluir, cmdFechar and cmdAjuda (help at `contextoAjuda`) below the tabs.
+    void criaBotoes(int contextoAjuda);
+
+    // The tab switch: runs whenever the visible tab changes, by the user or by code.
+    virtual void aoMudarAba(int aba) = 0;
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool gravaPendentesDoFundo();
+
+    std::vector<std::unique_ptr<GradeTabela>> niveis_;
+    QList<QVBoxLayout*> paginas_;
+    QCheckBox* caixaBimestres_ = nullptr;
+    bool fechando_ = false;
+};
+
+// The colour legend of a register's first tab: a swatch (a square label of that colour, named)
+// beside each text (a label, named), in one row.
+struct ItemLegenda {
+    const char* nomeAmostra;
+    unsigned cor;          // BGR, as the Parts give colours (&HE0E0E0)
+    const char* nomeTexto;
+    QString texto;
+};
+QWidget* LegendaCores(QWidget* pai, std::initializer_list<ItemLegenda> itens);
