@@ -200,7 +200,7 @@ TEST_F(MotorLinhas, LinhaDeOutroBimestrePintadaERecusadaComOuSemAsRegrasDaJanela
 
 TEST_F(MotorLinhas, OrdemDasVerificacoesDecideQualCaixaAparece)
 {
-    const QString moeda = caixaDaMoeda("abc");
+    const QString moeda = caixaDaMoeda("1,2,3");
     struct Caso {
         GradeTabela::Ordem ordem;
         bool regraRecusa;
@@ -229,8 +229,11 @@ TEST_F(MotorLinhas, OrdemDasVerificacoesDecideQualCaixaAparece)
         d.clicar(-1, ColNumero);
         d.digitar("N-5");
         d.tab();
+        // The amount the new row shows is erased first, as a user pasting over it does.
+        const int mostrados = int(d.textoExibido(-1, ColValor).size());
         d.f2();
-        d.colar("abc");
+        for (int i = 0; i < mostrados; ++i) d.tecla(Qt::Key_Backspace);
+        d.colar("1,2,3");
         d.tab();
         EXPECT_FALSE(j.grade->gravarLinhaPendente());
         EXPECT_EQ(dialogos.textos(), c.caixas);

@@ -33,14 +33,18 @@ bool soLeitura(const QString& relativo)
 }
 
 // The template copied once per test binary, into a folder that lives as long as the process:
-// each test's folder is made from it, without going back to the template.
+// each test's folder is made from it, without going back to the template. The template is
+// checked every time, and another template (a test may point the variable elsewhere) is copied
+// afresh.
 const QString& mestre()
 {
     static std::unique_ptr<QTemporaryDir> dir;
     static QString caminho;
-    if (dir) return caminho;
+    static QString copiado;
     const QString origem = ProgramaTemporario::modelo();
+    if (dir && origem == copiado) return caminho;
     dir = std::make_unique<QTemporaryDir>();
+    copiado.clear();
     if (!dir->isValid()) falha(QStringLiteral("não foi possível criar a pasta temporária: %1").arg(dir->errorString()));
     caminho = dir->path();
     const QDir raiz(origem);
@@ -55,6 +59,7 @@ const QString& mestre()
             copia(info.filePath(), destino);
         }
     }
+    copiado = origem;
     return caminho;
 }
 

@@ -43,7 +43,7 @@ QString insercao(const QString& tabela, const QStringList& colunas)
 
 // Copies the rows of `filho` that hang from the parent ids of `novos` (old id -> new id).
 void copiaFilhos(const Banco& banco, const CopiaDeBimestre::Filho& filho, const QList<std::pair<qint64, qint64>>& novos,
-                 const QString& para)
+                 const QString& para, qint64 id)
 {
     QStringList destino = filho.colunas;
     destino.prepend(filho.colunaPai);
@@ -53,7 +53,6 @@ void copiaFilhos(const Banco& banco, const CopiaDeBimestre::Filho& filho, const 
     const QString leitura = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
                                 .arg(lista(filho.colunas), nome(filho.tabela), nome(filho.colunaPai),
                                      filho.chave.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + nome(filho.chave));
-    qint64 id = filho.chave.isEmpty() ? 0 : proximoId(banco, filho.tabela, filho.chave);
     for (const auto& [antigo, novo] : novos) {
         for (auto rs = banco.consulta(leitura, {antigo}); !rs.eof(); rs.proximo()) {
             QList<Valor> v;
@@ -78,6 +77,12 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
 {
     const QString tabela = nome(copia.tabela), bim = nome(copia.colunaBimestre);
     plataforma::db::Transacao t(banco);
+    // The copies are numbered after the largest id the table has held before the target's rows
+    // go: an id of a replaced row is never given again, so nothing that still names it (a
+    // printed list, an export) can be taken for the copy.
+    qint64 id = copia.chave.isEmpty() ? 0 : proximoId(banco, tabela, copia.chave);
+    QList<qint64> idsFilhos;
+    for (const auto& f : copia.filhos) idsFilhos << (f.chave.isEmpty() ? 0 : proximoId(banco, f.tabela, f.chave));
     if (!copia.chave.isEmpty())
         for (const auto& f : copia.filhos)
             banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %3 FROM %4 WHERE %5 = ?)")
@@ -95,7 +100,6 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
         destino.prepend(bim);
         destino.prepend(copia.chave);
         const QString insere = insercao(tabela, destino);
-        qint64 id = proximoId(banco, tabela, copia.chave);
         QList<std::pair<qint64, qint64>> novos;   // old id -> new id, in the order of the old ids
         for (auto rs = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
                                           .arg(nome(copia.chave), lista(copia.colunas), tabela, bim),
@@ -106,7 +110,7 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
             banco.executa(insere, v);
             novos.append({rs.campo(0).paraInteiro(), id++});
         }
-        for (const auto& f : copia.filhos) copiaFilhos(banco, f, novos, para);
+        for (qsizetype i = 0; i < copia.filhos.size(); ++i) copiaFilhos(banco, copia.filhos[i], novos, para, idsFilhos[i]);
         copiadas = int(novos.size());
     }
     t.confirma();

@@ -9,7 +9,7 @@
 //     if (de.isEmpty()) { /* nothing to copy: the form says so */ }
 //     comum::CopiaLinhasDoBimestre(banco, copia, de, bim);   // the bimester's rows are replaced
 //
-// With an id column the copies are numbered afresh (the table's largest id plus one, row by row)
+// With an id column the copies are numbered afresh (after the largest id the table holds before the copy, row by row)
 // and each child table's rows of a copied row are copied too, pointing at the new id:
 //
 //     comum::CopiaDeBimestre obras{"tabObras", {"Descricao", "Valor"}, "idObra"};
