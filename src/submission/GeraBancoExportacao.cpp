@@ -144,7 +144,6 @@ void GeracaoSubmissao::copiaDados(const QString& tipoMenu)
 
 void GeracaoSubmissao::GeraBancoExportacao()
 {
-    const auto& e = estado();
     plataforma::ui::Ampulheta ampulheta;
     try {
         const PerfilOrgao perfil = PerfilOrgao::atual();
