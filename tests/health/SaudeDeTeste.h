@@ -2,12 +2,12 @@
 // A body with an open bimester for the health statement windows, and reading back what they
 // stored. Money is written and read as pt-BR text so that the cases read as amounts.
 #include "platform/base/Moeda.h"
-#include "support/OrgaoDeTeste.h"
+#include "support/JanelaDeTeste.h"
 
 #include <QApplication>
 #include <QWidget>
 
-class SaudeDeTeste : public OrgaoDeTeste {
+class SaudeDeTeste : public JanelaDeTeste {
 protected:
     // A fresh body database each time, so a case may open several bodies or bimesters one after
     // another (the same body again too).
@@ -18,22 +18,12 @@ protected:
         abreBimestre(codigoOrgao, bimestre, QStringLiteral("SAU%1").arg(++aberturas_));
     }
 
-    static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
-
     // The bimester's rows of tabAnexo12Movimento: Campo and the columns asked, joined by "|".
     static QStringList gravadas(const char* colunas, const QString& bim)
     {
         return linhas(QStringLiteral("SELECT Campo, %1 FROM tabAnexo12Movimento WHERE BimReferencia = ? ORDER BY Campo")
                           .arg(QLatin1String(colunas)),
                       {bim});
-    }
-
-    // The window in front, as a user has it: focus moves and keys reach its controls.
-    static void mostra(QWidget& w)
-    {
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
     }
 
 private:

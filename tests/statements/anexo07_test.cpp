@@ -39,12 +39,6 @@ protected:
                                      "FROM tabAnexo07Movimento WHERE BimReferencia = ? ORDER BY Codigo_Poder, Seq"),
                       {QString::fromLatin1(bim)});
     }
-    static void mostra(frmAnexo07& f)
-    {
-        f.show();
-        f.activateWindow();
-        QApplication::setActiveWindow(&f);
-    }
     // Types a row on the grid's new-row line: the body's name and then amounts from column 4 on.
     static void digitaLinha(GradeNaoVinculada* grade, const QString& orgao, const QStringList& valores = {})
     {
