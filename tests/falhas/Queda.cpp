@@ -104,6 +104,7 @@ QString nome(Operacao op)
     case Operacao::ImportaConfiguracao: return QStringLiteral("importaconfiguracao");
     case Operacao::ImportaVeiculos: return QStringLiteral("importaveiculos");
     case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
+    case Operacao::CopiaContas: return QStringLiteral("copiacontas");
     }
     return {};
 }
@@ -272,6 +273,16 @@ void prepara(Operacao op, const QString& execucao)
         // The body: a cession of 2011 that the carry-over removes.
         Banco::abre(bancoDoOrgao(execucao))
             .executa(QStringLiteral("INSERT INTO tabAnexo28Cessao (idCessao, BimReferencia) VALUES (9, '201105')"));
+    }
+    if (op == Operacao::CopiaContas) {
+        // Bank accounts of 201202 to carry over and of 201203 (the open bimester) to replace.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int i = 1; i <= 120; ++i)
+            b.executa(QStringLiteral("INSERT INTO tabAnexo26Extratos VALUES (?, ?, '237', ?, ?, 'Movimento', 'Prefeitura')"),
+                      {qint64(i), QString::fromLatin1(i <= 100 ? "201202" : "201203"), QStringLiteral("A%1").arg(i),
+                       QStringLiteral("C%1").arg(i)});
+        t.confirma();
     }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.

@@ -17,7 +17,7 @@ namespace queda {
 // CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas
 };
 QString nome(Operacao op);
 

@@ -14,6 +14,7 @@
 #include "annexes/summary/frmAnexo22a.h"
 #include "annexes/summary/frmAnexo22b.h"
 #include "annexes/vehicles/frmAnexo28.h"
+#include "annexes/transfers/frmAnexo26.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
@@ -67,7 +68,7 @@ Operacao operacaoPorNome(const QString& n)
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
-                        Operacao::CopiaFrota})
+                        Operacao::CopiaFrota, Operacao::CopiaContas})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -177,6 +178,14 @@ TEST_F(Filho, DISABLED_Executa)
     case Operacao::Definicoes:
         // Opening the body (above) is the whole operation: it repairs and updates definitions.
         break;
+    case Operacao::CopiaContas: {
+        frmAnexo26 j;
+        j.show();
+        dialogos.sim();
+        clica(j.cmdImportar);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação realizada com Sucesso."));
+        break;
+    }
     case Operacao::Assistente: {
         e.PrimeiraExecucao = true;
         frmAssistentePag3 j;
@@ -473,6 +482,19 @@ TEST_F(Varredura, CopiaDaFrotaDoBimestreAnterior)
     const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
     ASSERT_NE(antigo, novo);
     varre(Operacao::CopiaFrota, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+// The bank accounts' import replaces the open bimester's accounts by the earlier bimester's:
+// killed anywhere, the bimester holds its old accounts or the whole copy.
+TEST_F(Varredura, CopiaDasContasDoBimestreAnterior)
+{
+    const Sweep s = prepara(Operacao::CopiaContas);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::CopiaContas, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });

@@ -9,6 +9,7 @@
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
 #include "annexes/summary/JanelasResumo.h"
+#include "annexes/transfers/JanelasTransferencias.h"
 #include "annexes/vehicles/JanelasFrota.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
@@ -31,4 +32,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasFolha();
     RegistraJanelasFrota();
     RegistraJanelasResumo();
+    RegistraJanelasTransferencias();
 }

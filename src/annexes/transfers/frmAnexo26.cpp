@@ -1,0 +1,240 @@
+#include "frmAnexo26.h"
+
+#include "annexes/comum/CopiaBimestre.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+#include "registries/BuscasLocaliza.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using Campo = MatrizLinhas::Campo;
+using plataforma::db::Valor;
+
+namespace {
+const QString AvisoPagamentos = QStringLiteral("Existem pagamentos do Anexo 14 vinculados a esta conta corrente.");
+
+// The accounts that the import copies, every column but the key and the bimester, unchanged.
+comum::CopiaDeBimestre CopiaDasContas()
+{
+    comum::CopiaDeBimestre copia;
+    copia.tabela = QStringLiteral("tabAnexo26Extratos");
+    copia.colunas = {QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta_Corrente"),
+                     QStringLiteral("Descricao_Conta"), QStringLiteral("Titular_Conta")};
+    copia.chave = QStringLiteral("idConta");
+    return copia;
+}
+}  // namespace
+
+frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo26", QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"));
+    GridAnexo = criaGrade("GridAnexo");
+    cmdImportar = botao("cmdImportar", "Importar do Bimestre Anterior", [this] { Importar(); });
+    cmdGravar = botaoGravar(GridAnexo, "cmdGravar");
+    cmdExcluir = botaoExcluir(GridAnexo);
+    cmdAjuda = botaoAjuda(10026);
+    cmdFechar = botaoFechar();
+    Label1 = new QLabel(QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no arquivo de importação para o anexo 14."),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdImportar, cmdGravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    resize(1000, 480);
+
+    // Bank, agency and account are fixed once the row is stored (the update writes the
+    // description and the holder only), so a row whose bank code has no row in Bancos, shown
+    // with an empty bank cell, keeps its code. Texts are stored as typed, apostrophes included.
+    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo26Extratos"),
+                          {{ColChave, QStringLiteral("idConta")},
+                           CampoTabela(ColBimestre, QStringLiteral("BimReferencia"),
+                                       [this] { return Valor(contexto().BimReferencia); })
+                               .soNaInclusao(),
+                           CampoTabela(ColBanco, QStringLiteral("Banco")).com(transforma::esquerda(3)).soNaInclusao(),
+                           CampoTabela(ColAgencia, QStringLiteral("Agencia")).soNaInclusao(),
+                           CampoTabela(ColConta, QStringLiteral("Conta_Corrente")).soNaInclusao(),
+                           {ColDescricao, QStringLiteral("Descricao_Conta")},
+                           {ColTitular, QStringLiteral("Titular_Conta")}});
+    vinculo.mantemApostrofos();
+    vinculo.numera(QStringLiteral("idConta"));
+    contas_ = std::make_unique<GradeTabela>(
+        GridAnexo, std::move(vinculo),
+        QList{Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
+        TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
+                    QStringLiteral("Erro na Exclusão."), QStringLiteral("Erro na Exibição dos Dados"),
+                    QStringLiteral("Erro na Exibição dos Dados")});
+    ligaEventos();
+    carrega([this] {
+        FormataGrids(this);
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+void frmAnexo26::FormataGrid()
+{
+    try {
+        DefineColunas(GridAnexo, {
+            Colunas::texto(QString(), 0).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao(),
+            Colunas::texto(QStringLiteral("Agência"), 1200, 50),
+            Colunas::texto(QStringLiteral("Conta Corrente"), 1200, 50),
+            Colunas::texto(QStringLiteral("Descrição da Conta"), 3000, 255),
+            Colunas::texto(QStringLiteral("Titular da Conta"), 3000, 255),
+        });
+        contas_->linhas.limpa();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo26::PreencheGrid()
+{
+    // The bank cell joins code and name with the null-propagating "||": an account whose code
+    // has no row in Bancos shows an empty bank cell. Accounts of one bank in the order entered.
+    contas_->carrega(QStringLiteral("SELECT e.idConta, e.BimReferencia, e.Banco || '-' || b.Banco, e.Agencia, "
+                                    "e.Conta_Corrente, e.Descricao_Conta, e.Titular_Conta FROM tabAnexo26Extratos e "
+                                    "LEFT JOIN Bancos b ON e.Banco = b.CodFebraban WHERE e.BimReferencia = ? "
+                                    "ORDER BY e.Banco, e.idConta"),
+                     {contexto().BimReferencia});
+}
+
+bool frmAnexo26::ExisteConta() const
+{
+    plataforma::ui::Ampulheta a;
+    auto* g = GridAnexo;
+    return !contexto()
+                .BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE BimReferencia = ? AND Banco = ? "
+                                         "AND Agencia = ? AND Conta_Corrente = ?"),
+                          {contexto().BimReferencia, TextoCampo(g->valor(ColBanco)).left(3).trimmed(),
+                           TextoCampo(g->valor(ColAgencia)), TextoCampo(g->valor(ColConta))})
+                .eof();
+}
+
+void frmAnexo26::ligaEventos()
+{
+    auto* g = GridAnexo;
+    contas_->teclas = BloqueiaApostrofo;
+    contas_->regraLinha = [this, g](bool& cancelar) {
+        // A stored row keeps its bank code even when its bank cell shows nothing (a code
+        // missing from Bancos), so only a new row needs a bank.
+        const bool nova = g->linha() == -1;
+        if (FaltaPreencherCelulas(g, nova ? ColBanco : ColAgencia, ColTitular)) {
+            cancelar = true;
+            return;
+        }
+        if (!nova) return;
+        try {
+            if (!ExisteConta()) return;
+            Mensagem(QStringLiteral("Conta Corrente,Agência  e Banco Já Cadastrados no Bimestre Corrente."));
+        } catch (const std::exception& ex) {
+            // A duplicate test that cannot run lets nothing through.
+            MensagemErro(QStringLiteral("Erro ao Verificar Chave."), ex);
+        }
+        cancelar = true;
+    };
+    g->BeforeCellEdit = [g](int coluna, bool&) {
+        if (coluna < ColBanco || coluna > ColConta) return;
+        const bool nova = g->linha() == -1;
+        g->setEdicaoColuna(coluna, nova ? plataforma::ui::TipoEdicao::Texto : plataforma::ui::TipoEdicao::Nenhuma);
+        if (coluna == ColBanco) g->setBotaoColuna(ColBanco, nova);
+    };
+    g->CellEdited = [this](int coluna) {
+        if (coluna == ColBanco) bancoEditado();
+    };
+    g->CellButtonClick = [this](int coluna) {
+        if (coluna == ColBanco) escolheBanco();
+    };
+    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluir(cancelar); };
+}
+
+void frmAnexo26::antesDeExcluir(bool& cancelar)
+{
+    ConfirmaExclusaoDaLinha(cancelar);
+    if (cancelar) return;
+    // An account a payment points to stays: its payments would lose it.
+    try {
+        if (contexto()
+                .BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
+                          {Valor(contas_->chaveAtual(ColChave))})
+                .eof())
+            return;
+        Mensagem(AvisoPagamentos);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
+    }
+    cancelar = true;
+}
+
+void frmAnexo26::bancoEditado()
+{
+    auto* g = GridAnexo;
+    const QString texto = TextoCampo(g->valor(ColBanco));
+    if (g->linha() != -1 || texto.trimmed().isEmpty()) return;
+    plataforma::ui::Ampulheta a;
+    try {
+        auto rs = contexto().BancoOrgao.consulta(
+            QStringLiteral("SELECT CodFebraban || '-' || Banco FROM Bancos WHERE CodFebraban = ?"), {texto.left(3).trimmed()});
+        if (!rs.eof()) {
+            g->setValor(ColBanco, rs.campo(0).paraTexto());
+            return;
+        }
+        Mensagem(QStringLiteral("Código do banco Inválido."));
+        g->setValor(ColBanco, QString());
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro verificar dados da Célula."), ex);
+    }
+}
+
+void frmAnexo26::escolheBanco()
+{
+    AlvoGrade alvo(GridAnexo);
+    bancos busca(this);
+    busca.alvo = &alvo;
+    busca.exec();
+}
+
+void frmAnexo26::Importar()
+{
+    const auto& banco = contexto().BancoOrgao;
+    const QString bim = contexto().BimReferencia;
+    const auto copia = CopiaDasContas();
+    try {
+        const QString de = comum::UltimoBimestreComLinhas(banco, copia, bim);
+        if (de.isEmpty()) {
+            Mensagem(QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior."));
+            return;
+        }
+        if (GridAnexo->itemCount() > 0 &&
+            !plataforma::servicos().dialogos().pergunta(
+                QStringLiteral("Todas as atuais Contas Correntes serão substituidas pelas do Bimestre Anterior.\rDeseja Continuar ?"),
+                QStringLiteral("Atenção")))
+            return;
+        // The copies take new keys: payments pointing to the accounts they replace would lose
+        // them, so such accounts keep the bimester as it is.
+        if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos p JOIN tabAnexo26Extratos e "
+                                           "ON e.idConta = p.idContaCorrente WHERE e.BimReferencia = ?"),
+                            {bim})
+                 .eof()) {
+            Mensagem(AvisoPagamentos);
+            return;
+        }
+        plataforma::ui::Ampulheta a;
+        comum::CopiaLinhasDoBimestre(banco, copia, de, bim);
+        GridAnexo->setItemCount(0);
+        PreencheGrid();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), ex);
+        return;
+    }
+    Mensagem(QStringLiteral("Importação realizada com Sucesso."));
+}
