@@ -187,7 +187,11 @@ Valor VinculoTabela::converte(const CampoTabela& campo, const Celulas& celulas) 
     const QVariant v = campo.transforma ? campo.transforma(celulas(campo.coluna), celulas) : celulas(campo.coluna);
     const QString texto = TextoCampo(v);
     switch (tipo(campo)) {
-    case Tipo::Moeda: return LeValorOuFalha(v);
+    case Tipo::Moeda:
+        // A column's own rule that gives no value at all stores Null (an optional amount left
+        // empty); an empty cell without a rule is an amount of 0.
+        if (campo.transforma && !v.isValid()) return Valor();
+        return LeValorOuFalha(v);
     case Tipo::Data: {
         if (v.typeId() == QMetaType::QDate) return v.toDate();
         if (texto.trimmed().isEmpty()) return Valor();

@@ -1,0 +1,295 @@
+// The window of Anexo 25 and its grants grid GridAnexo over tabAnexo25Movimento. A grant's
+// process number is fixed once saved (its accounting rows carry a copy of it); the CPF is kept
+// as its 11 digits and shown in its mask; legal basis and commitment must exist.
+#include "frmAnexo25.h"
+
+#include "CelulasTransferencias.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "core/Validacoes.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+#include "registries/BuscasLocaliza.h"
+#include "registries/frmConsultaGeral.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Campo = MatrizLinhas::Campo;
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+using transferencias::textoAparado;
+
+namespace {
+// The CPF's digits from the cell: a masked CPF (14 characters) gives its 11 digits, anything
+// else nothing.
+QString CpfDaCelula(const QVariant& celula) { return FormataCpfCnpj(TextoCampo(celula).trimmed(), false); }
+}  // namespace
+
+frmAnexo25::frmAnexo25(QWidget* pai) : RegistroEmAbas(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo25", QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"));
+    lblSuprimento = criaRotulo("lblSuprimento", QStringLiteral("Processo : "));
+    auto& c = acrescentaNivel(QStringLiteral("Concessão de Adiantamentos"), "GridAnexo", vinculoConcessoes(),
+                              {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+                               Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Moeda},
+                              {QStringLiteral("Erro na Atualização."), QStringLiteral("Erro na Exibição dos Dados do Grid Anexo"),
+                               QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"),
+                               QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"),
+                               QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados")});
+    auto& p = acrescentaNivel(QStringLiteral("Aplicação/Prestação de Contas"), "GridPrestacoes", vinculoPrestacoes(),
+                              {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Data, Campo::Inteiro, Campo::Data,
+                               Campo::Moeda, Campo::Moeda, Campo::Data, Campo::Data},
+                              {QStringLiteral("Erro na Exibição dos Dados"),
+                               QStringLiteral("Erro na Exibição dos Dados do Grid de Prestações"),
+                               QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de Dados"),
+                               QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de Dados"),
+                               QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados")},
+                              lblSuprimento);
+    GridAnexo = c.grade();
+    GridPrestacoes = p.grade();
+
+    chkBimAnteriores = caixaBimestres("chkBimAnteriores", QStringLiteral("Selecionar Concessões de Bimestres Anteriores"),
+                                      [this] { PreencheGrid(); });
+    paginaDe(AbaConcessoes)
+        ->addWidget(LegendaCores(this, {{"Label1", 0xE0E0E0, "Label2", QStringLiteral("Concessões de Bimestres Anteriores")},
+                                        {"Label3", 0xFFFFFF, "Label4", QStringLiteral("Concessões do Bimestre")}}));
+    abreAbaAoDuploClique(AbaConcessoes, AbaPrestacoes);
+    criaBotoes(10025);
+    cmdgravar->setObjectName(QStringLiteral("cmdGravar"));
+    resize(1100, 520);
+
+    ligaConcessoes();
+    ligaPrestacoes();
+    carrega([this] {
+        for (auto* g : {GridAnexo, GridPrestacoes}) DefineEstilos(g, {"Cinza", "BimAnterior"});
+        SSTab1->setCurrentIndex(AbaConcessoes);
+        FormataGrids(this);
+        FormataGridPrestacoes();
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+void frmAnexo25::aoFechar() { estado().ChaveSelecionada.clear(); }
+
+void frmAnexo25::aoMudarAba(int aba)
+{
+    if (aba == AbaConcessoes) {
+        prestacoes().esvazia();
+        return;
+    }
+    const qint64 concessao = concessoes().chaveAtual(CChave);
+    if (concessao == 0) return;
+    lblSuprimento->setText(QStringLiteral("Nº do Processo : ") + concessoes().textoAtual(CProcesso) +
+                           QStringLiteral(" - Beneficiado : ") + concessoes().textoAtual(CUnidade));
+    // Every accounting row of the grant, whatever the bimester it was recorded in.
+    prestacoes().carrega(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
+                                        "date(DataEntrega, '+' || dataprazo || ' days') AS DataLimite, valor, "
+                                        "saldoNaoAplicado, dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
+                                        "WHERE idMovimento = ? ORDER BY idPrestacao"),
+                         {concessao});
+}
+
+VinculoTabela frmAnexo25::vinculoConcessoes() const
+{
+    const auto aparado = transferencias::aparado;
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo25Movimento"),
+                    {{CChave, QStringLiteral("idMovimento")},
+                     CampoTabela(CProcesso, QStringLiteral("NumeroProcesso")).com(aparado).soNaInclusao(),
+                     CampoTabela(CBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     CampoTabela(CUnidade, QStringLiteral("OrgaoBeneficiado")).com(aparado),
+                     CampoTabela(CObjeto, QStringLiteral("ObjetoSolicitacao")).com(aparado),
+                     CampoTabela(CFundamento, QStringLiteral("FundamentoLegal"))
+                         .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return TextoCampo(c).trimmed().left(2); }),
+                     CampoTabela(CNome, QStringLiteral("Nome")).com(aparado),
+                     CampoTabela(CCpf, QStringLiteral("CPF")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
+                         return CpfDaCelula(c);
+                     }),
+                     CampoTabela(CMatricula, QStringLiteral("Matricula")).com(aparado),
+                     CampoTabela(CFuncao, QStringLiteral("Funcao")).com(aparado),
+                     {CData, QStringLiteral("DataConcessao")},
+                     CampoTabela(CEmpenho, QStringLiteral("NumeroEmpenho")).com(aparado),
+                     {CValor, QStringLiteral("ValorSuprimento")}});
+    v.numera(QStringLiteral("idMovimento"));
+    return v;
+}
+
+void frmAnexo25::FormataGrid()
+{
+    try {
+        DefineColunas(GridAnexo, {
+            Colunas::texto(QStringLiteral("idMovimento"), 0).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
+            Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Unidade Beneficiada"), 2000, 50),
+            Colunas::texto(QStringLiteral("Objeto Solicitação"), 2000, 50),
+            Colunas::texto(QStringLiteral("Fundamento Legal"), 2000, 2).comBotao(),
+            Colunas::texto(QStringLiteral("Nome do Suprido"), 3000, 50),
+            Colunas::texto(QStringLiteral("CPF do Suprido"), 2000, 11),
+            Colunas::texto(QStringLiteral("Matrícula do Suprido"), 2000, 20),
+            Colunas::texto(QStringLiteral("Função do Suprido"), 2000, 40),
+            Colunas::data(QStringLiteral("Data Concessão"), 1500),
+            Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).comBotao(),
+            Colunas::moeda(QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14).comPadrao(QVariant()),
+        });
+        concessoes().linhas.limpa();
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo25::PreencheGrid()
+{
+    // Inner join: a grant whose legal basis has no row in the catalogue is not listed.
+    concessoes().carrega(QStringLiteral("SELECT m.idMovimento, m.NumeroProcesso, m.BimReferencia, m.OrgaoBeneficiado, "
+                                        "m.ObjetoSolicitacao, b.Codigo || '-' || b.Descricao AS Fundamento, m.Nome, m.CPF, "
+                                        "m.Matricula, m.Funcao, m.DataConcessao, m.NumeroEmpenho, m.ValorSuprimento "
+                                        "FROM tabAnexo25Movimento m INNER JOIN tabAnexo25BaseLegal b "
+                                        "ON m.FundamentoLegal = b.Codigo WHERE ") +
+                             filtroBimestre(QStringLiteral("m.BimReferencia")) + QStringLiteral(" ORDER BY m.idMovimento"),
+                         {bimestre()});
+}
+
+void frmAnexo25::ligaConcessoes()
+{
+    auto& nivel = concessoes();
+    auto* g = GridAnexo;
+    // Painted grey only: the refusal is the row check's, which also discards the changes.
+    transferencias::pintaOutrosBimestres(nivel, CBimestre - 1);
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {CData}, CValor); };
+    nivel.regraLinha = [this](bool& cancelar) { verificaConcessao(cancelar); };
+    // The array keeps the CPF as its digits; the row shows it in its mask.
+    nivel.aoLer = [](int, BufferLinha& b) { b.setValor(CCpf, FormataCpfCnpj(TextoCampo(b.valor(CCpf)), true)); };
+    nivel.aposGravar = [](BufferLinha& b) { b.setValor(CCpf, CpfDaCelula(b.valor(CCpf))); };
+    g->BeforeCellEdit = [g](int coluna, bool&) {
+        if (coluna == CProcesso) EditavelSoNaLinhaNova(g, CProcesso);
+        if (coluna != CCpf) return;
+        const QString texto = TextoCampo(g->valor(CCpf));
+        if (!texto.trimmed().isEmpty() && !EhNumerico(texto)) g->setValor(CCpf, FormataCpfCnpj(texto, false));
+    };
+    g->CellEdited = [this, g](int coluna) {
+        switch (coluna) {
+        case CCpf: cpfEditado(); break;
+        case CData: transferencias::formataDataEditada(g, CData); break;
+        case CValor: {
+            const QString texto = TextoCampo(g->valor(CValor));
+            if (!texto.trimmed().isEmpty()) g->setValor(CValor, FormataValor(texto));
+            break;
+        }
+        default: break;
+        }
+    };
+    g->CellButtonClick = [this](int coluna) {
+        try {
+            if (coluna == CFundamento) escolheFundamento();
+            if (coluna == CEmpenho) escolheEmpenho();
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
+        }
+    };
+    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluirConcessao(cancelar); };
+}
+
+void frmAnexo25::verificaConcessao(bool& cancelar)
+{
+    auto* g = GridAnexo;
+    // The row goes back to what it was, as Escape would.
+    const auto descarta = [&] {
+        cancelar = true;
+        g->cancelarLinhaPendente();
+    };
+    try {
+        if (g->linha() != -1 && TextoCampo(g->valor(CBimestre)) != contexto().BimReferencia) {
+            Mensagem(QStringLiteral("Concessão Não Pode Ser Modificada,Pertence a Outro Bimestre"));
+            return descarta();
+        }
+        const auto t = [g](int c) { return textoAparado(g, c); };
+        if (!ValidaConcessao(t(CProcesso), t(CUnidade), t(CObjeto), t(CFundamento), t(CNome), CpfDaCelula(g->valor(CCpf)),
+                             t(CData), t(CEmpenho), t(CValor))) {
+            // A check that failed with an error showed its own box and leaves no text.
+            if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
+            cancelar = true;
+            return;
+        }
+        const auto& banco = contexto().BancoOrgao;
+        QString faltas;
+        if (banco.consulta(QStringLiteral("SELECT Codigo FROM tabAnexo25BaseLegal WHERE Codigo = ?"), {t(CFundamento).left(2)})
+                .eof())
+            faltas += QStringLiteral("*Fundamento Legal Não Cadastrado.\r");
+        // A commitment of any bimester.
+        if (banco.consulta(QStringLiteral("SELECT NumeroEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ?"),
+                           {t(CEmpenho)})
+                .eof())
+            faltas += QStringLiteral("*Empenho Não Cadastro no Anexo 14.\r");
+        estado().MensagemValidacao = faltas;
+        if (faltas.isEmpty()) return;
+        Mensagem(faltas);
+        descarta();
+    } catch (const std::exception& ex) {
+        // A check that cannot run lets nothing through.
+        MensagemErro(QStringLiteral("Erro ao Verificar Dados."), ex);
+        cancelar = true;
+    }
+}
+
+void frmAnexo25::cpfEditado()
+{
+    auto* g = GridAnexo;
+    const QString texto = TextoCampo(g->valor(CCpf));
+    if (texto.trimmed().isEmpty() || !EhNumerico(texto)) return;
+    if (ValidaCPF(texto)) {
+        g->setValor(CCpf, FormataCpfCnpj(texto, true));
+        return;
+    }
+    Mensagem(QStringLiteral("Informe o CPF Correto."));
+    g->setFocus();
+    g->setValor(CCpf, QString());
+}
+
+void frmAnexo25::escolheFundamento()
+{
+    frmConsultaGeral consulta(this);
+    consulta.tabela = QStringLiteral("tabAnexo25BaseLegal");
+    consulta.exec();
+    if (!consulta.selecionado.isEmpty()) GridAnexo->setValor(CFundamento, consulta.selecionado);
+}
+
+void frmAnexo25::escolheEmpenho()
+{
+    AlvoGrade alvo(GridAnexo);
+    frmLocalizaEmpenho busca(this);
+    busca.anexo = 25;
+    busca.alvo = &alvo;
+    busca.exec();
+}
+
+void frmAnexo25::antesDeExcluirConcessao(bool& cancelar)
+{
+    try {
+        // Accounting rows of any bimester keep the grant.
+        if (!contexto()
+                 .BancoOrgao
+                 .consulta(QStringLiteral("SELECT idPrestacao FROM tabAnexo25PrestacaoContas WHERE idMovimento = ?"),
+                           {Valor(concessoes().chaveAtual(CChave))})
+                 .eof()) {
+            Mensagem(QStringLiteral("Existem Prestações de Contas Referentes ao Registro."));
+            cancelar = true;
+            return;
+        }
+        ConfirmaExclusaoDaLinha(cancelar);
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro na Inclusão dados no Anexo"), ex);
+        cancelar = true;
+    }
+}
