@@ -23,7 +23,7 @@ namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
-    "frmAnexo21", "frmAnexo23",
+    "frmAnexo23",
     "frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34",
     "frmAnexo35", "frmAnexo36", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
