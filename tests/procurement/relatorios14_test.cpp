@@ -41,19 +41,6 @@ protected:
                 "(2, 3, '201202', 'AP-OLD', ?, NULL, 'OB-OLD')",
                 {reais("150,00"), reais("22,22")});
     }
-
-    QString imprime(const char* chave)
-    {
-        auto j = dialogo(QString::fromUtf8(chave));
-        pede(*j, QStringLiteral("04/2012"));
-        EXPECT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
-        return impressao.texto();
-    }
-    static void confere(const QString& t, std::initializer_list<const char*> esperados, std::initializer_list<const char*> ausentes)
-    {
-        for (const char* e : esperados) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
-        for (const char* a : ausentes) EXPECT_FALSE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
-    }
 };
 
 TEST_F(RelatoriosAnexo14, EmpenhosDoBimestreComCredorMascaradoETotal)

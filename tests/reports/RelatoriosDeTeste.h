@@ -92,4 +92,19 @@ protected:
         escreve(j.txtCopias, copias);
         clica(j.cmdOk);
     }
+
+    // The annex report `chave` of bimester 04/2012 on screen, as the text of its PDF.
+    QString imprime(const char* chave)
+    {
+        auto j = dialogo(QString::fromUtf8(chave));
+        pede(*j, QStringLiteral("04/2012"));
+        EXPECT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        return impressao.texto();
+    }
+    // Every text of `esperados` is in the report's text and none of `ausentes`.
+    static void confere(const QString& t, std::initializer_list<const char*> esperados, std::initializer_list<const char*> ausentes)
+    {
+        for (const char* e : esperados) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+        for (const char* a : ausentes) EXPECT_FALSE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
+    }
 };

@@ -38,19 +38,6 @@ protected:
                 "(2, '201204', '341', '0001', '111', 'Sem banco', 'Fundo'),"
                 "(3, '201202', '237', '9999', 'OLD-1', 'Antiga', 'Antigo')");
     }
-
-    QString imprime(const char* chave)
-    {
-        auto j = dialogo(QString::fromUtf8(chave));
-        pede(*j, QStringLiteral("04/2012"));
-        EXPECT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
-        return impressao.texto();
-    }
-    static void confere(const QString& t, std::initializer_list<const char*> esperados, std::initializer_list<const char*> ausentes)
-    {
-        for (const char* e : esperados) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
-        for (const char* a : ausentes) EXPECT_FALSE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
-    }
 };
 
 TEST_F(RelatoriosTransferencias, CadaRelatorioImprimeSoOBimestre)

@@ -101,9 +101,7 @@ void frmAnexo21::ligaAditivos()
             return;
         }
         const auto t = [g](int c) { return TextoCampo(g->valor(c)); };
-        if (ValidaAditivo(t(ATermo), t(AObjetivo), t(AValor), t(AInicio), t(ATermino))) return;
-        if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
-        cancelar = true;
+        transferencias::recusaInvalida(ValidaAditivo(t(ATermo), t(AObjetivo), t(AValor), t(AInicio), t(ATermino)), cancelar);
     };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == ATermo) EditavelSoNaLinhaNova(g, ATermo);
@@ -181,9 +179,8 @@ void frmAnexo21::ligaExecucoes()
             cancelar = true;
             return;
         }
-        if (ValidaExecucao(TextoCampo(g->valor(EEntrega)), TextoCampo(g->valor(EExecutado)))) return;
-        if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
-        cancelar = true;
+        transferencias::recusaInvalida(ValidaExecucao(TextoCampo(g->valor(EEntrega)), TextoCampo(g->valor(EExecutado))),
+                                       cancelar);
     };
     g->CellEdited = [this, g](int coluna) {
         switch (coluna) {

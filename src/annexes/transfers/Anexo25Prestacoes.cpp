@@ -89,11 +89,9 @@ void frmAnexo25::ligaPrestacoes()
             return;
         }
         // The balance is not required; the money check after this one refuses one that is no amount.
-        if (ValidaPrestacao(textoAparado(g, PEntrega), textoAparado(g, PPrazo), textoAparado(g, PValor),
-                            textoAparado(g, PSaldo)))
-            return;
-        if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
-        cancelar = true;
+        transferencias::recusaInvalida(ValidaPrestacao(textoAparado(g, PEntrega), textoAparado(g, PPrazo),
+                                                       textoAparado(g, PValor), textoAparado(g, PSaldo)),
+                                       cancelar);
     };
     g->CellEdited = [this, g](int coluna) {
         switch (coluna) {

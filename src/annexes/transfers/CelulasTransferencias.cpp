@@ -1,6 +1,8 @@
 #include "CelulasTransferencias.h"
 
 #include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
 
 namespace transferencias {
 
@@ -15,6 +17,14 @@ QVariant moedaOuNulo(const QVariant& celula, const CelulasLinha&)
 QString textoAparado(const plataforma::ui::GradeNaoVinculada* grade, int coluna)
 {
     return TextoCampo(grade->valor(coluna)).trimmed();
+}
+
+bool recusaInvalida(bool valida, bool& cancelar)
+{
+    if (valida) return false;
+    if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
+    cancelar = true;
+    return true;
 }
 
 void pintaOutrosBimestres(GradeTabela& nivel, int campo)

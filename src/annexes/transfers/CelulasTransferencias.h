@@ -17,6 +17,11 @@ QVariant moedaOuNulo(const QVariant& celula, const CelulasLinha& linha);
 
 // The cell's text, trimmed.
 QString textoAparado(const plataforma::ui::GradeNaoVinculada* grade, int coluna);
+// After a record validation routine: a row it rejected shows why (MensagemValidacao; a routine
+// that failed with an error showed its own box and left no text) and is refused. True when
+// refused.
+bool recusaInvalida(bool valida, bool& cancelar);
+
 // Saved rows of another bimester (array field `campo`) drawn grey; the form's own row check
 // refuses their changes with its text.
 void pintaOutrosBimestres(GradeTabela& nivel, int campo);

@@ -211,11 +211,9 @@ void frmAnexo21::ligaConvenios()
     };
     nivel.regraLinha = [g](bool& cancelar) {
         const auto t = [g](int c) { return TextoCampo(g->valor(c)); };
-        if (ValidaConvenio(t(VProcesso), CnpjDaCelula(g->valor(VCnpj)), t(VNome), t(VObjeto), t(VFonte1), t(VValor1),
-                           t(VInicio), t(VTermino)))
-            return;
-        if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
-        cancelar = true;
+        transferencias::recusaInvalida(ValidaConvenio(t(VProcesso), CnpjDaCelula(g->valor(VCnpj)), t(VNome), t(VObjeto),
+                                                      t(VFonte1), t(VValor1), t(VInicio), t(VTermino)),
+                                       cancelar);
     };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == VProcesso) EditavelSoNaLinhaNova(g, VProcesso);

@@ -215,13 +215,10 @@ void frmAnexo25::verificaConcessao(bool& cancelar)
             return descarta();
         }
         const auto t = [g](int c) { return textoAparado(g, c); };
-        if (!ValidaConcessao(t(CProcesso), t(CUnidade), t(CObjeto), t(CFundamento), t(CNome), CpfDaCelula(g->valor(CCpf)),
-                             t(CData), t(CEmpenho), t(CValor))) {
-            // A check that failed with an error showed its own box and leaves no text.
-            if (!estado().MensagemValidacao.isEmpty()) Mensagem(estado().MensagemValidacao);
-            cancelar = true;
+        if (transferencias::recusaInvalida(ValidaConcessao(t(CProcesso), t(CUnidade), t(CObjeto), t(CFundamento), t(CNome),
+                                                           CpfDaCelula(g->valor(CCpf)), t(CData), t(CEmpenho), t(CValor)),
+                                           cancelar))
             return;
-        }
         const auto& banco = contexto().BancoOrgao;
         QString faltas;
         if (banco.consulta(QStringLiteral("SELECT Codigo FROM tabAnexo25BaseLegal WHERE Codigo = ?"), {t(CFundamento).left(2)})
