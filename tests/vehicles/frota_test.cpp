@@ -9,6 +9,7 @@
 #include "support/Interacao.h"
 #include "support/OrgaoDeTeste.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -172,10 +173,16 @@ TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
     F j;
     j.show();
     EXPECT_EQ(j.GridVeiculo->itemCount(), 0);
+    // Before any process is chosen the new-row line names none (no bare "0" for its situation).
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5}), QStringList());
+    EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).textoExibido(-1, 4), QString());
+    j.SSTab1->setCurrentIndex(F::AbaAquisicao);
     teste::DirigeGrade a(j.GridAquisicao);
     a.clicar(1, 3);
     j.SSTab1->setCurrentIndex(F::AbaVeiculo);
     EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5, 13}), QStringList{"Aquisição|AQ-3|AAA0001"});
+    EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).textoExibido(-1, 4), QStringLiteral("Aquisição"));
     EXPECT_FALSE(j.cmdImportar->isEnabled());
 
     // A new vehicle takes the selected process; the tank is a number with its decimal comma, and
@@ -305,5 +312,38 @@ TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)
     e.show();
     clica(e.cmdFechar);
     EXPECT_EQ(j.GridVeiculo->valor(15).toString(), QStringLiteral("3"));
+}
+}  // namespace
+
+namespace {
+// Every code cell opens its picker from the keyboard: Tab into it from the cell before, F4.
+TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
+{
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    teste::DirigeGrade g(j.GridVeiculo);
+    const struct {
+        int antes, coluna;
+        const char* titulo;
+    } casos[] = {{5, 6, "Anexo 28 - Espécies de Veículos"},     {6, 8, "Anexo 28I - Tipo de Veículos"},
+                 {8, 10, "Anexo 28 - Marca/Modelo de Veículos"}, {14, 15, "Anexo 28 - Combustíveis de Veículos"},
+                 {17, 18, "Anexo 28 - Categorias de Veículos"}};
+    for (const auto& [antes, coluna, titulo] : casos) {
+        SCOPED_TRACE(coluna);
+        g.clicar(-1, antes);
+        g.digitar(QStringLiteral("2"));
+        g.tab();
+        ASSERT_EQ(j.GridVeiculo->coluna(), coluna);
+        QString aberto;
+        {
+            auto espera = aoAbrirModal([&](QWidget* w) {
+                aberto = w->windowTitle();
+                static_cast<QDialog*>(w)->reject();
+            });
+            g.f4();
+        }
+        EXPECT_EQ(aberto, QString::fromUtf8(titulo));
+    }
 }
 }  // namespace

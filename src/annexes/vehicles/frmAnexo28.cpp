@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <memory>
 
 using plataforma::ui::GradeNaoVinculada;
@@ -401,9 +402,11 @@ void frmAnexo28::PreencheGridVeiculo()
 
 void frmAnexo28::mostraSelecaoNaLinhaNova()
 {
-    // The new-row line shows the selected process; the commit writes it in any case.
-    GridVeiculo->definirPadrao(VOrigem, IdOrigemSelecionada);
-    GridVeiculo->definirPadrao(VSituacao, SituacaoSelecionada);
+    // The new-row line shows the selected process; the commit writes it in any case. With none
+    // selected the line stays blank rather than showing a situation "0" that names nothing.
+    const bool nenhum = SituacaoSelecionada == 0;
+    GridVeiculo->definirPadrao(VOrigem, nenhum ? QVariant() : QVariant(IdOrigemSelecionada));
+    GridVeiculo->definirPadrao(VSituacao, nenhum ? QVariant() : QVariant(SituacaoSelecionada));
     GridVeiculo->definirPadrao(VProcesso, ProcessoSelecionado);
 }
 
