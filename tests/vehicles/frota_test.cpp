@@ -1,8 +1,10 @@
 // The vehicle fleet: processes (acquisitions, leases, cessions) and the vehicles of the one
 // selected last, the copy of the previous bimester and the code pickers.
 #include "annexes/vehicles/CopiaFrota.h"
+#include "annexes/vehicles/JanelasFrota.h"
 #include "annexes/vehicles/SeletoresVeiculo.h"
 #include "annexes/vehicles/frmAnexo28.h"
+#include "core/Janelas.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
 #include "support/DirigeGrade.h"
@@ -345,5 +347,42 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
         }
         EXPECT_EQ(aberto, QString::fromUtf8(titulo));
     }
+}
+}  // namespace
+
+namespace {
+// The carry-over from last year's installation finds the fleet window the menu opened, by its
+// name, and has it read the open bimester again: the rows it wrote show on every tab.
+TEST_F(Frota, JanelaAbertaReleOsProcessosEVeiculosGravadosPorFora)
+{
+    RegistraJanelasFrota();
+    QWidget* aberta = AbreNaoModal(QStringLiteral("frmAnexo28"), nullptr, QStringLiteral("Anexo 28"));
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(AbreNaoModal(QStringLiteral("frmAnexo28"), nullptr, QStringLiteral("Anexo 28")), aberta);
+    auto* j = qobject_cast<F*>(aberta);
+    ASSERT_TRUE(j);
+    teste::DirigeGrade a(j->GridAquisicao);
+    a.clicar(-1, 3);   // the new-row line of acquisitions is current: no process selected
+
+    executa({"INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem, CNPJ) "
+             "VALUES (1, '201204', 'PA-1', '33000167000101')",
+             "INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (1, '201204', 'PL-1')",
+             "INSERT INTO tabAnexo28Cessao (idCessao, BimReferencia, ProcessoOrigem) VALUES (1, '201204', 'PC-1')"});
+    veiculo("1, 1, '201204', 1, 'PA-1', 1, 2, 4, '2010', 'AAA0001', '1', 1, 50, 5");
+    auto* veiculos = dynamic_cast<JanelaVeiculos*>(JanelaAberta(QStringLiteral("frmAnexo28")));
+    ASSERT_TRUE(veiculos);
+    veiculos->PreencheGridAquisicao();
+    veiculos->PreencheGridLocacao();
+    veiculos->PreencheGridCessao();
+    veiculos->PreencheGridVeiculo();
+    EXPECT_EQ(mostradas(j->GridAquisicao, {3, 4}), QStringList{"PA-1|33.000.167/0001-01"});
+    EXPECT_EQ(mostradas(j->GridLocacao, {3}), QStringList{"PL-1"});
+    EXPECT_EQ(mostradas(j->GridCessao, {3}), QStringList{"PC-1"});
+    EXPECT_EQ(j->GridVeiculo->itemCount(), 0);   // the vehicles of no process
+
+    a.clicar(1, 3);
+    j->SSTab1->setCurrentIndex(F::AbaVeiculo);
+    EXPECT_EQ(mostradas(j->GridVeiculo, {4, 5, 13}), QStringList{"Aquisição|PA-1|AAA0001"});
+    aberta->close();
 }
 }  // namespace
