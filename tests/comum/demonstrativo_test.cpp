@@ -16,8 +16,9 @@
 
 namespace {
 
-// A statement of our own: line 1 is the total of lines 2 and 3; line 4 is line 5 less line 6
-// in each column; line 7 (column b only) is line 1 of column a plus line 4 of column b.
+// A statement of our own: line 1 is the total of lines 2 and 3; then the form's check (line 6
+// of column a at most 100); line 4 is line 5 less line 6 in each column; line 7 (column b only)
+// is line 1 of column a plus line 4 of column b.
 const char* const Leiaute = R"json({
   "versao": 1, "janela": "frmTeste", "titulo": "Teste", "ajuda": 1,
   "tabela": "tabTesteMovimento", "catalogo": "tabTesteCampos",
@@ -29,7 +30,7 @@ const char* const Leiaute = R"json({
     {"campo": 7, "tipo": "calculada", "tipos": {"a": "nenhuma"}}
   ],
   "paginas": [{"aba": "Um", "PAGINA1": 0}, {"aba": "Dois", "linhas": [4, 7], "titulosDeSecao": true}],
-  "formulas": [{"alvo": 1, "soma": [2, 3]}, {"alvo": 4, "soma": [5, -6]}, {"alvo": "7b", "soma": ["1a", "4b"]}],
+  "formulas": [{"alvo": 1, "soma": [2, 3]}, {"regra": "confere"}, {"alvo": 4, "soma": [5, -6]}, {"alvo": "7b", "soma": ["1a", "4b"]}],
   "gravacao": {"constantes": {"C": 3}},
   "variantes": {"grade": {"paginas": [{"grade": "GridTeste", "linhas": [1, 7]}], "linhas": {"3": {"tipo": "calculada"}}}}
 })json";
@@ -47,6 +48,13 @@ public:
         abre();
     }
     using Demonstrativo::valor;
+
+protected:
+    bool regra(const QString& nome) override
+    {
+        if (nome != u"confere") return Demonstrativo::regra(nome);
+        return valor(6, 0) <= Moeda::deCentavos(10000);
+    }
 };
 
 class Demonstrativo : public OrgaoDeTeste {
@@ -121,6 +129,24 @@ TEST_F(Demonstrativo, ValorQueNaoEDinheiroSoImpedeOQueDependeDele)
     EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("1,2,3"))) << dialogos.textos().at(0).toStdString();
 }
 
+TEST_F(Demonstrativo, RegraDoFormularioParaOCalculoOndeOLeiauteAPoe)
+{
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
+    mostra(j);
+    digitaESai(j, j.caixa(5, 0), QStringLiteral("50"));
+    ASSERT_EQ(j.caixa(4, 0)->text(), QStringLiteral("50,00"));
+    // The check refuses: what comes before it is made, what comes after it is not.
+    j.caixa(6, 0)->setText(QStringLiteral("150"));
+    j.caixa(2, 0)->setText(QStringLiteral("8"));
+    EXPECT_FALSE(j.CalculaTotais());
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("50,00"));
+    j.caixa(6, 0)->setText(QStringLiteral("10"));
+    EXPECT_TRUE(j.CalculaTotais());
+    EXPECT_EQ(j.caixa(4, 0)->text(), QStringLiteral("40,00"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
 TEST_F(Demonstrativo, GravaTodasAsLinhasComAsConstantesECarregaPeloCampo)
 {
     // A stored row of a line the layout lacks, and one of another bimester.
@@ -193,7 +219,7 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
         {"\"PAGINA1\": 0", "\"linhas\": [1, 4]", "", "a linha 4 já está noutra página"},
         {"\"PAGINA1\": 0", "\"linhas\": [1, 3]", "semestral", "variante \"semestral\" desconhecida"},
         // Formulas that read what a line does not show, or mix lines and addresses.
-        {"[5, -6]", "[5, 7]", "", "teste.json: formulas[1]: a linha 7 não tem valor na coluna \"a\""},
+        {"[5, -6]", "[5, 7]", "", "teste.json: formulas[2]: a linha 7 não tem valor na coluna \"a\""},
         {"[5, -6]", "[5, \"6a\"]", "", "uma fórmula usa só linhas ou só endereços"},
         {"[5, -6]", "[5, 8]", "", "a linha 8 não existe"},
         {"\"1a\", \"4b\"", "\"1z\", \"4b\"", "coluna \"z\" desconhecida"},

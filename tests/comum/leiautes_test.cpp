@@ -64,7 +64,7 @@ TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
                     if (!linha.grava) continue;
                     ASSERT_TRUE(catalogo.contains(linha.campo)) << "linha " << linha.campo << " fora do catálogo";
                     if (linha.doCatalogo) EXPECT_FALSE(catalogo.value(linha.campo).first.trimmed().isEmpty()) << linha.campo;
-                    if (l.confereSecao) EXPECT_EQ(catalogo.value(linha.campo).second, linha.secao) << linha.campo;
+                    if (!l.confereSecao.isEmpty()) EXPECT_EQ(catalogo.value(linha.campo).second, linha.secao) << linha.campo;
                 }
             }
 

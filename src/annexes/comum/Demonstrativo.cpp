@@ -6,6 +6,7 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -107,6 +108,13 @@ void Demonstrativo::leCatalogo()
         leiaute_.erroCarga);
 }
 
+QLabel* Demonstrativo::legendaDe(QWidget* pai, const QString& texto, bool negrito, Qt::Alignment alinhamento) const
+{
+    QLabel* l = plataforma::ui::criaLegenda(pai, texto, negrito, alinhamento);
+    if (!leiaute_.quebraTexto) l->setWordWrap(false);
+    return l;
+}
+
 QString Demonstrativo::textoLegenda(const LinhaLeiaute& l) const
 {
     return l.doCatalogo ? legendasCatalogo_.value(l.campo) : l.legenda;
@@ -123,7 +131,9 @@ QString Demonstrativo::expande(const QString& texto, int primeiraLinha) const
 void Demonstrativo::montaJanela()
 {
     caixas_ = new CaixasMoeda(this, filtro(leiaute_.teclas), aoSair(leiaute_.aoSair));
-    caixas_->recalcula = [this] { CalculaTotais(); };
+    caixas_->recalcula = [this] {
+        if (!semCalculo_.contains(caixas_->CaixaDeixada())) CalculaTotais();
+    };
 
     QWidget* centro = nullptr;
     if (leiaute_.paginas.size() > 1) {
@@ -138,17 +148,19 @@ void Demonstrativo::montaJanela()
         centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p);
     }
 
+    // The row above the pages: the captions on the left, those marked aDireita on the right.
     auto* topo = new QHBoxLayout;
-    bool aDireita = false;
-    for (const LeiauteDemonstrativo::Rotulo& r : leiaute_.acima) aDireita = aDireita || r.aDireita;
-    for (const LeiauteDemonstrativo::Rotulo& r : leiaute_.acima) {
-        QLabel* l = plataforma::ui::criaLegenda(this, r.texto, r.negrito,
-                                                (r.aDireita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        l->setWordWrap(false);
-        if (!r.nome.isEmpty()) l->setObjectName(r.nome);
-        topo->addWidget(l, r.aDireita ? 0 : 1);
+    for (bool aDireita : {false, true}) {
+        if (aDireita) topo->addStretch(1);
+        for (const LeiauteDemonstrativo::Rotulo& r : leiaute_.acima) {
+            if (r.aDireita != aDireita) continue;
+            QLabel* l = plataforma::ui::criaLegenda(this, r.texto, r.negrito,
+                                                    (aDireita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            l->setWordWrap(false);
+            if (!r.nome.isEmpty()) l->setObjectName(r.nome);
+            topo->addWidget(l);
+        }
     }
-    if (!aDireita) topo->addStretch(1);
 
     cmdGravar = botao(leiaute_.botaoGravar.toLatin1().constData(), "&Gravar", [this] { Gravar(); });
     cmdgravar = cmdGravar;
@@ -165,6 +177,7 @@ void Demonstrativo::montaJanela()
         base->setWordWrap(false);
         geral->addLayout(plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar}));
     }
+    if (leiaute_.largura > 0) resize(leiaute_.largura, leiaute_.altura);
 }
 
 QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
@@ -193,7 +206,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
                 const int alinhamento = c.alinhamento ? c.alinhamento
                                         : c.coluna == 0 ? int(Qt::AlignLeft | Qt::AlignBottom)
                                                         : int(Qt::AlignCenter);
-                QLabel* l = plataforma::ui::criaLegenda(pagina, expande(c.texto, primeiraLinha), c.negrito,
+                QLabel* l = legendaDe(pagina, expande(c.texto, primeiraLinha), c.negrito,
                                                         Qt::Alignment(alinhamento));
                 if (!c.nome.isEmpty()) l->setObjectName(c.nome);
                 g->addWidget(l, r, c.coluna, c.altura, c.extensao > 0 ? c.extensao : colunas + 1 - c.coluna);
@@ -203,13 +216,13 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
         case ItemPagina::Tipo::Titulos:
             for (int k = 0; k < colunas; ++k)
                 if (!leiaute_.colunas.at(k).titulo.isEmpty())
-                    g->addWidget(plataforma::ui::criaLegenda(pagina, expande(leiaute_.colunas.at(k).titulo, primeiraLinha),
+                    g->addWidget(legendaDe(pagina, expande(leiaute_.colunas.at(k).titulo, primeiraLinha),
                                                              false, Qt::AlignCenter),
                                  r, k + 1);
             ++r;
             break;
         case ItemPagina::Tipo::Titulo:
-            g->addWidget(plataforma::ui::criaLegenda(pagina, expande(item.texto, primeiraLinha), item.negrito,
+            g->addWidget(legendaDe(pagina, expande(item.texto, primeiraLinha), item.negrito,
                                                      Qt::AlignLeft | Qt::AlignBottom),
                          r++, 0, 1, colunas + 1);
             break;
@@ -220,7 +233,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
                 // A line that opens another section has the section's title above it.
                 if (p.titulosDeSecao && i > 0 && leiaute_.linhas.at(i).secao != leiaute_.linhas.at(i - 1).secao)
-                    g->addWidget(plataforma::ui::criaLegenda(pagina, leiaute_.tituloSecao(leiaute_.linhas.at(i).campo), true,
+                    g->addWidget(legendaDe(pagina, leiaute_.tituloSecao(leiaute_.linhas.at(i).campo), true,
                                                              Qt::AlignLeft | Qt::AlignBottom),
                                  r++, 0, 1, colunas + 1);
                 montaLinha(pagina, g, r++, i);
@@ -234,11 +247,11 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
 void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice)
 {
     const LinhaLeiaute& l = leiaute_.linhas.at(indice);
-    QLabel* legenda = plataforma::ui::criaLegenda(pagina, textoLegenda(l), l.negrito);
+    QLabel* legenda = legendaDe(pagina, textoLegenda(l), l.negrito);
     if (leiaute_.recuoNaTela && l.recuo > 0) legenda->setIndent(l.recuo * plataforma::ui::twipsParaPixels(180, this));
     if (!l.nomeLegenda.isEmpty()) legenda->setObjectName(l.nomeLegenda);
     legendas_[indice] = legenda;
-    g->addWidget(legenda, r, 0);
+    g->addWidget(legenda, r, 0, 1, l.extensaoLegenda);
     const QString secao = QString::number(l.secao);
     for (int k = 0; k < leiaute_.colunas.size(); ++k) {
         const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
@@ -262,6 +275,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         }
         controle->setFixedWidth(plataforma::ui::twipsParaPixels(coluna.largura, this));
         if (l.caixasEmNegrito) poeNegrito(controle);
+        if (l.semCalculo) semCalculo_ << controle;
         celulas_[indice][k].controle = controle;
         g->addWidget(controle, r, k + 1);
         if (tipo == TipoCelula::Oculta) {
@@ -368,6 +382,7 @@ Moeda Demonstrativo::valor(int campo, int coluna) const
     const Celula* c = celula(campo, coluna);
     if (c && c->grade) return c->grade->tabela.moeda(c->linhaGrade, coluna + 1);
     if (!c || !c->controle) throw std::logic_error("Demonstrativo: valor sem controle");
+    if (leiaute_.leitura == LeiauteDemonstrativo::Leitura::Exibicao) return ValorDe(c->controle);
     const QString t = TextoDe(c->controle);
     if (const auto v = LeValor(t)) return *v;
     throw SemValor{t};
@@ -398,7 +413,9 @@ bool Demonstrativo::calcula(const std::function<void()>& passo)
         if (!temIlegivel_) ilegivel_ = s.texto;
         temIlegivel_ = true;
     } catch (const std::exception&) {
-        // An amount beyond the money range: the step's line keeps its text.
+        // An amount beyond the money range: the step's line keeps its text, unless the layout
+        // stops the computation with its own box.
+        if (!leiaute_.erroCalculo.isEmpty()) throw;
     }
     return false;
 }
@@ -411,28 +428,48 @@ void Demonstrativo::fimCalculo()
     MensagemValorIlegivel(ilegivel_);
 }
 
-void Demonstrativo::CalculaTotais()
+bool Demonstrativo::regra(const QString& nome)
+{
+    throw std::logic_error("Demonstrativo: regra sem implementação: " + nome.toStdString());
+}
+
+bool Demonstrativo::CalculaTotais()
 {
     // Each formula is a step of its own. One that cannot be made (a value that holds no amount)
     // leaves its target as it was, and so does every later formula that reads that target:
     // no total is made of a value nobody typed, and the others are still made.
     QSet<int> naoFeitos;   // Endereco of the values left as they were
-    const auto aplica = [&](const Formula& f, int coluna) {
-        const auto endereco = [coluna](int t) { return coluna < 0 ? std::abs(t) : Endereco(std::abs(t), coluna); };
-        bool feito = true;
-        for (int t : f.termos) feito = feito && !naoFeitos.contains(endereco(t));
-        feito = feito && calcula([&] {
-            AplicaFormulas(
-                {f}, [&](int t) { return valor(CampoDe(endereco(t)), ColunaDe(endereco(t))); },
-                [&](int t, Moeda v) { escreve(CampoDe(endereco(t)), ColunaDe(endereco(t)), v); });
-        });
-        if (!feito) naoFeitos.insert(endereco(f.alvo));
+    bool completo = true;
+    const auto passos = [&] {
+        for (const PassoCalculo& p : leiaute_.calculo) {
+            if (!p.regra.isEmpty()) {
+                if (regra(p.regra)) continue;
+                completo = false;
+                return;
+            }
+            const Formula& f = p.formula;
+            bool feito = true;
+            for (int t : f.termos) feito = feito && !naoFeitos.contains(std::abs(t));
+            feito = feito && calcula([&] {
+                AplicaFormulas(
+                    {f}, [&](int e) { return valor(CampoDe(e), ColunaDe(e)); },
+                    [&](int e, Moeda v) { escreve(CampoDe(e), ColunaDe(e), v); });
+            });
+            if (!feito) naoFeitos.insert(f.alvo);
+        }
     };
-    for (int k = 0; k < leiaute_.porColuna.size(); ++k)
-        for (const Formula& f : leiaute_.porColuna.at(k)) aplica(f, k);
-    for (const Formula& f : leiaute_.enderecadas) aplica(f, -1);
-    calculaRegras();
+    if (leiaute_.erroCalculo.isEmpty()) {
+        passos();
+    } else {
+        try {
+            passos();
+        } catch (const std::exception& e) {
+            completo = false;
+            MensagemErro(leiaute_.erroCalculo, e);
+        }
+    }
     fimCalculo();
+    return completo;
 }
 
 void Demonstrativo::carregaLinhas()
@@ -444,23 +481,30 @@ void Demonstrativo::carregaLinhas()
             colunas << QStringLiteral("m.") + leiaute_.colunas.at(k).campo;
             indices << k;
         }
-    const QString sql =
-        leiaute_.confereSecao
-            ? QStringLiteral("SELECT m.Campo, %1, c.TipoCampo FROM %2 m INNER JOIN %3 c ON c.Campo = m.Campo "
-                             "WHERE m.BimReferencia = ? ORDER BY m.Campo")
-                  .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela, leiaute_.catalogo)
-            : QStringLiteral("SELECT m.Campo, %1 FROM %2 m WHERE m.BimReferencia = ? ORDER BY m.Campo")
-                  .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela);
+    const bool confere = !leiaute_.confereSecao.isEmpty();
+    const QString sql = confere ? QStringLiteral("SELECT m.Campo, %1, c.TipoCampo FROM %2 m INNER JOIN %3 c ON c.Campo = m.Campo "
+                                                 "WHERE m.BimReferencia = ? ORDER BY m.Campo")
+                                      .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela, leiaute_.catalogo)
+                                : QStringLiteral("SELECT m.Campo, %1 FROM %2 m WHERE m.BimReferencia = ? ORDER BY m.Campo")
+                                      .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela);
     for (auto rs = contexto().BancoOrgao.consulta(sql, {contexto().BimReferencia}); !rs.eof(); rs.proximo()) {
-        const qint64 campo = rs.campo(0).paraInteiro();
-        const LinhaLeiaute* l = leiaute_.linha(int(campo));
-        // A row of a line the statement lacks, or (by the catalogue) of another section, names
-        // no control.
-        if (!l || (leiaute_.confereSecao && rs.campo(int(indices.size()) + 1).paraInteiro() != l->secao)) continue;
+        const int campo = int(rs.campo(0).paraInteiro());
+        const LinhaLeiaute* l = leiaute_.linha(campo);
+        if (!l) continue;   // a line the statement lacks
+        if (confere) {
+            // The catalogue names the section of the row's controls: another section names none.
+            const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();
+            if (secao != l->secao) {
+                if (leiaute_.confereSecao == u"ignora") continue;
+                QString nome = leiaute_.colunas.at(indices.value(0)).nome;
+                nome.replace(QStringLiteral("{campo}"), QString::number(campo)).replace(QStringLiteral("{secao}"), QString::number(secao));
+                throw plataforma::db::ErroBanco(730, QStringLiteral("Controle '%1' não encontrado.").arg(nome), QStringLiteral("Tuvo"));
+            }
+        }
         for (int i = 0; i < indices.size(); ++i) {
             const int k = indices.at(i);
             if (l->tipos.at(k) == TipoCelula::Nenhuma) continue;
-            escreve(int(campo), k, rs.campo(i + 1).paraMoeda());
+            escreve(campo, k, rs.campo(i + 1).paraMoeda());
         }
     }
     for (const auto& g : grades_) g->grade->reler();
@@ -468,13 +512,15 @@ void Demonstrativo::carregaLinhas()
 
 void Demonstrativo::CarregaMovimento()
 {
-    carrega(
+    const bool carregou = carrega(
         [this] {
             if (leiaute_.carregaGravados) carregaLinhas();
             aposCarregar();
         },
         leiaute_.erroCarga);
-    if (leiaute_.calculaAoCarregar) CalculaTotais();
+    if (leiaute_.aoCarregar == LeiauteDemonstrativo::AoCarregar::Calcula ||
+        (carregou && leiaute_.aoCarregar == LeiauteDemonstrativo::AoCarregar::CalculaSeCarregou))
+        CalculaTotais();
 }
 
 Moeda Demonstrativo::paraGravar(int campo, int coluna) const
@@ -514,9 +560,9 @@ void Demonstrativo::gravaLinhas()
     });
 }
 
-void Demonstrativo::Gravar()
+bool Demonstrativo::Gravar()
 {
-    GravaInformando(
+    return GravaInformando(
         [this] {
             gravaLinhas();
             if (leiaute_.recarregaAposGravar) CarregaMovimento();

@@ -23,8 +23,8 @@
 //     public:
 //         explicit frmAnexo18(QWidget* pai = nullptr) : Demonstrativo(pai, "anexo18") { abre(); }
 //     protected:
-//         void aposCarregar() override;    // the revenue of Anexo 03 into line 27
-//         void calculaRegras() override;   // the shares and limits of the revenue
+//         void aposCarregar() override;                  // the revenue of Anexo 03 into line 27
+//         bool regra(const QString& nome) override;      // {"regra": "percentuais"}: the shares of it
 //     };
 #include "CaixasMoeda.h"
 #include "LeiauteDemonstrativo.h"
@@ -71,13 +71,14 @@ public:
 
     // Loads the window's bimester (then computes, when the layout says so).
     void CarregaMovimento();
-    // Recomputes every computed value: the formulas, then the form's own rules.
-    void CalculaTotais();
+    // Recomputes every computed value: the layout's steps in order, formulas and the form's own
+    // rules. False when a rule stopped it (a check that refused a value) or it failed.
+    bool CalculaTotais();
     // Shows the text of the current control as money with two decimals.
     void FormataControleAtual();
     // Saves the statement and tells how it went (the layout's texts; after a reload when the
-    // layout says so).
-    virtual void Gravar();
+    // layout says so). True when the save completed.
+    virtual bool Gravar();
 
 protected:
     Demonstrativo(QWidget* pai, const QString& leiaute, const QString& variante = {});
@@ -89,11 +90,15 @@ protected:
     void abre();
 
     // Hooks for the odd rules of a Part.
+    // The stored rows into the controls, inside the load's trap. By default each row goes to
+    // the line its Campo names (a line without a row keeps its text).
+    virtual void carregaLinhas();
     // Inside the load's trap, after the stored rows are in place (a value taken from another
     // annex, a box locked in some bimesters).
     virtual void aposCarregar() {}
-    // After the layout's formulas, in the same recomputation (shares, limits).
-    virtual void calculaRegras() {}
+    // The rule the layout's step {"regra": nome} names (shares, limits, a check). False stops
+    // the computation there. A layout that names a rule its form does not have is a mistake.
+    virtual bool regra(const QString& nome);
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
@@ -122,7 +127,8 @@ private:
     QString textoLegenda(const LinhaLeiaute& l) const;
     QString expande(const QString& texto, int primeiraLinha) const;
     void leCatalogo();
-    void carregaLinhas();
+    QLabel* legendaDe(QWidget* pai, const QString& texto, bool negrito,
+                      Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) const;
     const Celula* celula(int campo, int coluna) const;
     void fimCalculo();
 
@@ -133,6 +139,7 @@ private:
     QList<QList<Celula>> celulas_;      // [line position][value column]
     QList<QLabel*> legendas_;           // [line position]
     std::vector<std::unique_ptr<GradeDaPagina>> grades_;
+    QList<QWidget*> semCalculo_;        // boxes whose leaving computes nothing
     QString ilegivel_;                  // the first text of this recomputation that held no amount
     bool temIlegivel_ = false;
 };

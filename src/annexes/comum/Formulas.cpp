@@ -14,6 +14,7 @@ void AplicaFormulas(const TabelaFormulas& formulas, const std::function<Moeda(in
             else soma += le(t);
         }
         if (f.percentual != 0) soma = Fracao(soma, f.percentual, 100);
+        if (f.naoNegativo && soma < Moeda()) soma = Moeda();
         escreve(f.alvo, f.fator == 1.0 ? soma : soma.multiplicado(f.fator));
     }
 }

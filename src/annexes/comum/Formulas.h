@@ -2,7 +2,8 @@
 // The computed lines of a statement as data: each formula names its target line and the lines
 // summed into it; a negative number subtracts that line. A formula with one term copies it. A
 // share (a quarter of a line) scales its sum by `fator`, half away from zero to money; a limit
-// (120 % of a line) takes `percentual` of its sum, rounded once to the cent.
+// (120 % of a line) takes `percentual` of its sum, rounded once to the cent; `naoNegativo` shows
+// a result below zero as 0.
 //
 //     const TabelaFormulas f = {{4, {5, 6, 7}}, {3, {4, 8}}, {1, {2, 21, -25}}, {44, {85}}, {79, {42}, 0.25}};
 //
@@ -23,6 +24,7 @@ struct Formula {
     QList<int> termos;
     double fator = 1.0;
     int percentual = 0;   // 0: the sum itself
+    bool naoNegativo = false;   // a result below zero is 0
 };
 using TabelaFormulas = QList<Formula>;
 

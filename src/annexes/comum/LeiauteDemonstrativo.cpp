@@ -79,9 +79,9 @@ QJsonObject aplicaVariante(const QJsonObject& base, const QString& variante, con
     return r;
 }
 
-class Leitura {
+class LeituraDoLeiaute {
 public:
-    Leitura(LeiauteDemonstrativo& l, const QString& origem) : l_(l), origem_(origem) {}
+    LeituraDoLeiaute(LeiauteDemonstrativo& l, const QString& origem) : l_(l), origem_(origem) {}
 
     void le(const QJsonObject& o)
     {
@@ -97,12 +97,29 @@ public:
         l_.abaixo = r.texto("abaixo");
         leTeclas(r);
         l_.recuoNaTela = r.logico("recuoNaTela", true);
+        l_.quebraTexto = r.logico("quebraTexto", true);
         l_.abaInicial = int(r.inteiro("abaInicial", 0));
+        const QJsonArray tamanho = r.lista("tamanho");
+        if (!tamanho.isEmpty()) {
+            if (tamanho.size() != 2 || tamanho.at(0).toInt() < 1 || tamanho.at(1).toInt() < 1)
+                r.falha(QStringLiteral("\"tamanho\" deve ser [largura, altura] em pixels"));
+            l_.largura = tamanho.at(0).toInt();
+            l_.altura = tamanho.at(1).toInt();
+        }
         l_.tabela = r.texto("tabela", {}, true);
         l_.catalogo = r.texto("catalogo");
-        l_.confereSecao = r.logico("confereSecao", false);
-        if (l_.confereSecao && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
-        l_.calculaAoCarregar = r.logico("calculaAoCarregar", false);
+        l_.confereSecao = r.texto("confereSecao");
+        if (!l_.confereSecao.isEmpty() && l_.confereSecao != u"ignora" && l_.confereSecao != u"falha")
+            r.falha(QStringLiteral("\"confereSecao\" deve ser ignora ou falha"));
+        if (!l_.confereSecao.isEmpty() && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
+        const QString aoCarregar = r.texto("aoCarregar", QStringLiteral("nada"));
+        if (aoCarregar == u"calcula") l_.aoCarregar = LeiauteDemonstrativo::AoCarregar::Calcula;
+        else if (aoCarregar == u"calculaSeCarregou") l_.aoCarregar = LeiauteDemonstrativo::AoCarregar::CalculaSeCarregou;
+        else if (aoCarregar != u"nada") r.falha(QStringLiteral("\"aoCarregar\" deve ser nada, calcula ou calculaSeCarregou"));
+        const QString leitura = r.texto("leitura", QStringLiteral("estrita"));
+        if (leitura == u"exibicao") l_.leitura = LeiauteDemonstrativo::Leitura::Exibicao;
+        else if (leitura != u"estrita") r.falha(QStringLiteral("\"leitura\" deve ser estrita ou exibicao"));
+        l_.erroCalculo = r.texto("erroCalculo");
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
@@ -189,6 +206,10 @@ private:
                 lin.nomes << (n.isString() ? n.toString() : col.nome);
             }
             lin.nomeLegenda = c.texto("nomeLegenda");
+            lin.extensaoLegenda = int(c.inteiro("extensaoLegenda", 1));
+            if (lin.extensaoLegenda < 1 || lin.extensaoLegenda > l_.colunas.size())
+                c.falha(QStringLiteral("\"extensaoLegenda\" fora das colunas"));
+            lin.semCalculo = c.logico("semCalculo", false);
             lin.negrito = c.logico("negrito", false);
             lin.caixasEmNegrito = c.logico("caixasEmNegrito", false);
             lin.destaque = c.logico("destaque", false);
@@ -351,8 +372,13 @@ private:
 
     void leFormulas(LeitorJson& r)
     {
-        l_.porColuna = QList<TabelaFormulas>(l_.colunas.size());
         r.objetos("formulas", false, [&](LeitorJson& c, int) {
+            if (c.tem("regra")) {
+                PassoCalculo p;
+                p.regra = c.texto("regra", {}, true);
+                l_.calculo << p;
+                return;
+            }
             Formula f;
             bool enderecada = false;
             f.alvo = endereco(c, c.valor("alvo"), enderecada);
@@ -363,20 +389,25 @@ private:
                 if (e != enderecada) c.falha(QStringLiteral("uma fórmula usa só linhas ou só endereços"));
             }
             f.percentual = int(c.inteiro("percentual", 0));
+            f.naoNegativo = c.logico("naoNegativo", false);
             const QStringList colunas = c.textos("colunas");
             if (enderecada) {
                 if (!colunas.isEmpty()) c.falha(QStringLiteral("uma fórmula de endereços não tem \"colunas\""));
                 for (int t : QList<int>{f.alvo} + f.termos) temValor(c, CampoDe(std::abs(t)), ColunaDe(std::abs(t)));
-                l_.enderecadas << f;
+                l_.calculo << PassoCalculo{f, {}};
                 return;
             }
             for (const QString& id : colunas)
                 if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("coluna \"%1\" desconhecida").arg(id));
-            for (int k = 0; k < l_.colunas.size(); ++k)
-                if (colunas.isEmpty() || colunas.contains(l_.colunas.at(k).id)) {
-                    for (int t : QList<int>{f.alvo} + f.termos) temValor(c, std::abs(t), k);
-                    l_.porColuna[k] << f;
-                }
+            // Within a column: one step per column, each over that column's addresses.
+            for (int k = 0; k < l_.colunas.size(); ++k) {
+                if (!colunas.isEmpty() && !colunas.contains(l_.colunas.at(k).id)) continue;
+                Formula nk = f;
+                nk.alvo = Endereco(f.alvo, k);
+                for (int& t : nk.termos) t = t < 0 ? -Endereco(-t, k) : Endereco(t, k);
+                for (int t : QList<int>{f.alvo} + f.termos) temValor(c, std::abs(t), k);
+                l_.calculo << PassoCalculo{nk, {}};
+            }
         });
     }
 
@@ -421,7 +452,7 @@ LeiauteDemonstrativo LeiauteDemonstrativo::deJson(const QByteArray& json, const 
     LeiauteDemonstrativo l;
     l.nome = nome;
     l.variante = variante;
-    Leitura(l, variante.isEmpty() ? origem : QStringLiteral("%1 (%2)").arg(origem, variante))
+    LeituraDoLeiaute(l, variante.isEmpty() ? origem : QStringLiteral("%1 (%2)").arg(origem, variante))
         .le(aplicaVariante(base, variante, origem));
     return l;
 }

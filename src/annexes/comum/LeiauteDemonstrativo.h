@@ -45,6 +45,8 @@ struct LinhaLeiaute {
     QList<TipoCelula> tipos;   // one per value column
     QStringList nomes;         // control name per value column (empty: none)
     QString nomeLegenda;       // objectName of the caption, when the form names it
+    int extensaoLegenda = 1;   // grid columns the caption spans (its values stand after them)
+    bool semCalculo = false;   // leaving its boxes formats them and computes nothing
     bool negrito = false;      // caption in bold, on screen and in print
     bool caixasEmNegrito = false;
     bool destaque = false;     // printed in bold (a total line) though not bold on screen
@@ -86,6 +88,13 @@ struct PaginaLeiaute {
     QList<ItemPagina> itens;
 };
 
+// One step of the computation: a formula over Endereco addresses, or a rule of the form (its
+// hook `regra` with this name), which may stop the computation.
+struct PassoCalculo {
+    Formula formula;
+    QString regra;
+};
+
 struct GravacaoLeiaute {
     QList<int> ordem;                      // the lines in the order they are written; empty: layout order
     QMap<QString, qint64> constantes;      // stored column -> whole number written on every row
@@ -110,15 +119,25 @@ struct LeiauteDemonstrativo {
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
     enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, Nada } aoSair = AoSair::FormataAtual;
     bool recuoNaTela = true;
+    bool quebraTexto = true;   // captions and headings wrap within their column
     int abaInicial = 0;
+    int largura = 0, altura = 0;   // the window's first size in pixels; 0: what its contents ask
     QString tabela;      // movement table
     QString catalogo;    // catalogue table; empty: none
-    bool confereSecao = false;       // a stored row shows only when the catalogue gives it its line's section
-    bool calculaAoCarregar = false;
+    // A stored row shows where the catalogue's TipoCampo is its line's section: "ignora" leaves
+    // out a row of another section, "falha" fails the load; empty: no check.
+    QString confereSecao;
+    enum class AoCarregar { Nada, Calcula, CalculaSeCarregou } aoCarregar = AoCarregar::Nada;
     bool recarregaAposGravar = false;
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;
+    // How a computation reads a value: Estrita, a text that is no amount stops the formula
+    // (told once); Exibicao, as the figures shown are read (ConverteValor: its box, and 0).
+    enum class Leitura { Estrita, Exibicao } leitura = Leitura::Estrita;
+    // When set, any other failure of a computation stops it with the error box of this text;
+    // otherwise it leaves the formula's target as it was.
+    QString erroCalculo;
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
@@ -126,10 +145,8 @@ struct LeiauteDemonstrativo {
     QList<LinhaLeiaute> linhas;
     QList<SecaoLeiaute> secoes;
     QList<PaginaLeiaute> paginas;
-    // Formulas within a column (bare line numbers), as run on value column k: porColuna[k].
-    QList<TabelaFormulas> porColuna;
-    // Formulas across columns, in Endereco addresses, run after the columns.
-    TabelaFormulas enderecadas;
+    // The computation, in the layout's order: a formula within a column is one step per column.
+    QList<PassoCalculo> calculo;
     GravacaoLeiaute gravacao;
 
     // The layout built into the program, in one of its variants ("" is the layout itself).

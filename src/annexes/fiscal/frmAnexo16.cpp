@@ -9,8 +9,9 @@ JanelaAnexo16::JanelaAnexo16(QWidget* pai, const QString& variante)
 {
 }
 
-void JanelaAnexo16::calculaRegras()
+bool JanelaAnexo16::regra(const QString& nome)
 {
+    if (nome != u"razoes") return Demonstrativo::regra(nome);
     // The two ratios to the net current revenue, only while the revenue is above zero (they
     // keep their text otherwise).
     for (int c = 0; c < leiaute().colunas.size(); ++c)
@@ -20,6 +21,7 @@ void JanelaAnexo16::calculaRegras()
             escreve(14, c, comum::Percentual(valor(1, c), rcl).formatadoFixo(2));
             escreve(15, c, comum::Percentual(valor(12, c), rcl).formatadoFixo(2));
         });
+    return true;
 }
 
 }  // namespace fiscal

@@ -19,7 +19,7 @@ public:
 
 protected:
     explicit JanelaAnexo16(QWidget* pai, const QString& variante);
-    void calculaRegras() override;
+    bool regra(const QString& nome) override;
 };
 
 }  // namespace fiscal

@@ -39,14 +39,16 @@ void JanelaAnexo17::aposCarregar()
         }
 }
 
-void JanelaAnexo17::calculaRegras()
+bool JanelaAnexo17::regra(const QString& nome)
 {
+    if (nome != u"participacao") return Demonstrativo::regra(nome);
     // The share of the guarantees only over a revenue above zero; otherwise the text "0".
     for (int c = 0; c < leiaute().colunas.size(); ++c)
         calcula([&] {
             const Moeda rcl = valor(LinhaRcl, c);
             escreve(9, c, rcl > Moeda() ? comum::Percentual(valor(7, c), rcl).formatado(2) : QStringLiteral("0"));
         });
+    return true;
 }
 
 }  // namespace fiscal

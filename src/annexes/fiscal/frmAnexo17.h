@@ -18,7 +18,7 @@ public:
 protected:
     JanelaAnexo17(QWidget* pai, const QString& variante);
     void aposCarregar() override;
-    void calculaRegras() override;
+    bool regra(const QString& nome) override;
 };
 
 }  // namespace fiscal

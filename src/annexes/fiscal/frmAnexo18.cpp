@@ -35,8 +35,9 @@ void frmAnexo18::aposCarregar()
     if (const auto v = fiscal::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) escreve(LinhaRcl, 0, *v);
 }
 
-void frmAnexo18::calculaRegras()
+bool frmAnexo18::regra(const QString& nome)
 {
+    if (nome != u"percentuais") return Demonstrativo::regra(nome);
     // The shares of the revenue, each a step of its own; with no revenue they keep what they
     // showed. The limits' own shares are fixed.
     calcula([&] {
@@ -47,9 +48,10 @@ void frmAnexo18::calculaRegras()
         for (int linha : {29, 28, 31, 33})
             calcula([&] { escreve(linha, 1, comum::Percentual(valor(linha, 0), rcl).formatado(2)); });
     });
+    return true;
 }
 
-void frmAnexo18::Gravar()
+bool frmAnexo18::Gravar()
 {
     try {
         plataforma::ui::Ampulheta a;
@@ -60,8 +62,9 @@ void frmAnexo18::Gravar()
     } catch (const std::exception& e) {
         // The statement's own plain box: the error's description alone.
         Aviso(Falha::de(e).descricao);
-        return;
+        return false;
     }
     CarregaMovimento();
     Aviso(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
 }

@@ -15,9 +15,9 @@ public:
     QLineEdit* txta(int linha) const { return caixa(linha, 0); }
     QLineEdit* txtb(int linha) const { return caixa(linha, 1); }
 
-    void Gravar() override;
+    bool Gravar() override;
 
 protected:
     void aposCarregar() override;
-    void calculaRegras() override;
+    bool regra(const QString& nome) override;
 };
