@@ -51,6 +51,13 @@ TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
                 if (!c.campo.isEmpty()) usadas << c.campo;
             usadas << l.gravacao.constantes.keys();
             for (const QString& c : usadas) EXPECT_TRUE(colunas.contains(c, Qt::CaseInsensitive)) << l.tabela.toStdString() << "." << c.toStdString();
+            // A share stored in a REAL column is written as a plain number, money as money.
+            for (const comum::ColunaLeiaute& c : l.colunas) {
+                if (c.campo.isEmpty()) continue;
+                auto rs = banco.consulta(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                                         {l.tabela, c.campo});
+                if (!rs.eof()) EXPECT_EQ(rs.campo(0).paraTexto().toUpper() == u"REAL", c.real) << c.campo.toStdString();
+            }
 
             if (!l.catalogo.isEmpty()) {
                 QMap<int, QPair<QString, qint64>> catalogo;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -122,8 +123,12 @@ QString Demonstrativo::textoLegenda(const LinhaLeiaute& l) const
 
 QString Demonstrativo::expande(const QString& texto, int primeiraLinha) const
 {
+    // {exercicio} is the exercise; {exercicio-2} and {exercicio+1} the years around it.
+    static const QRegularExpression ano(QStringLiteral("\\{exercicio([+-]\\d+)?\\}"));
     QString r = texto;
-    r.replace(QStringLiteral("{exercicio}"), QStringLiteral(EXERCICIO_ATUAL));
+    for (auto m = ano.match(r); m.hasMatch(); m = ano.match(r))
+        r.replace(m.capturedStart(), m.capturedLength(),
+                  QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() + m.captured(1).toInt()));
     r.replace(QStringLiteral("{secao}"), leiaute_.tituloSecao(primeiraLinha));
     return r;
 }
@@ -141,11 +146,11 @@ void Demonstrativo::montaJanela()
         SSTab1->setObjectName(QStringLiteral("SSTab1"));
         // Every tab's caption in view: the window is as wide as its tabs need.
         SSTab1->setUsesScrollButtons(false);
-        for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p), p.aba);
+        for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens), p.aba);
         centro = SSTab1;
     } else {
         const PaginaLeiaute& p = leiaute_.paginas.first();
-        centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p);
+        centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens);
     }
 
     // The row above the pages: the captions on the left, those marked aDireita on the right.
@@ -188,8 +193,8 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
     g->setVerticalSpacing(2);
     g->setColumnStretch(0, 1);
     auto* fora = new QVBoxLayout(pagina);
-    fora->addLayout(g);
-    fora->addStretch(1);
+    fora->addLayout(g, 1);
+    bool comGrade = false;
     const int colunas = int(leiaute_.colunas.size());
     int primeiraLinha = 0;
     for (const ItemPagina& item : p.itens)
@@ -230,6 +235,13 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             g->setRowMinimumHeight(r++, item.altura);
             break;
         case ItemPagina::Tipo::Linhas:
+            if (!item.grade.isEmpty()) {
+                // Lines shown as a grid among the page's titles: the grid takes the spare height.
+                g->addWidget(montaGrade(item.grade, {item}), r, 0, 1, colunas + 1);
+                g->setRowStretch(r++, 1);
+                comGrade = true;
+                break;
+            }
             for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
                 // A line that opens another section has the section's title above it.
                 if (p.titulosDeSecao && i > 0 && leiaute_.linhas.at(i).secao != leiaute_.linhas.at(i - 1).secao)
@@ -241,6 +253,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             break;
         }
     }
+    if (!comGrade) fora->addStretch(1);
     return pagina;
 }
 
@@ -288,21 +301,27 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     }
 }
 
-QWidget* Demonstrativo::montaGrade(const PaginaLeiaute& p)
+QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens)
 {
     auto dados = std::make_unique<GradeDaPagina>();
     GradeDaPagina* gp = dados.get();
-    gp->grade = criaGrade(p.grade.toLatin1().constData(), this);
+    gp->grade = criaGrade(nome.toLatin1().constData(), this);
     QList<MatrizLinhas::Campo> campos{MatrizLinhas::Campo::Texto};
-    QList<Colunas::Def> defs{Colunas::texto(QString(), 4000, 0).soExibicao()};
+    QList<Colunas::Def> defs{Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao()};
     QList<int> colunasValor;
+    int primeiraLinha = 0;
+    for (const ItemPagina& item : itens)
+        if (item.tipo == ItemPagina::Tipo::Linhas) {
+            primeiraLinha = item.primeira;
+            break;
+        }
     for (int k = 0; k < leiaute_.colunas.size(); ++k) {
         campos << MatrizLinhas::Campo::Moeda;
-        defs << Colunas::moeda(leiaute_.colunas.at(k).titulo, leiaute_.colunas.at(k).largura);
+        defs << Colunas::moeda(expande(leiaute_.colunas.at(k).titulo, primeiraLinha), leiaute_.colunas.at(k).largura);
         colunasValor << k + 2;
     }
     gp->tabela = MatrizLinhas(campos);
-    for (const ItemPagina& item : p.itens) {
+    for (const ItemPagina& item : itens) {
         if (item.tipo != ItemPagina::Tipo::Linhas) continue;
         for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
             QList<QVariant> e{textoLegenda(leiaute_.linhas.at(i))};
@@ -316,7 +335,10 @@ QWidget* Demonstrativo::montaGrade(const PaginaLeiaute& p)
         }
     }
     DefineColunas(gp->grade, defs);
-    DefineEstilos(gp->grade, {"Cinza"});
+    // Without the style the closed lines draw plain (they stay closed to typing).
+    if (leiaute_.cinza == LeiauteDemonstrativo::Cinza::Sempre ||
+        contexto().CodigoOrgao.startsWith(u'P', Qt::CaseInsensitive))
+        DefineEstilos(gp->grade, {"Cinza"});
     gp->grade->aplicarAparenciaPadrao();
     gp->grade->setPermiteIncluir(false);
     gp->grade->setPermiteExcluir(false);
@@ -472,8 +494,21 @@ bool Demonstrativo::CalculaTotais()
     return completo;
 }
 
+void Demonstrativo::gravaZerosSeVazio()
+{
+    const plataforma::db::Banco& banco = contexto().BancoOrgao;
+    const QString bimestre = contexto().BimReferencia;
+    if (!banco.consulta(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(leiaute_.tabela), {bimestre}).eof())
+        return;
+    if (leiaute_.zerosAoAbrir == LeiauteDemonstrativo::ZerosAoAbrir::SeHaOutroBimestre &&
+        banco.consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(leiaute_.tabela)).eof())
+        return;
+    gravaLinhas([](int, int) { return Moeda(); });
+}
+
 void Demonstrativo::carregaLinhas()
 {
+    if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) gravaZerosSeVazio();
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -504,7 +539,8 @@ void Demonstrativo::carregaLinhas()
         for (int i = 0; i < indices.size(); ++i) {
             const int k = indices.at(i);
             if (l->tipos.at(k) == TipoCelula::Nenhuma) continue;
-            escreve(campo, k, rs.campo(i + 1).paraMoeda());
+            const Valor& v = rs.campo(i + 1);
+            escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
         }
     }
     for (const auto& g : grades_) g->grade->reler();
@@ -532,6 +568,11 @@ Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 
 void Demonstrativo::gravaLinhas()
 {
+    gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); });
+}
+
+void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe)
+{
     MovimentoBimestre movimento{leiaute_.tabela, {QStringLiteral("Campo")}};
     QList<int> colunas;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -552,8 +593,10 @@ void Demonstrativo::gravaLinhas()
             const Celula* c = celula(campo, k);
             if (l->tipos.at(k) == TipoCelula::Nenhuma || (!c->controle && !c->grade))
                 v << (leiaute_.gravacao.semControleZero ? Valor(Moeda()) : Valor());
+            else if (leiaute_.colunas.at(k).real)
+                v << Valor(valorDe(campo, k).paraDouble());
             else
-                v << paraGravar(campo, k);
+                v << valorDe(campo, k);
         }
         for (qint64 constante : leiaute_.gravacao.constantes) v << Moeda::deCentavos(constante * 100);
         return v;
@@ -562,6 +605,10 @@ void Demonstrativo::gravaLinhas()
 
 bool Demonstrativo::Gravar()
 {
+    // The row being edited in a grid is part of what the user means to save; one that cannot
+    // be committed (its own box told why) stops the save.
+    for (const auto& g : grades_)
+        if (!g->grade->gravarLinhaPendente()) return false;
     return GravaInformando(
         [this] {
             gravaLinhas();

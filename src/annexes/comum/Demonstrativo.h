@@ -122,7 +122,9 @@ private:
 
     void montaJanela();
     QWidget* montaPagina(const PaginaLeiaute& p);
-    QWidget* montaGrade(const PaginaLeiaute& p);
+    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens);
+    void gravaZerosSeVazio();
+    void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
     QString textoLegenda(const LinhaLeiaute& l) const;
     QString expande(const QString& texto, int primeiraLinha) const;

@@ -108,6 +108,14 @@ public:
         }
         l_.tabela = r.texto("tabela", {}, true);
         l_.catalogo = r.texto("catalogo");
+        const QString cinza = r.texto("cinza", QStringLiteral("sempre"));
+        if (cinza == u"orgaoP") l_.cinza = LeiauteDemonstrativo::Cinza::OrgaoP;
+        else if (cinza != u"sempre") r.falha(QStringLiteral("\"cinza\" deve ser sempre ou orgaoP"));
+        l_.larguraLegendas = int(r.inteiro("larguraLegendas", l_.larguraLegendas));
+        const QString zeros = r.texto("zerosAoAbrir", QStringLiteral("nunca"));
+        if (zeros == u"seHaOutroBimestre") l_.zerosAoAbrir = LeiauteDemonstrativo::ZerosAoAbrir::SeHaOutroBimestre;
+        else if (zeros == u"sempre") l_.zerosAoAbrir = LeiauteDemonstrativo::ZerosAoAbrir::Sempre;
+        else if (zeros != u"nunca") r.falha(QStringLiteral("\"zerosAoAbrir\" deve ser nunca, seHaOutroBimestre ou sempre"));
         l_.confereSecao = r.texto("confereSecao");
         if (!l_.confereSecao.isEmpty() && l_.confereSecao != u"ignora" && l_.confereSecao != u"falha")
             r.falha(QStringLiteral("\"confereSecao\" deve ser ignora ou falha"));
@@ -175,6 +183,7 @@ private:
             col.titulo = c.texto("titulo");
             col.largura = int(c.inteiro("largura", col.largura));
             col.selecionaAoEntrar = c.logico("selecionaAoEntrar", true);
+            col.real = c.logico("real", false);
             l_.colunas << col;
         });
     }
@@ -318,6 +327,7 @@ private:
             c.objetos("itens", false, [&](LeitorJson& it, int) {
                 if (it.tem("linhas")) {
                     p.itens << leFaixa(it, it.lista("linhas"));
+                    p.itens.last().grade = it.texto("grade");
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {
@@ -332,7 +342,7 @@ private:
                     e.altura = int(it.inteiro("espaco", 0));
                     p.itens << e;
                 } else {
-                    it.falha(QStringLiteral("um item é \"linhas\", \"cabecalho\", \"titulo\" ou \"espaco\""));
+                    it.falha(QStringLiteral("um item é \"linhas\" (com ou sem \"grade\"), \"cabecalho\", \"titulo\" ou \"espaco\""));
                 }
             });
             l_.paginas << p;
@@ -514,7 +524,8 @@ void InstalaLinhasNosRelatorios()
         const LeiauteDemonstrativo l = LeiauteDemonstrativo::le(nome, variante);
         QHash<qint64, plataforma::relatorio::EstiloLinha> r;
         for (const LinhaLeiaute& linha : l.linhas)
-            r.insert(linha.campo, {linha.recuo, linha.negrito || linha.destaque, linha.secao, l.tituloSecao(linha.campo)});
+            r.insert(linha.campo, {linha.recuo, linha.negrito || linha.destaque, linha.secao, l.tituloSecao(linha.campo),
+                                   linha.doCatalogo ? QString() : linha.legenda});
         return r;
     });
 }

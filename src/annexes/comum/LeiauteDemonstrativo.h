@@ -36,6 +36,8 @@ struct ColunaLeiaute {
     QString titulo;       // title of the "titulos" heading row
     int largura = 1700;   // twips
     bool selecionaAoEntrar = true;
+    // The stored column holds a plain number (a REAL share), not money: written and read as one.
+    bool real = false;
 };
 
 struct LinhaLeiaute {
@@ -76,6 +78,7 @@ struct ItemPagina {
     Tipo tipo = Tipo::Linhas;
     QList<CelulaCabecalho> celulas;   // Cabecalho: one row
     int primeira = 0, ultima = 0;     // Linhas: from line primeira through ultima, in layout order
+    QString grade;                    // Linhas: shown as one grid of this name in place of boxes
     QString texto;                    // Titulo: a heading over the whole row
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
@@ -124,6 +127,13 @@ struct LeiauteDemonstrativo {
     int largura = 0, altura = 0;   // the window's first size in pixels; 0: what its contents ask
     QString tabela;      // movement table
     QString catalogo;    // catalogue table; empty: none
+    // Grids paint their closed lines grey for every body, or only for bodies whose code begins
+    // with "P" (the others draw them plain, still closed to typing).
+    enum class Cinza { Sempre, OrgaoP } cinza = Cinza::Sempre;
+    int larguraLegendas = 4000;   // twips of a grid's caption column
+    // Opening a bimester that holds no row writes its zero rows at once: never, when another
+    // bimester holds rows of the statement, or always.
+    enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre } zerosAoAbrir = ZerosAoAbrir::Nunca;
     // A stored row shows where the catalogue's TipoCampo is its line's section: "ignora" leaves
     // out a row of another section, "falha" fails the load; empty: no check.
     QString confereSecao;

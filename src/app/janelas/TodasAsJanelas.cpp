@@ -9,6 +9,7 @@
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
 #include "annexes/summary/JanelasResumo.h"
+#include "annexes/targets/JanelasMetas.h"
 #include "annexes/transfers/JanelasTransferencias.h"
 #include "annexes/vehicles/JanelasFrota.h"
 #include "import/JanelasDoAnexo.h"
@@ -33,4 +34,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasFrota();
     RegistraJanelasResumo();
     RegistraJanelasTransferencias();
+    RegistraJanelasMetas();
 }

@@ -52,7 +52,7 @@ QPair<QString, QList<db::Valor>> preparaConsulta(const QString& sql, const Filtr
 
 TabelaDados leLista(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql* selecao,
                     const QMap<QString, QString>& parametros, const TabelaDados* paiTabela,
-                    const RegistroDados* pai)
+                    const RegistroDados* pai, const QStringList& acrescentados = {})
 {
     const auto valorDe = [&](const QString& nome) -> db::Valor {
         if (pai) {
@@ -68,7 +68,7 @@ TabelaDados leLista(const db::Banco& banco, const ListaRelatorio& lista, const F
     TabelaDados t;
     for (int i = 0; i < rs.numeroCampos(); ++i) t.nomes << rs.nomeCampo(i);
     for (const auto& c : lista.colunas)
-        if (t.indice(c.campo) < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(c.campo));
+        if (t.indice(c.campo) < 0 && !acrescentados.contains(c.campo, Qt::CaseInsensitive)) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(c.campo));
     for (; !rs.eof(); rs.proximo()) {
         RegistroDados r;
         r.valores.reserve(t.nomes.size());
@@ -104,9 +104,9 @@ const db::Valor& TabelaDados::valor(const RegistroDados& r, const QString& nome)
 }
 
 TabelaDados LeDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
-                    const QMap<QString, QString>& parametros)
+                    const QMap<QString, QString>& parametros, const QStringList& acrescentados)
 {
-    return leLista(banco, lista, &selecao, parametros, nullptr, nullptr);
+    return leLista(banco, lista, &selecao, parametros, nullptr, nullptr, acrescentados);
 }
 
 QString TextoValor(const db::Valor& v)

@@ -33,9 +33,10 @@ struct TabelaDados {
 
 // Runs the definition's query (with the compiled selection in place of {selecao}) and, for
 // each row, its child lists. Values for ":nome" come from the parent row's fields, then from
-// `parametros` (lower-case names). Throws ErroRelatorio or ErroBanco.
+// `parametros` (lower-case names); `acrescentados` names the fields the caller adds to the main
+// list's rows afterwards, which its columns may print. Throws ErroRelatorio or ErroBanco.
 TabelaDados LeDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
-                    const QMap<QString, QString>& parametros);
+                    const QMap<QString, QString>& parametros, const QStringList& acrescentados = {});
 
 // A value as the texts show it: money 1.234,56, dates dd/mm/yyyy, Null as nothing.
 QString TextoValor(const db::Valor& v);

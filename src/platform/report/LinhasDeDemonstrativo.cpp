@@ -15,6 +15,12 @@ FonteLinhas& fonte()
 }
 }  // namespace
 
+QStringList CamposDasLinhas()
+{
+    return {QStringLiteral("linha_recuo"), QStringLiteral("linha_negrito"), QStringLiteral("linha_secao"),
+            QStringLiteral("linha_secao_titulo"), QStringLiteral("linha_legenda")};
+}
+
 FonteLinhas InstalaFonteLinhas(FonteLinhas f) { return std::exchange(fonte(), std::move(f)); }
 
 void AcrescentaEstilosDasLinhas(TabelaDados& dados, const QString& leiaute, const QString& variante, const QString& campo)
@@ -30,13 +36,12 @@ void AcrescentaEstilosDasLinhas(TabelaDados& dados, const QString& leiaute, cons
     }
     const int indice = dados.indice(campo);
     if (indice < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(campo));
-    dados.nomes << QStringLiteral("linha_recuo") << QStringLiteral("linha_negrito") << QStringLiteral("linha_secao")
-                << QStringLiteral("linha_secao_titulo");
+    dados.nomes << CamposDasLinhas();
     for (RegistroDados& r : dados.registros) {
         const db::Valor& numero = r.valores.at(indice);
         const EstiloLinha e = numero.ehNulo() ? EstiloLinha() : estilos.value(numero.paraInteiro());
         r.valores << db::Valor(qint64(e.recuo)) << db::Valor(qint64(e.negrito ? 1 : 0)) << db::Valor(qint64(e.secao))
-                  << db::Valor(e.tituloSecao);
+                  << db::Valor(e.tituloSecao) << db::Valor(e.legenda);
     }
 }
 

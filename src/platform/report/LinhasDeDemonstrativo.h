@@ -2,13 +2,15 @@
 // A definition may take the styling of its lines from a statement layout ("linhasDe": the
 // layout, its variant and the query field that holds the line number) instead of listing the
 // lines' indentation, bold lines and sections in its query: every row of its main list then
-// has the fields linha_recuo, linha_negrito, linha_secao and linha_secao_titulo of the line it
-// names (0, false, 0 and "" for a line the layout lacks).
+// has the fields linha_recuo, linha_negrito, linha_secao, linha_secao_titulo and linha_legenda
+// (the layout's own caption, "" where the catalogue gives it) of the line it names (0, false, 0,
+// "" and "" for a line the layout lacks).
 //
 // The layouts belong to the statement windows; the program installs their reader once at
 // start-up (InstalaFonteLinhas), and a run that needs it without one fails with its box.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace plataforma::relatorio {
@@ -20,9 +22,13 @@ struct EstiloLinha {
     bool negrito = false;
     int secao = 0;
     QString tituloSecao;
+    QString legenda;
 };
 // The styles of a layout's lines by line number; throws when the layout cannot be read.
 using FonteLinhas = std::function<QHash<qint64, EstiloLinha>(const QString& leiaute, const QString& variante)>;
+
+// The fields AcrescentaEstilosDasLinhas adds, in order.
+QStringList CamposDasLinhas();
 
 // Installs the reader of the layouts; gives back the one it replaces.
 FonteLinhas InstalaFonteLinhas(FonteLinhas fonte);

@@ -60,7 +60,8 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     // The body database of the report's own folder, whatever the case of its name.
     const QString pasta = QFileInfo(t.arquivo).absolutePath();
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
-    TabelaDados dados = LeDados(banco, d.lista, filtro, parametros);
+    TabelaDados dados = LeDados(banco, d.lista, filtro, parametros,
+                                d.linhasDe.leiaute.isEmpty() ? QStringList() : CamposDasLinhas());
     if (!d.linhasDe.leiaute.isEmpty())
         AcrescentaEstilosDasLinhas(dados, d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
     return Diagrama(d, dados, marcadores);

@@ -1,0 +1,15 @@
+#include "JanelasMetas.h"
+
+#include "DemonstrativosMetas.h"
+#include "MetasEmGrade.h"
+#include "core/Janelas.h"
+
+void RegistraJanelasMetas()
+{
+    RegistraJanela<frmAnexo29>();
+    RegistraJanela<frmAnexo30>();
+    RegistraJanela<frmAnexo31>();
+    RegistraJanela<frmAnexo32>();
+    RegistraJanela<frmAnexo33>();
+    RegistraJanela<frmAnexo36>();
+}
