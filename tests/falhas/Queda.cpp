@@ -105,6 +105,7 @@ QString nome(Operacao op)
     case Operacao::ImportaVeiculos: return QStringLiteral("importaveiculos");
     case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
     case Operacao::CopiaContas: return QStringLiteral("copiacontas");
+    case Operacao::Anexo33: return QStringLiteral("anexo33");
     }
     return {};
 }
@@ -283,6 +284,13 @@ void prepara(Operacao op, const QString& execucao)
                       {qint64(i), QString::fromLatin1(i <= 100 ? "201202" : "201203"), QStringLiteral("A%1").arg(i),
                        QStringLiteral("C%1").arg(i)});
         t.confirma();
+    }
+    if (op == Operacao::Anexo33) {
+        // The fourteen lines the statement's save replaces.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        for (int campo = 1; campo <= 14; ++campo)
+            b.executa(QStringLiteral("INSERT INTO tabAnexo33Movimento VALUES ('201203', ?, ?, ?, ?)"),
+                      {campo, Moeda::deCentavos(campo * 100), Moeda::deCentavos(campo * 10), Moeda::deCentavos(campo)});
     }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.

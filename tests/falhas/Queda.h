@@ -15,9 +15,10 @@ namespace queda {
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
 // Definicoes: the opening of a body whose report definitions are broken or older.
 // CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
+// Anexo33: the whole-bimester save of a fixed-line statement, on bimester 201203.
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33
 };
 QString nome(Operacao op);
 

@@ -13,6 +13,7 @@
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 #include "annexes/summary/frmAnexo22b.h"
+#include "annexes/targets/DemonstrativosMetas.h"
 #include "annexes/vehicles/frmAnexo28.h"
 #include "annexes/transfers/frmAnexo26.h"
 #include "core/EstadoTrabalho.h"
@@ -68,7 +69,7 @@ Operacao operacaoPorNome(const QString& n)
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
-                        Operacao::CopiaFrota, Operacao::CopiaContas})
+                        Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -210,6 +211,15 @@ TEST_F(Filho, DISABLED_Executa)
         j.txtb(8)->setText(QStringLiteral("19,5"));
         clica(j.cmdGravar);
         EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        j.hide();
+        break;
+    }
+    case Operacao::Anexo33: {
+        frmAnexo33 j;
+        j.show();
+        j.txt2005(3)->setText(QStringLiteral("55,5"));
+        clica(j.cmdGravar);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.hide();
         break;
     }
@@ -653,4 +663,17 @@ TEST_F(Varredura, ImportacoesDaInstalacaoAnterior)
         QDir(s.base).removeRecursively();
         QDir(s.completa).removeRecursively();
     }
+}
+
+// A fixed-line statement's save (Anexo 33, as every statement of the family): the bimester's
+// fourteen lines are the old ones or the new ones, whatever point the save died at.
+TEST_F(Varredura, GravacaoDeDemonstrativo)
+{
+    const Sweep s = prepara(Operacao::Anexo33);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Anexo33, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
 }

@@ -337,7 +337,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     DefineColunas(gp->grade, defs);
     // Without the style the closed lines draw plain (they stay closed to typing).
     if (leiaute_.cinza == LeiauteDemonstrativo::Cinza::Sempre ||
-        contexto().CodigoOrgao.startsWith(u'P', Qt::CaseInsensitive))
+        contexto().Perfil.executivoMunicipal())
         DefineEstilos(gp->grade, {"Cinza"});
     gp->grade->aplicarAparenciaPadrao();
     gp->grade->setPermiteIncluir(false);
