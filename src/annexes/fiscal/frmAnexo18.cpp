@@ -58,7 +58,7 @@ bool frmAnexo18::Gravar()
         gravaLinhas();
     } catch (const ValorIlegivel& v) {
         MensagemValorIlegivel(v.texto());
-        return;
+        return false;
     } catch (const std::exception& e) {
         // The statement's own plain box: the error's description alone.
         Aviso(Falha::de(e).descricao);
