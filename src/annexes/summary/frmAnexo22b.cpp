@@ -151,17 +151,18 @@ void frmAnexo22b::CarregaLimites()
     });
 }
 
-void frmAnexo22b::Gravar()
+bool frmAnexo22b::Gravar()
 {
     try {
         plataforma::ui::Ampulheta a;
         gravaLinhas();
     } catch (const std::exception& e) {
         MensagemErro(leiaute().erroGravacao, e);
-        return;
+        return false;
     }
     // The rows are stored: a failure of the reload is its own box, after which the success is
     // still told.
     CarregaMovimento();
     Mensagem(leiaute().sucessoGravacao);
+    return true;
 }

@@ -23,7 +23,7 @@ public:
 
     // Fills the 26 boxes from their sources; a source without a row leaves its box as it is.
     void CarregaLimites();
-    void Gravar() override;
+    bool Gravar() override;
 
 protected:
     void aposCarregar() override { CarregaLimites(); }
