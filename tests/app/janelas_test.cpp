@@ -24,7 +24,6 @@ namespace {
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
     "frmAnexo23",
-    "frmAnexo34",
     "frmAnexo35", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
     "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
     "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D",

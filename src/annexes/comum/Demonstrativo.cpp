@@ -342,6 +342,11 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     gp->grade->aplicarAparenciaPadrao();
     gp->grade->setPermiteIncluir(false);
     gp->grade->setPermiteExcluir(false);
+    if (leiaute_.teclas == LeiauteDemonstrativo::Teclas::Valor)
+        // The money keys of the house: the keypad's "." types the decimal comma.
+        gp->grade->KeyPress = [g = gp->grade](int& tecla) {
+            if (g->coluna() >= 2) TeclaValor(tecla);
+        };
     RegrasLinhasFixas regras;
     regras.colunasValor = colunasValor;
     regras.linhaFechada = [this, gp](int r) {

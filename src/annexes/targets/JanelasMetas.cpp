@@ -2,6 +2,7 @@
 
 #include "DemonstrativosMetas.h"
 #include "MetasEmGrade.h"
+#include "frmAnexo34.h"
 #include "core/Janelas.h"
 
 void RegistraJanelasMetas()
@@ -11,5 +12,6 @@ void RegistraJanelasMetas()
     RegistraJanela<frmAnexo31>();
     RegistraJanela<frmAnexo32>();
     RegistraJanela<frmAnexo33>();
+    RegistraJanela<frmAnexo34>();
     RegistraJanela<frmAnexo36>();
 }
