@@ -360,6 +360,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
                leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(c - 2) == TipoCelula::Digitada;
     };
     regras.recalcula = [this] { CalculaTotais(); };
+    regras.aposEditar = [this, g = gp->grade](int coluna) { aposEditar(g, coluna); };
     LigaLinhasFixas(gp->grade, gp->tabela, regras);
     gp->grade->setItemCount(int(gp->linhas.size()));
     QWidget* w = gp->grade;

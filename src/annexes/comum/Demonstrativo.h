@@ -99,6 +99,9 @@ protected:
     // The rule the layout's step {"regra": nome} names (shares, limits, a check). False stops
     // the computation there. A layout that names a rule its form does not have is a mistake.
     virtual bool regra(const QString& nome);
+    // A cell of one of the layout's grids was edited (its row not committed yet): figures of the
+    // line that follow what is typed.
+    virtual void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) { (void)grade, (void)coluna; }
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
 

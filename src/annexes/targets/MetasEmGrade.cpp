@@ -17,17 +17,9 @@ Moeda lidoDaCelula(const QVariant& v)
 }
 }  // namespace
 
-frmAnexo30::frmAnexo30(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo30"))
-{
-    plataforma::ui::GradeNaoVinculada* g = GridMeta();
-    g->CellEdited = [this, antes = g->CellEdited](int coluna) {
-        if (antes) antes(coluna);
-        diferencasDaLinha(coluna);
-    };
-    abre();
-}
+frmAnexo30::frmAnexo30(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo30")) { abre(); }
 
-void frmAnexo30::diferencasDaLinha(int coluna)
+void frmAnexo30::aposEditar(plataforma::ui::GradeNaoVinculada*, int coluna)
 {
     // The variation is achieved less foreseen; the share column is the foreseen share less the
     // achieved one, in that order, as the statement has always shown it.

@@ -24,8 +24,8 @@ public:
     explicit frmAnexo30(QWidget* pai = nullptr);
     plataforma::ui::GradeNaoVinculada* GridMeta() const { return grade(1); }
 
-private:
-    void diferencasDaLinha(int coluna);
+protected:
+    void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) override;
 };
 
 // Comparison with the three previous exercises: lines 1 to 8 at current prices, 9 to 16 at
