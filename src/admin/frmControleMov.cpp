@@ -321,12 +321,7 @@ void frmControleMov::done(int r)
 {
     if (estado().BimReferencia != BimReferenciaInicial) {
         BimReferenciaInicial = estado().BimReferencia;  // once, whichever way the window closes
-        AbreModal<frmAnexosdoBim>(this, QStringLiteral("Anexos do Bimestre"));
-        // The menus are the main window's; opened on its own (tests) there are none to follow.
-        if (frmMenu::atual()) {
-            HabilitaMenus();
-            HabilitaMenusImportacao();
-        }
+        ReleEstadoDoOrgao(this);
     }
     QDialog::done(r);
 }

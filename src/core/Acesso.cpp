@@ -79,6 +79,21 @@ bool AcessoLiberado(const QString& codigo, const QString& permissoes)
     return permissoes.contains(codigo + u';', Qt::CaseSensitive);
 }
 
+bool TemAcesso(const QString& codigo)
+{
+    const auto& e = estado();
+    try {
+        auto rs = e.BancoOrgao.consulta(
+            QStringLiteral("SELECT tabGrupos.Permissoes FROM tabGrupos INNER JOIN tabUsuarios"
+                           " ON tabGrupos.Codigo = tabUsuarios.Codigo_tabGrupos"
+                           " WHERE tabUsuarios.Username = ?"),
+            {e.UsuarioAtual});
+        return !rs.eof() && !rs.campo(0).ehNulo() && AcessoLiberado(codigo, rs.campo(0).paraTexto());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool VerificaAcesso(const QString& codigo)
 {
     auto& e = estado();

@@ -23,6 +23,9 @@ void DefineIteracoesSenha(int iteracoes);
 // "Acesso Negado" box; no current user (or a user or group that no longer exists) is refused
 // without a box.
 bool VerificaAcesso(const QString& codigo);
+// The same test without any box: whether the current user's group holds `codigo`. A failure
+// to read the permissions counts as a refusal (VerificaAcesso then says why).
+bool TemAcesso(const QString& codigo);
 // The test on a group's permission list ("P01;P03;"): "P00;" grants everything; otherwise
 // the code followed by ";" must be in it, letter case included.
 bool AcessoLiberado(const QString& codigo, const QString& permissoes);

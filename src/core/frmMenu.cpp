@@ -179,7 +179,7 @@ void frmMenu::montaMenus()
                 const QString arr = it.arranjo;
                 const int idx = it.indice;
                 // Opening the sub-menu is a click on its parent item: the parent's check runs.
-                connect(sub, &QMenu::aboutToShow, this, [this, arr, idx] { aciona(arr, idx); });
+                connect(sub, &QMenu::aboutToShow, this, [this, arr, idx] { abreSubmenu(arr, idx); });
                 preenche(sub, it.janela);
             } else {
                 a = menu->addAction(it.legenda);
@@ -337,18 +337,50 @@ bool frmMenu::MostraLogin()
     return true;
 }
 
-bool frmMenu::checa(int checagem)
+bool frmMenu::checa(int checagem, bool avisa)
 {
+    const auto verifica = [avisa](const char* codigo) {
+        return avisa ? VerificaAcesso(QString::fromLatin1(codigo)) : TemAcesso(QString::fromLatin1(codigo));
+    };
     switch (static_cast<Checagem>(checagem)) {
     case Checagem::Nenhuma: return true;
-    case Checagem::P01: return VerificaAcesso(QStringLiteral("P01"));
-    case Checagem::P02: return VerificaAcesso(QStringLiteral("P02"));
-    case Checagem::P03: return VerificaAcesso(QStringLiteral("P03"));
-    case Checagem::P03eP04: return VerificaAcesso(QStringLiteral("P03")) && VerificaAcesso(QStringLiteral("P04"));
-    case Checagem::P05: return VerificaAcesso(QStringLiteral("P05"));
-    case Checagem::P06: return VerificaAcesso(QStringLiteral("P06"));
+    case Checagem::P01: return verifica("P01");
+    case Checagem::P02: return verifica("P02");
+    case Checagem::P03: return verifica("P03");
+    case Checagem::P03eP04: return verifica("P03") && verifica("P04");
+    case Checagem::P05: return verifica("P05");
+    case Checagem::P06: return verifica("P06");
     }
     return false;
+}
+
+void frmMenu::abreSubmenu(const QString& arranjo, int indice)
+{
+    const ItemMenu* it = ItemDaTabela(arranjo, indice);
+    if (!it || it->acao != AcaoMenu::Submenu) return;
+    // The menu is opening: a box now would run its own event loop under the popup Qt is
+    // still setting up, and closing the menus from there pulls that popup from under it (the
+    // program died when the box was answered). A granted check lets the sub-menu open; a
+    // refusal closes the menus first and then runs the parent's click, whose check shows the
+    // box, once.
+    if (logado_ && !it->desligado && (!pais_.contains(arranjo) || liberados_.value(arranjo)) &&
+        checa(int(it->checagem), false)) {
+        liberados_[it->janela] = true;
+        return;
+    }
+    liberados_[it->janela] = false;
+    if (recusasPendentes_.contains(it->janela)) return;
+    recusasPendentes_.insert(it->janela);
+    QTimer::singleShot(0, this, [this, arranjo, indice, sub = it->janela] {
+        recusasPendentes_.remove(sub);
+        // Every open menu closes, the innermost first.
+        for (int n = 0; n < 16; ++n) {
+            QWidget* aberto = QApplication::activePopupWidget();
+            if (!aberto) break;
+            aberto->close();
+        }
+        aciona(arranjo, indice);
+    });
 }
 
 void frmMenu::aciona(const QString& arranjo, int indice)
@@ -361,7 +393,7 @@ void frmMenu::aciona(const QString& arranjo, int indice)
         acionaEntrada(*it);
         return;
     }
-    const bool concedido = checa(int(it->checagem));
+    const bool concedido = checa(int(it->checagem), true);
     if (it->acao == AcaoMenu::Submenu) {
         liberados_[it->janela] = concedido;
         return;
@@ -375,7 +407,7 @@ void frmMenu::acionaEntrada(const ItemMenu& it)
         // The entry items read the body's record first; a database failure stops here.
         const PerfilOrgao perfil = PerfilOrgao::atual();
         perfil.exigeLeitura();
-        const bool concedido = checa(int(it.checagem));
+        const bool concedido = checa(int(it.checagem), true);
         if (it.acao == AcaoMenu::Submenu) {
             liberados_[it.janela] = concedido;
             return;
@@ -491,4 +523,15 @@ void frmMenu::AbreManual()
 void frmMenu::MostraAnexosObrigatorios()
 {
     AbreModal<frmAnexosdoBim>(this, QStringLiteral("Anexos Obrigatórios no Bimestre"));
+}
+
+void ReleEstadoDoOrgao(QWidget* pai)
+{
+    AbreModal<frmAnexosdoBim>(pai, QStringLiteral("Anexos do Bimestre"));
+    // The menus are the main window's; a window opened on its own (tests) has none to follow.
+    if (frmMenu* m = frmMenu::atual()) {
+        HabilitaMenus();
+        HabilitaMenusImportacao();
+        m->Form_Activate();
+    }
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPair>
+#include <QSet>
 
 class QAction;
 class QLabel;
@@ -67,7 +68,10 @@ private:
     void montaMenus();
     void montaBarraStatus();
     void atualizaRelogio();
-    bool checa(int checagem);
+    // The item's permission check; without `avisa`, no box is shown either way.
+    bool checa(int checagem, bool avisa);
+    // A sub-menu that is opening: its parent item's check.
+    void abreSubmenu(const QString& arranjo, int indice);
     void acionaEntrada(const ItemMenu& it);
     void executa(const ItemMenu& it, const QString& janela);
     void executaRotina(int rotina);
@@ -77,6 +81,7 @@ private:
     QHash<QString, QMenu*> submenus_;
     QHash<QString, QPair<QString, int>> pais_;  // sub-array -> the item that opens it
     QHash<QString, bool> liberados_;            // sub-array -> last check of its parent granted
+    QSet<QString> recusasPendentes_;            // sub-arrays whose refusal box is still to come
     QList<QLabel*> paineis_;
     QTimer* relogio_ = nullptr;
     bool logado_ = false;
@@ -87,3 +92,7 @@ private:
 void HabilitaMenus();
 // Switches off the import items whose entry item is off (never switches one on).
 void HabilitaMenusImportacao();
+// After the body database in use changed (a restore, another body chosen, another bimester
+// opened): the annexes-due window reads the open bimester, the annexes due and the body's name
+// again from it and shows them, and the main window's menus and caption follow.
+void ReleEstadoDoOrgao(QWidget* pai);

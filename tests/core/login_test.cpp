@@ -4,6 +4,7 @@
 #include "core/Janelas.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -134,6 +135,7 @@ TEST_F(Login, PermissoesDoGrupoAbremFormularioERecusamEnvio)
     // Reports need P05, also for the sub-menus that have no check of their own.
     dialogos.limpa();
     emit janela->submenu(QStringLiteral("R28"))->aboutToShow();
+    QCoreApplication::processEvents();   // the refusal comes once the opening menu is out of the way
     janela->item(QStringLiteral("R28"), 0)->trigger();
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O usuário 'JOSE' não tem acesso a esta operação.")});
 }
