@@ -5,6 +5,7 @@
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
 #include "core/VerificacaoBanco.h"
+#include "core/frmMenu.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
 #include "platform/base/Compressao.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 #include <array>
@@ -141,7 +143,16 @@ void frmRestauracao::status(const QString& texto)
     lblStatus->repaint();
 }
 
-QString frmRestauracao::motivoRecusa(const QString& arquivo) const
+namespace {
+// A bimester of this exercise: the year, then 01 to 06.
+bool bimestreDoExercicio(const QString& bim)
+{
+    static const QRegularExpression formato(QStringLiteral("^" EXERCICIO_ATUAL "0[1-6]$"));
+    return formato.match(bim).hasMatch();
+}
+}  // namespace
+
+QString frmRestauracao::motivoRecusa(const QString& arquivo, Conteudo& conteudo) const
 {
     Banco banco;
     try {
@@ -163,19 +174,40 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo) const
                    QStringLiteral("(O arquivo não contém o banco de dados completo de um órgão: faltam as tabelas ") +
                    ListaResumida(faltam) + u')';
 
-        // The backup must say whose it is: a backup of another body, or of no body, would put
-        // another body's data under this body's name.
+        // The backup must say whose it is, and be of this body alone: a backup of another body,
+        // of no body or of several would put another body's data under this body's name.
         auto chave = banco.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"));
         const QString codigo = chave.eof() || chave.campo(0).ehNulo() ? QString() : chave.campo(0).paraTexto().trimmed();
         if (codigo.isEmpty())
             return NaoRealizada + QStringLiteral("(O arquivo de backup não identifica o órgão a que pertence.)");
         if (codigo.compare(estado().CodigoOrgao.trimmed(), Qt::CaseInsensitive) != 0)
             return NaoRealizada + QStringLiteral("(O arquivo é o backup de outro órgão: ") + codigo + QStringLiteral(")");
+        for (chave.proximo(); !chave.eof(); chave.proximo()) {
+            const QString outro = chave.campo(0).ehNulo() ? QString() : chave.campo(0).paraTexto().trimmed();
+            if (outro.compare(codigo, Qt::CaseInsensitive) != 0)
+                return NaoRealizada + QStringLiteral("(O arquivo de backup traz o registro de mais de um órgão: ") + codigo +
+                       QStringLiteral(" e ") + (outro.isEmpty() ? QStringLiteral("um órgão sem código") : outro) + u')';
+        }
 
-        auto mov = banco.consulta(QStringLiteral("SELECT MAX(BimReferencia) FROM tabControleMovimento"));
-        const QString ultimo = mov.eof() || mov.campo(0).ehNulo() ? QString() : mov.campo(0).paraTexto();
-        if (ultimo.isEmpty() || ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL))
+        // Only this exercise's bimesters: a backup of another exercise (or of none) would put
+        // another year's statements where this year's are expected.
+        auto mov = banco.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento ORDER BY BimReferencia"));
+        QString ultimo, estranho;
+        for (; !mov.eof(); mov.proximo()) {
+            const QString bim = mov.campo(0).ehNulo() ? QString() : mov.campo(0).paraTexto().trimmed();
+            if (!bimestreDoExercicio(bim) && estranho.isEmpty()) estranho = bim;
+            ultimo = bim;
+        }
+        if (ultimo.isEmpty() || (ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL) && estranho == ultimo))
             return NaoRealizada + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)");
+        if (!estranho.isEmpty())
+            return NaoRealizada + QStringLiteral("(O arquivo não é um backup do exercício " EXERCICIO_ATUAL
+                                                 ": ele traz o bimestre \"%1\".)")
+                                      .arg(estranho);
+        auto orgao = banco.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE Codigo = ?"), {codigo});
+        conteudo.codigo = codigo;
+        conteudo.nome = orgao.eof() || orgao.campo(0).ehNulo() ? QString() : orgao.campo(0).paraTexto().trimmed();
+        conteudo.bimestre = ultimo;
     } catch (const ErroBanco& ex) {
         return ilegivel(ex);
     }
@@ -189,7 +221,7 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo) const
     return {};
 }
 
-QString frmRestauracao::preparaBackup(const QString& origem, const QString& expandido) const
+QString frmRestauracao::preparaBackup(const QString& origem, const QString& expandido, Conteudo& conteudo) const
 {
     try {
         // What an earlier attempt left (a hot journal would be played over the new file).
@@ -219,7 +251,7 @@ QString frmRestauracao::preparaBackup(const QString& origem, const QString& expa
                           ex.numero() == QFileDevice::OpenError || ex.numero() == QFileDevice::PermissionsError,
                           ex.descricao());
     }
-    return motivoRecusa(expandido);
+    return motivoRecusa(expandido, conteudo);
 }
 
 void frmRestauracao::cmdProcurar_Click()
@@ -235,28 +267,48 @@ void frmRestauracao::cmdProcurar_Click()
     auto& e = estado();
     const QString banco = ArquivoDoOrgao(e.NomeBanco);
     const QString guardado = ArquivoDoOrgao(NomeBancoGuardado());
-    const QString expandido = ArquivoDoOrgao(QStringLiteral("tuvoRestaurado.mdb"));
+    const QString expandido = ArquivoDoOrgao(NomeBancoRestaurado());
     const auto descarta = [&] {
         QFile::remove(expandido);
         lblStatus->hide();
     };
 
-    // A copy kept by an earlier restore may be the only copy of data: it is never overwritten.
+    // A copy kept by an earlier restore that was interrupted is settled first, as start-up
+    // settles it (the database open now is whole); it is never overwritten.
     if (QFileInfo::exists(guardado)) {
-        recusa(NaoRealizada + QStringLiteral("(Não foi possível separar o banco de dados atual: verifique se o "
-                                             "arquivo tuvoOri.mdb existe na pasta do órgão e remova-o.)"));
-        return;
+        try {
+            RecuperaBancoGuardado();
+        } catch (const plataforma::ErroArquivo& ex) {
+            recusa(falhaLocal(ex));
+            return;
+        }
+        if (QFileInfo::exists(guardado)) {
+            recusa(NaoRealizada + QStringLiteral("(Não foi possível separar o banco de dados atual: o arquivo "
+                                                 "tuvoOri.mdb da pasta do órgão não pôde ser removido.)"));
+            return;
+        }
     }
 
     // The backup is expanded and checked beside the database, which stays open and
     // untouched meanwhile.
     status(QStringLiteral("Descompactando Banco de Dados ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString motivo = preparaBackup(origem, expandido);
+    Conteudo conteudo;
+    const QString motivo = preparaBackup(origem, expandido, conteudo);
     QApplication::restoreOverrideCursor();
     if (!motivo.isEmpty()) {
         descarta();
         recusa(motivo);
+        return;
+    }
+    // The user sees whose data and which bimester replace what is open before anything does.
+    const QString bimestre = conteudo.bimestre.mid(4, 2) + u'/' + conteudo.bimestre.left(4);
+    if (!servicos().dialogos().pergunta(
+            QStringLiteral("O backup é do órgão %1%2, com movimento até o bimestre %3.\rOs dados atuais do órgão serão "
+                           "substituídos pelos do backup. Deseja restaurá-lo ?")
+                .arg(conteudo.codigo, conteudo.nome.isEmpty() ? QString() : QStringLiteral(" - ") + conteudo.nome, bimestre),
+            QStringLiteral("Restaurar Banco de Dados"), plataforma::Icone::Pergunta, false)) {
+        descarta();
         return;
     }
     if (!FechaJanelasAbertas()) {
@@ -306,4 +358,7 @@ void frmRestauracao::cmdProcurar_Click()
     }
     accept();
     Mensagem(QStringLiteral("Banco de Dados restaurado com Sucesso !"));
+    // The open bimester, the annexes due and the body's name are those of the restored
+    // database from now on: nothing goes on working on what the replaced one held.
+    ReleEstadoDoOrgao(parentWidget());
 }

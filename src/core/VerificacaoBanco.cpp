@@ -8,6 +8,7 @@
 #include "platform/db/Transacao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using plataforma::db::Banco;
@@ -89,17 +90,73 @@ void VerificaBancoOrgao(const Banco& banco, const QString& caminho)
 
 QString NomeBancoGuardado() { return QStringLiteral("tuvoOri.mdb"); }
 
+QString NomeBancoRestaurado() { return QStringLiteral("tuvoRestaurado.mdb"); }
+
+namespace {
+// Whether the file opens as a body database with every table of one.
+bool bancoUtilizavel(const QString& caminho)
+{
+    try {
+        const Banco b = Banco::abre(caminho);
+        return TabelasQueFaltam(b).isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool mesmoConteudo(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 20) != fb.read(1 << 20)) return false;
+    return true;
+}
+}  // namespace
+
 bool RecuperaBancoGuardado()
 {
     const auto& e = estado();
-    const QString banco = plataforma::resolveCaminho(CaminhoPrograma(e.PastaDados + e.NomeBanco));
-    if (QFileInfo::exists(banco)) return false;
-    const QString guardado = plataforma::resolveCaminho(CaminhoPrograma(e.PastaDados + NomeBancoGuardado()));
+    const auto naPasta = [&](const QString& nome) { return plataforma::resolveCaminho(CaminhoPrograma(e.PastaDados + nome)); };
+    const QString banco = naPasta(e.NomeBanco);
+    const QString guardado = naPasta(NomeBancoGuardado());
+    // The backup a restore expanded beside the database is only ever its work file.
+    for (const QString& sobra : {naPasta(NomeBancoRestaurado()), naPasta(NomeBancoRestaurado() + QStringLiteral("-journal"))}) {
+        try {
+            plataforma::removeArquivo(sobra);
+        } catch (const plataforma::ErroArquivo&) {
+            // It stays until the next restore, which removes it before it starts.
+        }
+    }
     if (!QFileInfo(guardado).isFile()) return false;
-    plataforma::substituiArquivo(guardado, banco);
-    Mensagem(QStringLiteral("O banco de dados do órgão (%1) não foi encontrado, mas a cópia guardada por uma "
-                            "restauração que não terminou (%2) estava na pasta do órgão.\rA cópia foi colocada de "
-                            "volta como %1 e o programa continua com ela.")
-                 .arg(e.NomeBanco, NomeBancoGuardado()));
+    if (!QFileInfo::exists(banco)) {
+        plataforma::substituiArquivo(guardado, banco);
+        Mensagem(QStringLiteral("O banco de dados do órgão (%1) não foi encontrado, mas a cópia guardada por uma "
+                                "restauração que não terminou (%2) estava na pasta do órgão.\rA cópia foi colocada de "
+                                "volta como %1 e o programa continua com ela.")
+                     .arg(e.NomeBanco, NomeBancoGuardado()));
+        return true;
+    }
+    // A restore replaces the database in one rename, so the database is the old one or the
+    // restored one, whole either way: the restore is over and its copy goes. Only a database
+    // that can no longer be used gives way to the copy kept before the restore began.
+    const bool bancoBom = bancoUtilizavel(banco);
+    const bool copiaBoa = bancoUtilizavel(guardado);
+    if (!bancoBom && !copiaBoa) return false;  // nothing sound to keep: opening the database says why
+    if (!bancoBom) {
+        plataforma::substituiArquivo(guardado, banco);
+        Mensagem(QStringLiteral("Uma restauração do banco de dados foi interrompida e o banco de dados do órgão (%1) não "
+                                "pôde ser aberto.\rO banco de dados de antes da restauração foi colocado de volta e o "
+                                "programa continua com ele.")
+                     .arg(e.NomeBanco));
+        return true;
+    }
+    // A copy that is not a database never held the body's data.
+    const bool nadaMudou = !copiaBoa || mesmoConteudo(banco, guardado);
+    plataforma::removeArquivo(guardado);
+    Mensagem(nadaMudou ? QStringLiteral("Uma restauração do banco de dados foi interrompida antes de substituir o banco de "
+                                        "dados do órgão: os dados do órgão continuam como estavam.")
+                       : QStringLiteral("Uma restauração do banco de dados foi interrompida depois de substituir o banco "
+                                        "de dados do órgão: o programa continua com o banco de dados restaurado."));
     return true;
 }

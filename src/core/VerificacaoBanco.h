@@ -26,7 +26,12 @@ void VerificaBancoOrgao(const plataforma::db::Banco& banco, const QString& camin
 // The file in the body folder that holds the body database while a restore replaces it.
 QString NomeBancoGuardado();
 
-// Start-up: when the current body's database is missing and the copy a restore keeps aside
-// is there (a restore ended between its steps, or a file moved by hand), the copy is put back
-// under the database's name and the user is told. True when it was put back.
+// The work file a restore expands the backup into, beside the body database.
+QString NomeBancoRestaurado();
+
+// Start-up (and a restore that finds them): what an interrupted restore left in the body
+// folder is settled, so the user never has to remove a file. The expanded backup goes. When
+// the copy kept aside is there, the restore is completed (the database, old or restored, is
+// whole: the copy goes) or undone (the database is missing or cannot be used: the copy takes
+// its place); either way the user is told. True when a kept copy was found.
 bool RecuperaBancoGuardado();

@@ -31,6 +31,9 @@ protected:
         preparaOrgao(QStringLiteral("P901"), QStringLiteral("PMA"), QStringLiteral("201203"));
         estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC, backup) VALUES ('P901', '11222333000181', 0)"));
+        estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabOrgaos (Codigo, TipoMenu, descricao, esfera) VALUES ('P901', 'A', "
+                           "'PREFEITURA DE AMORA', 'M')"));
         ASSERT_TRUE(fora.isValid());
     }
     QString destino(const QString& nome = QStringLiteral("BackupTuvo.lrf")) const { return fora.filePath(nome); }
@@ -46,13 +49,32 @@ protected:
         clica(j->cmdLocal);
         return j;
     }
-    std::unique_ptr<frmRestauracao> restaura(const QString& caminho)
+    // Chooses the file and then gives the answer `resposta` queues (the confirmation), if any.
+    std::unique_ptr<frmRestauracao> restaura(const QString& caminho, const std::function<void()>& resposta = {})
     {
         auto j = std::make_unique<frmRestauracao>();
         j->show();
         dialogos.escolhe(caminho);
+        if (resposta) resposta();
         clica(j->cmdProcurar);
         return j;
+    }
+    // A restore the user confirms; the annexes-due window it shows afterwards is closed and
+    // what it showed is kept.
+    std::unique_ptr<frmRestauracao> restauraConfirmando(const QString& caminho)
+    {
+        auto anexos = aoAbrirModal([this](QWidget* w) {
+            anexosDoBimestre = w->objectName() + u'|' + encontra<QLabel>(w, QStringLiteral("lblbimestre"))->text();
+            clica(encontra<QPushButton>(w, QStringLiteral("cmdOk")));
+        });
+        return restaura(caminho, [this] { dialogos.sim(); });
+    }
+    QString anexosDoBimestre;
+    static QString confirmacao(const QString& bimestre)
+    {
+        return QStringLiteral("O backup é do órgão P901 - PREFEITURA DE AMORA, com movimento até o bimestre %1.\rOs "
+                              "dados atuais do órgão serão substituídos pelos do backup. Deseja restaurá-lo ?")
+            .arg(bimestre);
     }
     static QString cgc() { return valor(QStringLiteral("SELECT CGC FROM tabChave")); }
     // A backup file holding the bytes `dados`, in a folder of its own.
@@ -230,13 +252,40 @@ TEST_F(BackupRestauracao, RestaurarTrazDeVoltaAsLinhasDoBackup)
     estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET CGC = '99'"));
     estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('201204', 'ABERTO')"));
 
-    auto j = restaura(destino());
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+    // The working state follows the database open now: bimester 04 until the restore.
+    estado().BimReferencia = QStringLiteral("201204");
+    estado().BimestreAtual = QStringLiteral("04");
+
+    auto j = restauraConfirmando(destino());
+    EXPECT_EQ(mensagens(), (QStringList{confirmacao(QStringLiteral("03/2012")),
+                                        QStringLiteral("Banco de Dados restaurado com Sucesso !")}));
+    EXPECT_EQ(dialogos.caixas().value(1).titulo, QStringLiteral("Restaurar Banco de Dados"));
+    EXPECT_EQ(dialogos.caixas().value(1).botaoPadrao, QStringLiteral("Não"));
     EXPECT_EQ(j->result(), QDialog::Accepted);
     ASSERT_TRUE(estado().BancoOrgao.aberto());
     EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
     EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tabControleMovimento")), 1);
     EXPECT_FALSE(QFileInfo::exists(noOrgao(QStringLiteral("tuvoOri.mdb"))));
+    EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
+    // The restored database's open bimester, shown again with the annexes due.
+    EXPECT_EQ(estado().BimReferencia, QStringLiteral("201203"));
+    EXPECT_EQ(estado().NomeOrgao, QStringLiteral("PREFEITURA DE AMORA"));
+    EXPECT_EQ(anexosDoBimestre, QStringLiteral("frmAnexosdoBim|3º bimestre do ano 2012"));
+}
+
+TEST_F(BackupRestauracao, RestauracaoNaoConfirmadaNaoMexeEmNada)
+{
+    fazBackup(destino());
+    dialogos.limpa();
+    estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET CGC = '99'"));
+    const QByteArray antes = leArquivo(noOrgao(QStringLiteral("Tuvo.mdb")));
+    auto j = restaura(destino(), [this] { dialogos.nao(); });
+    EXPECT_EQ(mensagens(), QStringList{confirmacao(QStringLiteral("03/2012"))});
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_FALSE(j->lblStatus->isVisible());
+    ASSERT_TRUE(estado().BancoOrgao.aberto());
+    EXPECT_EQ(cgc(), QStringLiteral("99"));
+    EXPECT_EQ(leArquivo(noOrgao(QStringLiteral("Tuvo.mdb"))), antes);
     EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
 }
 
@@ -254,6 +303,27 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
          nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
         {"outro órgão", [&] { return backupAlterado(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'C902'")); },
          nao + QStringLiteral("(O arquivo é o backup de outro órgão: C902)")},
+        // Plausible backups that are not this exercise's bimesters of this one body.
+        {"exercício seguinte",
+         [&] { return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201301'")); },
+         nao + QStringLiteral("(O arquivo não é um backup do exercício 2012: ele traz o bimestre \"201301\".)")},
+        {"ano 9999",
+         [&] { return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '9999'")); },
+         nao + QStringLiteral("(O arquivo não é um backup do exercício 2012: ele traz o bimestre \"9999\".)")},
+        {"bimestre que não é número",
+         [&] { return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = 'ABCD03'")); },
+         nao + QStringLiteral("(O arquivo não é um backup do exercício 2012: ele traz o bimestre \"ABCD03\".)")},
+        {"bimestre 07",
+         [&] {
+             return backupAlterado(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                                  "VALUES ('201207', 'ABERTO')"));
+         },
+         nao + QStringLiteral("(O arquivo não é um backup do exercício 2012: ele traz o bimestre \"201207\".)")},
+        {"sem bimestre", [&] { return backupAlterado(QStringLiteral("DELETE FROM tabControleMovimento")); },
+         nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
+        {"registro de outro órgão além do seu",
+         [&] { return backupAlterado(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC) VALUES ('C902', '1')")); },
+         nao + QStringLiteral("(O arquivo de backup traz o registro de mais de um órgão: P901 e C902)")},
         {"truncado",
          [&] {
              const QString a = backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'"));
@@ -299,29 +369,26 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
     }
 }
 
-TEST_F(BackupRestauracao, RestaurarDeAnoPosteriorPassa)
-{
-    const QString a = backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201301'"));
-    restaura(a);
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
-    EXPECT_EQ(valor(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento")), QStringLiteral("201301"));
-}
-
-TEST_F(BackupRestauracao, RestaurarRecusaNomeErradoESobraDeTentativaAnterior)
+TEST_F(BackupRestauracao, RestaurarRecusaNomeErradoEResolveASobraDeTentativaAnterior)
 {
     auto j = restaura(destino(QStringLiteral("backuptuvo.LRF")));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivo Inválido.")});
     dialogos.limpa();
 
+    // What an interrupted restore left does not stop the next one: the database in use is
+    // whole, so the copy kept aside goes, and the restore runs.
     const QString a = backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'"));
-    QFile sobra(noOrgao(QStringLiteral("tuvoOri.mdb")));
-    ASSERT_TRUE(sobra.open(QIODevice::WriteOnly));
-    sobra.close();
-    restaura(a);
-    ASSERT_EQ(mensagens().size(), 1);
-    EXPECT_TRUE(mensagens().at(0).contains(QStringLiteral("tuvoOri.mdb")));
+    estado().BancoOrgao.compacta(noOrgao(QStringLiteral("tuvoOri.mdb")));
+    gravaArquivo(noOrgao(QStringLiteral("tuvoRestaurado.mdb")), QByteArray("meio backup"));
+    restauraConfirmando(a);
+    EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Uma restauração do banco de dados foi interrompida antes de "
+                                                       "substituir o banco de dados do órgão: os dados do órgão "
+                                                       "continuam como estavam."),
+                                        confirmacao(QStringLiteral("03/2012")),
+                                        QStringLiteral("Banco de Dados restaurado com Sucesso !")}));
     ASSERT_TRUE(estado().BancoOrgao.aberto());
-    EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(cgc(), QStringLiteral("1"));
+    EXPECT_EQ(arquivosDoOrgao(QStringLiteral("PMA")), QStringList{QStringLiteral("Tuvo.mdb")});
 }
 
 TEST_F(BackupRestauracao, RestaurarCanceladoNaoMexeEmNada)
@@ -482,8 +549,8 @@ TEST_F(BackupRestauracao, BackupDeVersaoAnteriorEAtualizadoNaoRecusado)
         b.executa(QStringLiteral("ALTER TABLE tabChave DROP COLUMN PlanoContas_1R"));
         b.executa(QStringLiteral("DROP INDEX idxReceitaCodigoNovo"));
     });
-    restaura(a);
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")});
+    restauraConfirmando(a);
+    EXPECT_EQ(mensagens().value(1), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
     EXPECT_EQ(cgc(), QStringLiteral("11222333000181"));
     EXPECT_TRUE(estado().BancoOrgao.colunas(QStringLiteral("tabChave")).contains(QStringLiteral("PlanoContas_1R")));
     EXPECT_EQ(conta(QStringLiteral("SELECT * FROM sqlite_master WHERE name = 'idxReceitaCodigoNovo'")), 1);
@@ -550,9 +617,10 @@ TEST_F(BackupRestauracao, JanelaQueNaoFechaImpedeBackupERestauracao)
     const QString arquivoBanco = noOrgao(QStringLiteral("Tuvo.mdb"));
     const QByteArray antes = leArquivo(arquivoBanco);
 
-    auto r = restaura(backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'")));
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("A restauração não foi realizada (Feche as janelas abertas e tente "
-                                                      "novamente.)")});
+    auto r = restaura(backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'")), [this] { dialogos.sim(); });
+    EXPECT_EQ(mensagens(), (QStringList{confirmacao(QStringLiteral("03/2012")),
+                                        QStringLiteral("A restauração não foi realizada (Feche as janelas abertas e "
+                                                       "tente novamente.)")}));
     dialogos.limpa();
     auto b = fazBackup(fora.filePath(QStringLiteral("outra/BackupTuvo.lrf")));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O backup não foi feito: feche as janelas abertas e tente novamente.")});

@@ -40,6 +40,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <csignal>
@@ -144,6 +145,8 @@ TEST_F(Filho, DISABLED_Executa)
         frmRestauracao j;
         j.show();
         dialogos.escolhe(backupFora(execucao));
+        dialogos.sim();
+        auto anexos = aoAbrirModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
         clica(j.cmdProcurar);
         EXPECT_EQ(j.result(), QDialog::Accepted) << dialogos.textos().join(u'|').toStdString();
         break;
@@ -453,9 +456,21 @@ TEST_F(Varredura, Restauracao)
     const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
     ASSERT_NE(antigo, novo);
     varre(Operacao::Restauracao, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        // Start-up settles what the restore left, says so, and goes on to the login.
+        static const QRegularExpression inicio(QStringLiteral(
+            "^Identify(\\|Uma restauração do banco de dados foi interrompida [^|]*|\\|O banco de dados do órgão [^|]*)?$"));
+        const QString partiu = partida(programa(execucao));
+        EXPECT_TRUE(inicio.match(partiu).hasMatch()) << partiu.toStdString();
         semSobras(execucao);
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
+        // Nothing is left in the body folder for the user to remove, and the next restore works.
+        const QDir orgao = QFileInfo(bancoDoOrgao(execucao)).absoluteDir();
+        for (const char* sobra : {"tuvoOri.mdb", "tuvoRestaurado.mdb", "tuvoRestaurado.mdb-journal"})
+            EXPECT_FALSE(orgao.exists(QString::fromLatin1(sobra))) << sobra;
+        const Resultado r = executaFilho(Operacao::Restauracao, execucao, 0);
+        EXPECT_FALSE(r.morto);
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+        umDosDois(bancoDoOrgao(execucao), novo, novo);
     });
 }
 
