@@ -10,6 +10,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
@@ -156,6 +157,9 @@ struct ExecucaoImportacao::Detalhe {
         QHash<QString, QString> sqlPai;   // by selector value ("" for a fixed parent)
         QStringList sqlConferencia;
         QString chaveId, sqlMaximo, sqlBusca, sqlInsert, sqlUpdate;
+        // The rows of the line's key stored with blanks around a trimmed key field (only an
+        // earlier import could write them, and no window finds them): the line replaces them.
+        QString sqlSobras;
         QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
     };
 
@@ -228,6 +232,17 @@ struct ExecucaoImportacao::Detalhe {
             }
         }
         if (r.pai && r.pai->chave) condicoes << ident(r.pai->coluna) + QStringLiteral(" = ?");
+        if (r.escrita == Escrita::PorChave && !r.pai &&
+            std::any_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
+            QStringList aparadas, exatas;
+            if (!r.colunaBimestre.isEmpty()) aparadas << ident(r.colunaBimestre) + QStringLiteral(" = ?");
+            for (int i : p.chaves) {
+                aparadas << QStringLiteral("trim(%1) = ?").arg(ident(r.campos[i].coluna));
+                exatas << ident(r.campos[i].coluna) + QStringLiteral(" = ?");
+            }
+            p.sqlSobras = QStringLiteral("DELETE FROM %1 WHERE %2 AND NOT (%3)")
+                              .arg(ident(r.tabela), aparadas.join(QStringLiteral(" AND ")), exatas.join(QStringLiteral(" AND ")));
+        }
         p.sqlBusca = QStringLiteral("SELECT rowid FROM %1").arg(ident(r.tabela));
         if (!condicoes.isEmpty()) p.sqlBusca += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
         p.sqlBusca += QStringLiteral(" LIMIT 1");
@@ -385,6 +400,11 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStrin
         if (!r->colunaBimestre.isEmpty()) valores << Valor(bim);
         for (int i : p.chaves) valores << valor(i);
         if (r->pai && r->pai->chave) valores << idPai;
+        if (!p.sqlSobras.isEmpty()) {
+            QList<Valor> sobras = valores;
+            for (int i : p.chaves) sobras << valor(i);
+            banco.executa(p.sqlSobras, sobras);
+        }
         auto rs = banco.consulta(p.sqlBusca, valores);
         if (!rs.eof()) {
             if (!p.sqlUpdate.isEmpty()) {

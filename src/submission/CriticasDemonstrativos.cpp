@@ -57,7 +57,10 @@ int Criticas::regraCatalogo(const Demonstrativo& d)
     const auto& e = estado();
     // Anexo 03 has no bimester column: a line outside the catalogue is wrong in every period.
     const bool porBimestre = QLatin1String(d.anexo) != u"03";
-    QString sql = QStringLiteral("SELECT m.Campo FROM %1 m WHERE NOT EXISTS (SELECT 1 FROM %2 c WHERE c.Campo = m.Campo)")
+    // The second column tells a catalogue code stored with blanks around it (an earlier
+    // import's): importing the file again replaces that row with one the window shows.
+    QString sql = QStringLiteral("SELECT m.Campo, EXISTS (SELECT 1 FROM %2 c WHERE c.Campo = trim(m.Campo)) FROM %1 m "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM %2 c WHERE c.Campo = m.Campo)")
                       .arg(QLatin1String(d.movimento), QLatin1String(d.catalogo));
     QList<Valor> valores;
     if (porBimestre) {
@@ -68,7 +71,9 @@ int Criticas::regraCatalogo(const Demonstrativo& d)
     for (auto rs = e.BancoOrgao.consulta(sql, valores); !rs.eof(); rs.proximo(), ++n)
         adiciona(QString::fromUtf8(d.rotulo), QStringLiteral("Campo: ") + textoColuna(rs, QStringLiteral("Campo")),
                  QStringLiteral(" - Foi digitado um movimento para um campo inválido."),
-                 QStringLiteral("Excluir o(s) registro(s) com este campo."));
+                 rs.campo(1).paraBool() ? QStringLiteral("Importar novamente o arquivo do Anexo ") + QLatin1String(d.anexo) +
+                                              QStringLiteral(": o campo gravado com espaços é substituído.")
+                                        : QStringLiteral("Excluir o(s) registro(s) com este campo."));
     return n;
 }
 

@@ -17,21 +17,24 @@ protected:
 };
 }  // namespace
 
-TEST_F(Anexos, Anexo03SemPerguntaPorPeriodoECodigoComoTexto)
+// The codes are text, trimmed as the window and the catalogue write them ("1", "TOT03"); a
+// row an earlier import stored with blanks around its codes is replaced by the line of its key.
+TEST_F(Anexos, Anexo03SemPerguntaPorPeriodoECodigoComoTextoAparado)
 {
-    executa(QStringLiteral("INSERT INTO tabAnexo03Movimento VALUES ('0007', '012012', ?), ('0001', '022012', ?)"),
-            {Moeda::deCentavos(100), Moeda::deCentavos(500)});
+    executa(QStringLiteral("INSERT INTO tabAnexo03Movimento VALUES ('0007', '012012', ?), ('0001', '022012', ?), "
+                           "('1   ', '012012 ', ?), ('11  ', '012012', ?)"),
+            {Moeda::deCentavos(100), Moeda::deCentavos(500), Moeda::deCentavos(7700), Moeda::deCentavos(8800)});
     const auto l03 = [](const QString& campo, const QString& periodo, qint64 valor) {
         return linha(160, {{1, QStringLiteral("1")}, {3, campo}, {7, periodo}, {26, centavos(valor)}});
     };
-    // An "R" in the header and rows stored: still no question, nothing deleted.
+    // An "R" in the header and rows stored: still no question, nothing else deleted.
     EXPECT_EQ(importa(3, {l03(QStringLiteral("0007"), QStringLiteral("012012"), 900), l03(QStringLiteral("7   "), QStringLiteral("012012"), 300),
-                          l03(QStringLiteral("0007"), QStringLiteral("TOT03 "), 1200)},
+                          l03(QStringLiteral("0007"), QStringLiteral("TOT03 "), 1200), l03(QStringLiteral("1   "), QStringLiteral("012012"), 400)},
                       u'R'),
               Desfecho::Sucesso);
     EXPECT_TRUE(dialogos.caixas().isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento ORDER BY 2, 1")),
-              (QStringList{"0007|012012|9", "7   |012012|3", "0001|022012|5", "0007|TOT03 |12"}));
+              (QStringList{"0007|012012|9", "1|012012|4", "11  |012012|88", "7|012012|3", "0001|022012|5", "0007|TOT03|12"}));
 }
 
 TEST_F(Anexos, Anexo10ValoresEmTextoParaAsColunasNumericas)

@@ -142,6 +142,13 @@ TEST_F(CriticasDemonstrativos, Anexo03PerdeALinha222EProcuraOMesDoBimestre)
               Linhas{linha("III - Rec. Corrente Líquida", "Movimento do Anexo não informado.", "Digitar informações do Anexo.")});
     executa("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES ('1', '052012', 5)");
     EXPECT_TRUE(critica(&Criticas::Critica03).isEmpty());
+
+    // A line code stored with blanks (an earlier import's): the advice is the new import,
+    // which replaces the row.
+    executa("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES ('111 ', '052012', 5)");
+    EXPECT_EQ(critica(&Criticas::Critica03),
+              Linhas{linha("III - Rec. Corrente Líquida", "Campo: 111  - Foi digitado um movimento para um campo inválido.",
+                           "Importar novamente o arquivo do Anexo 03: o campo gravado com espaços é substituído.")});
 }
 
 TEST_F(CriticasDemonstrativos, PerguntaDosAnexos09E20)
