@@ -37,10 +37,21 @@ void GeracaoSubmissao::geraArquivo()
     // copied under its own name into the folder: a folder that is gone (a disk taken out)
     // fails the copy instead of receiving a file named after it.
     if (CopiaArquivo(arquivo, plataforma::juntaCaminho(destino, NomeArquivo()))) {
-        GeraResumo();
-        painel_.status(QStringLiteral("Informações gravadas com sucesso."));
+        painel_.arquivoCopiado();
+        // The file is made and copied whatever happens to its receipt: the status says which.
+        if (GeraResumo())
+            painel_.status(QStringLiteral("Informações gravadas com sucesso."));
+        else
+            painel_.status(StatusReciboFalhou(destino));
     } else {
         painel_.status(
             QStringLiteral("Problemas na Geração de Disquete. Tente novamente, de preferência com outro Disquete"));
     }
+}
+
+QString GeracaoSubmissao::StatusReciboFalhou(const QString& destino)
+{
+    return QStringLiteral("O arquivo %1 foi gravado em %2, mas o recibo não foi gerado. Clique em \"Recibo\" para "
+                          "gerá-lo novamente.")
+        .arg(NomeArquivo(), destino);
 }

@@ -2,7 +2,8 @@
 // The build of a submission, once the court's checks found nothing: export.mdb of the body
 // folder emptied and filled with the body record and the open bimester's rows of every annex
 // due, compacted, compressed into data<BB><YY>.lrf in the body folder, copied to the
-// destination the user chose and, after a good copy, acknowledged by a printed receipt.
+// destination the user chose and, after a good copy, acknowledged by a receipt shown in the
+// report preview.
 //
 // The build runs as single statements, without a transaction, as the court's program always
 // did: a failure midway leaves the body record stamped and export.mdb partly filled (its box
@@ -27,8 +28,10 @@ public:
     virtual void mostraCompressao(bool visivel) = 0;
     // The folder that receives the file.
     virtual QString destino() const = 0;
-    // The report control the receipt is printed through.
+    // The report control the receipt is shown through.
     virtual plataforma::relatorio::ControleRelatorio& relatorio() = 0;
+    // The submission file is at the destination: its receipt may be asked for again.
+    virtual void arquivoCopiado() {}
 
 protected:
     ~PainelGeracao() = default;
@@ -43,8 +46,9 @@ public:
     // "Erro ao Gerar Resumo") and always returns.
     void GeraBancoExportacao();
     // The receipt alone: tabResumo rewritten with one line per annex due, then resumo.rpt
-    // printed, two copies. A failure shows "Erro ao Gerar Resumo"; the lines written stay.
-    void GeraResumo();
+    // shown in the report preview. A failure shows "Erro ao Gerar Resumo" (the lines written
+    // stay) and gives false; the receipt can be asked for again without a new file.
+    bool GeraResumo();
 
     // How the submission file is compressed (plataforma::comprimeArquivo); tests put a failing
     // one in its place.
@@ -52,6 +56,8 @@ public:
 
     // The name of the open bimester's submission file: "data" + BB + YY + ".lrf".
     static QString NomeArquivo();
+    // The status once the file is at `destino` and its receipt failed.
+    static QString StatusReciboFalhou(const QString& destino);
 
 private:
     void LimpaBancoExportacao();

@@ -52,7 +52,8 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     Label1->setFont(negrito);
     txtArquivo = criaCaixa(this, "txtArquivo");
     txtArquivo->setText(comSeparador(QDir::homePath()));
-    txtArquivo->setReadOnly(true);
+    // The folder is chosen with "...": the box only shows it.
+    mostraSomenteLeitura(txtArquivo);
     cmdArquivo = criaBotao(this, "cmdArquivo", "...");
     cmdArquivo->setToolTip(QStringLiteral("Selecionar Unidade"));
     cmdArquivo->setFixedWidth(cmdArquivo->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
@@ -71,6 +72,9 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     zlComp->hide();
     Command1 = criaBotao(this, "Command1", "&Gravar Informações");
     Command1->setToolTip(QStringLiteral("Clique aqui para gerar o disquete com os dados a serem enviados ao Vesk."));
+    cmdRecibo = criaBotao(this, "cmdRecibo", "&Recibo");
+    cmdRecibo->setToolTip(QStringLiteral("Mostra de novo o recibo do arquivo gravado, sem gerar o arquivo outra vez."));
+    cmdRecibo->hide();
     cmdAjuda = criaBotao(this, "cmdAjuda", "&Ajuda");
     cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
     rpt = plataforma::relatorio::CriaControleRelatorio();
@@ -78,7 +82,7 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     auto* destinoLinha = new QHBoxLayout;
     destinoLinha->addWidget(txtArquivo, 1);
     destinoLinha->addWidget(cmdArquivo);
-    auto* botoes = linhaDeBotoes({Command1, cmdAjuda, cmdFechar});
+    auto* botoes = linhaDeBotoes({Command1, cmdRecibo, cmdAjuda, cmdFechar});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(Label1);
     geral->addLayout(destinoLinha);
@@ -89,6 +93,7 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
 
     connect(cmdArquivo, &QPushButton::clicked, this, [this] { cmdArquivo_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdRecibo, &QPushButton::clicked, this, [this] { cmdRecibo_Click(); });
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -189,10 +194,30 @@ void frmGerarDisquete::Command1_Click()
     grd->setFocus();
 }
 
+void frmGerarDisquete::cmdRecibo_Click()
+{
+    if (executando_) return;
+    emExecucao(true);
+    // The file is already at its destination: only the receipt is made again.
+    const QString pasta = destinoDoArquivo_;
+    if (geracao.GeraResumo())
+        status(QStringLiteral("Informações gravadas com sucesso."));
+    else
+        status(GeracaoSubmissao::StatusReciboFalhou(pasta));
+    emExecucao(false);
+    Command1->setEnabled(false);
+}
+
+void frmGerarDisquete::arquivoCopiado()
+{
+    destinoDoArquivo_ = destino();
+    cmdRecibo->show();
+}
+
 void frmGerarDisquete::emExecucao(bool sim)
 {
     executando_ = sim;
-    for (QPushButton* b : {Command1, cmdFechar, cmdArquivo}) b->setEnabled(!sim);
+    for (QPushButton* b : {Command1, cmdRecibo, cmdFechar, cmdArquivo}) b->setEnabled(!sim);
 }
 
 void frmGerarDisquete::status(const QString& texto)

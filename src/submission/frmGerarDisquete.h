@@ -1,7 +1,8 @@
 #pragma once
 // The submission window: the annexes due in the open bimester, the folder that receives the
 // file, and "&Gravar Informações", which runs the court's checks and, when they find nothing,
-// builds the submission (GeracaoSubmissao) and prints its receipt.
+// builds the submission (GeracaoSubmissao) and shows its receipt; "&Recibo" shows the receipt
+// of the file made again, without making the file again.
 #include "GeracaoSubmissao.h"
 #include "platform/report/ControleRelatorio.h"
 
@@ -26,6 +27,7 @@ public:
     QTableWidget* grd = nullptr;      // the annexes due; after a build, the rows written for each
     QLabel* lblStatus = nullptr;
     QPushButton* Command1 = nullptr;  // "&Gravar Informações"
+    QPushButton* cmdRecibo = nullptr; // "&Recibo", shown once the file is at its destination
     QPushButton* cmdAjuda = nullptr;
     QPushButton* cmdFechar = nullptr;
     QProgressBar* zlComp = nullptr;   // busy while the submission file is compressed
@@ -36,6 +38,8 @@ public:
     void cmdArquivo_Click();
     // "&Gravar Informações": the checks, then the build when they found nothing.
     void Command1_Click();
+    // "&Recibo": the receipt of the file already made and copied, produced again.
+    void cmdRecibo_Click();
 
     // What the build shows and reads here.
     void status(const QString& texto) override;
@@ -43,6 +47,7 @@ public:
     void mostraCompressao(bool visivel) override;
     QString destino() const override;
     plataforma::relatorio::ControleRelatorio& relatorio() override { return *rpt; }
+    void arquivoCopiado() override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -54,4 +59,5 @@ private:
     void emExecucao(bool sim);
 
     bool executando_ = false;
+    QString destinoDoArquivo_;  // where the file of this window's build was copied
 };

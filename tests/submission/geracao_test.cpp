@@ -241,15 +241,20 @@ TEST_F(Geracao, CopiaQueFalhaNaoImprimeRecibo)
     }
 }
 
-// A receipt that fails does not undo the copy: the file went, and the status says so.
+// A receipt that fails does not undo the copy: the file went, and the status says that it did
+// and that the receipt did not.
 TEST_F(Geracao, ReciboQueFalhaNaoDesfazAGeracao)
 {
     abre();
     devido({22});
+    ASSERT_TRUE(QFile::remove(arquivoOrgao(QStringLiteral("resumo.rpt"))));
     gera();
     EXPECT_EQ(caixasDeErro(), QStringList{"Erro ao Gerar Resumo|Mensagem do Sistema"});
     EXPECT_TRUE(QFileInfo::exists(QDir(fora.path()).filePath(QStringLiteral("data0512.lrf"))));
-    EXPECT_EQ(painel.textos().mid(4), (QStringList{"Gerando relatório das informações...", "Informações gravadas com sucesso."}));
+    EXPECT_EQ(painel.textos().mid(4),
+              (QStringList{"Gerando relatório das informações...",
+                           "O arquivo data0512.lrf foi gravado em " + painel.pasta +
+                               ", mas o recibo não foi gerado. Clique em \"Recibo\" para gerá-lo novamente."}));
 }
 
 // Without export.mdb: the emptying says so, the first copy too; the body record is stamped

@@ -7,6 +7,8 @@
 #include "submission/frmProblemas.h"
 #include "support/Interacao.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -138,6 +140,9 @@ TEST_F(JanelaSubmissao, DestinoEscolhido)
     const QString inicial = j->txtArquivo->text();
     EXPECT_TRUE(inicial.endsWith(QDir::separator()));
     EXPECT_TRUE(j->txtArquivo->isReadOnly());
+    // It does not look like a box to type in: painted like the buttons, not like a text box.
+    EXPECT_EQ(j->txtArquivo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    EXPECT_NE(j->txtArquivo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
     dialogos.escolhe(QDir(pastaSaida()).filePath(QStringLiteral("outro.lrf")));
     clica(j->cmdArquivo);
@@ -264,6 +269,58 @@ TEST_F(JanelaSubmissao, CriticaComErroNaoGera)
     EXPECT_TRUE(j->Command1->isEnabled());
     EXPECT_TRUE(tabelasComLinhas().isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("SELECT backup FROM tabChave")), QStringList{"1"});
+}
+
+// The file goes but its receipt fails: the status says both, and "&Recibo" makes the receipt
+// again from the file made, without building or copying anything again.
+TEST_F(JanelaSubmissao, ReciboQueFalhaPodeSerGeradoDeNovo)
+{
+    abre();
+    devidosNoMenu({"01", "27"});
+    responsaveisEmOrdem();
+    anexos01e26EmOrdem();
+    QDir().mkpath(pastaSaida());
+    const QString definicao = arquivoOrgao(QStringLiteral("resumo.rpt"));
+    const QByteArray resumo = [&] {
+        QFile f(definicao);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(resumo.isEmpty());
+    ASSERT_TRUE(QFile::remove(definicao));
+    auto j = abreJanela();
+    EXPECT_TRUE(j->cmdRecibo->isHidden());
+    dialogos.escolhe(QDir(pastaSaida()).filePath(QStringLiteral("data0512.lrf")));
+    clica(j->cmdArquivo);
+    clica(j->Command1);
+    const QString enviado = QDir(pastaSaida()).filePath(QStringLiteral("data0512.lrf"));
+    ASSERT_TRUE(QFileInfo::exists(enviado));
+    const QString pasta = QDir::toNativeSeparators(pastaSaida()) + QDir::separator();
+    EXPECT_EQ(j->lblStatus->text(), "O arquivo data0512.lrf foi gravado em " + pasta +
+                                        ", mas o recibo não foi gerado. Clique em \"Recibo\" para gerá-lo novamente.");
+    ASSERT_EQ(dialogos.textos().size(), 3);
+    EXPECT_TRUE(dialogos.textos()[2].startsWith(QStringLiteral("Erro ao Gerar Resumo\r")));
+    EXPECT_TRUE(impressao.saidas.isEmpty());
+    EXPECT_FALSE(j->Command1->isEnabled());
+    EXPECT_TRUE(j->cmdRecibo->isVisible());
+    EXPECT_TRUE(j->cmdRecibo->isEnabled());
+
+    // The definition is back: the receipt opens in the preview, and nothing else runs again.
+    {
+        QFile f(definicao);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(resumo);
+    }
+    const QDateTime gravadoEm = QFileInfo(enviado).lastModified();
+    dialogos.limpa();
+    clica(j->cmdRecibo);
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    ASSERT_EQ(impressao.saidas.size(), 1);
+    EXPECT_EQ(impressao.saidas[0].destino, 0);
+    EXPECT_TRUE(impressao.texto().contains(QStringLiteral("Anexo 01 - Balanço Orçamentário - Receitas")));
+    EXPECT_EQ(j->lblStatus->text(), QStringLiteral("Informações gravadas com sucesso."));
+    EXPECT_EQ(QFileInfo(enviado).lastModified(), gravadoEm);
+    EXPECT_FALSE(j->Command1->isEnabled());
+    EXPECT_TRUE(j->cmdFechar->isEnabled());
 }
 
 // A body record that belongs to another body known here: the box says so as the window opens

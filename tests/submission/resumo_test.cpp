@@ -4,6 +4,7 @@
 #include "core/Versao.h"
 
 #include <QRegularExpression>
+#include <tuple>
 
 using plataforma::db::Valor;
 
@@ -165,8 +166,9 @@ INSTANTIATE_TEST_SUITE_P(Regras, RegrasDoResumo, ::testing::ValuesIn(Casos), [](
     return QStringLiteral("c%1_%2").arg(info.index).arg(nome.left(30)).toStdString();
 });
 
-// The job the receipt hands to the report control, and the printed receipt itself.
-TEST_F(Resumo, ImprimeDuasViasComOrgaoBimestreEVersao)
+// The job the receipt hands to the report control, and the receipt itself, shown in the
+// preview like every report (printed or exported from there, with or without a printer).
+TEST_F(Resumo, MostraNaVisualizacaoComOrgaoBimestreEVersao)
 {
     abre();
     devido({1, 21, 30});
@@ -181,14 +183,12 @@ TEST_F(Resumo, ImprimeDuasViasComOrgaoBimestreEVersao)
               (QStringList{"arquivo: " + CaminhoPrograma(QStringLiteral("\\ORG\\resumo.rpt")),
                            "selecao: {tabResumo.BimReferencia} = '201205'",
                            "parametro 0: pOrgao;PREFEITURA MUNICIPAL DE AURORA DO LESTE;True", "parametro 1: pBim;05/2012;True",
-                           "parametro 2: pVersion;" + revisao + ";True", "destino: 1", "copias: 2", "executa: 1",
-                           "aposExecucao"}));
+                           "parametro 2: pVersion;" + revisao + ";True", "destino: 0", "executa: 1", "aposExecucao"}));
     EXPECT_EQ(linhasResumo(),
               (QStringList{R01 + "|2199,5", D01 + "|0",
                            "Anexo 21 -Relação de Transferências Voluntárias de Recursos de Terceiros (NI)|0"}));
     ASSERT_EQ(impressao.saidas.size(), 1);
-    EXPECT_EQ(impressao.saidas[0].destino, 1);
-    EXPECT_EQ(impressao.saidas[0].copias, 2);
+    EXPECT_EQ(impressao.saidas[0].destino, 0);
     const QString texto = impressao.texto();
     for (const char* t : {"PREFEITURA MUNICIPAL DE AURORA DO LESTE", "05/2012", "Anexo 01 - Balanço Orçamentário - Receitas",
                           "2.199,50", "Anexo 01 - Balanço Orçamentário - Despesas",
@@ -205,18 +205,53 @@ TEST_F(Resumo, ImprimeDuasViasComOrgaoBimestreEVersao)
     EXPECT_EQ(impressao.saidas.size(), 2);
 }
 
-// A due Anexo 22A without its row of the bimester stops the receipt: the lines already written
-// stay, the later annexes get none, nothing is printed.
-TEST_F(Resumo, Anexo22ASemLinhaParaORecibo)
+// A due Anexo 22A without its row of the bimester is a figure of nothing: the receipt goes on
+// with a zero for it and the annexes after it.
+TEST_F(Resumo, Anexo22ASemLinhaSaiComZero)
 {
     soGrava();
     abre();
     devido({1, 22, 27});
     geraResumo();
-    ASSERT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao Gerar Resumo\rOrigem.: ")));
-    EXPECT_EQ(linhasResumo(), (QStringList{R01 + "|0", D01 + "|0"}));
-    EXPECT_FALSE(gravados->chamadas().contains(QStringLiteral("executa: 1")));
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_EQ(linhasResumo(), (QStringList{R01 + "|0", D01 + "|0", "Anexo 22A - Demonstrativo Simplificado do RREO|0",
+                                           "Anexo 26 - Cadastro de Contas Correntes|0"}));
+    EXPECT_TRUE(gravados->chamadas().contains(QStringLiteral("executa: 1")));
+}
+
+// A thousand of the largest amounts a file carries add up exactly, as money: no figure is
+// lost to the database's integers, and one that passes the largest money amount is still
+// shown whole on the receipt.
+TEST_F(Resumo, MilValoresMaximosSomamSemEstourar)
+{
+    abre();
+    devido({14, 19});
+    const Valor maximo = reais("999.999.999.999,99");
+    // A thousand rows: the first written one by one, the rest copied from it with new keys.
+    linha("tabAnexo14Pagamentos", "201205", 1, {{"ValorPago", maximo}});
+    linha("tabAnexo19Movimento", "201205", 1, {{"Saldo", maximo}});
+    for (const auto& [tabela, chave, quantas] : {std::tuple{"tabAnexo14Pagamentos", "idPagamento", 1000},
+                                                 std::tuple{"tabAnexo19Movimento", "ID", 900}}) {
+        QStringList outras;
+        for (auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?)"),
+                                                    {QString::fromLatin1(tabela)});
+             !rs.eof(); rs.proximo())
+            if (rs.campo(0).paraTexto().compare(QLatin1String(chave), Qt::CaseInsensitive) != 0) outras << rs.campo(0).paraTexto();
+        estado().BancoOrgao.executa(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO %2 (%3, %4) SELECT n.i, %4 FROM %2, n")
+                .arg(quantas)
+                .arg(QLatin1String(tabela), QLatin1String(chave), outras.join(u',')));
+    }
+    ASSERT_EQ(linhas(QStringLiteral("SELECT count(*) FROM tabAnexo14Pagamentos")), QStringList{"1000"});
+    geraResumo();
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Anexo, Valor1, Valor1Exibido FROM tabResumo ORDER BY rowid")),
+              (QStringList{"Anexo 14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas||999.999.999.999.990,00",
+                           "Anexo 19 - Demonstrativo da Disponibilidade de Caixa|899999999999991|"}));
+    const QString texto = impressao.texto();
+    EXPECT_TRUE(texto.contains(QStringLiteral("999.999.999.999.990,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("899.999.999.999.991,00"))) << texto.toStdString();
 }
 
 }  // namespace

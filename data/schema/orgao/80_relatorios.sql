@@ -156,7 +156,10 @@ CREATE TABLE tabReceitaTemp (
 CREATE TABLE tabResumo (
   BimReferencia TEXT COLLATE NOCASE,
   Anexo TEXT COLLATE NOCASE,
-  Valor1 CURRENCY
+  Valor1 CURRENCY,
+  -- A total beyond the largest money amount (a thousand of the largest amounts a file can
+  -- carry), exact, in its display form; Valor1 is then empty.
+  Valor1Exibido TEXT COLLATE NOCASE
 );
 
 CREATE TABLE tabProblemas (

@@ -3,6 +3,7 @@
 #include "ControleRelatorio.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace plataforma::relatorio {
 
@@ -138,7 +139,13 @@ QString FormataCelula(const db::Valor& v, Formato formato)
     switch (formato) {
     case Formato::Texto: return TextoValor(v);
     case Formato::Inteiro: return brasil().toString(v.paraInteiro());
-    case Formato::Moeda: return MoedaDoValor(v).formatado(2);
+    case Formato::Moeda: {
+        // An exact total beyond the largest money amount is stored in its display form.
+        static const QRegularExpression exibido(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+        if (v.tipo() == db::Valor::Tipo::Texto && !Moeda::deTexto(v.paraTexto()) && exibido.match(v.paraTexto()).hasMatch())
+            return v.paraTexto();
+        return MoedaDoValor(v).formatado(2);
+    }
     case Formato::Percentual: return MoedaDoValor(v).formatado(2) + u'%';
     case Formato::Data:
         try {
