@@ -8,6 +8,7 @@
 #include "support/Interacao.h"
 #include "support/RecusaDeValor.h"
 
+#include <QBrush>
 #include <QPushButton>
 
 using plataforma::db::Valor;
@@ -160,6 +161,50 @@ TEST_F(Anexo03, EnterLevaAProximaCelulaAberta)
     EXPECT_EQ(linhas(QStringLiteral("SELECT AnoMes, Valor FROM tabAnexo03Movimento WHERE Campo = '11' "
                                     "AND AnoMes IN ('072012', '082012', 'PA04') ORDER BY AnoMes")),
               (QStringList{"072012|1", "082012|2", "PA04|3"}));   // the total column is skipped
+}
+
+// From bimester 02 the ten earlier months are locked: painted grey like the computed total, and
+// Home, Tab and Enter pass over them; the two months of the bimester look like cells to type in.
+TEST_F(Anexo03, MesesFechadosCinzaEPuladosPeloTeclado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    catalogoPequeno();
+    frmAnexo03 f;
+    f.show();
+    const auto fundo = [&](int c) {
+        return f.grid->model()->index(1, c - 1).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const QColor cinza = plataforma::ui::CorSomenteExibicao;
+    for (int c = 3; c <= 12; ++c) EXPECT_EQ(fundo(c), cinza) << "coluna " << c;
+    EXPECT_EQ(fundo(15), cinza);                 // the twelve-month total
+    for (int c : {13, 14, 16}) EXPECT_NE(fundo(c), cinza) << "coluna " << c;
+    teste::DirigeGrade g(f.grid);
+    g.clicar(2, 16);
+    g.tecla(Qt::Key_Home);
+    EXPECT_EQ(f.grid->coluna(), 13);
+    QList<int> paradas;
+    for (int i = 0; i < 3; ++i) {
+        g.tab();
+        paradas << f.grid->coluna();
+    }
+    EXPECT_EQ(paradas, (QList<int>{14, 16, 13}));
+}
+
+// A money cell opened in place (a second click, F2) has its amount selected: what is typed
+// replaces "0,00" instead of being added after it ("0,0015000" stored as 0,00).
+TEST_F(Anexo03, CelulaDeValorAbertaComF2TemOValorSelecionado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    catalogoPequeno();
+    frmAnexo03 f;
+    f.show();
+    teste::DirigeGrade g(f.grid);
+    g.clicar(2, 14);
+    g.tecla(Qt::Key_F2);
+    g.digitar(QStringLiteral("15000"));
+    g.enter();
+    EXPECT_EQ(daColuna("082012").value(1), QStringLiteral("11|15000"));
+    EXPECT_EQ(g.textoExibido(2, 14), QStringLiteral("15.000,00"));
 }
 
 TEST_F(Anexo03, CadaOrgaoVeAsLinhasDaSuaEsfera)

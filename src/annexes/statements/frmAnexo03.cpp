@@ -84,8 +84,9 @@ frmAnexo03::frmAnexo03(QWidget* pai)
             ligaEventos();
             PreencheGrid();
             // From bimester 02 on the ten earlier months are closed: they belong to other bimesters.
+            // Shown grey, and the keyboard passes over them.
             if (bimestre_ > QStringLiteral("01"))
-                for (int c = 3; c <= 12; ++c) grid->setEdicaoColuna(c, plataforma::ui::TipoEdicao::Nenhuma);
+                for (int c = 3; c <= 12; ++c) grid->setSomenteExibicaoColuna(c, true);
         },
         QStringLiteral("Erro ao carregar formulário."));
 }

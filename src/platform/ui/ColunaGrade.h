@@ -2,6 +2,7 @@
 // Column definition of the unbound grid and the rules that turn a stored cell value into
 // the text the cell shows. The display never changes the stored value: a typed "1234,5" in a
 // "standard" column stays the text "1234,5" and is shown as "1.234,50".
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,9 @@ struct ItemLista {
     QString texto;     // what the cell shows
 };
 
+// The back colour of display-only cells, the grey of the forms' "Cinza" lines.
+inline const QColor CorSomenteExibicao{0xE0, 0xE0, 0xE0};
+
 struct Coluna {
     QString titulo;
     int larguraTwips = 1500;        // 1440 twips = 1 inch; under 30 twips the keyboard skips it
@@ -28,8 +32,9 @@ struct Coluna {
     QVariant padrao;                // value of the cell on a clean new-row line
     QString estilo;                 // named style for every cell of the column ("" = none)
     bool botao = false;             // button in the current cell, raises CellButtonClick
-    // Filled by code only (descriptions, totals): the keyboard's Tab/Enter walk skips it and
-    // nothing typed can land there. A column a form may unlock in BeforeCellEdit is not one.
+    // Filled by code only (descriptions, totals, locked cells): the keyboard's Tab/Enter walk
+    // skips it, nothing typed can land there, and it is painted grey (CorSomenteExibicao) unless
+    // a style gives it a colour. A column a form may unlock in BeforeCellEdit is not one.
     bool somenteExibicao = false;
     QList<ItemLista> lista;         // items of TipoEdicao::Lista; text-only lists use the text as code
 };

@@ -89,7 +89,12 @@ bool GradeNaoVinculada::iniciarEdicao(Inicio modo, int tecla)
     if (!le) return false;
     if (modo == Inicio::EmLugar) {
         le->setText(edicao_.textoInicial);
-        le->end(false);
+        // A money cell opened in place (a second click, F2) has its amount selected, as a money
+        // box has when it gets the focus: what is typed replaces "0,00" instead of joining it.
+        if (modelo_->colunas.at(coluna_ - 1).formato == u"standard")
+            le->selectAll();
+        else
+            le->end(false);
         return true;
     }
     // Typing replaces the cell: the editor opens empty and the key goes through KeyPress.

@@ -84,7 +84,12 @@ EstiloEfetivo ModeloGrade::estiloEfetivo(int r, int c) const
             e.somenteLeitura = e.somenteLeitura || s->somenteLeitura;
         }
     };
-    if (const Coluna* col = coluna(c)) aplicar(col->estilo);
+    if (const Coluna* col = coluna(c)) {
+        // A display-only column is grey unless a style of its own says otherwise: the user sees
+        // at once which cells take no typing.
+        if (col->somenteExibicao) e.fundo = CorSomenteExibicao;
+        aplicar(col->estilo);
+    }
     if (r >= 1) {
         const BufferLinha* lida = linhaLida(r);
         if (lida) aplicar(lida->estilo());
