@@ -1,11 +1,15 @@
 #include "JanelaEntrada.h"
 
 #include "Arquivos.h"
+#include "Janelas.h"
 #include "Mensagens.h"
+#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
@@ -15,7 +19,10 @@
 
 using plataforma::ui::GradeNaoVinculada;
 
-JanelaEntrada::JanelaEntrada(QWidget* pai) : QWidget(pai), contexto_(ContextoOrgao::atual()) {}
+JanelaEntrada::JanelaEntrada(QWidget* pai) : QWidget(pai), contexto_(ContextoOrgao::atual())
+{
+    plataforma::ui::preparaJanelas();
+}
 
 GradeNaoVinculada* JanelaEntrada::criaGrade(const char* nome, QWidget* pai)
 {
@@ -97,12 +104,57 @@ bool JanelaEntrada::gravaLinhasPendentes(const QList<GradeNaoVinculada*>& grades
     return true;
 }
 
+void JanelaEntrada::gravacaoExplicita(std::function<bool()> grava, std::function<QStringList()> retrato)
+{
+    grava_ = std::move(grava);
+    retrato_ = std::move(retrato);
+    valoresGravados();
+}
+
+void JanelaEntrada::valoresGravados() { gravado_ = retratoDosValores(); }
+
+QStringList JanelaEntrada::retratoDosValores() const
+{
+    if (retrato_) return retrato_();
+    QStringList r;
+    // The window's own boxes; a grid's cell editor is the grid's business.
+    for (const auto* c : findChildren<QLineEdit*>()) {
+        bool daGrade = false;
+        for (const QWidget* p = c->parentWidget(); p && p != this && !daGrade; p = p->parentWidget())
+            daGrade = qobject_cast<const GradeNaoVinculada*>(p) != nullptr;
+        if (!daGrade) r << c->objectName() + u'=' + c->text();
+    }
+    for (const auto* g : findChildren<GradeNaoVinculada*>()) {
+        const QAbstractItemModel* m = g->model();
+        if (!m) continue;
+        r << g->objectName();
+        for (int l = 0; l < m->rowCount(); ++l)
+            for (int c = 0; c < m->columnCount(); ++c) r << m->data(m->index(l, c)).toString();
+    }
+    return r;
+}
+
+bool JanelaEntrada::confirmaDescarte()
+{
+    if (!grava_ || retratoDosValores() == gravado_) return true;
+    const auto resposta = plataforma::servicos().dialogos().perguntaComCancelar(
+        QStringLiteral("Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?"),
+        windowTitle().isEmpty() ? TituloPrograma() : windowTitle(), plataforma::Icone::Pergunta,
+        plataforma::Resposta::Sim);
+    switch (resposta) {
+    case plataforma::Resposta::Sim: return grava_();
+    case plataforma::Resposta::Nao: return true;
+    case plataforma::Resposta::Cancelar: return false;
+    }
+    return false;
+}
+
 void JanelaEntrada::closeEvent(QCloseEvent* e)
 {
     if (!fechada_) {
         // As leaving the row would: a refused row keeps the window open, and so does the
-        // window's own refusal.
-        if (!gravaLinhasPendentes() || !podeFechar()) {
+        // window's own refusal, or the user who did not let unsaved values go.
+        if (!gravaLinhasPendentes() || !confirmaDescarte() || !podeFechar()) {
             e->ignore();
             return;
         }

@@ -31,6 +31,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -56,6 +57,16 @@ protected:
     virtual bool podeFechar() { return true; }
     // What the window does as it closes, after its grids stored their pending rows. Runs once.
     virtual void aoFechar() {}
+
+    // A window whose values reach the database only through its own save (`grava`, its
+    // "&Gravar"; true when the save completed): closing it while its boxes or grids show values
+    // other than those it loaded or last saved asks first: "Sim" saves (a failed save keeps
+    // the window open), "Não" drops them, "Cancelar" keeps the window open. Call it once the
+    // window has loaded; the values it shows then count as saved. `retrato` gives the values
+    // that save writes, when not every box and grid of the window is written by it.
+    void gravacaoExplicita(std::function<bool()> grava, std::function<QStringList()> retrato = {});
+    // The values shown now count as saved: the window's save calls it when it completed.
+    void valoresGravados();
 
     plataforma::ui::GradeNaoVinculada* criaGrade(const char* nome, QWidget* pai = nullptr);
     QPushButton* botao(const char* nome, const char* legenda, std::function<void()> acao, QWidget* pai = nullptr);
@@ -91,6 +102,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // What the boxes and grids of the window show, in a fixed order.
+    QStringList retratoDosValores() const;
+    // Unsaved values: the question; false keeps the window open.
+    bool confirmaDescarte();
+
+    std::function<bool()> grava_;
+    std::function<QStringList()> retrato_;
+    QStringList gravado_;
+
     ContextoOrgao contexto_;
     bool fechada_ = false;
     bool mostrada_ = false;

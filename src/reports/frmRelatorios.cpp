@@ -1,6 +1,7 @@
 #include "frmRelatorios.h"
 
 #include "ComumRelatorios.h"
+#include "core/Bimestres.h"
 #include "SelecaoRelatorios.h"
 #include "core/Arquivos.h"
 #include "core/CatalogoAnexos.h"
@@ -75,8 +76,12 @@ bool frmRelatorios::SelecionaRelatorio()
         rpt->arquivoRelatorio(CaminhoPrograma(e.PastaDados + arquivo));
         if (r->extra == RelatorioAnexo::Extra::TempAnexo03) return CarregaTempAnexo03(perfil);
         rpt->formulaSelecao(QString(r->selecao).replace(QStringLiteral("%1"), BimRelatorio));
-        if (r->extra == RelatorioAnexo::Extra::FormulaBimestre)
+        if (r->extra == RelatorioAnexo::Extra::FormulaBimestre) {
             rpt->formula(2, QStringLiteral("for_bimreferencia = '") + BimRelatorio + u'\'');
+            // The balance columns are headed by their dates, as on the annex's window.
+            rpt->formula(3, QStringLiteral("for_data_anterior = '") + DataDoFimDoBimestre(BimestreAnterior(BimRelatorio)) + u'\'');
+            rpt->formula(4, QStringLiteral("for_data_bimestre = '") + DataDoFimDoBimestre(BimRelatorio) + u'\'');
+        }
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar selecionar relatório."), ex);
     }

@@ -1,3 +1,4 @@
+#include "core/Bimestres.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/LeituraValor.h"
@@ -208,4 +209,21 @@ TEST_F(Conversoes, FormataDataDescartaAHora)
     EXPECT_EQ(FormataData(QStringLiteral("05/03/2012 10:30")), QStringLiteral("05/03/2012"));
     EXPECT_EQ(FormataData(QStringLiteral(" 1/1/1900 ")), QStringLiteral("01/01/1900"));
     EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+// The bimester before another and the date that ends a bimester, as the statements head their
+// columns: bimester 01 follows the year before's 06, February has 29 days in 2012.
+TEST(Bimestres, AnteriorEDataDoFim)
+{
+    const struct {
+        const char* bimestre;
+        const char* anterior;
+        const char* fim;
+    } casos[] = {{"201201", "201106", "Em 29 de Fev 2012"}, {"201202", "201201", "Em 30 de Abr 2012"},
+                 {"201106", "201105", "Em 31 de Dez 2011"}, {"201304", "201303", "Em 31 de Ago 2013"},
+                 {"201207", "", ""},                       {"ABCD03", "", ""}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(BimestreAnterior(QString::fromLatin1(c.bimestre)), QString::fromLatin1(c.anterior)) << c.bimestre;
+        EXPECT_EQ(DataDoFimDoBimestre(QString::fromLatin1(c.bimestre)), QString::fromLatin1(c.fim)) << c.bimestre;
+    }
 }

@@ -147,7 +147,7 @@ TEST_F(Calculo, MunicipioLinhasCalculadas)
 {
     Memoria m(LayoutMunicipal());
     m.poe(3, CampoAteoBimestre, "33,33");
-    m.poe(27, CampoAteoBimestre, "1.000");   // line 1.5: a sub-total of its own, not in line 1
+    m.poe(27, CampoAteoBimestre, "1.000");   // line 1.5.1, through line 1.5 into line 1
     m.poe(42, CampoRpnp, "0");
     m.poe(34, CampoRpnp, "10");
     m.poe(62, CampoAtualizada, "100");
@@ -158,10 +158,11 @@ TEST_F(Calculo, MunicipioLinhasCalculadas)
     m.poe(55, CampoNoBimestre, "4");
     m.soma();
     EXPECT_EQ(m.mostra(26, CampoAteoBimestre), "1.000,0000");
-    EXPECT_EQ(m.mostra(1, CampoAteoBimestre), "33,3300");
-    EXPECT_EQ(m.mostra(42, CampoAteoBimestre), "33,3300");
+    // Line 1 is the sum of its five sub-lines, the ITR one (1.5) included.
+    EXPECT_EQ(m.mostra(1, CampoAteoBimestre), "1.033,3300");
+    EXPECT_EQ(m.mostra(42, CampoAteoBimestre), "1.033,3300");
     // A quarter of line 3, to four decimals; its RPNP is a quarter too.
-    EXPECT_EQ(m.mostra(79, CampoAteoBimestre), "8,3325");
+    EXPECT_EQ(m.mostra(79, CampoAteoBimestre), "258,3325");
     EXPECT_EQ(m.mostra(79, CampoRpnp), "2,5000");
     EXPECT_DOUBLE_EQ(m.percentual(62), 75.0);
     EXPECT_EQ(m.mostra(106, CampoNoBimestre), "5,0000");   // through line 29 (campo 90)

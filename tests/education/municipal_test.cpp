@@ -24,13 +24,13 @@ TEST_F(Municipal, FormulasELinhasLimiteAoDigitar)
     atualiza("201204", 3, "ateoBimestre", "33,33");
     atualiza("201204", 67, "ateoBimestre", "1.300");
     atualiza("201204", 62, "ateoBimestre", "1.000");
-    atualiza("201204", 27, "ateoBimestre", "500");   // line 1.5: not part of line 1
+    atualiza("201204", 27, "ateoBimestre", "500");   // line 1.5.1: through line 1.5 into line 1
     auto j = janela<frmAnexo11_mun>();
     EXPECT_EQ(j->windowTitle(), "Anexo 11 - Demonstrativo das Receitas e Despesas com MDE");
-    EXPECT_EQ(j->Matriz(QStringLiteral("MatrizRecAcoes")).moeda(1, educacao::CampoAteoBimestre), m("8,3325"));
-    EXPECT_EQ(celula(j->GridRecEduca, 1, 6), "33,33");
+    EXPECT_EQ(j->Matriz(QStringLiteral("MatrizRecAcoes")).moeda(1, educacao::CampoAteoBimestre), m("133,3325"));
+    EXPECT_EQ(celula(j->GridRecEduca, 1, 6), "533,33");
     EXPECT_EQ(celula(j->GridRecEduca, 26, 6), "500,00");
-    EXPECT_EQ(celula(j->GridRecEduca, 42, 6), "33,33");
+    EXPECT_EQ(celula(j->GridRecEduca, 42, 6), "533,33");
     digitaNaCaixa(*j, j->txt73, QStringLiteral("400"));
     digitaNaCaixa(*j, j->txt74, QStringLiteral("250"));
     EXPECT_EQ(j->txt75->text(), "650,00");

@@ -310,7 +310,9 @@ TEST_F(Anexo04PeloMenu, MenuDeNovoMostraAMesmaJanelaComOQueFoiDigitado)
     EXPECT_TRUE(f->GridAporte->linhaPendente());
     EXPECT_EQ(f->GridAporte->valor(5).toString(), QStringLiteral("7"));
 
-    // Closing takes the pending row into the window's lines first; nothing is stored.
+    // Closing takes the pending row into the window's lines first, then asks about the values
+    // not saved: "Não" drops them and nothing is stored.
+    dialogos.nao();
     clica(f->cmdFechar);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,6 +325,7 @@ TEST_F(Anexo04PeloMenu, MenuDeNovoMostraAMesmaJanelaComOQueFoiDigitado)
     ASSERT_TRUE(nova);
     EXPECT_EQ(nova->txt57a->text(), QStringLiteral("0,00"));
     EXPECT_EQ(nova->MatrizAporte.moeda(3, 4), Moeda());
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?")});
 }
 }  // namespace

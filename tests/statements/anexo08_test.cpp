@@ -31,16 +31,17 @@ protected:
                 {QString::fromLatin1(bim), QString::fromLatin1(categoria), QString::fromLatin1(grupo),
                  QString::fromLatin1(elemento), reais(dotacao), reais(liquidada)});
     }
-    // The fixture of the bimester 201204: revenue of codes "21" and expenditure of category 3.
+    // The fixture of the bimester 201204: revenue of codes "21" and capital expenditure
+    // (category 4).
     static void anexo01()
     {
         receita("201204", "21120000", "001", "400", "100");
         receita("201204", "21120000", "002", "300", "200");
         receita("201204", "22100000", "001", "5000", "5000");   // not a credit operation
         receita("201203", "21120000", "001", "9000", "9000");   // another bimester
-        despesa("201204", "3", "3", "30", "600", "150");
-        despesa("201204", "3", "1", "11", "300", "250");
-        despesa("201204", "4", "4", "51", "7000", "7000");      // not category 3
+        despesa("201204", "4", "4", "51", "600", "150");
+        despesa("201204", "4", "6", "71", "300", "250");
+        despesa("201204", "3", "3", "39", "7000", "7000");      // current spending
     }
     static QString texto(frmAnexo08& f, int linha, char letra) { return f.caixa(linha, letra)->text(); }
     static QStringList gravadas()
@@ -70,6 +71,22 @@ TEST_F(Anexo08, SemLinhasGravadasPreencheDoAnexo01)
     EXPECT_EQ(f.caixa(1, 'b'), nullptr);
     for (int linha = 1; linha <= 5; ++linha) EXPECT_FALSE(f.caixa(linha, 'd')->isEnabled());
     EXPECT_FALSE(f.caixa(5, 'b')->isEnabled());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// The golden rule weighs credit operations against capital expenditure: investments (449051)
+// and amortisation (469071) count, current spending (339039) does not.
+TEST_F(Anexo08, DespesaDeCapitalEhACategoria4)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    receita("201204", "21140100", "001", "850000", "850000");
+    despesa("201204", "3", "3", "39", "150000", "150000");
+    despesa("201204", "4", "4", "51", "500000", "500000");
+    despesa("201204", "4", "6", "71", "200000", "200000");
+    frmAnexo08 f;
+    EXPECT_EQ(texto(f, 2, 'a'), QStringLiteral("700.000,00"));
+    EXPECT_EQ(texto(f, 2, 'c'), QStringLiteral("700.000,00"));
+    EXPECT_EQ(f.lbltotal_c->text(), QStringLiteral("150.000,00"));
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 
@@ -112,7 +129,7 @@ TEST_F(Anexo08, ValorSemInformacaoNoAnexo01ParaOPreenchimentoEACargaSegue)
     abre(QStringLiteral("P001"), QStringLiteral("201204"));
     executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, "
                            "ValorPrevistoAtualizado) VALUES ('201204', '21130000', '001', 1000000)"));
-    despesa("201204", "3", "3", "30", "600", "150");
+    despesa("201204", "4", "4", "51", "600", "150");
     frmAnexo08 f;
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao Importar dados do Anexo I.\r")))

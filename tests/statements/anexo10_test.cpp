@@ -35,9 +35,9 @@ protected:
         receita("22210000", "80", "20");
         receita("22900000", "999", "999");   // a "22" code of neither kind
         receita("21120000", "777", "777");   // not an asset sale
-        despesa("201204", "6", "300", "120");
-        despesa("201204", "4", "5000", "5000");   // another group
-        despesa("201203", "6", "900", "900");     // another bimester
+        despesa("201204", "4", "300", "120");     // investments: line 6
+        despesa("201204", "3", "5000", "5000");   // current spending
+        despesa("201203", "4", "900", "900");     // another bimester
     }
     static QString t(frmAnexo10& f, const char* nome)
     {
@@ -81,6 +81,29 @@ TEST_F(Anexo10, NuncaGravadoPreencheDoAnexo01ECalcula)
         EXPECT_FALSE(f.caixa(QString::fromLatin1(n))->isEnabled()) << n;
     for (const char* n : {"txt1ace2", "txt2bdf7", "txtefg11", "txt3ace12"}) EXPECT_TRUE(f.caixa(QString::fromLatin1(n))->isEnabled()) << n;
     for (const char* n : {"txtefg1", "txtefg12", "txt1bdf12"}) EXPECT_EQ(f.caixa(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// Each capital expenditure group fills its own line of Part II: investments (4) line 6,
+// financial inversions (5) line 7, debt amortisation (6) line 8.
+TEST_F(Anexo10, CadaGrupoDeDespesaNaSuaLinha)
+{
+    const struct {
+        const char* grupo;
+        const char* dotacao;
+        const char* liquidada;
+    } despesas[] = {{"4", "400", "150"}, {"5", "50", "10"}, {"6", "20", "20"}, {"3", "999", "999"}};
+    for (const auto& d : despesas) despesa("201204", d.grupo, d.dotacao, d.liquidada);
+    frmAnexo10 f;
+    const struct {
+        const char* caixa;
+        const char* valor;
+    } esperados[] = {
+        {"txt2ace6", "400,00"}, {"txt2bdf6", "150,00"}, {"txt2ace7", "50,00"}, {"txt2bdf7", "10,00"},
+        {"txt2ace8", "20,00"},  {"txt2bdf8", "20,00"},  {"txt2ace5", "470,00"}, {"txt2bdf5", "180,00"},
+        {"txt2ace9", "0,00"},   {"txt2ace4", "470,00"}, {"txtsaldo4", "290,00"},
+    };
+    for (const auto& e : esperados) EXPECT_EQ(t(f, e.caixa), QString::fromLatin1(e.valor)) << e.caixa;
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 

@@ -87,7 +87,7 @@ TEST_F(RelatoriosDemonstrativos, CadaAnexoListaAsLinhasDoBimestrePedido)
          "('201204', 9, 24000000, 17000000, 19000000), ('201204', 10, 0, 2000000, -5000000), "
          "('201204', 22, 0, 0, 12345600), ('201203', 1, 99999900, 99999900, 99999900)",
          {"DÍVIDA CONSOLIDADA (I)|2.000,00|1.900,00|2.000,00", "RESULTADO NOMINAL|200,00|-500,00",
-          "Anexo de Metas Fiscais da LDO p/ o|1.234,56", "04/2012 (201204)"}},
+          "Anexo de Metas Fiscais da LDO p/ o|1.234,56"}},
         {"Anexo 08",
          "INSERT INTO tabAnexo08Movimento VALUES ('201204', 1, 7000000, NULL, 3000000, 4000000), "
          "('201204', 2, 9000000, 250000, 4000000, 4750000), ('201204', 6, -2000000, NULL, -1250000, -750000), "
@@ -115,6 +115,13 @@ TEST_F(RelatoriosDemonstrativos, CadaAnexoListaAsLinhasDoBimestrePedido)
         for (const QString& e : c.esperadas) EXPECT_TRUE(temLinha(t, e.split(u'|'))) << e.toStdString() << "\n" << t.toStdString();
         // Nothing of another bimester, nor of a line the statement does not have.
         EXPECT_FALSE(t.contains(QStringLiteral("9.999,99"))) << t.toStdString();
+        if (QLatin1String(c.anexo) == u"Anexo 05") {
+            // Headed as the window heads it: the dates of the two balances, the period alone.
+            const QString corrido = t.simplified();
+            for (const char* data : {"Em 30 de Jun", "Em 31 de Ago"})
+                EXPECT_TRUE(corrido.contains(QLatin1String(data))) << data << "\n" << t.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("201204"))) << t.toStdString();
+        }
     }
     // A bimester without rows says so.
     const QString vazio = relatorio("Anexo 09", "022012");

@@ -328,8 +328,7 @@ LayoutEducacao montaMunicipal()
         {14, {15, 16, 17, 18, -19}},
         {20, {21, 22, 23, 24, -25}},
         {26, {27, 28, 29, 30, -31}},
-        // Line 1.5 (campo 26) is a sub-total of its own and stays out of the tax revenue.
-        {1, {2, 8, 14, 20}},
+        {1, {2, 8, 14, 20, 26}},
         {33, {34, 35}},
         {32, {33, 36, 37, 38, 39, 40, 41}},
         {42, {1, 32}},

@@ -81,8 +81,10 @@ void frmAnexo04::gravaLinhas()
     });
 }
 
-void frmAnexo04::gravar()
+bool frmAnexo04::gravar()
 {
-    if (!gravaPendentes()) return;
-    comum::GravaInformando([this] { gravaLinhas(); }, QStringLiteral("Erro ao TenTar Gravar Dados"));
+    if (!gravaPendentes()) return false;
+    if (!comum::GravaInformando([this] { gravaLinhas(); }, QStringLiteral("Erro ao TenTar Gravar Dados"))) return false;
+    valoresGravados();
+    return true;
 }

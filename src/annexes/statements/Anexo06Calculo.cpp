@@ -92,11 +92,13 @@ void frmAnexo06::gravaLinhas()
     });
 }
 
-void frmAnexo06::gravar()
+bool frmAnexo06::gravar()
 {
     // The rows being edited are committed first (which recomputes); a refused one stops here,
     // its box said why.
     for (auto* g : {Grid, Griddesp})
-        if (!g->gravarLinhaPendente()) return;
-    comum::GravaInformando([this] { gravaLinhas(); }, QStringLiteral("Erro ao tentar gravar dados."));
+        if (!g->gravarLinhaPendente()) return false;
+    if (!comum::GravaInformando([this] { gravaLinhas(); }, QStringLiteral("Erro ao tentar gravar dados."))) return false;
+    valoresGravados();
+    return true;
 }

@@ -45,6 +45,14 @@ CaixaPorDestinacao::CaixaPorDestinacao(QWidget* pai, Definicao definicao) : Jane
         PreencheGrid();
         PreencheGridVinc();
     });
+    // The grids store their rows as they are committed; only the pension-regime line waits for
+    // "&Gravar".
+    gravacaoExplicita([this] { return Gravar(); },
+                      [this] {
+                          QStringList r;
+                          for (const QLineEdit* c : caixasPrevidencia()) r << (c ? c->text() : QString());
+                          return r;
+                      });
 }
 
 CaixaPorDestinacao::~CaixaPorDestinacao() = default;
@@ -271,7 +279,7 @@ void CaixaPorDestinacao::previdenciaDigitada()
     if (a && b) caixas.last()->setText((*a - *b).formatado(2));
 }
 
-void CaixaPorDestinacao::Gravar()
+bool CaixaPorDestinacao::Gravar()
 {
     // What leaving a box does, in case "&Gravar" was reached by its shortcut from inside one.
     for (QLineEdit* c : caixasPrevidencia()) comum::CaixasMoeda::FormataCaixa(c);
@@ -294,9 +302,11 @@ void CaixaPorDestinacao::Gravar()
         t.confirma();
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao tentar gravar dados."), e);
-        return;
+        return false;
     }
+    valoresGravados();
     // A row a grid refuses said why in its own box: no success is reported then.
-    if (!GridVinc->gravarLinhaPendente() || !GridNVinc->gravarLinhaPendente()) return;
+    if (!GridVinc->gravarLinhaPendente() || !GridNVinc->gravarLinhaPendente()) return false;
     Mensagem(QStringLiteral("Valores gravados com sucesso!"));
+    return true;
 }

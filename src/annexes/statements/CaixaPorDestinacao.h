@@ -83,8 +83,8 @@ public:
     // tipo 1 into GridVinc.
     void PreencheGridVinc();
     void preenchetotal();
-    // "&Gravar".
-    void Gravar();
+    // "&Gravar"; true when the line was stored and the grids' pending rows with it.
+    bool Gravar();
 
     ~CaixaPorDestinacao() override;
 

@@ -57,6 +57,7 @@ frmAnexo04::frmAnexo04(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
     PreencheGrid();
     PreencheSaldos();
     SSTab1->setCurrentIndex(0);
+    gravacaoExplicita([this] { return gravar(); });
 }
 
 void frmAnexo04::montaJanela()
@@ -200,6 +201,7 @@ void frmAnexo04::FormataGrid()
              Colunas::moeda(QStringLiteral("Até o Bimestre " EXERCICIO_ANTERIOR)).comTamanho(15)});
         g.grade->setPermiteIncluir(false);
         g.grade->setPermiteExcluir(false);
+        g.grade->setQuebraLinhas(true);   // the long line captions are read whole
     }
 }
 

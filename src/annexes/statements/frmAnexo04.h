@@ -57,7 +57,8 @@ private:
     void montaJanela();
     void PreencheSaldos();
     void FormataControleAtual();
-    void gravar();
+    // "&Gravar"; true when the save completed.
+    bool gravar();
     void gravaLinhas();
     QLineEdit* caixaSaldo(int linha, int coluna) const;   // coluna 0 = a, 1 = b, 2 = c
     const Grade& gradeDaLinha(int linha) const;

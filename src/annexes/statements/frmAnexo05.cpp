@@ -1,6 +1,7 @@
 #include "frmAnexo05.h"
 
 #include "annexes/comum/CaixasMoeda.h"
+#include "core/Bimestres.h"
 #include "annexes/comum/Formulas.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LeituraMoeda.h"
@@ -86,6 +87,7 @@ frmAnexo05::frmAnexo05(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
     CarregaValores();
     TotalizaDivida();
     txt9c->setEnabled(meta);
+    gravacaoExplicita([this] { return gravar(); });
 }
 
 void frmAnexo05::montaJanela()
@@ -260,13 +262,11 @@ bool frmAnexo05::metaAberta()
 
 void frmAnexo05::CarregaValores()
 {
-    static const char* const datas[] = {"Em 29 de Fev ", "Em 30 de Abr ", "Em 30 de Jun ",
-                                        "Em 31 de Ago ", "Em 31 de Out ", "Em 31 de Dez "};
     const int b = bim_.mid(4, 2).toInt();
     if (bim_.left(4) == u"2012" && b >= 1 && b <= 6) {
-        const QString tituloB = b == 1 ? QStringLiteral("Em 31 de Dez ") + QString::number(2012 - 1)
-                                       : QString::fromUtf8(datas[b - 2]) + QStringLiteral("2012");
-        const QString tituloC = QString::fromUtf8(datas[b - 1]) + QStringLiteral("2012");
+        // The same headings as the annex's report.
+        const QString tituloB = DataDoFimDoBimestre(BimestreAnterior(bim_));
+        const QString tituloC = DataDoFimDoBimestre(bim_);
         for (QLabel* l : {labTitulo_B, Label5}) l->setText(tituloB);
         for (QLabel* l : {labTitulo_C, Label7}) l->setText(tituloC);
         lblesp->setText(QStringLiteral("Até o Bimestre"));
@@ -317,10 +317,10 @@ void frmAnexo05::TotalizaDivida()
     }
 }
 
-void frmAnexo05::gravar()
+bool frmAnexo05::gravar()
 {
     // Nothing is recomputed first: the boxes and labels are stored as they show.
-    comum::GravaInformando(
+    const bool gravou = comum::GravaInformando(
         [this] {
             comum::GravaBimestre(banco_, MovimentoAnexo05, bim_, 22, [this](int k) {
                 const int campo = OrdemGravacao05[k];
@@ -334,4 +334,6 @@ void frmAnexo05::gravar()
             CarregaValores();
         },
         QStringLiteral("Erro ao Tentar Gravar os Dados"));
+    if (gravou) valoresGravados();
+    return gravou;
 }

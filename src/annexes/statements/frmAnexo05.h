@@ -41,7 +41,8 @@ private:
     void montaJanela();
     void defineTitulos();
     bool metaAberta();
-    void gravar();
+    // "&Gravar"; true when the save completed.
+    bool gravar();
 
     comum::CaixasMoeda* caixas_ = nullptr;
     QWidget* controles_[23][3] = {};

@@ -61,6 +61,7 @@ frmAnexo06::frmAnexo06(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
         },
         QStringLiteral("Erro ao carregar formulário."));
     SSTab1->setCurrentIndex(0);
+    gravacaoExplicita([this] { return gravar(); });
 }
 
 void frmAnexo06::montaJanela()

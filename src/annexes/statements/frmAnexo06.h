@@ -43,7 +43,8 @@ private:
     void ligaGrades();
     void completaLinhas();
     bool metaAberta();
-    void gravar();
+    // "&Gravar"; true when the save completed.
+    bool gravar();
     void gravaLinhas();
     // A line's value in the table of its grid (`campo`: the table's field).
     Moeda valorDaLinha(int linha, int campo) const;

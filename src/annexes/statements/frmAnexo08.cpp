@@ -56,6 +56,7 @@ frmAnexo08::frmAnexo08(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
         QStringLiteral("Erro ao Tentar Carregar Formulário"));
     importaanexo1();
     CarregaRegistros();
+    gravacaoExplicita([this] { return gravar(); });
 }
 
 void frmAnexo08::montaJanela()
@@ -176,9 +177,10 @@ void frmAnexo08::importaanexo1()
             comum::SomaNoControle(caixa(1, 'a'), comum::MoedaGuardada(rs.campo(0)));
             comum::SomaNoControle(caixa(1, 'c'), comum::MoedaGuardada(rs.campo(1)));
         }
-        // Capital expenditure: economic category 3.
+        // Capital expenditure: economic category 4 (category 3 is current spending, which the
+        // golden rule does not weigh against credit operations).
         for (auto rs = banco_.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM tabDespesaMovimento "
-                                                      "WHERE BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = '3'"),
+                                                      "WHERE BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = '4'"),
                                        {bim_});
              !rs.eof(); rs.proximo()) {
             comum::SomaNoControle(caixa(2, 'a'), comum::MoedaGuardada(rs.campo(0)));
@@ -239,10 +241,10 @@ bool frmAnexo08::TotalizaColunas()
     return true;
 }
 
-void frmAnexo08::gravar()
+bool frmAnexo08::gravar()
 {
     // The boxes as they show: nothing is recomputed first.
-    comum::GravaInformando(
+    const bool gravou = comum::GravaInformando(
         [this] {
             comum::GravaBimestre(banco_, MovimentoAnexo08, bim_, 6, [this](int k) {
                 const int campo = k + 1;
@@ -258,4 +260,6 @@ void frmAnexo08::gravar()
             });
         },
         QStringLiteral("Erro ao Tentar Gravar os Dados"), QStringLiteral("Valores Gravados com Sucesso!"));
+    if (gravou) valoresGravados();
+    return gravou;
 }

@@ -39,7 +39,8 @@ protected:
 
 private:
     void montaJanela();
-    void gravar();
+    // "&Gravar"; true when the save completed.
+    bool gravar();
 
     comum::CaixasMoeda* caixas_ = nullptr;
     QLineEdit* caixas08_[6][4] = {};

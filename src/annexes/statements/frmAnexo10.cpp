@@ -86,6 +86,7 @@ frmAnexo10::frmAnexo10(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
     SSTab1->setCurrentIndex(0);
     importaanexo1();
     CarregaRegistros();
+    gravacaoExplicita([this] { return gravar(); });
 }
 
 void frmAnexo10::montaJanela()
@@ -231,13 +232,16 @@ void frmAnexo10::importaanexo1()
             comum::SomaNoControle(caixa(nomeCaixa(linha, Ace)), comum::MoedaGuardada(rs.campo(1)));
             comum::SomaNoControle(caixa(nomeCaixa(linha, Bdf)), comum::MoedaGuardada(rs.campo(2)));
         }
-        // Their application in investments: expenditure group 6.
-        for (auto rs = banco_.consulta(QStringLiteral("SELECT ValorDotAtualizada, ValorLiqExercicio FROM tabDespesaMovimento "
-                                                      "WHERE BimReferencia = ? AND Codigo_tabDespesaGrupoDespesa = '6'"),
+        // Their application in capital expenditure, each group on its own line: investments
+        // (group 4), financial inversions (5) and debt amortisation (6).
+        for (auto rs = banco_.consulta(QStringLiteral("SELECT Codigo_tabDespesaGrupoDespesa, ValorDotAtualizada, "
+                                                      "ValorLiqExercicio FROM tabDespesaMovimento WHERE BimReferencia = ? "
+                                                      "AND Codigo_tabDespesaGrupoDespesa IN ('4', '5', '6')"),
                                        {bim_});
              !rs.eof(); rs.proximo()) {
-            comum::SomaNoControle(caixa(nomeCaixa(6, Ace)), comum::MoedaGuardada(rs.campo(0)));
-            comum::SomaNoControle(caixa(nomeCaixa(6, Bdf)), comum::MoedaGuardada(rs.campo(1)));
+            const int linha = 2 + rs.campo(0).paraTexto().trimmed().toInt();
+            comum::SomaNoControle(caixa(nomeCaixa(linha, Ace)), comum::MoedaGuardada(rs.campo(1)));
+            comum::SomaNoControle(caixa(nomeCaixa(linha, Bdf)), comum::MoedaGuardada(rs.campo(2)));
         }
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao Tentar Importar Dados do Anexo I"), e);
@@ -303,10 +307,10 @@ void frmAnexo10::TotalizaDados()
     }
 }
 
-void frmAnexo10::gravar()
+bool frmAnexo10::gravar()
 {
     // The boxes as they show: the save neither recomputes nor checks.
-    comum::GravaInformando(
+    const bool gravou = comum::GravaInformando(
         [this] {
             comum::GravaBimestre(banco_, MovimentoAnexo10, bim_, 12, [this](int k) {
                 const int campo = k + 1;
@@ -317,4 +321,6 @@ void frmAnexo10::gravar()
             CarregaRegistros();
         },
         QStringLiteral("Erro ao Tentar Gravar Dados"));
+    if (gravou) valoresGravados();
+    return gravou;
 }

@@ -37,7 +37,8 @@ public:
 private:
     void montaJanela();
     QWidget* controle(int id) const;
-    void gravar();
+    // "&Gravar"; true when the save completed.
+    bool gravar();
 
     comum::CaixasMoeda* caixas_ = nullptr;
     QHash<QString, QLineEdit*> caixas10_;
