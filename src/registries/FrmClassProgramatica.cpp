@@ -122,28 +122,21 @@ void FrmClassProgramatica::eventosProgramas()
 {
     auto* g = GridAnexo;
     programas_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
-    programas_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
-    // A programme the bimester already has would break the table's key: refused before any statement.
+    // The row's checks run when the row is committed, not while it is typed: a box in the
+    // middle of typing took the focus and the next keys with it. A row is never its own
+    // duplicate: the key is looked up only when it changed.
+    programas_->regraLinha = [g](bool& cancelar) {
+        if (!TextoCampo(g->valor(1)).trimmed().isEmpty() && !TextoCampo(g->valor(2)).trimmed().isEmpty()) return;
+        Aviso(QStringLiteral("Preencha o programa e a descrição"));
+        g->setFocus();
+        cancelar = true;
+    };
     programas_->avisoChaveRepetida = QStringLiteral("Este programa já existe");
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna == 1) cancelar = g->linha() != -1;
     };
-    g->CellEdited = [this, g](int) {
-        try {
-            const QString codigo = g->valor(1).toString();
-            // Looked up as typed: only then reduced to digits.
-            if (programas_->vinculo.existe([g](int c) { return g->valor(c); })) {
-                Aviso(QStringLiteral("Este programa já existe"));
-                return;
-            }
-            if (codigo.isEmpty() || g->valor(2).toString().isEmpty()) {
-                Aviso(QStringLiteral("Preencha o programa e a descrição"));
-                return;
-            }
-            g->setValor(1, SoNumeros(codigo));
-        } catch (const std::exception& ex) {
-            MensagemErro(QStringLiteral("Erro verificar dados da Célula."), ex);
-        }
+    g->CellEdited = [g](int coluna) {
+        if (coluna == 1) g->setValor(1, SoNumeros(g->valor(1).toString()));
     };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
     // The programme's projects stay in their table when it is deleted.

@@ -82,26 +82,45 @@ TEST_F(Programatica, ProjetoSemProgramaSelecionadoRecusa)
     EXPECT_TRUE(projetos().isEmpty());
 }
 
-TEST_F(Programatica, AvisosDaCelulaDePrograma)
+// The row's checks run when the row is committed: typing the code and then the description
+// brings no box (a box there took the focus and the first word typed after it), and a saved
+// row is never its own duplicate.
+TEST_F(Programatica, ChecagensDoProgramaSoAoGravarALinha)
 {
     executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde')"});
     FrmClassProgramatica f;
     f.show();
     teste::DirigeGrade g(f.GridAnexo);
-    // Leaving the code before the description; the code is reduced to digits once both hold text.
     g.clicar(-1, 1);
     g.digitar(QStringLiteral("0a1"));
     g.tab();
-    g.digitar(QStringLiteral("Obras"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    g.digitar(QStringLiteral("Obras Públicas"));
     g.tab();   // past the last column: the row is committed
-    EXPECT_EQ(programas(), (QStringList{"0010=Saúde", "01=Obras"}));
-    // Editing a saved description draws the duplicate warning, and is saved anyway.
-    g.clicar(1, 2);
-    g.digitar(QStringLiteral("Saúde Pública"));
-    g.tab();
+    EXPECT_EQ(programas(), (QStringList{"0010=Saúde", "01=Obras Públicas"}));
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+
+    // A saved description edited, twice: stored each time, without a word.
+    for (const char* descricao : {"Saúde Pública", "Saúde e Bem-Estar"}) {
+        g.clicar(1, 2);
+        g.digitar(QString::fromUtf8(descricao));
+        g.tab();
+        clica(f.cmdgravar);
+        EXPECT_EQ(programas().first(), QStringLiteral("0010=") + QString::fromUtf8(descricao));
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+
+    // At the commit: a new row without its description, and a new row of a code that exists.
+    g.clicar(-1, 1);
+    g.digitar(QStringLiteral("0030"));
     clica(f.cmdgravar);
-    EXPECT_EQ(programas().first(), QStringLiteral("0010=Saúde Pública"));
-    EXPECT_EQ(dialogos.textos(), (QStringList{"Preencha o programa e a descrição", "Este programa já existe"}));
+    EXPECT_EQ(dialogos.textos(), QStringList{"Preencha o programa e a descrição"});
+    g.clicar(-1, 1);
+    g.tecla(Qt::Key_Escape);
+    dialogos.limpa();
+    novaLinha(f.GridAnexo, f.cmdgravar, QStringLiteral("0010"), QStringLiteral("Outra"));
+    EXPECT_EQ(dialogos.textos(), QStringList{"Este programa já existe"});
+    EXPECT_EQ(programas(), (QStringList{"0010=Saúde e Bem-Estar", "01=Obras Públicas"}));
 }
 
 TEST_F(Programatica, CtrlTabTrocaDeAbaComOFocoNaGrade)
