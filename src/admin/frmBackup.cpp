@@ -144,11 +144,12 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setText(QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados do Tuvo.\n"
                                         "Deseja fazer uma Cópia de Segurança agora?"));
-    chkBackup = new QCheckBox(QStringLiteral("Não fazer esta pergunta novamente."), this);
+    // Alt+S and Alt+N answer as in any question box; the check box takes another letter.
+    chkBackup = new QCheckBox(QStringLiteral("Não fazer esta &pergunta novamente."), this);
     chkBackup->setObjectName(QStringLiteral("chkBackup"));
-    cmdSim = new QPushButton(QStringLiteral("Sim"), this);
+    cmdSim = new QPushButton(QStringLiteral("&Sim"), this);
     cmdSim->setObjectName(QStringLiteral("cmdSim"));
-    cmdNao = new QPushButton(QStringLiteral("Não"), this);
+    cmdNao = new QPushButton(QStringLiteral("&Não"), this);
     cmdNao->setObjectName(QStringLiteral("cmdNao"));
     auto* botoes = plataforma::ui::linhaDeBotoes({cmdSim, cmdNao});
     auto* geral = new QVBoxLayout(this);

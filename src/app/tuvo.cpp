@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plataforma::ui::carregaTraducaoQt();
     plataforma::ui::aplicaFonteDaCasa();
+    plataforma::ui::preparaJanelas();
     plataforma::ServicosQt servicos;
     plataforma::relatorio::ImpressaoQt impressao;
     plataforma::servicos().instalaImpressao(&impressao);

@@ -174,6 +174,8 @@ void frmAnexosdoBim::FormataColuna()
     GridAnexos->setPermiteIncluir(false);
     GridAnexos->setPermiteEditar(false);
     GridAnexos->setPermiteExcluir(false);
+    // "Obrigatório (se ocorrer)" and the long annex names are read whole.
+    GridAnexos->setQuebraLinhas(true);
     GridAnexos->setItemCount(0);
 }
 

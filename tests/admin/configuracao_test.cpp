@@ -627,3 +627,36 @@ TEST_F(Configuracao, ComprovanteQueSumiuPerguntaEGravaSemEleComOCaminhoApagado)
     EXPECT_EQ(rs.campo(1).paraBytes(), antigo);
     EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM tabResponsavelContabilidade")), QStringLiteral("OUTRO"));
 }
+
+// The keys that change tabs do so from any control of a tab, a combo box included: a combo
+// would take Ctrl+PgDn to pick its next item and keep Ctrl+Tab for itself.
+TEST_F(Configuracao, TeclasDeAbaTrocamAAbaComOFocoNumaLista)
+{
+    abre();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->TabConf->setCurrentIndex(0);
+    janela->cmbUF->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->cmbUF->hasFocus());
+    const int uf = janela->cmbUF->currentIndex();
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        int de, para;
+    };
+    // Back from the first tab: the last one in view (a tab hidden for this body is passed over).
+    int ultima = janela->TabConf->count() - 1;
+    while (ultima > 0 && !(janela->TabConf->isTabVisible(ultima) && janela->TabConf->isTabEnabled(ultima))) --ultima;
+    const Caso casos[] = {{Qt::Key_PageDown, Qt::ControlModifier, 0, 1},
+                          {Qt::Key_PageUp, Qt::ControlModifier, 0, ultima},
+                          {Qt::Key_Tab, Qt::ControlModifier, 0, 1},
+                          {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, ultima}};
+    for (const Caso& c : casos) {
+        janela->TabConf->setCurrentIndex(c.de);
+        janela->cmbUF->setFocus();
+        QTest::keyClick(janela->cmbUF, c.tecla, c.mods);
+        EXPECT_EQ(janela->TabConf->currentIndex(), c.para) << c.tecla;
+        EXPECT_EQ(janela->cmbUF->currentIndex(), uf);
+    }
+}

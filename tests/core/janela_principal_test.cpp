@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -194,7 +196,9 @@ TEST_F(JanelaPrincipal, SemP03Anexo39AbreEFundebRecusaSeusItens)
     EXPECT_EQ(janelasAbertas(*janela), QStringList{QStringLiteral("frmAnexo39")});
     EXPECT_TRUE(dialogos.caixas().isEmpty());
 
+    // The refusal comes once the opening menu is out of the way; its items do not act.
     emit janela->submenu(QStringLiteral("G26"))->aboutToShow();
+    QCoreApplication::processEvents();
     janela->aciona(QStringLiteral("G26"), 1);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("O usuário 'LIA' não tem acesso a esta operação.")});
     EXPECT_EQ(janelasAbertas(*janela), QStringList{QStringLiteral("frmAnexo39")});
@@ -349,4 +353,19 @@ TEST_F(JanelaPrincipal, AltDaJanelaAtivaVenceOMenuComAMesmaLetra)
     EXPECT_EQ(janela->menuBar()->activeAction()->text(), QStringLiteral("&Arquivo"));
     janela->menuBar()->activeAction()->menu()->close();
     EXPECT_EQ(gravou, 1);
+}
+
+// Every window shows the program's icon in its frame, the windows of the work area too; Qt's
+// own logo appears nowhere.
+TEST_F(JanelaPrincipal, JanelasMostramOIconeDoPrograma)
+{
+    registraJanelaFalsa(QStringLiteral("frmIcone"), false, QStringLiteral("Ícone"));
+    entra();
+    janela->show();
+    ASSERT_NE(AbreNaoModal(QStringLiteral("frmIcone"), janela.get(), QStringLiteral("Ícone")), nullptr);
+    const QColor azul(0x1f, 0x4e, 0x79);
+    const auto cor = [](const QIcon& icone) { return icone.pixmap(32, 32).toImage().pixelColor(3, 16); };
+    EXPECT_EQ(cor(janela->windowIcon()), azul);
+    ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
+    EXPECT_EQ(cor(janela->areaTrabalho()->subWindowList().first()->windowIcon()), azul);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <functional>
@@ -109,7 +110,7 @@ namespace {
 QPushButton* botaoComTexto(QWidget* janela, const QString& texto)
 {
     for (QPushButton* b : janela->findChildren<QPushButton*>())
-        if (b->text() == texto) return b;
+        if (QString(b->text()).remove(u'&') == texto) return b;
     throw std::runtime_error("sem botão " + texto.toStdString());
 }
 
@@ -181,9 +182,24 @@ TEST(DialogosQt, Perguntas_em_portugues_com_o_botao_padrao_pedido)
                                       ? Resposta::Sim
                                       : Resposta::Nao);
         EXPECT_EQ(r, c.esperada) << c.clicado;
-        EXPECT_EQ(padrao, c.padrao == Resposta::Sim ? "Sim" : c.padrao == Resposta::Nao ? "Não" : "Cancelar");
+        EXPECT_EQ(padrao, c.padrao == Resposta::Sim ? "&Sim" : c.padrao == Resposta::Nao ? "&Não" : "&Cancelar");
         EXPECT_EQ(texto, "Existe uma nova versão.\nDeseja baixa-la?!");
-        EXPECT_EQ(botoes, c.comCancelar ? (QStringList{"Cancelar", "Não", "Sim"}) : (QStringList{"Não", "Sim"}));
+        EXPECT_EQ(botoes, c.comCancelar ? (QStringList{"&Cancelar", "&Não", "&Sim"}) : (QStringList{"&Não", "&Sim"}));
+    }
+}
+
+// Alt+S, Alt+N and Alt+C answer a question from the keyboard, whichever button is the default.
+TEST(DialogosQt, Perguntas_respondidas_pelas_letras_dos_botoes)
+{
+    struct Caso {
+        Qt::Key tecla;
+        Resposta esperada;
+    };
+    const Caso casos[] = {{Qt::Key_S, Resposta::Sim}, {Qt::Key_N, Resposta::Nao}, {Qt::Key_C, Resposta::Cancelar}};
+    plataforma::DialogosQt dialogos;
+    for (const Caso& c : casos) {
+        auto modal = aoAbrirModal([&](QWidget* w) { QTest::keyClick(w, c.tecla, Qt::AltModifier); });
+        EXPECT_EQ(dialogos.perguntaComCancelar("Gravar?", "Tuvo", Icone::Pergunta, Resposta::Sim), c.esperada);
     }
 }
 
@@ -206,4 +222,20 @@ TEST(DialogosQt, Entrada_de_texto_devolve_o_digitado_ou_nada_quando_cancelada)
         EXPECT_EQ(rotulo, "Linha 1\nLinha 2");
         EXPECT_EQ(r, confirma ? std::optional<QString>("Ze") : std::nullopt);
     }
+}
+
+// A short text does not make a box too narrow for its title: the frame shows the title whole.
+TEST(DialogosQt, Caixa_curta_e_larga_como_o_seu_titulo)
+{
+    plataforma::DialogosQt dialogos;
+    int largura = 0, titulo = 0;
+    auto modal = aoAbrirModal([&](QWidget* w) {
+        largura = w->width();
+        titulo = w->fontMetrics().horizontalAdvance(w->windowTitle());
+        clica(botaoComTexto(w, "OK"));
+    });
+    dialogos.mensagem("Ok.", "Mensagem do Sistema de Coleta de Dados", Icone::Nenhum);
+    EXPECT_TRUE(modal.atendido());
+    EXPECT_GT(titulo, 0);
+    EXPECT_GE(largura, titulo + 100);
 }

@@ -260,6 +260,17 @@ TEST_F(Anexo07, GravarExigeONomeNaLinhaAtualDaAbaAtual)
     clica(f.cmdgravar);
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(doBimestre("201204"), (QStringList{"1|1|Secretaria|10|10|0", "4|2|Promotoria|7|7|0"}));
+
+    // The new-row line nobody typed in is no row: "&Gravar" asks for nothing there, and still
+    // stores the pending row of another tab.
+    dialogos.limpa();
+    f.SSTab1->setCurrentIndex(0);
+    digitaLinha(f.GridAnexo7, QStringLiteral("Fundo"), {QStringLiteral("3")});
+    f.SSTab1->setCurrentIndex(3);
+    mp.clicar(-1, 4);
+    clica(f.cmdgravar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(doBimestre("201204").size(), 3);
 }
 
 TEST_F(Anexo07, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)

@@ -215,7 +215,9 @@ void frmAnexo07::FormataTabs()
 void frmAnexo07::Gravar()
 {
     GradeNaoVinculada* atual = grade(SSTab1->currentIndex() + 1);
-    if (TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
+    // The new-row line nobody typed in is not a row: there is no body to ask for.
+    const bool novaIntocada = atual->linha() == -1 && !atual->linhaPendente() && !atual->editorAtual();
+    if (!novaIntocada && TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
         Aviso(QStringLiteral("Informe algum Orgão"));
         return;
     }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace plataforma {
 namespace {
@@ -32,10 +34,17 @@ int mostraCaixa(const QString& texto, const QString& titulo, Icone icone, QMessa
     QMessageBox caixa(iconeQt(icone), titulo, DialogosQt::paraExibicao(texto), botoes, pai());
     caixa.setTextFormat(Qt::PlainText);
     const std::pair<QMessageBox::StandardButton, const char16_t*> legendas[] = {
-        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"Sim"}, {QMessageBox::No, u"Não"}, {QMessageBox::Cancel, u"Cancelar"}};
+        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"&Sim"}, {QMessageBox::No, u"&Não"}, {QMessageBox::Cancel, u"&Cancelar"}};
     for (const auto& [botao, legenda] : legendas)
         if (QAbstractButton* b = caixa.button(botao)) b->setText(QString::fromUtf16(legenda));
     if (padrao != QMessageBox::NoButton) caixa.setDefaultButton(padrao);
+    // A short text makes a narrow box whose frame cuts the title ("Mensage… Sistema"): the box
+    // is at least as wide as its title and the frame's buttons need.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
+        const int largura = caixa.fontMetrics().horizontalAdvance(titulo) + 140;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
+                       grade->columnCount());
+    }
     const int resposta = caixa.exec();
     // The window under the box gets the keyboard back, with or without a window manager to
     // give it: the user goes on typing where the box interrupted.

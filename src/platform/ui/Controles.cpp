@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "AtalhosDeAbas.h"
 #include "LimiteDeTexto.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,8 +53,41 @@ QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito, Qt::Alignm
     return l;
 }
 
+QIcon IconePrograma()
+{
+    QIcon icone;
+    for (int lado : {16, 24, 32, 48, 64}) {
+        QPixmap p(lado, lado);
+        p.fill(Qt::transparent);
+        QPainter pintor(&p);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(QColor(0x1f, 0x4e, 0x79));
+        pintor.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 6.0, lado / 6.0);
+        QFont f = QApplication::font();
+        f.setBold(true);
+        f.setPixelSize(lado * 3 / 4);
+        pintor.setFont(f);
+        pintor.setPen(Qt::white);
+        pintor.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("T"));
+        pintor.end();
+        icone.addPixmap(p);
+    }
+    return icone;
+}
+
+void preparaJanelas()
+{
+    static bool preparado = false;
+    if (preparado || !qApp) return;
+    preparado = true;
+    QApplication::setWindowIcon(IconePrograma());
+    instalaAtalhosDeAbas();
+}
+
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo)
 {
+    preparaJanelas();
     janela->setObjectName(QString::fromLatin1(nome));
     janela->setWindowTitle(titulo);
 }
@@ -62,6 +98,15 @@ QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite)
     c->setObjectName(QString::fromLatin1(nome));
     if (limite > 0) limitaTexto(c, limite);
     return c;
+}
+
+void mostraSomenteLeitura(QLineEdit* caixa)
+{
+    caixa->setReadOnly(true);
+    QPalette p = caixa->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive})
+        p.setColor(grupo, QPalette::Base, QApplication::palette().color(grupo, QPalette::Button));
+    caixa->setPalette(p);
 }
 
 void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo)

@@ -2,6 +2,7 @@
 // Small helpers with which the windows build their controls in code: every control the
 // program names carries that name as its objectName, so tests find it as a user would.
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <initializer_list>
 
@@ -26,8 +27,18 @@ QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito,
                     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
 // Names a window as the program names it (its objectName) and gives it its caption.
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo);
+// What every window of the program shares, set up once (every window's construction asks for
+// it): the program's icon in each window's frame instead of the toolkit's own, and the keys that
+// change tabs (AtalhosDeAbas.h).
+void preparaJanelas();
+// The program's icon: a "T" on the blue of the opening screen.
+QIcon IconePrograma();
 // A text box with its name and, when `limite` > 0, the most characters it takes.
 QLineEdit* criaCaixa(QWidget* pai, const char* nome, int limite = 0);
+// A box that only shows what the window put in it: it takes no typing and is painted on the
+// grey of the buttons, so it does not look like a box to type in. Its text can still be
+// selected and copied.
+void mostraSomenteLeitura(QLineEdit* caixa);
 // A row of a form: the label, whose shortcut letter moves the focus to the field, and the field.
 void linhaFormulario(QFormLayout* formulario, const QString& rotulo, QWidget* campo);
 // A row of buttons, pushed to the right unless `aDireita` is false. Null items are skipped.

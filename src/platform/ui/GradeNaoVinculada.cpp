@@ -224,6 +224,13 @@ void GradeNaoVinculada::setEdicaoColuna(int c, TipoEdicao tipo)
     modelo_->colunaMudou(c);
 }
 
+void GradeNaoVinculada::setSomenteExibicaoColuna(int c, bool sim)
+{
+    if (!modelo_->coluna(c) || modelo_->colunas[c - 1].somenteExibicao == sim) return;
+    modelo_->colunas[c - 1].somenteExibicao = sim;
+    modelo_->colunaMudou(c);
+}
+
 void GradeNaoVinculada::setBotaoColuna(int c, bool botao)
 {
     if (!modelo_->coluna(c)) return;
@@ -305,6 +312,17 @@ void GradeNaoVinculada::adicionarEstilo(const QString& nome, const Estilo& estil
 
 // ---------------------------------------------------------------- frozen columns
 
+void GradeNaoVinculada::setQuebraLinhas(bool sim)
+{
+    setWordWrap(sim);
+    setTextElideMode(sim ? Qt::ElideNone : Qt::ElideRight);
+    verticalHeader()->setSectionResizeMode(sim ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    if (vistaFixa_) {
+        vistaFixa_->setWordWrap(sim);
+        vistaFixa_->setTextElideMode(textElideMode());
+    }
+}
+
 void GradeNaoVinculada::setColunasFixas(int n)
 {
     nFixas_ = qMax(0, n);
@@ -315,6 +333,11 @@ void GradeNaoVinculada::setColunasFixas(int n)
         delegadoFixo_ = new DelegadoGrade(this, vistaFixa_);
         vistaFixa_->setItemDelegate(delegadoFixo_);
         viewport()->stackUnder(vistaFixa_);
+        vistaFixa_->setWordWrap(wordWrap());
+        vistaFixa_->setTextElideMode(textElideMode());
+        // The frozen columns' lines are as tall as the grid's, whose height counts every column.
+        connect(verticalHeader(), &QHeaderView::sectionResized, vistaFixa_,
+                [this](int linha, int, int altura) { vistaFixa_->setRowHeight(linha, altura); });
         connect(verticalScrollBar(), &QAbstractSlider::valueChanged,
                 vistaFixa_->verticalScrollBar(), &QAbstractSlider::setValue);
         connect(vistaFixa_->verticalScrollBar(), &QAbstractSlider::valueChanged,
@@ -352,6 +375,8 @@ void GradeNaoVinculada::atualizarVistaFixa()
     vistaFixa_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     vistaFixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     vistaFixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (wordWrap())
+        for (int l = 0; l < modelo_->rowCount(); ++l) vistaFixa_->setRowHeight(l, rowHeight(l));
     for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
         vistaFixa_->setColumnHidden(c - 1, c > nFixas_ || isColumnHidden(c - 1));
         if (c <= nFixas_) vistaFixa_->setColumnWidth(c - 1, columnWidth(c - 1));

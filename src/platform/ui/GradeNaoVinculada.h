@@ -14,8 +14,9 @@
 //
 // The keyboard: the current cell is always drawn in a dark frame, and it is the cell that
 // receives what is typed. Tab, Enter and the side arrows walk the visible columns and skip
-// those set up as display only (Coluna::somenteExibicao: descriptions and totals that code
-// fills); a column a form unlocks in BeforeCellEdit is not one of those and stays reachable. A
+// those set up as display only (Coluna::somenteExibicao: descriptions, totals and locked cells
+// that code fills, painted grey so they do not look like cells to type in); a column a form
+// unlocks in BeforeCellEdit is not one of those and stays reachable. A
 // key typed on a cell that refuses it (display only, no edit kind, read-only style, or turned
 // down by BeforeCellEdit) is dropped whole and signalled (teclaRecusada, a beep).
 #include "platform/ui/BufferLinha.h"
@@ -72,6 +73,7 @@ public:
     const Coluna& definicaoColuna(int c) const;
     void setTituloColuna(int c, const QString& titulo);
     void setEdicaoColuna(int c, TipoEdicao tipo);  // column-wide and sticky
+    void setSomenteExibicaoColuna(int c, bool sim); // grey, skipped by the keyboard, never edited
     void setBotaoColuna(int c, bool botao);
     void setVisivelColuna(int c, bool visivel);
     void setLarguraColuna(int c, int twips);
@@ -83,6 +85,9 @@ public:
     bool permiteEditar() const { return permiteEditar_; }
     bool permiteExcluir() const { return permiteExcluir_; }
     void setColunasFixas(int n);
+    // Long texts wrap inside their cell and each line grows to show them whole, as the headers
+    // do (for grids of a few hundred lines at most: every line is measured).
+    void setQuebraLinhas(bool sim);
     int colunasFixas() const { return nFixas_; }
     void setOrdenacaoPorCabecalho(bool);           // sorts only a grid where nothing is editable
     void adicionarEstilo(const QString& nome, const Estilo& estilo);   // names case-insensitive
