@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -378,7 +379,8 @@ TEST_F(BackupRestauracao, RestaurarRecusaNomeErradoEResolveASobraDeTentativaAnte
     // What an interrupted restore left does not stop the next one: the database in use is
     // whole, so the copy kept aside goes, and the restore runs.
     const QString a = backupAlterado(QStringLiteral("UPDATE tabChave SET CGC = '1'"));
-    estado().BancoOrgao.compacta(noOrgao(QStringLiteral("tuvoOri.mdb")));
+    // Killed after the copy of the closed database was made and before the rename.
+    ASSERT_TRUE(QFile::copy(noOrgao(QStringLiteral("Tuvo.mdb")), noOrgao(QStringLiteral("tuvoOri.mdb"))));
     gravaArquivo(noOrgao(QStringLiteral("tuvoRestaurado.mdb")), QByteArray("meio backup"));
     restauraConfirmando(a);
     EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Uma restauração do banco de dados foi interrompida antes de "
