@@ -118,7 +118,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     auto* f0 = new QFormLayout(t0);
     linha(f0, QStringLiteral("C&GC:(*)"), txtCGC = caixa(t0, "txtCGC", 20));
     linha(f0, QStringLiteral("&Endereço:"), txtEndereco = caixa(t0, "txtEndereco", 100));
-    linha(f0, QStringLiteral("Com&plemento:"), txtComplemento = caixa(t0, "txtComplemento", 30));
+    linha(f0, QStringLiteral("C&omplemento:"), txtComplemento = caixa(t0, "txtComplemento", 30));
     linha(f0, QStringLiteral("&Bairro:"), txtBairro = caixa(t0, "txtBairro", 30));
     linha(f0, QStringLiteral("Ci&dade:"), txtCidade = caixa(t0, "txtCidade", 50));
     linha(f0, QStringLiteral("CE&P:"), txtCEP = caixa(t0, "txtCEP", 10));
@@ -135,53 +135,53 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     pessoaInformacao_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelInformacao"),
         {{&txtINome, "txtINome", "&Nome:(*)", "Nome", 100},
-         {&cmbFuncao, "cmbFuncao", "&Função:", "Funcao", 0, C::Texto, funcoes},
-         {&txtICPF, "txtICPF", "CP&F:(*)", "CPF", 14, C::Cpf},
-         {&txtIRG, "txtIRG", "&RG:", "ID", 10},
+         {&cmbFuncao, "cmbFuncao", "F&unção:", "Funcao", 0, C::Texto, funcoes},
+         {&txtICPF, "txtICPF", "C&PF:(*)", "CPF", 14, C::Cpf},
+         {&txtIRG, "txtIRG", "R&G:", "ID", 10},
          {&txtIEmail, "txtIEmail", "E-&Mail:", "Email", 60},
          {&txtITelefone, "txtITelefone", "&Telefone:(*)", "Telefone", 10},
          {&txtICelular, "txtICelular", "Ce&lular:", "Celular", 10},
-         {&txtILogradouro, "txtILogradouro", "En&dereço:", "Logradouro", 100},
+         {&txtILogradouro, "txtILogradouro", "Ende&reço:", "Logradouro", 100},
          {&txtIComplemento, "txtIComplemento", "C&omplemento:", "Complemento", 30},
          {&txtIBairro, "txtIBairro", "&Bairro:", "Bairro", 30},
-         {&txtICidade, "txtICidade", "C&idade:", "Cidade", 50},
+         {&txtICidade, "txtICidade", "Ci&dade:", "Cidade", 50},
          {&txtICEP, "txtICEP", "C&EP:", "CEP", 10},
-         {&txtIUF, "txtIUF", "&U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
+         {&txtIUF, "txtIUF", "U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
         TabConf);
     TabConf->addTab(pessoaInformacao_, QStringLiteral("Dirigente do Orgão"));
     pessoaPreenchimento_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelPreenchimento"),
         {{&txtPNome, "txtPNome", "&Nome:(*)", "Nome", 100},
-         {&txtPFuncao, "txtPFuncao", "&Função:", "Funcao", 50},
-         {&txtPCPF, "txtPCPF", "CP&F:(*)", "CPF", 14, C::Cpf},
-         {&txtPRG, "txtPRG", "&RG:", "ID", 10},
+         {&txtPFuncao, "txtPFuncao", "F&unção:", "Funcao", 50},
+         {&txtPCPF, "txtPCPF", "C&PF:(*)", "CPF", 14, C::Cpf},
+         {&txtPRG, "txtPRG", "R&G:", "ID", 10},
          {&txtPEmail, "txtPEmail", "E-&Mail:", "Email", 60},
          {&txtPTelefone, "txtPTelefone", "&Telefone:(*)", "Telefone", 10},
          {&txtPCelular, "txtPCelular", "Ce&lular:", "Celular", 10},
-         {&txtPLogradouro, "txtPLogradouro", "En&dereço:", "Logradouro", 100},
+         {&txtPLogradouro, "txtPLogradouro", "Ende&reço:", "Logradouro", 100},
          {&txtPComplemento, "txtPComplemento", "C&omplemento:", "Complemento", 30},
          {&txtPBairro, "txtPBairro", "&Bairro:", "Bairro", 30},
-         {&txtPCidade, "txtPCidade", "C&idade:", "Cidade", 50},
+         {&txtPCidade, "txtPCidade", "Ci&dade:", "Cidade", 50},
          {&txtPCEP, "txtPCEP", "C&EP:", "CEP", 10},
-         {&txtPUF, "txtPUF", "&U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
+         {&txtPUF, "txtPUF", "U.F.:", "UF", 0, C::Texto, UnidadesFederativas}},
         TabConf);
     TabConf->addTab(pessoaPreenchimento_, QStringLiteral("Resp. pelo Preenchimento"));
     pessoaContabilidade_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelContabilidade"),
         {{&txtcNome, "txtcNome", "&Nome:(*)", "Nome", 100},
          {&txtCProfissao, "txtCProfissao", "&Profissão", "Profissao", 50},
-         {&txtCCpf, "txtCCpf", "CP&F:(*)", "CPF", 14, C::Cpf},
-         {&txtCRG, "txtCRG", "&RG:", "RG", 10},
-         {&txtCData_Nascimento, "txtCData_Nascimento", "Data Nas&cimento:(*)", "Data_Nascimento", 0, C::Data},
-         {&cmbEstadoCivil, "cmbEstadoCivil", "&Estado Civil(*)", "Estado_Civil", 0, C::Texto, estadosCivis},
+         {&txtCCpf, "txtCCpf", "CPF:(*)", "CPF", 14, C::Cpf},
+         {&txtCRG, "txtCRG", "R&G:", "RG", 10},
+         {&txtCData_Nascimento, "txtCData_Nascimento", "&Data Nascimento:(*)", "Data_Nascimento", 0, C::Data},
+         {&cmbEstadoCivil, "cmbEstadoCivil", "Estado Ci&vil(*)", "Estado_Civil", 0, C::Texto, estadosCivis},
          {&txtCEmail, "txtCEmail", "E-&Mail:", "Email", 60},
          {&txtCTelefone, "txtCTelefone", "&Telefone:(*)", "Telefone", 10},
          {&txtCCelular, "txtCCelular", "Celular:", "Celular", 10},
-         {&txtCLogradouro, "txtCLogradouro", "En&dereço:(*)", "Logradouro", 100},
+         {&txtCLogradouro, "txtCLogradouro", "Ende&reço:(*)", "Logradouro", 100},
          {&txtCComplemento, "txtCComplemento", "C&omplemento:", "Complemento", 30},
          {&txtCBairro, "txtCBairro", "&Bairro:(*)", "Bairro", 30},
-         {&txtCCidade, "txtCCidade", "C&idade:(*)", "Cidade", 50},
-         {&txtCCEP, "txtCCEP", "C&EP:(*)", "CEP", 10},
+         {&txtCCidade, "txtCCidade", "Cidad&e:(*)", "Cidade", 50},
+         {&txtCCEP, "txtCCEP", "CEP:(*)", "CEP", 10},
          {&txtCUF, "txtCUF", "&U.F.:(*)", "UF", 0, C::Texto, UnidadesFederativas}},
         TabConf);
     TabConf->addTab(pessoaContabilidade_, QStringLiteral("Resp. pela Contabilidade"));
@@ -248,7 +248,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
         return b;
     };
     cmdImportar = botao("cmdImportar", QStringLiteral("&Importar dados de configuração do Tuvo 2010"));
-    cmdAplicarConf = botao("cmdAplicarConf", QStringLiteral("Salvar Co&nfiguração"));
+    cmdAplicarConf = botao("cmdAplicarConf", QStringLiteral("&Salvar Configuração"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Fechar"));
     cmdAjuda = botao("cmdAjuda", QStringLiteral("&Ajuda"));
     auto* botoes = new QHBoxLayout;

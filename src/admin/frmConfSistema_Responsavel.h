@@ -5,8 +5,8 @@
 //
 //     new PainelResponsavel("tabResponsavelInformacao", {
 //         {&txtINome, "txtINome", "&Nome:(*)", "Nome", 100},
-//         {&txtICPF, "txtICPF", "CP&F:(*)", "CPF", 14, CampoPessoa::Cpf},
-//         {&cmbFuncao, "cmbFuncao", "&Função:", "Funcao", 0, CampoPessoa::Texto, {"GOVERNADOR", …}},
+//         {&txtICPF, "txtICPF", "C&PF:(*)", "CPF", 14, CampoPessoa::Cpf},
+//         {&cmbFuncao, "cmbFuncao", "F&unção:", "Funcao", 0, CampoPessoa::Texto, {"GOVERNADOR", …}},
 //     }, pai);
 #include "platform/db/Recordset.h"
 #include "platform/db/Valor.h"

@@ -29,7 +29,7 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmRelAnexo1R", QStringLiteral("Relatório do Anexo 01 (Receita)"));
     QBoxLayout* quadros = MontaCamposRelatorio(this);
-    OptAnalitico = new QRadioButton(QStringLiteral("&Analítico (Vesk/LU)"), this);
+    OptAnalitico = new QRadioButton(QStringLiteral("A&nalítico (Vesk/LU)"), this);
     OptAnalitico->setObjectName(QStringLiteral("OptAnalitico"));
     OptSintetico = new QRadioButton(QStringLiteral("&Sintético (STN)"), this);
     OptSintetico->setObjectName(QStringLiteral("OptSintetico"));

@@ -46,7 +46,7 @@ TEST_F(RelatorioReceita, AbreComBimestreAbertoSinteticoTelaEUmaCopia)
     EXPECT_TRUE(j.opttela->isChecked());
     EXPECT_EQ(j.txtCopias->text(), QStringLiteral("1"));
     EXPECT_EQ((QStringList{j.OptAnalitico->text(), j.OptSintetico->text()}),
-              (QStringList{"&Analítico (Vesk/LU)", "&Sintético (STN)"}));
+              (QStringList{"A&nalítico (Vesk/LU)", "&Sintético (STN)"}));
     j.show();
     clica(j.cmdAjuda);
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{555}));
