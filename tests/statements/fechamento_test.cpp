@@ -2,7 +2,7 @@
 // changed and not saved, "&Fechar" asks first; "Cancelar" keeps the window and what it holds,
 // "Não" drops the change, "Sim" saves it. A window with nothing changed closes without a word.
 #include "DemonstrativoDeTeste.h"
-#include "annexes/statements/DemonstrativoCaixa.h"
+#include "annexes/statements/CaixaPorDestinacao.h"
 #include "annexes/statements/frmAnexo04.h"
 #include "annexes/statements/frmAnexo05.h"
 #include "annexes/statements/frmAnexo06.h"
