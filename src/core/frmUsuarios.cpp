@@ -59,7 +59,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
-    campos->addRow(rotulo("N&ome:", txtNome), txtNome);
+    campos->addRow(rotulo("No&me:", txtNome), txtNome);
     campos->addRow(rotulo("Identificação do &Usuário:", txtUser), txtUser);
     auto* senha = new QHBoxLayout;
     senha->addWidget(txtSenha);
