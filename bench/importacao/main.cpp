@@ -1,6 +1,8 @@
 // Import of generated 100,000-line files of Anexo 26 (a new account each line) and Anexo 37,
 // by the program's own run beside the physical-limit twin: the same file read and its rows
-// inserted by one prepared statement in one transaction.
+// inserted by one prepared statement in one transaction. And the Anexo 01 expenditure import
+// (its registries, every line checked, the Anexo 02 rebuild) of 100,000 expenditure lines beside
+// the twin's insert of the same rows.
 //   bench_importacao [lines, default 100000] [runs, default 5]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
@@ -8,10 +10,11 @@
 #include "core/EstadoTrabalho.h"
 #include "import/ExecucaoImportacao.h"
 #include "import/Layout.h"
+#include "import/frmImpAnexo1D.h"
 #include "platform/db/Banco.h"
 #include "platform/servicos/Servicos.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +52,9 @@ QByteArray linhaCom(int tamanho, std::initializer_list<std::pair<int, QString>> 
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The expenditure importer is a window (never shown here).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int linhas = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int vezes = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     DialogosNao dialogos;
@@ -137,6 +142,74 @@ int main(int argc, char** argv)
             if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
         });
         bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), programa, gemeo);
+    }
+
+    // Anexo 01 expenditure: 1,000 projects and 100 institutional units registered by the file,
+    // then the expenditure lines, each of its own project and unit.
+    {
+        const auto despesa = [&](int i) {
+            QByteArray l = linhaCom(200, {{1, QStringLiteral("4")}, {3, QStringLiteral("3")}, {4, QStringLiteral("1")},
+                                          {5, QStringLiteral("90")}, {7, QStringLiteral("11")}, {10, QStringLiteral("001")},
+                                          {13, QString::number(100 + (i / 1000) % 100)}, {23, QStringLiteral("04122")},
+                                          {28, QStringLiteral("0001")}, {38, QString::number(10000 + i % 1000)},
+                                          {191, QString::number(i + 1).rightJustified(10, u'0')}});
+            for (int k = 0; k < 7; ++k) l.replace(47 + 14 * k, 14, montante(1000 + i % 977).toLatin1());
+            return l;
+        };
+        const int registros = 1 + 1000 + 100;
+        const auto linhaDoPrograma = [&](int i) -> QByteArray {
+            if (i == 0) return linhaCom(40, {{1, QStringLiteral("1")}, {2, QStringLiteral("0001")}, {12, QStringLiteral("GESTAO")}});
+            if (i <= 1000)
+                return linhaCom(60, {{1, QStringLiteral("2")}, {2, QStringLiteral("0001")}, {12, QString::number(10000 + i - 1)},
+                                     {22, QStringLiteral("PROJETO")}});
+            if (i < registros)
+                return linhaCom(40, {{1, QStringLiteral("3")}, {2, QString::number(100 + i - 1001)}, {12, QStringLiteral("UNIDADE")}});
+            return despesa(i - registros);
+        };
+        const QString arquivo = pasta.filePath(QStringLiteral("despesa.txt"));
+        const QString soLinhas = pasta.filePath(QStringLiteral("despesa-linhas.txt"));
+        const QByteArray cabecalho = bancada::CabecalhoImportacao(QStringLiteral("DESPESA"), e.BimReferencia, e.CodigoOrgao);
+        bancada::GravaArquivoImportacao(arquivo, cabecalho, registros + linhas, linhaDoPrograma);
+        bancada::GravaArquivoImportacao(soLinhas, cabecalho, linhas, despesa);
+        const auto preparaOrgao = [&] {
+            copiaModelo();
+            e.BancoOrgao = db::Banco::abre(banco);
+            e.BancoOrgao.executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('001', ?, 'TESOURO')"),
+                                 {e.BimReferencia});
+        };
+        frmImpAnexo1D importador;
+        const bancada::Tempos programa = bancada::mede(vezes, preparaOrgao, [&] {
+            importacao::ParametrosExecucao p;
+            p.layout = &importador.leiaute();
+            p.importador = &importador;
+            p.arquivo = arquivo;
+            p.prefixoLog = QStringLiteral("DE");
+            p.mensagemSemDados = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
+            p.totalLinhas = registros + linhas + 1;
+            importacao::ExecucaoImportacao execucao(std::move(p));
+            if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) std::exit(1);
+        });
+        const qint64 gravadas = e.BancoOrgao.consulta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")).campo(0).paraInteiro();
+        if (gravadas != linhas) {
+            std::fprintf(stderr, "Anexo 01 (despesa): a importação gravou %lld linhas\n", gravadas);
+            return 1;
+        }
+        using C = bancada::ColunaDireta;
+        const bancada::Tempos gemeo = bancada::mede(vezes, copiaModelo, [&] {
+            const QString insert = QStringLiteral(
+                "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
+                "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, Codigo_FontedeRecursos, "
+                "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
+                "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            const QList<C> colunas{C::fixa(e.BimReferencia), C::texto(3, 3),    C::texto(4, 4),    C::texto(5, 6),
+                                   C::texto(7, 8),           C::texto(10, 12),  C::texto(13, 22),  C::texto(23, 24),
+                                   C::texto(25, 27),         C::texto(28, 37),  C::texto(38, 47),  C::moeda(48, 61),
+                                   C::moeda(62, 75),         C::moeda(76, 89),  C::moeda(90, 103), C::moeda(104, 117),
+                                   C::moeda(118, 131),       C::moeda(132, 145)};
+            if (bancada::InsereDireto(banco, soLinhas, insert, colunas) != linhas) std::exit(1);
+        });
+        bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), programa, gemeo);
     }
     e.BancoOrgao.fecha();
     return 0;

@@ -25,8 +25,6 @@ namespace {
 const QStringList NaoConstruidas = {
     "frmAnexo23",
     "frmAnexo35", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
-    "frmImpAnexo13", "frmImpAnexo14", "frmImpAnexo23",
-    "frmImpAnexo25", "frmImpAnexo27Pessoal", "frmImpAnexo1R", "frmImpAnexo1D",
 };
 
 // Entry windows that no menu opens and no subsystem has built yet.

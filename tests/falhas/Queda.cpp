@@ -106,6 +106,8 @@ QString nome(Operacao op)
     case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
     case Operacao::CopiaContas: return QStringLiteral("copiacontas");
     case Operacao::Anexo33: return QStringLiteral("anexo33");
+    case Operacao::Importacao: return QStringLiteral("importacao");
+    case Operacao::CopiaBanco: return QStringLiteral("copiabanco");
     }
     return {};
 }
@@ -130,6 +132,29 @@ QStringList sobras(const QString& pasta)
             r << n;
     return r;
 }
+QString arquivoImportacao(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/despesa.txt")); }
+QString outroBanco(const QString& execucao) { return QDir(execucao).filePath(QStringLiteral("fora/outro.mdb")); }
+
+namespace {
+// An expenditure line of the import file (the amounts in cents from `base`).
+QByteArray linhaDespesa(int n)
+{
+    QByteArray l(200, ' ');
+    const auto poe = [&](int pos, const QByteArray& t) { l.replace(pos - 1, t.size(), t); };
+    poe(1, "4");
+    poe(3, n % 2 ? "3" : "4");
+    poe(4, "1");
+    poe(5, "90");
+    poe(7, "11");
+    poe(10, "001");
+    poe(13, QByteArray::number(n % 7 + 1).rightJustified(3, '0'));
+    poe(23, "04122");
+    poe(28, "0001");
+    poe(38, QByteArray::number(2000 + n));
+    for (int i = 0; i < 7; ++i) poe(48 + 14 * i, QByteArray::number(1000 + n).rightJustified(14, '0'));
+    return l;
+}
+}  // namespace
 
 void copiaPasta(const QString& de, const QString& para)
 {
@@ -291,6 +316,61 @@ void prepara(Operacao op, const QString& execucao)
         for (int campo = 1; campo <= 14; ++campo)
             b.executa(QStringLiteral("INSERT INTO tabAnexo33Movimento VALUES ('201203', ?, ?, ?, ?)"),
                       {campo, Moeda::deCentavos(campo * 100), Moeda::deCentavos(campo * 10), Moeda::deCentavos(campo)});
+    }
+    if (op == Operacao::Importacao || op == Operacao::CopiaBanco) {
+        // Rows of the bimester that a "Sim" to the replace question deletes, and what the
+        // file's lines need registered.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        b.executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('001', '201203', 'TESOURO')"));
+        for (int i = 1; i <= 30; ++i) {
+            b.executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_FontedeRecursos, "
+                                     "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, "
+                                     "Codigo_Atividade, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
+                                     "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, ValorDotInicial) "
+                                     "VALUES ('201203', '001', '001', '04', '122', '0009', ?, '3', '1', '90', '11', ?)"),
+                      {QString::number(i), Moeda::deCentavos(i * 100)});
+            b.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (?, '201203', ?)"),
+                      {qint64(i), QStringLiteral("DAQUI%1").arg(i)});
+        }
+        b.executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
+                                 "Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+                                 "Codigo_Programa, Codigo_Atividade, ValorDotInicial) "
+                                 "VALUES ('201203', '1', '001', '001', '04', '122', '0009', '1', 0)"));
+        t.confirma();
+        if (op == Operacao::Importacao) {
+            QByteArray dados(160, ' ');
+            dados.replace(1, 7, "DESPESA");
+            dados.replace(11, 6, "201203");
+            dados.replace(17, 1, "R");
+            dados.replace(36, 4, "P901");
+            const QByteArray programa = QByteArray("0001").leftJustified(10, ' ');
+            dados += "\r\n1" + programa + "PROGRAMA\r\n";
+            for (int n = 1; n <= 60; ++n)
+                dados += "2" + programa + QByteArray::number(2000 + n).leftJustified(10, ' ') + "PROJETO\r\n";
+            for (int u = 1; u <= 7; ++u) dados += "3" + QByteArray::number(u).rightJustified(3, '0').leftJustified(10, ' ') + "UNIDADE\r\n";
+            for (int n = 1; n <= 60; ++n) dados += linhaDespesa(n) + "\r\n";
+            dados += QByteArray(160, ' ').replace(0, 1, "9") + "\r\n";
+            QFile f(arquivoImportacao(execucao));
+            exige(f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size(), QStringLiteral("arquivo de importação"));
+        } else {
+            // Another database of the same body whose tenders, participants and contracts the copy adds.
+            exige(QFile::copy(modeloOrgao, outroBanco(execucao)), QStringLiteral("outro banco"));
+            auto o = Banco::abre(outroBanco(execucao));
+            plataforma::db::Transacao to(o);
+            o.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P901')"));
+            for (int i = 1; i <= 40; ++i) {
+                o.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (?, '201202', ?)"),
+                          {qint64(i), QStringLiteral("DE LA%1").arg(i)});
+                o.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, "
+                                         "NumeroDocumento) VALUES (?, ?, '201202', 'X')"),
+                          {qint64(i), qint64(i)});
+                o.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, idParticipante, BimReferencia, "
+                                         "NumeroContrato) VALUES (?, ?, '201202', 'C')"),
+                          {qint64(i), qint64(i)});
+            }
+            to.confirma();
+        }
     }
     if (op == Operacao::Restauracao) {
         // A backup of the same body with other rows.

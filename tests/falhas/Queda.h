@@ -18,7 +18,7 @@ namespace queda {
 // Anexo33: the whole-bimester save of a fixed-line statement, on bimester 201203.
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco
 };
 QString nome(Operacao op);
 
@@ -46,6 +46,9 @@ QString instalacaoAnterior(const QString& execucao);
 // The updater's second body database, and a file of a body folder ("PMA/export.mdb").
 QString bancoDoSegundoOrgao(const QString& execucao);
 QString arquivoDoPrograma(const QString& execucao, const QString& relativo);
+// The expenditure file the import reads, and the other body database the copy reads.
+QString arquivoImportacao(const QString& execucao);
+QString outroBanco(const QString& execucao);
 
 // Prepares the run folder `execucao` for the operation, from the program template.
 void prepara(Operacao op, const QString& execucao);

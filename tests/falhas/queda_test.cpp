@@ -21,6 +21,8 @@
 #include "falhas/Queda.h"
 #include "import/BancoAnterior.h"
 #include "import/frmImpDados2003.h"
+#include "import/frmImpAnexo13.h"
+#include "import/frmImpAnexo1D.h"
 #include "platform/base/Compressao.h"
 #include "platform/base/PontosDeFalha.h"
 #include "platform/db/Banco.h"
@@ -70,7 +72,8 @@ Operacao operacaoPorNome(const QString& n)
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
-                        Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33})
+                        Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33, Operacao::Importacao,
+                        Operacao::CopiaBanco})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -188,6 +191,24 @@ TEST_F(Filho, DISABLED_Executa)
         dialogos.sim();
         clica(j.cmdImportar);
         EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação realizada com Sucesso."));
+        break;
+    }
+    case Operacao::Importacao: {
+        frmImpAnexo1D j;
+        j.show();
+        dialogos.escolhe(arquivoImportacao(execucao));
+        clica(j.cmdAbrir);
+        dialogos.sim();
+        clica(j.cmdOk);
+        EXPECT_EQ(dialogos.textos().value(2), QStringLiteral("Importação efetuada com sucesso.")) << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
+    case Operacao::CopiaBanco: {
+        frmImpAnexo13 j;
+        j.show();
+        dialogos.escolhe(outroBanco(execucao));
+        clica(j.cmdAbrir);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação efetuada com sucesso.")) << dialogos.textos().join(u'|').toStdString();
         break;
     }
     case Operacao::Assistente: {
@@ -523,6 +544,24 @@ TEST_F(Varredura, CopiaDasContasDoBimestreAnterior)
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });
+}
+
+// A dedicated import (the replace deletion, the registries, the lines and the Anexo 02 rebuild)
+// and a copy from another body database are each one change: the old rows or the new ones.
+TEST_F(Varredura, ImportacaoECopiaDeOutroBanco)
+{
+    for (Operacao op : {Operacao::Importacao, Operacao::CopiaBanco}) {
+        SCOPED_TRACE(nome(op).toStdString());
+        const Sweep s = prepara(op);
+        const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+        ASSERT_NE(antigo, novo);
+        varre(op, s, [&](int, const QString& execucao) {
+            EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+            umDosDois(bancoDoOrgao(execucao), antigo, novo);
+        });
+        QDir(s.base).removeRecursively();
+        QDir(s.completa).removeRecursively();
+    }
 }
 
 TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)

@@ -46,6 +46,7 @@ DialogosRoteirizado& DialogosRoteirizado::nao() { fila_.append({Tecla::Nao, {}})
 DialogosRoteirizado& DialogosRoteirizado::cancela() { fila_.append({Tecla::Cancela, {}}); return *this; }
 DialogosRoteirizado& DialogosRoteirizado::digita(const QString& texto) { fila_.append({Tecla::Texto, texto}); return *this; }
 DialogosRoteirizado& DialogosRoteirizado::escolhe(const QString& caminho) { fila_.append({Tecla::Caminho, caminho}); return *this; }
+DialogosRoteirizado& DialogosRoteirizado::escolheAntes(const QString& caminho) { fila_.prepend({Tecla::Caminho, caminho}); return *this; }
 
 QStringList DialogosRoteirizado::textos() const
 {

@@ -36,6 +36,9 @@ public:
     DialogosRoteirizado& cancela();                    // any box that can be cancelled
     DialogosRoteirizado& digita(const QString& texto); // a text input answered with OK
     DialogosRoteirizado& escolhe(const QString& caminho); // a file or folder chooser
+    // A file or folder chooser that comes before every answer already queued (a helper that opens
+    // the file for a test whose answers, queued first, belong to what the file then asks).
+    DialogosRoteirizado& escolheAntes(const QString& caminho);
 
     // As on screen: each box, while it is answered, takes the activation from the window under
     // it and gives it back when it closes, as a real box does (windows that react to being

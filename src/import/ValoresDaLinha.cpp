@@ -1,0 +1,47 @@
+#include "ValoresDaLinha.h"
+
+#include "core/EstadoTrabalho.h"
+#include "platform/db/Recordset.h"
+
+#include <stdexcept>
+
+namespace importacao {
+
+using plataforma::db::Valor;
+
+Moeda ValorOuZero(const RegistroLido& r, const QString& campo)
+{
+    if (r.branco(campo)) return {};
+    const auto m = r.moeda(campo);
+    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(campo, r.texto(campo)).toStdString());
+    return *m;
+}
+
+Valor DataOuNulo(const RegistroLido& r, const QString& campo)
+{
+    const auto d = r.data(campo);
+    if (!d) throw std::runtime_error(QStringLiteral("Data inválida em %1: \"%2\"").arg(campo, r.texto(campo)).toStdString());
+    return d->isValid() ? Valor(*d) : Valor();
+}
+
+bool EhData(const RegistroLido& r, const QString& campo)
+{
+    const auto d = r.data(campo);
+    return d && d->isValid();
+}
+
+bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }
+
+Valor Primeiro(const QString& sql, const QList<Valor>& valores)
+{
+    auto rs = estado().BancoOrgao.consulta(sql, valores);
+    return rs.eof() ? Valor() : rs.campo(0);
+}
+
+qint64 ProximaChave(const char* tabela, const char* coluna)
+{
+    const Valor m = Primeiro(QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)), {});
+    return m.ehNulo() ? 1 : m.paraInteiro() + 1;
+}
+
+}  // namespace importacao

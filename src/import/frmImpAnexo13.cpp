@@ -1,0 +1,311 @@
+#include "frmImpAnexo13.h"
+
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+
+using importacao::ExecucaoImportacao;
+using importacao::RegistroLido;
+using plataforma::db::Banco;
+using plataforma::db::Valor;
+
+namespace {
+
+int copiaComChavesNovas(const Banco& banco, const QString& alias);
+
+ValoresImportador valores13()
+{
+    ValoresImportador v;
+    v.legenda = QStringLiteral("Importação de dados Anexo 13 - Licitações");
+    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Licitação");
+    v.tipos = {QStringLiteral("LICITACAO")};
+    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de licitação.");
+    v.prefixoLog = QStringLiteral("LI");
+    v.rotuloLog = QStringLiteral("LICITACAO - Num. Linha : ");
+    v.layout = QStringLiteral("importa13");
+    v.anexo = 13;
+    v.copia.copiaPropria = copiaComChavesNovas;
+    return v;
+}
+
+// A text field as every statement of this import takes it: apostrophes made "´".
+Valor texto(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.texto(QString::fromLatin1(campo))); }
+
+// An amount: above zero it is the field's, zero or below it is 0; a field that holds no amount
+// fails the line (a blank total of the items won counts as 0).
+Moeda valor(const RegistroLido& r, const char* campo, bool brancoEZero = false)
+{
+    const QString nome = QString::fromLatin1(campo);
+    if (brancoEZero && r.branco(nome)) return {};
+    const auto m = r.moeda(nome);
+    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+    return *m > Moeda() ? *m : Moeda();
+}
+
+// A date that may be blank: null when it is not a date.
+Valor dataOuNulo(const RegistroLido& r, const char* campo)
+{
+    const auto d = r.data(QString::fromLatin1(campo));
+    return d && d->isValid() ? Valor(*d) : Valor();
+}
+
+// A date the checks made sure of.
+Valor dataExigida(const RegistroLido& r, const char* campo)
+{
+    const auto d = r.data(QString::fromLatin1(campo));
+    if (!d || !d->isValid()) throw std::runtime_error(QStringLiteral("Data inválida em %1").arg(QLatin1String(campo)).toStdString());
+    return *d;
+}
+
+bool ehData(const RegistroLido& r, const char* campo)
+{
+    const auto d = r.data(QString::fromLatin1(campo));
+    return d && d->isValid();
+}
+
+qint64 proximo(const Banco& banco, const char* tabela, const char* coluna)
+{
+    const Valor m = banco.consulta(QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela))).campo(0);
+    return m.ehNulo() ? 1 : m.paraInteiro() + 1;
+}
+
+// The id of the row the query finds, or nothing.
+std::optional<qint64> acha(const Banco& banco, const QString& sql, const QList<Valor>& valores)
+{
+    auto rs = banco.consulta(sql, valores);
+    if (rs.eof() || rs.campo(0).ehNulo()) return std::nullopt;
+    return rs.campo(0).paraInteiro();
+}
+
+bool existe(const Banco& banco, const QString& sql, const QList<Valor>& valores) { return !banco.consulta(sql, valores).eof(); }
+
+}  // namespace
+
+frmImpAnexo13::frmImpAnexo13(QWidget* pai) : JanelaDedicada(valores13(), pai)
+{
+    setObjectName(QStringLiteral("frmImpAnexo13"));
+}
+
+int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
+{
+    const auto& banco = estado().BancoOrgao;
+    const QString& bim = estado().BimReferencia;
+    int ultimo = 0;
+    const auto falha = [&](int codigo) {
+        e.registraErro(codigo);
+        ultimo = codigo;
+    };
+    const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
+    const auto baseLegal = [&](const char* c) {
+        return existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
+    };
+    if (r.tipo() == u"1") {
+        if (branco("NumeroProcesso")) falha(600);
+        if (branco("NumeroLicitacao")) falha(601);
+        if (branco("Objeto")) falha(602);
+        if (branco("ValorLicitacao")) falha(670);
+        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
+            falha(606);
+        if (!baseLegal("FundamentoLegal")) falha(607);
+    } else if (r.tipo() == u"2") {
+        const QString tipo = r.texto(QStringLiteral("TipoDocumento"));
+        const QString documento = r.texto(QStringLiteral("NumeroDocumento"));
+        if (branco("TipoDocumento")) falha(637);
+        if (tipo == u"1" && ValidaCNPJ(documento).isEmpty()) falha(630);
+        if (tipo == u"2" && !ValidaCPF(documento)) falha(631);
+        if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
+        if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
+        if (branco("NomeParticipante")) falha(632);
+        if (existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+                                         "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
+                   {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
+            falha(635);
+        // The participant is written under its tender of this bimester; one that only another
+        // bimester holds cannot be its parent.
+        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                    {texto(r, "NumeroProcesso"), bim}))
+            falha(636);
+    } else if (r.tipo() == u"3") {
+        if (branco("NumeroContrato")) falha(640);
+        if (branco("NumeroProcesso")) falha(600);
+        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                                          "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                    {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
+            falha(641);
+        if (!ehData(r, "InicioVigencia")) falha(642);
+        if (!ehData(r, "TerminoVigencia")) falha(643);
+    } else if (r.tipo() == u"4") {
+        if (branco("NumeroAditivo")) falha(660);
+        // Likewise the contract of an amendment.
+        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+                    {texto(r, "NumeroContrato"), bim}))
+            falha(666);
+        if (!baseLegal("FundamentoLegal")) falha(667);
+        if (!ehData(r, "DataInicio")) falha(668);
+        if (!ehData(r, "DataTermino")) falha(669);
+    }
+    return ultimo;
+}
+
+void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
+{
+    const auto& banco = estado().BancoOrgao;
+    const Valor bim = estado().BimReferencia;
+    const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
+        const auto id = acha(banco, sql, valores);
+        // Never a key left from an earlier line, never a zero key.
+        if (!id) throw std::runtime_error("o registro pai não está no bimestre");
+        return Valor(*id);
+    };
+    if (r.tipo() == u"1") {
+        const QString rdc = r.texto(QStringLiteral("RDC"));
+        Valor flag;
+        if (!rdc.isEmpty()) {
+            if (rdc.size() != 1 || !rdc.at(0).isDigit()) throw std::runtime_error("RDC que não é um dígito");
+            flag = Valor(qint64(rdc.toInt()));
+        }
+        const auto id = acha(banco, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+                             {texto(r, "NumeroProcesso"), bim});
+        if (id) {
+            banco.executa(QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
+                                         "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
+                                         "WHERE idLicitacao = ?"),
+                          {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
+                           dataOuNulo(r, "DataEmissaoAto"), dataOuNulo(r, "DataPublicacao"), flag, *id});
+            return;
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+                                     "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
+                                     "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {proximo(banco, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
+                       texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
+                       texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataOuNulo(r, "DataEmissaoAto"),
+                       dataOuNulo(r, "DataPublicacao"), flag});
+    } else if (r.tipo() == u"2") {
+        const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+                                    {texto(r, "NumeroProcesso"), bim});
+        const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
+        const auto id = acha(banco, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                                                   "AND NumeroProcesso = ?"),
+                             {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
+        if (id) {
+            banco.executa(QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
+                                         "ValorTotalItensVencidos = ? WHERE idParticipante = ?"),
+                          {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos, *id});
+            return;
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, "
+                                     "TipoDocumento, NumeroDocumento, NumeroProcesso, NomeParticipante, VenceuItens, "
+                                     "ValorTotalItensVencidos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {proximo(banco, "tabAnexo13ItensMovimento", "idParticipante"), licitacao, bim,
+                       qint64(r.texto(QStringLiteral("TipoDocumento")).toInt()), texto(r, "NumeroDocumento"),
+                       texto(r, "NumeroProcesso"), texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos});
+    } else if (r.tipo() == u"3") {
+        const Valor participante =
+            pai(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                               "AND NumeroProcesso = ? AND BimReferencia = ?"),
+                {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
+        const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
+                                   dataOuNulo(r, "DataAssinatura"), dataOuNulo(r, "DataPublicacao")};
+        const auto id = acha(banco, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+                             {texto(r, "NumeroContrato"), bim});
+        if (id) {
+            banco.executa(QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, TerminoVigencia = ?, "
+                                         "DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"),
+                          valores + QList<Valor>{*id});
+            return;
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
+                                     "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
+                                     "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      valores + QList<Valor>{proximo(banco, "tabAnexo13Contratos", "idContrato"), participante, bim,
+                                             texto(r, "NumeroContrato"), texto(r, "NumeroDocumento")});
+    } else if (r.tipo() == u"4") {
+        const Valor contrato = pai(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+                                   {texto(r, "NumeroContrato"), bim});
+        const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
+                                   dataExigida(r, "DataTermino"), dataOuNulo(r, "DataAssinatura"), dataOuNulo(r, "DataPublicacao")};
+        const auto id = acha(banco, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+                             {contrato, texto(r, "NumeroAditivo")});
+        if (id) {
+            banco.executa(QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, DataInicio = ?, "
+                                         "DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idAditivo = ?"),
+                          valores + QList<Valor>{*id});
+            return;
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, DataTermino, "
+                                     "DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, NumeroAditivo, "
+                                     "NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      valores + QList<Valor>{proximo(banco, "tabAnexo13Aditivos", "idAditivo"), contrato, bim,
+                                             texto(r, "NumeroAditivo"), texto(r, "NumeroContrato")});
+    }
+}
+
+void frmImpAnexo13::mostraFalha(const std::exception& ex) const
+{
+    MensagemErro(QStringLiteral("Ocorreu um erro na importação dos registros.\r"
+                                "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout."),
+                 ex);
+}
+
+namespace {
+
+// The copy of the four tables, every bimester's rows: each copied row gets a key after the
+// body's largest, and each child the new key of its own copied parent. A child whose parent the
+// other database does not hold is left out and counted.
+int copiaComChavesNovas(const Banco& banco, const QString& alias)
+{
+    struct Nivel {
+        const char* tabela;
+        const char* chave;
+        const char* pai;        // the column that names the parent (nullptr: none)
+        const char* tabelaPai;  // the parent's level in the map
+    };
+    static const Nivel niveis[] = {
+        {"tabAnexo13Movimento", "idLicitacao", nullptr, nullptr},
+        {"tabAnexo13ItensMovimento", "idParticipante", "idLicitacao", "tabAnexo13Movimento"},
+        {"tabAnexo13Contratos", "idContrato", "idParticipante", "tabAnexo13ItensMovimento"},
+        {"tabAnexo13Aditivos", "idAditivo", "idContrato", "tabAnexo13Contratos"},
+    };
+    banco.executa(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS mapaCopia (tabela TEXT, linha INTEGER, antigo INTEGER, "
+                                 "novo INTEGER, PRIMARY KEY (tabela, linha))"));
+    banco.executa(QStringLiteral("DELETE FROM temp.mapaCopia"));
+    int deixadas = 0;
+    for (const Nivel& n : niveis) {
+        const QString tabela = QString::fromLatin1(n.tabela), chave = QString::fromLatin1(n.chave);
+        const QString origem = QStringLiteral("%1.%2").arg(alias, tabela);
+        // Only the rows whose parent was copied take part.
+        const QString comPai = n.pai ? QStringLiteral(" WHERE o.%1 IN (SELECT antigo FROM temp.mapaCopia WHERE tabela = '%2')")
+                                           .arg(QLatin1String(n.pai), QLatin1String(n.tabelaPai))
+                                     : QString();
+        banco.executa(QStringLiteral("INSERT INTO temp.mapaCopia (tabela, linha, antigo, novo) "
+                                     "SELECT ?, o.rowid, o.%1, (SELECT COALESCE(max(%1), 0) FROM main.%2) + "
+                                     "row_number() OVER (ORDER BY o.%1, o.rowid) FROM %3 o")
+                          .arg(chave, tabela, origem) +
+                          comPai,
+                      {tabela});
+        QStringList colunas, selecao;
+        for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, alias}); !rs.eof();
+             rs.proximo()) {
+            const QString c = rs.campo(0).paraTexto();
+            colunas << c;
+            if (c.compare(chave, Qt::CaseInsensitive) == 0)
+                selecao << QStringLiteral("m.novo");
+            else if (n.pai && c.compare(QLatin1String(n.pai), Qt::CaseInsensitive) == 0)
+                selecao << QStringLiteral("(SELECT p.novo FROM temp.mapaCopia p WHERE p.tabela = '%1' AND p.antigo = o.%2 LIMIT 1)")
+                               .arg(QLatin1String(n.tabelaPai), c);
+            else
+                selecao << QStringLiteral("o.") + c;
+        }
+        const int copiadas = banco.executa(
+            QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 o JOIN temp.mapaCopia m ON m.tabela = ? AND m.linha = o.rowid")
+                .arg(tabela, colunas.join(u','), selecao.join(u','), origem),
+            {tabela});
+        deixadas += int(banco.consulta(QStringLiteral("SELECT count(*) FROM %1").arg(origem)).campo(0).paraInteiro()) - copiadas;
+    }
+    return deixadas;
+}
+
+}  // namespace

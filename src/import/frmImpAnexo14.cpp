@@ -1,0 +1,344 @@
+#include "frmImpAnexo14.h"
+
+#include "ArquivoImportacao.h"
+#include "ConversaoCampos.h"
+#include "CopiaBanco.h"
+#include "ValoresDaLinha.h"
+#include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Janelas.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QTabWidget>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+using importacao::DataOuNulo;
+using importacao::EhData;
+using importacao::Campo;
+using importacao::ExecucaoImportacao;
+using importacao::Existe;
+using importacao::Primeiro;
+using importacao::ProximaChave;
+using importacao::RegistroLido;
+using importacao::ValorOuZero;
+using plataforma::db::Banco;
+using plataforma::db::Valor;
+
+namespace {
+
+int copiaAnexo14(const Banco& banco, const QString& alias);
+
+ValoresImportador valores14()
+{
+    ValoresImportador v;
+    v.legenda = QStringLiteral("Importação de dados Anexo 14 - Empenhos");
+    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Empenho");
+    v.tipos = {QStringLiteral("EMPENHO"), QStringLiteral("REFORÇO")};
+    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
+    v.prefixoLog = QStringLiteral("EM");
+    v.rotuloLog = QStringLiteral("EMPENHO - Num. Linha : ");
+    v.layout = QStringLiteral("importa14");
+    v.anexo = 14;
+    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2010 não está habilitada.");
+    v.copia.copiaPropria = copiaAnexo14;
+    return v;
+}
+
+QString ouPadrao(const QString& t, const char* padrao) { return t.isEmpty() ? QString::fromLatin1(padrao) : t; }
+
+// The commitment's type letter from its code.
+QString tipoEmpenho(const QString& codigo)
+{
+    if (codigo == u"G" || codigo == u"0") return QStringLiteral("G");
+    if (codigo == u"O" || codigo == u"1") return QStringLiteral("O");
+    if (codigo == u"E" || codigo == u"2") return QStringLiteral("E");
+    return {};
+}
+
+}  // namespace
+
+frmImpAnexo14::frmImpAnexo14(QWidget* pai) : JanelaDedicada(valores14(), pai)
+{
+    setObjectName(QStringLiteral("frmImpAnexo14"));
+    Label10 = new QLabel(QStringLiteral("Recomendações:"), this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label1 = new QLabel(QStringLiteral("1) O campo autenticador da nota fiscal pode ser obtido automaticamente no site da "
+                                       "Secretaria da Fazenda. Clique aqui para saber mais."),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+    Label8 = new QLabel(QStringLiteral("2) Preencher o Anexo 26 primeiramente, pois o campo Conta Corrente deve constar no "
+                                       "arquivo de importação do anexo 14."),
+                        this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setWordWrap(true);
+    if (auto* l = qobject_cast<QBoxLayout*>(QDialog::layout()))
+        for (QLabel* x : {Label10, Label1, Label8}) l->insertWidget(l->count() - 1, x);
+}
+
+bool frmImpAnexo14::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) {
+        // The configuration window, on its invoice-integration tab.
+        AbreModal(QStringLiteral("frmConfSistema"), this, QStringLiteral("Configuração do Sistema"), [](QWidget* w) {
+            if (auto* abas = w->findChild<QTabWidget*>(QStringLiteral("TabConf"))) abas->setCurrentIndex(4);
+        });
+        return true;
+    }
+    return JanelaDedicada::eventFilter(objeto, evento);
+}
+
+void frmImpAnexo14::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    // A reinforcement file asks nothing: it goes to its first reinforcement.
+    reforco_ = importacao::Apara(importacao::CampoDaLinha(cabecalho, 2, 11)) == u"REFORÇO";
+    if (!reforco_) JanelaDedicada::inicia(e, cabecalho);
+}
+
+bool frmImpAnexo14::passaPor(const QByteArray& linha) { return reforco_ && !linha.startsWith('5'); }
+
+QString frmImpAnexo14::ChecaObCheque(const QString& chave)
+{
+    const auto it = vistos_.find(chave);
+    if (it == vistos_.end()) {
+        vistos_.insert(chave, 0);
+        return {};
+    }
+    return QString::number(++*it);
+}
+
+int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
+{
+    int ultimo = 0;
+    const auto falha = [&](int codigo) {
+        e.registraErro(codigo);
+        ultimo = codigo;
+    };
+    const QString& bim = estado().BimReferencia;
+    const QString empenho = Campo(r, "NumeroEmpenho");
+    const auto semEmpenho = [&] {
+        return !Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+    };
+    if (r.tipo() == u"1") {
+        tipoDocumento_ = Campo(r, "TipoDocumento");
+        const QString documento = Campo(r, "NumeroDocumento");
+        const QString natureza = Campo(r, "ElementoDespesa");
+        if (empenho.isEmpty()) falha(400);
+        if (r.branco(QStringLiteral("NumeroProcesso"))) falha(401);
+        if (!EhData(r, QStringLiteral("DataEmpenho"))) falha(402);
+        if (r.branco(QStringLiteral("NomeCredor"))) falha(403);
+        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
+                   {empenho, bim}))
+            falha(405);
+        const auto naoHa = [](const char* tabela, const QString& codigo) {
+            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {codigo});
+        };
+        if (naoHa("tabDespesaCategoriaEconomica", natureza.mid(0, 1))) falha(406);
+        if (naoHa("tabDespesaGrupoDespesa", natureza.mid(1, 1))) falha(407);
+        if (naoHa("tabDespesaModalidadeAplicacao", natureza.mid(2, 2))) falha(408);
+        if (naoHa("tabDespesaElementoDespesa", natureza.mid(4, 2))) falha(409);
+        if (tipoDocumento_ == u"0" && ValidaCNPJ(documento).isEmpty()) falha(410);
+        if (tipoDocumento_ == u"1") {
+            if (documento.size() == 14) {
+                // A CPF type with a CNPJ's 14 digits is stored as a CNPJ creditor, valid or not.
+                if (ValidaCNPJ(documento).isEmpty()) falha(410);
+                tipoDocumento_ = QStringLiteral("0");
+            } else if (!ValidaCPF(documento)) {
+                falha(411);
+            }
+        }
+    } else if (r.tipo() == u"2") {
+        if (r.branco(QStringLiteral("NumeroOBCheque"))) falha(430);
+        if (empenho.isEmpty()) falha(431);
+        if (semEmpenho()) falha(436);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
+                    {Campo(r, "ContaCorrente"), bim}))
+            falha(437);
+        pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
+                      Campo(r, "DataEmissaoNFiscal"), Campo(r, "ValorPago"), Campo(r, "DocCredor")};
+    } else if (r.tipo() == u"3") {
+        if (r.branco(QStringLiteral("NotaAnulacao"))) falha(460);
+        if (semEmpenho()) falha(466);
+    } else if (r.tipo() == u"4") {
+        if (r.branco(QStringLiteral("NotaAnulacao"))) falha(460);
+        if (empenho.isEmpty()) falha(471);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"), {Campo(r, "NumeroOBCheque")}))
+            falha(470);
+    } else if (r.tipo() == u"5") {
+        if (semEmpenho()) falha(495);
+        // As written: any row of the commitment at or below the new amount refuses it.
+        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"),
+                   {empenho, ValorOuZero(r, QStringLiteral("ValorEmpenhado"))}))
+            falha(496);
+    }
+    return ultimo;
+}
+
+void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)
+{
+    const auto& banco = estado().BancoOrgao;
+    const Valor bim = estado().BimReferencia;
+    const QString empenho = Campo(r, "NumeroEmpenho");
+    const auto idEmpenho = [&] {
+        return Primeiro(QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+    };
+    if (r.tipo() == u"1") {
+        const QList<Valor> comuns{tipoEmpenho(Campo(r, "Tipo")),
+                                  Campo(r, "ProcessoLicitacao"),
+                                  Campo(r, "ElementoDespesa"),
+                                  Campo(r, "FonteRecurso"),
+                                  tipoDocumento_,
+                                  Campo(r, "NumeroDocumento"),
+                                  Campo(r, "NomeCredor"),
+                                  DataOuNulo(r, QStringLiteral("DataEmpenho")),
+                                  ValorOuZero(r, QStringLiteral("ValorEmpenhado")),
+                                  ouPadrao(Campo(r, "Fundef"), "0"),
+                                  ouPadrao(Campo(r, "Royalties"), "00"),
+                                  ouPadrao(Campo(r, "ClassInsitucional"), " "),
+                                  ouPadrao(Campo(r, "ClassFuncional"), " ")};
+        const QString colunas = QStringLiteral("Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, "
+                                               "NumeroDocumento, NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, "
+                                               "ClassInsitucional, ClassFuncional, ClassProgramatica");
+        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1"),
+                   {empenho, bim})) {
+            // An update gives an empty programmatic classification two blanks, as it always did.
+            QStringList sets;
+            for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+            banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET %1 WHERE NumeroEmpenho = ? AND BimReferencia = ?")
+                              .arg(sets.join(QStringLiteral(", "))),
+                          comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), "  "), empenho, bim});
+            return;
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          .arg(colunas),
+                      QList<Valor>{ProximaChave("tabAnexo14Movimento", "idEmpenho"), bim, empenho, Campo(r, "NumeroProcesso")} +
+                          comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), " ")});
+    } else if (r.tipo() == u"2") {
+        const QString ordem = Campo(r, "NumeroOBCheque");
+        const QString sufixo = ChecaObCheque(empenho + ordem);
+        const Valor conta = Primeiro(QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ?"),
+                                     {Campo(r, "ContaCorrente"), bim});
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
+                                     "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
+                                     "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {ProximaChave("tabAnexo14Pagamentos", "idPagamento"), idEmpenho(), bim, ordem + sufixo,
+                       DataOuNulo(r, QStringLiteral("DataPagamento")), Campo(r, "SerieNotaFiscal"), Campo(r, "NumeroNotaFiscal"),
+                       DataOuNulo(r, QStringLiteral("DataEmissaoNFiscal")), Campo(r, "CodValidacaoNotaFiscal"),
+                       ValorOuZero(r, QStringLiteral("ValorPago")), conta, empenho, ouPadrao(Campo(r, "DocCredor"), " ")});
+    } else if (r.tipo() == u"3") {
+        const QString nota = Campo(r, "NotaAnulacao");
+        const QList<Valor> valores{nota, ValorOuZero(r, QStringLiteral("ValorAnulado")), empenho, Campo(r, "MotivoAnulacao"),
+                                   DataOuNulo(r, QStringLiteral("DataAnulacao"))};
+        if (banco.executa(QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
+                                         "MotivoAnulacao = ?, DataAnulacao = ? WHERE NumeroEmpenho = ? AND NotaAnulacao = ? "
+                                         "AND BimReferencia = ?"),
+                          valores + QList<Valor>{empenho, nota, bim}) > 0)
+            return;
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Anulacoes (NotaAnulacao, ValorAnulado, NumeroEmpenho, MotivoAnulacao, "
+                                     "DataAnulacao, idAnulacao, BimReferencia, idEmpenho) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      valores + QList<Valor>{ProximaChave("tabAnexo14Anulacoes", "idAnulacao"), bim, idEmpenho()});
+    } else if (r.tipo() == u"4") {
+        const QString ordem = Campo(r, "NumeroOBCheque");
+        const Valor pagamento = Primeiro(QStringLiteral("SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? "
+                                                        "AND NumeroEmpenho = ?"),
+                                         {ordem, empenho});
+        // A payment order that only another commitment holds is no payment of this one.
+        if (pagamento.ehNulo()) throw std::runtime_error("pagamento não encontrado para a anulação");
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
+                                     "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {ProximaChave("tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"), pagamento, bim,
+                       Campo(r, "NotaAnulacao"), ValorOuZero(r, QStringLiteral("ValorAnulacao")),
+                       DataOuNulo(r, QStringLiteral("DataAnulacao")), ordem});
+    } else if (r.tipo() == u"5") {
+        // The new amount replaces the committed value of the commitment, in every bimester.
+        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"),
+                      {ValorOuZero(r, QStringLiteral("ValorEmpenhado")), empenho});
+    }
+}
+
+void frmImpAnexo14::mostraFalha(const std::exception& ex) const { MensagemErro(QStringLiteral("Erro Importando Dados do Anexo 14"), ex); }
+
+bool frmImpAnexo14::LeIntegracao()
+{
+    auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT IntegradoSet, CGC FROM tabChave LIMIT 1"));
+    if (rs.eof()) return true;
+    cnpj_ = rs.campo(1).paraTexto();
+    return rs.campo(0).ehNulo() || rs.campo(0).paraBool();
+}
+
+void frmImpAnexo14::ChecaWebService()
+{
+    chaveAutenticadora_.clear();
+    situacaoChave_.clear();
+    const QString endereco = estado().EnderecoNotaFiscal.trimmed();
+    if (endereco.isEmpty()) return;
+    const QUrl url(endereco);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) return;
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+    w.writeStartDocument();
+    w.writeNamespace(soap, QStringLiteral("soap"));
+    w.writeStartElement(soap, QStringLiteral("Envelope"));
+    w.writeStartElement(soap, QStringLiteral("Body"));
+    w.writeStartElement(QStringLiteral("LerChaveAutenticadora"));
+    const QString argumentos[] = {pagamento_.numero, pagamento_.serie,     pagamento_.modelo,     pagamento_.emissao,
+                                  pagamento_.valor,  pagamento_.documento, QStringLiteral("NO"), QString()};
+    int n = 1;
+    for (const QString& a : argumentos) w.writeTextElement(QStringLiteral("arg%1").arg(n++), a);
+    w.writeEndDocument();
+    const auto resposta = plataforma::servicos().http().post(
+        url, xml, {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"LerChaveAutenticadora\""}}, 15000);
+    // The key comes back in the last argument; an answer without it leaves none.
+    QXmlStreamReader leitor(resposta.corpo);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"arg8") chaveAutenticadora_ = leitor.readElementText();
+}
+
+namespace {
+
+// Every bimester's rows with their keys; a child whose key names, in this body, a parent of
+// another number (another commitment, another payment order) is left out and counted.
+int copiaAnexo14(const Banco& banco, const QString& alias)
+{
+    int deixadas = importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14Movimento"));
+    struct Filho {
+        const char* tabela;
+        const char* condicao;  // the parent this body holds under the child's key is the child's own
+    };
+    const Filho filhos[] = {
+        {"tabAnexo14Pagamentos", "EXISTS (SELECT 1 FROM main.tabAnexo14Movimento m WHERE m.idEmpenho = o.idEmpenho "
+                                 "AND m.NumeroEmpenho = o.NumeroEmpenho)"},
+        {"tabAnexo14Anulacoes", "EXISTS (SELECT 1 FROM main.tabAnexo14Movimento m WHERE m.idEmpenho = o.idEmpenho "
+                                "AND m.NumeroEmpenho = o.NumeroEmpenho)"},
+        {"tabAnexo14AnulacaoPagamento", "EXISTS (SELECT 1 FROM main.tabAnexo14Pagamentos p WHERE p.idPagamento = o.idPagamento "
+                                        "AND p.NumeroOBCheque = o.NumeroOBCheque)"},
+    };
+    for (const Filho& f : filhos) {
+        const QString tabela = QString::fromLatin1(f.tabela);
+        QStringList colunas;
+        for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, alias}); !rs.eof(); rs.proximo())
+            colunas << u'"' + rs.campo(0).paraTexto() + u'"';
+        QStringList daOrigem;
+        for (const QString& c : colunas) daOrigem << QStringLiteral("o.") + c;
+        const QString origem = QStringLiteral("%1.\"%2\" o").arg(alias, tabela);
+        const qint64 total = banco.consulta(QStringLiteral("SELECT count(*) FROM ") + origem).campo(0).paraInteiro();
+        const int copiadas = banco.insereOuIgnora(QStringLiteral("INSERT INTO main.\"%1\" (%2) SELECT %3 FROM %4 WHERE %5")
+                                                      .arg(tabela, colunas.join(u','), daOrigem.join(u','), origem,
+                                                           QLatin1String(f.condicao)));
+        deixadas += int(total - copiadas);
+    }
+    return deixadas;
+}
+
+}  // namespace

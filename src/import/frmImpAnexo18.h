@@ -1,0 +1,19 @@
+#pragma once
+// The older personnel import: persons (record 1) and the bimester's personnel movement (record
+// 2) into the older personnel tables, from a text file of kind "PESSOAL"; or, from a database
+// file, the personnel tables of another body database or of an older personnel-collection
+// database. No menu opens it.
+#include "JanelaDedicada.h"
+
+class frmImpAnexo18 : public JanelaDedicada {
+    Q_OBJECT
+public:
+    explicit frmImpAnexo18(QWidget* pai = nullptr);
+
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+
+protected:
+    QString nomeLog() const override;
+    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
+    void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Anexo 01 expenditure import: the bimester's programmes, projects and activities, institutional
+// units (records 1 to 3, into their registries) and expenditure lines (record 4, examined line by
+// line); a run in which no line failed rebuilds the bimester's Anexo 02.
+#include "CodigosDaExecucao.h"
+#include "JanelaDedicada.h"
+
+class frmImpAnexo1D : public JanelaDedicada {
+    Q_OBJECT
+public:
+    explicit frmImpAnexo1D(QWidget* pai = nullptr);
+
+    // The checks of an expenditure line (record 4; every other record passes): one log line per
+    // failure, the code of the last one.
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    // The bimester's Anexo 02 made again from its expenditure lines (inside the run).
+    static void importaanexo02();
+
+protected:
+    void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
+    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
+    void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+    void conclui(importacao::ExecucaoImportacao&) override { importaanexo02(); }
+    void aposImportacao(importacao::Desfecho desfecho, bool linhasRejeitadas) override;
+
+private:
+    void gravaRegistro(const QString& tabela, const QStringList& colunasChave, const QStringList& chave,
+                       const QString& descricao);
+    void perguntaLeiauteAntigo(const importacao::RegistroLido& r);
+
+    // What the checks look up, read at the start of each run.
+    importacao::CodigosDaExecucao categorias_, grupos_, modalidades_, elementos_, funcoes_, subfuncoes_, fontes_,
+        projetos_, institucionais_, linhas_;
+};

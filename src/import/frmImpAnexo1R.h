@@ -1,0 +1,19 @@
+#pragma once
+// Anexo 01 revenue import: the bimester's fund sources (record 1, into tabFonte) and revenue
+// lines (every other record, examined line by line). A line whose write fails is dropped with the
+// failure's box and the run goes on.
+#include "JanelaDedicada.h"
+
+class frmImpAnexo1R : public JanelaDedicada {
+    Q_OBJECT
+public:
+    explicit frmImpAnexo1R(QWidget* pai = nullptr);
+
+    // The checks of a revenue line (a line of type "2"; every other line passes).
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+
+protected:
+    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
+    void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+    bool linhaIsolada() const override { return true; }
+};

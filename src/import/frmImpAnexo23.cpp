@@ -1,0 +1,138 @@
+#include "frmImpAnexo23.h"
+
+#include "ConversaoCampos.h"
+#include "ValoresDaLinha.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+
+using importacao::ExecucaoImportacao;
+using importacao::RegistroLido;
+using plataforma::db::Valor;
+
+namespace {
+
+ValoresImportador valores23()
+{
+    ValoresImportador v;
+    v.legenda = QStringLiteral("Importação dos dados do Anexo 23 - OBRAS");
+    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
+    v.tipos = {QStringLiteral("OBRAS")};
+    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de Obras.");
+    v.prefixoLog = QStringLiteral("OBRA");
+    v.rotuloLog = QStringLiteral("OBRA - Num. Linha : ");
+    v.layout = QStringLiteral("importa23");
+    v.anexo = 23;
+    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2009 não está habilitada.");
+    for (const char* t : {"tabAnexo23Obras", "tabAnexo23Contratadas", "tabAnexo23Acompanhamentos", "tabAnexo23Aditivos"})
+        v.copia.tabelas << importacao::TabelaDaCopia{QString::fromLatin1(t)};
+    return v;
+}
+
+// How each field reaches its column.
+enum class Forma {
+    Texto,      // trimmed, apostrophes made "´"
+    Id,         // a whole number (a blank or other text fails the run)
+    Centesimos, // hundredths of the file, as money (blank: 0)
+    CentesimosTexto, // hundredths, written as the number's text (a text column)
+    Inteiro,    // the number the field holds, unscaled, as money (blank: none)
+    Data,       // dd/mm/yyyy (blank: none)
+};
+
+Valor converte(const RegistroLido& r, const QString& nome, Forma f)
+{
+    switch (f) {
+    case Forma::Texto: return TrocaApostrofo(r.texto(nome));
+    case Forma::Id: {
+        const auto n = importacao::LeInteiro(r.texto(nome));
+        if (!n) throw std::runtime_error(QStringLiteral("Código inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+        return *n;
+    }
+    case Forma::Centesimos: return importacao::ValorOuZero(r, nome);
+    case Forma::CentesimosTexto: return Valor(importacao::ValorOuZero(r, nome)).paraTexto();
+    case Forma::Inteiro: {
+        if (r.branco(nome)) return {};
+        const auto m = importacao::LeNumeroTexto(r.texto(nome));
+        if (!m) throw std::runtime_error(QStringLiteral("Número inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+        return *m;
+    }
+    case Forma::Data: return importacao::DataOuNulo(r, nome);
+    }
+    return {};
+}
+
+struct Coluna {
+    const char* nome;
+    Forma forma;
+    bool soNova = false;  // kept as stored when the row is found
+};
+
+struct Tabela {
+    const char* tipo;
+    const char* tabela;
+    const char* chave;
+    QList<Coluna> colunas;
+};
+
+const QList<Tabela>& tabelas()
+{
+    using F = Forma;
+    static const QList<Tabela> t{
+        {"1", "tabAnexo23Obras", "idObra",
+         {{"Obra", F::Texto}, {"Objetivo", F::Texto}, {"Localizacao", F::Texto}, {"Latitude", F::CentesimosTexto},
+          {"Longitude", F::CentesimosTexto}, {"idCidade", F::Texto}, {"Fonte_1", F::Texto}, {"Valor_1", F::Centesimos},
+          {"Fonte_2", F::Texto}, {"Valor_2", F::Centesimos}, {"Fonte_3", F::Texto}, {"Valor_3", F::Centesimos},
+          {"OrcamentoBase", F::Inteiro}, {"ProjetosExistentes", F::Texto}, {"Obs", F::Texto}}},
+        {"2", "tabAnexo23Contratadas", "idServico",
+         {{"idObra", F::Id}, {"Servico", F::Texto, true}, {"ProcessoLicitacao", F::Texto}, {"Empresa", F::Texto},
+          {"CNPJ", F::Texto}, {"NContrato", F::Texto}, {"ValorContrato", F::Centesimos}, {"ExecutadoExercicio", F::Centesimos},
+          {"AExecutar", F::Centesimos}, {"InicioContrato", F::Data}, {"FimContrato", F::Data}, {"ART", F::Texto},
+          {"ISS", F::Inteiro}, {"CMA", F::Texto}, {"INSS", F::Inteiro}, {"FiscalContrato", F::Texto}}},
+        {"3", "tabAnexo23Acompanhamentos", "idAcompanhamento",
+         {{"idServico", F::Id}, {"DataEvento", F::Data}, {"ResponsaveisEvento", F::Texto}, {"SituacaoObra", F::Texto},
+          {"Justificativa", F::Texto}}},
+        {"4", "tabAnexo23Aditivos", "idAditivo",
+         {{"idServico", F::Id}, {"NumeroAditivo", F::Texto}, {"DataAditivo", F::Data}, {"Prazo", F::Texto},
+          {"PrazoAditado", F::Texto}, {"Valor", F::Inteiro}, {"ValorAditado", F::Centesimos}, {"ART", F::Texto},
+          {"Motivo", F::Texto}}},
+    };
+    return t;
+}
+
+}  // namespace
+
+frmImpAnexo23::frmImpAnexo23(QWidget* pai) : JanelaDedicada(valores23(), pai)
+{
+    setObjectName(QStringLiteral("frmImpAnexo23"));
+}
+
+void frmImpAnexo23::grava(ExecucaoImportacao&, const RegistroLido& r)
+{
+    for (const Tabela& t : tabelas()) {
+        if (r.tipo() != QLatin1String(t.tipo)) continue;
+        const QString chave = QString::fromLatin1(t.chave);
+        const Valor id = converte(r, chave, Forma::Id);
+        const Valor bim = estado().BimReferencia;
+        QStringList nomes, sets;
+        QList<Valor> valores, atualizados;
+        for (const Coluna& c : t.colunas) {
+            const QString nome = QString::fromLatin1(c.nome);
+            const Valor v = converte(r, nome, c.forma);
+            nomes << nome;
+            valores << v;
+            if (!c.soNova) {
+                sets << nome + QStringLiteral(" = ?");
+                atualizados << v;
+            }
+        }
+        const auto& banco = estado().BancoOrgao;
+        const QString tabela = QString::fromLatin1(t.tabela);
+        if (banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?")
+                              .arg(tabela, sets.join(QStringLiteral(", ")), chave),
+                          atualizados + QList<Valor>{id, bim}) > 0)
+            return;
+        banco.executa(QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
+                          .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size())),
+                      QList<Valor>{id, bim} + valores);
+        return;
+    }
+}

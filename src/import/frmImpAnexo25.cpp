@@ -1,0 +1,126 @@
+#include "frmImpAnexo25.h"
+
+#include "ConversaoCampos.h"
+#include "ValoresDaLinha.h"
+#include "core/CpfCnpj.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+
+using importacao::DataOuNulo;
+using importacao::EhData;
+using importacao::Campo;
+using importacao::ExecucaoImportacao;
+using importacao::Existe;
+using importacao::Primeiro;
+using importacao::RegistroLido;
+using plataforma::db::Banco;
+using plataforma::db::Valor;
+
+namespace {
+
+int copiaAnexo25(const Banco& banco, const QString& alias)
+{
+    int deixadas = importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo25Movimento"));
+    // An accounting whose key names, in this body, the advance of another process is left out.
+    QStringList colunas, daOrigem;
+    for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info('tabAnexo25PrestacaoContas', ?)"), {alias});
+         !rs.eof(); rs.proximo()) {
+        colunas << u'"' + rs.campo(0).paraTexto() + u'"';
+        daOrigem << QStringLiteral("o.") + colunas.last();
+    }
+    const QString origem = alias + QStringLiteral(".tabAnexo25PrestacaoContas o");
+    const qint64 total = banco.consulta(QStringLiteral("SELECT count(*) FROM ") + origem).campo(0).paraInteiro();
+    const int copiadas = banco.insereOuIgnora(
+        QStringLiteral("INSERT INTO main.tabAnexo25PrestacaoContas (%1) SELECT %2 FROM %3 WHERE EXISTS (SELECT 1 FROM "
+                       "main.tabAnexo25Movimento m WHERE m.idMovimento = o.idMovimento AND m.NumeroProcesso = o.NumeroProcesso)")
+            .arg(colunas.join(u','), daOrigem.join(u','), origem));
+    return deixadas + int(total - copiadas);
+}
+
+ValoresImportador valores25()
+{
+    ValoresImportador v;
+    v.legenda = QStringLiteral("Importação de dados Anexo 25 - Suprimento de Fundos");
+    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Suprimento de Fundos");
+    v.tipos = {QStringLiteral("SUPFUNDOS")};
+    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
+    v.prefixoLog = QStringLiteral("SP");
+    v.rotuloLog = QStringLiteral("SUP. FUNDOS - Num. Linha : ");
+    v.layout = QStringLiteral("importa25");
+    v.anexo = 25;
+    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2004 não está habilitada.");
+    v.copia.copiaPropria = copiaAnexo25;
+    return v;
+}
+
+
+}  // namespace
+
+frmImpAnexo25::frmImpAnexo25(QWidget* pai) : JanelaDedicada(valores25(), pai)
+{
+    setObjectName(QStringLiteral("frmImpAnexo25"));
+}
+
+int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
+{
+    int ultimo = 0;
+    const auto falha = [&](int codigo) {
+        e.registraErro(codigo);
+        ultimo = codigo;
+    };
+    if (r.tipo() == u"1") {
+        if (r.branco(QStringLiteral("NumeroProcesso"))) falha(700);
+        if (!EhData(r, QStringLiteral("DataConcessao"))) falha(702);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
+                    {r.aparado(QStringLiteral("NumeroEmpenho"))}))
+            falha(703);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1"), {Campo(r, "FundamentoLegal")}))
+            falha(706);
+        if (!ValidaCPF(Campo(r, "CPF"))) falha(707);
+    } else if (r.tipo() == u"2") {
+        if (!importacao::LeInteiro(Campo(r, "dataprazo"))) falha(732);
+        if (!EhData(r, QStringLiteral("DataEntrega"))) falha(733);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
+            falha(736);
+    }
+    return ultimo;
+}
+
+void frmImpAnexo25::grava(ExecucaoImportacao&, const RegistroLido& r)
+{
+    const auto& banco = estado().BancoOrgao;
+    const Valor bim = estado().BimReferencia;
+    // The process number with all its characters, trailing blanks included.
+    const QString processo = Campo(r, "NumeroProcesso");
+    if (r.tipo() == u"1") {
+        const QList<Valor> valores{Campo(r, "OrgaoBeneficiado"), Campo(r, "ObjetoSolicitacao"),
+                                   Campo(r, "FundamentoLegal"),  Campo(r, "CPF"),
+                                   Campo(r, "Nome"),             Campo(r, "Matricula"),
+                                   Campo(r, "Funcao"),           DataOuNulo(r, QStringLiteral("DataConcessao")),
+                                   Campo(r, "NumeroEmpenho"),    importacao::ValorOuZero(r, QStringLiteral("ValorSuprimento"))};
+        const QString colunas = QStringLiteral("OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, CPF, Nome, Matricula, Funcao, "
+                                               "DataConcessao, NumeroEmpenho, ValorSuprimento");
+        QStringList sets;
+        for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+        if (banco.executa(QStringLiteral("UPDATE tabAnexo25Movimento SET %1 WHERE NumeroProcesso = ? AND BimReferencia = ?")
+                              .arg(sets.join(QStringLiteral(", "))),
+                          valores + QList<Valor>{processo, bim}) > 0)
+            return;
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          .arg(colunas),
+                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo25Movimento", "idMovimento"), processo, bim});
+        return;
+    }
+    if (r.tipo() != u"2") return;
+    banco.executa(QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, "
+                                 "dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {importacao::ProximaChave("tabAnexo25PrestacaoContas", "idPrestacao"),
+                   Primeiro(QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {processo}),
+                   bim, DataOuNulo(r, QStringLiteral("DataEntrega")), *importacao::LeInteiro(Campo(r, "dataprazo")),
+                   importacao::ValorOuZero(r, QStringLiteral("valor")), importacao::ValorOuZero(r, QStringLiteral("saldoNaoAplicado")),
+                   DataOuNulo(r, QStringLiteral("dataRecolhimento")), DataOuNulo(r, QStringLiteral("dataPrestacao")), processo});
+}
+
+void frmImpAnexo25::mostraFalha(const std::exception& ex) const { MensagemErro(QStringLiteral("Erro Importando Dados do Anexo 25"), ex); }

@@ -1,0 +1,27 @@
+#pragma once
+// Anexo 27 payroll import: posts (record 2), workplaces (3), functional levels (4), persons (7)
+// and payroll rows (8) of the open bimester. Five questions say which of the bimester's tables
+// to empty first; a line is refused at its first failed check, logged with the check's own text.
+// Text files only: it copies from no database.
+#include "JanelaDedicada.h"
+
+class frmImpAnexo27Pessoal : public JanelaDedicada {
+    Q_OBJECT
+public:
+    explicit frmImpAnexo27Pessoal(QWidget* pai = nullptr);
+
+    // The line's checks, stopping at the first that fails (logged): 0 when the line may be
+    // written, its record type when refused.
+    int CriticaLinha(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    // A row of the bimester in any of the five tables.
+    bool ExisteMovimento() const;
+
+protected:
+    bool tipoConfere(const QString& tipo) const override { return tipo.toUpper() == u"PESSOAL"; }
+    bool orgaoConfere(const QString& codigo) const override;
+    void recusaArquivo(const QString& texto) override;
+    void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
+    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
+    void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+    void mostraFalha(const std::exception& ex) const override;
+};

@@ -1,0 +1,99 @@
+// The copy from another body database: only one of this program's databases of the same body is
+// read; its rows are appended in one transaction, those the body holds already left out and told.
+#include "DedicadoDeTeste.h"
+#include "import/frmImpAnexo13.h"
+#include "import/frmImpAnexo1R.h"
+#include "platform/db/Banco.h"
+
+namespace {
+
+class CopiaBanco : public DedicadoDeTeste {
+protected:
+    // Another database of the program, of body `codigo`, with the statements run on it.
+    QString outroBanco(const QString& codigo, const QList<const char*>& sqls, const QString& nome = QStringLiteral("outro.mdb"))
+    {
+        const QString caminho = QDir(programa.caminho()).filePath(nome);
+        QFile::remove(caminho);
+        EXPECT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), caminho));
+        auto b = plataforma::db::Banco::abre(caminho);
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES (?)"), {codigo});
+        for (const char* s : sqls) b.executa(QString::fromUtf8(s));
+        return caminho;
+    }
+};
+
+}  // namespace
+
+TEST_F(CopiaBanco, ReceitaDoMesmoOrgaoAcrescentaEContaAsQueJaHavia)
+{
+    executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, "
+                           "ValorPrevistoInicial) VALUES ('201204', '11120431', '001', 10000)"));
+    const QString caminho = outroBanco(
+        QStringLiteral("P004"),
+        {"INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoInicial) VALUES "
+         "('201204', '11120431', '001', 990000), ('201204', '11120434', '001', 20000), ('201203', '11210100', '001', 30000)",
+         "INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('001', '201204', 'TESOURO')"});
+    frmImpAnexo1R j;
+    j.show();
+    escolhe(j, caminho);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].texto, sucesso() + QStringLiteral("\r1 registro(s) já existente(s) neste banco não foi(ram) copiado(s)."));
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Tuvo"));
+    EXPECT_FALSE(j.cmdOk->isEnabled());
+    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo, ValorPrevistoInicial FROM tabReceitaMovimento ORDER BY 1"),
+              (QStringList{"11120431|1", "11120434|2"}));  // money columns hold ten-thousandths
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabFonte"), QStringList{"0"});
+}
+
+TEST_F(CopiaBanco, RecusasDoOutroBanco)
+{
+    const QString texto = QDir(programa.caminho()).filePath(QStringLiteral("texto.mdb"));
+    gravaArquivo(texto, QByteArray(400, 'x'));
+    const QString antigo = outroBanco(QStringLiteral("P004"), {"DROP TABLE tabChave", "CREATE TABLE tabColetaChave (Codigo_tabColetaOrgao TEXT)"},
+                                      QStringLiteral("antigo.mdb"));
+    const struct {
+        QString arquivo;
+        QString texto;
+        QString titulo;
+        plataforma::Icone icone;
+    } casos[] = {
+        {outroBanco(QStringLiteral("C001"), {}, QStringLiteral("c001.mdb")),
+         QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema."), QStringLiteral("Erro"),
+         plataforma::Icone::Informacao},
+        {antigo, QStringLiteral("A opção para importação dos dados do Tuvo 2011 não está habilitada."),
+         QStringLiteral("Tuvo Ruvovi 2012"), plataforma::Icone::Exclamacao},
+        {texto, QStringLiteral("26 - file is not a database"), QStringLiteral("Erro"), plataforma::Icone::Critico},
+    };
+    frmImpAnexo1R j;
+    j.show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        dialogos.limpa();
+        escolhe(j, c.arquivo);
+        ASSERT_EQ(dialogos.caixas().size(), 2);
+        EXPECT_EQ(dialogos.caixas()[1].texto, c.texto);
+        EXPECT_EQ(dialogos.caixas()[1].titulo, c.titulo);
+        EXPECT_EQ(dialogos.caixas()[1].icone, c.icone);
+    }
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabReceitaMovimento"), QStringList{"0"});
+}
+
+TEST_F(CopiaBanco, LicitacoesCopiadasTomamChavesNovasEOsFilhosSeguemOPai)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201204', 'DAQUI')"));
+    const QString caminho = outroBanco(
+        QStringLiteral("P004"),
+        {"INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'DE LA')",
+         "INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, NumeroDocumento) VALUES "
+         "(1, '201203', 1, 'A'), (2, '201203', 1, 'B'), (3, '201203', 99, 'ORFAO')",
+         "INSERT INTO tabAnexo13Contratos (idContrato, idParticipante, BimReferencia, NumeroContrato) VALUES (1, 2, '201203', 'C')"});
+    frmImpAnexo13 j;
+    j.show();
+    escolhe(j, caminho);
+    EXPECT_EQ(dialogos.textos().value(1), sucesso() + QStringLiteral("\r1 registro(s) já existente(s) neste banco não foi(ram) copiado(s)."));
+    EXPECT_EQ(linhas("SELECT idLicitacao, NumeroProcesso FROM tabAnexo13Movimento ORDER BY 1"), (QStringList{"1|DAQUI", "2|DE LA"}));
+    EXPECT_EQ(linhas("SELECT NumeroDocumento, idLicitacao FROM tabAnexo13ItensMovimento ORDER BY 1"), (QStringList{"A|2", "B|2"}));
+    EXPECT_EQ(linhas("SELECT c.NumeroContrato, p.NumeroDocumento FROM tabAnexo13Contratos c "
+                     "JOIN tabAnexo13ItensMovimento p ON p.idParticipante = c.idParticipante"),
+              QStringList{"C|B"});
+}

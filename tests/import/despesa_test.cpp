@@ -1,0 +1,227 @@
+// The dedicated importer frame told on the expenditure importer: the open step's refusals, the
+// log of a failed check, the replace question, the fatal end, the Anexo 02 rebuild of a clean run.
+#include "DedicadoDeTeste.h"
+#include "import/frmImpAnexo1D.h"
+
+#include <QProgressBar>
+
+namespace {
+
+class Despesa : public DedicadoDeTeste {
+protected:
+    std::unique_ptr<frmImpAnexo1D> janela;
+
+    void SetUp() override
+    {
+        DedicadoDeTeste::SetUp();
+        executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('001', '201204', 'TESOURO')"));
+        janela = std::make_unique<frmImpAnexo1D>();
+        janela->show();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        DedicadoDeTeste::TearDown();
+    }
+
+public:
+    static QByteArray regPrograma(const char* codigo) { return linha(40, {{1, "1"}, {2, QString::fromLatin1(codigo)}, {12, "GESTAO"}}); }
+    static QByteArray regProjeto(const char* prog, const char* proj)
+    {
+        return linha(40, {{1, "2"}, {2, QString::fromLatin1(prog)}, {12, QString::fromLatin1(proj)}, {22, "MANUTENCAO"}});
+    }
+    static QByteArray regUnidade(const char* codigo, const QString& descricao = QStringLiteral("SECRETARIA"))
+    {
+        return linha(40, {{1, "3"}, {2, QString::fromLatin1(codigo)}, {12, descricao}});
+    }
+    // An expenditure line; `valores` are the seven amounts in cents.
+    static QByteArray regDespesa(const char* categoria, const char* unidadeCodigo, QList<qint64> valores,
+                              const char* elemento = "11", const char* fonte = "001")
+    {
+        QByteArray l = linha(200, {{1, "4"}, {3, QString::fromLatin1(categoria)}, {4, "1"}, {5, "90"},
+                                   {7, QString::fromLatin1(elemento)}, {10, QString::fromLatin1(fonte)},
+                                   {13, QString::fromLatin1(unidadeCodigo)}, {23, "04122"}, {28, "0001"}, {38, "2001"},
+                                   {191, "0000000001"}});
+        for (int i = 0; i < 7; ++i) l.replace(47 + 14 * i, 14, centavos(valores.value(i)).toLatin1());
+        return l;
+    }
+    static QList<qint64> valores(qint64 inicial) { return {inicial, inicial, 1000, 1000, 500, 500, 0}; }
+};
+
+}  // namespace
+
+TEST_F(Despesa, PassoDeAberturaRecusaComACaixaDoMotivo)
+{
+    const QString dados = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
+    const struct {
+        QByteArray cabecalho;
+        int tamanho;
+        const char* nome;
+        QString caixa;
+    } casos[] = {
+        {cabecalhoDe("DESPESA"), 120, "a.txt", QStringLiteral("Arquivo de importação inválido.")},
+        {cabecalhoDe("DESPESA", u' ', "201203"), 160, "a.txt",
+         QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.")},
+        // Another period is told before another body.
+        {cabecalhoDe("DESPESA", u' ', "201203", "P099"), 160, "a.txt",
+         QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.")},
+        {cabecalhoDe("DESPESA", u' ', {}, "P099"), 160, "a.txt",
+         QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema.")},
+        {cabecalhoDe("RECEITA"), 160, "a.txt", dados},
+        // A file named otherwise than "txt" or "mdb" gets the same tests.
+        {cabecalhoDe("RECEITA"), 160, "a.dat", dados},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa.toStdString());
+        const QString caminho = QDir(programa.caminho()).filePath(QString::fromLatin1(c.nome));
+        gravaArquivo(caminho, c.cabecalho.left(c.tamanho - 2) + "\r\n");
+        dialogos.limpa();
+        escolhe(*janela, caminho);
+        ASSERT_EQ(dialogos.caixas().size(), 2);
+        EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("Localizar arquivo de dados de Despesa"));
+        EXPECT_EQ(dialogos.caixas()[1].texto, c.caixa);
+        EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
+        EXPECT_EQ(dialogos.caixas()[1].icone, plataforma::Icone::Informacao);
+        EXPECT_FALSE(janela->cmdOk->isEnabled());
+    }
+    // A file of another name that passes is counted and can be imported.
+    const QString dat = arquivo(cabecalhoDe("DESPESA"), {regPrograma("0001")}, true, QStringLiteral("b.dat"));
+    escolhe(*janela, dat);
+    EXPECT_TRUE(janela->cmdOk->isEnabled());
+    EXPECT_EQ(janela->lblTotal->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Importação de dados Anexo 01 - Despesa"));
+    clica(janela->cmdAjuda);
+    EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{552}));
+}
+
+TEST_F(Despesa, LinhaQueFalhaNaChecagemVaiAoLogENaoRefazOAnexo02)
+{
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
+                           "Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, "
+                           "Codigo_Atividade, ValorDotInicial) VALUES ('201204', '1', 'X', 'X', 'X', 'X', 'X', 'X', 10000)"));
+    const QString caminho = arquivoDe(QStringLiteral("DESPESA"),
+                                      {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), regDespesa("3", "999", valores(30000))});
+    dialogos.sim();
+    importa(*janela, caminho);
+    const QString nomeLog = QStringLiteral("DE210612081542.LOG");
+    const QString caminhoLog = QDir(programa.caminho()).filePath(nomeLog);
+    EXPECT_EQ(log(nomeLog), QStringList{QStringLiteral("[21/06/2012 08:15] - Arquivo : DESPESA - Num. Linha : 5 - Erro : 214 - "
+                                                       "Classificação institucional não cadastrada.")});
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].texto, perguntaLog(caminhoLog));
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Tuvo"));
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
+    EXPECT_EQ(shell.chamadas[0].argumentos.value(0), caminhoLog);
+    // The registries are written, the failed line is not, Anexo 02 is as it was.
+    EXPECT_EQ(linhas("SELECT Programa, length(descricao) FROM tabPrograma"), QStringList{"0001|255"});
+    EXPECT_EQ(linhas("SELECT Programa, Projeto FROM tabProjeto"), QStringList{"0001      |2001      "});
+    EXPECT_EQ(linhas("SELECT Codigo FROM tabInstitucional"), QStringList{"001"});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabDespesaMovimento"), QStringList{"0"});
+    EXPECT_EQ(linhas("SELECT Codigo_TipoOrcamento, ValorDotInicial FROM tabDespFuncMovimento"), QStringList{"1|1"});
+    // The progress reached the last line.
+    EXPECT_EQ(janela->lblParcial->text(), janela->lblTotal->text());
+    EXPECT_EQ(janela->ProgressBar1->value(), 100);
+}
+
+TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
+{
+    const QString caminho = arquivoDe(QStringLiteral("DESPESA"),
+                                      {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"),
+                                       regDespesa("3", "001", valores(30000)), regDespesa("4", "001", valores(12000))});
+    importa(*janela, caminho);
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_TRUE(logs().isEmpty());
+    EXPECT_EQ(linhas("SELECT Codigo_tabDespesaCategoriaEconomica, ValorDotInicial, ValorCredAdcionais FROM tabDespesaMovimento "
+                     "ORDER BY 1"),
+              (QStringList{"3|300|0", "4|120|0"}));
+    EXPECT_EQ(linhas("SELECT Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
+                     "ValorEmpBimestre FROM tabDespFuncMovimento"),
+              QStringList{"2|04|122|420|20"});
+}
+
+TEST_F(Despesa, ChecagensDaLinhaDeDespesa)
+{
+    const auto despesaCom = [](const char* categoria, const char* elemento, const char* fonte, QList<qint64> v) {
+        return regDespesa(categoria, "001", v, elemento, fonte);
+    };
+    const struct {
+        const char* caso;
+        QByteArray linha;
+        QList<int> codigos;
+    } casos[] = {
+        {"categoria em branco", despesaCom(" ", "11", "001", valores(100)), {200, 200}},
+        {"elemento inexistente", despesaCom("3", "AA", "001", valores(100)), {203}},
+        {"fonte de outro bimestre", despesaCom("3", "11", "002", valores(100)), {210}},
+        {"empenho no exercício menor", despesaCom("3", "11", "001", {100, 100, 500, 400, 0, 0, 0}), {207}},
+        {"liquidação no exercício menor", despesaCom("3", "11", "001", {100, 100, 0, 0, 500, 400, 0}), {208}},
+    };
+    executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('002', '201203', 'OUTRA')"));
+    executa(QStringLiteral("INSERT INTO tabProjeto (Programa, Projeto, BimReferencia, descricao) VALUES ('0001', '2001', '201201', 'X')"));
+    executa(QStringLiteral("INSERT INTO tabInstitucional (Codigo, BimReferencia, descricao) VALUES ('001', '201202', 'X')"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& l : logs()) QFile::remove(QDir(programa.caminho()).filePath(l));
+        relogio.momento = relogio.momento.addSecs(1);
+        dialogos.limpa();
+        dialogos.nao();
+        importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), c.linha}));
+        QStringList esperado;
+        for (int codigo : c.codigos) esperado << QStringLiteral("DESPESA - Num. Linha : 3 - Erro : %1 - ").arg(codigo);
+        QStringList vistos;
+        for (const QString& l : log(logs().value(0))) vistos << l.section(QStringLiteral(" - Arquivo : "), 1).left(esperado.value(0).size());
+        EXPECT_EQ(vistos, esperado);
+    }
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabDespesaMovimento"), QStringList{"0"});
+    // Registries of earlier bimesters pass 211 and 214; a second line of the same key fails 205.
+    dialogos.limpa();
+    dialogos.nao();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), despesaCom("3", "11", "001", valores(100)),
+                                                          despesaCom("3", "11", "001", valores(200))}));
+    EXPECT_EQ(linhas("SELECT ValorDotInicial FROM tabDespesaMovimento"), QStringList{"1"});
+    EXPECT_TRUE(log(logs().last()).join(u'\n').contains(QStringLiteral("Num. Linha : 4 - Erro : 205 - ")));
+}
+
+TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
+{
+    executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+                           "Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, "
+                           "Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
+                           "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, ValorDotInicial) "
+                           "VALUES ('201204', '001', '001', '04', '122', '0001', '2001', '3', '1', '90', '11', 50000)"));
+    const auto guardadas = linhas("SELECT * FROM tabDespesaMovimento");
+    // No trailer: the replace deletion goes with the rest.
+    dialogos.sim();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001")}, u'R', false));
+    ASSERT_EQ(dialogos.caixas().size(), 3);
+    EXPECT_EQ(dialogos.caixas()[1].texto, pergunta());
+    EXPECT_EQ(dialogos.caixas()[2].texto, fatal());
+    EXPECT_EQ(dialogos.caixas()[2].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Critico);
+    EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma"), QStringList{"0"});
+
+    // A first detail line of another type writes nothing, the deletion included.
+    dialogos.limpa();
+    dialogos.sim();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regProjeto("0001", "2001")}, u'R'));
+    ASSERT_EQ(dialogos.caixas().size(), 3);
+    EXPECT_EQ(dialogos.caixas()[2].texto, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
+    EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Exclamacao);
+    EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
+}
+
+TEST_F(Despesa, LeiauteAntigoPerguntaENaoEncerraSemGravar)
+{
+    const QString caminho = arquivoDe(QStringLiteral("DESPESA"),
+                                      {regPrograma("0001"), regUnidade("2001", QStringLiteral("00000000123456 SECRETARIA")),
+                                       regUnidade("3001", QStringLiteral("00000000123456 SECRETARIA"))});
+    dialogos.nao();
+    importa(*janela, caminho);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].texto, QStringLiteral("Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação."));
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma UNION ALL SELECT count(*) FROM tabInstitucional"),
+              (QStringList{"0", "0"}));
+    EXPECT_FALSE(janela->isVisible());
+}

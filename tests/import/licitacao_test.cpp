@@ -1,0 +1,70 @@
+// The tenders importer: four linked record types, each child under its parent of the open
+// bimester, the checks logged line by line.
+#include "DedicadoDeTeste.h"
+#include "import/frmImpAnexo13.h"
+
+namespace {
+
+class Licitacao : public DedicadoDeTeste {
+public:
+    static QByteArray tender(const char* processo, const QString& objeto = QStringLiteral("AQUISICAO DE MATERIAL"))
+    {
+        return linha(268, {{1, "1"}, {8, QString::fromLatin1(processo)}, {39, "LIC-01"}, {69, objeto}, {219, "01"}, {221, "01"},
+                           {223, "10/04/2012"}, {243, "REC1"}, {254, centavos(500000)}, {268, "1"}});
+    }
+    static QByteArray participante(const char* processo, const char* tipo, const char* documento)
+    {
+        return linha(167, {{1, "2"}, {8, QString::fromLatin1(processo)}, {39, QString::fromLatin1(tipo)},
+                           {40, QString::fromLatin1(documento)}, {54, "EMPRESA A"}, {104, "ITENS 1 A 3"}, {154, centavos(250000)}});
+    }
+    static QByteArray contrato(const char* documento, const char* processo, const char* numero)
+    {
+        return linha(136, {{1, "3"}, {8, QString::fromLatin1(documento)}, {22, QString::fromLatin1(processo)},
+                           {53, QString::fromLatin1(numero)}, {83, centavos(240000)}, {97, "01/05/2012"}, {107, "31/12/2012"}});
+    }
+    static QByteArray aditivo(const char* contratoNumero, const char* numero)
+    {
+        return linha(260, {{1, "4"}, {8, QString::fromLatin1(contratoNumero)}, {39, QString::fromLatin1(numero)}, {55, "PRAZO"},
+                           {205, "01"}, {207, centavos(1000)}, {221, "01/06/2012"}, {231, "30/06/2013"}});
+    }
+};
+
+}  // namespace
+
+TEST_F(Licitacao, QuatroRegistrosLigadosComChavesDepoisDaMaior)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (7, '201201', 'ANTIGO')"));
+    executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao) VALUES (4, '201201', 7)"));
+    frmImpAnexo13 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {tender("P-1", QStringLiteral("COMPRA D'AGUA")), participante("P-1", "1", "60701190000104"),
+                          contrato("60701190000104", "P-1", "C-1"), aditivo("C-1", "A-1")}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT idLicitacao, Objeto, ValorLicitacao, RDC, DataEmissaoAto || '', DataPublicacao FROM tabAnexo13Movimento "
+                     "WHERE BimReferencia = '201204'"),
+              QStringList{"8|COMPRA D´AGUA|5000|1|2012-04-10|"});
+    EXPECT_EQ(linhas("SELECT idParticipante, idLicitacao, TipoDocumento, ValorTotalItensVencidos FROM tabAnexo13ItensMovimento "
+                     "WHERE BimReferencia = '201204'"),
+              QStringList{"5|8|1|2500"});
+    EXPECT_EQ(linhas("SELECT idContrato, idParticipante, InicioVigencia || '', DataAssinatura FROM tabAnexo13Contratos"),
+              QStringList{"1|5|2012-05-01|"});
+    EXPECT_EQ(linhas("SELECT idAditivo, idContrato, NumeroContrato, Valor FROM tabAnexo13Aditivos"), QStringList{"1|1|C-1|10"});
+}
+
+TEST_F(Licitacao, ParticipanteRecusadoNaoEGravadoEOsOutrosSim)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P-9')"));
+    frmImpAnexo13 j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {tender("P-1"), participante("P-1", "2", "86288366758"), participante("P-9", "1", "60701190000104"),
+                          participante("P-1", "1", "60701190000104")}));
+    QStringList codigos;
+    for (const QString& l : log(QStringLiteral("LI210612081542.LOG")))
+        codigos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
+    EXPECT_EQ(codigos, (QStringList{"LICITACAO - Num. Linha : 3 - Erro : 631", "LICITACAO - Num. Linha : 4 - Erro : 636"}));
+    EXPECT_EQ(linhas("SELECT NumeroDocumento, idLicitacao FROM tabAnexo13ItensMovimento"), QStringList{"60701190000104|2"});
+}

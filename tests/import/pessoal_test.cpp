@@ -1,0 +1,113 @@
+// The payroll importer (five questions, checks that stop at the first failure with their own
+// texts, one transaction) and the older personnel importer (its fixed log, its refusal of a
+// file that begins with a movement, its copy of an older collection database).
+#include "DedicadoDeTeste.h"
+#include "import/frmImpAnexo18.h"
+#include "import/frmImpAnexo27Pessoal.h"
+#include "platform/db/Banco.h"
+
+namespace {
+
+class Folha : public DedicadoDeTeste {
+public:
+    static QByteArray pessoa(const char* cpf) { return linha(160, {{1, "7"}, {3, QString::fromLatin1(cpf)}, {18, "FULANA"}}); }
+    static QByteArray folha(const char* cpf, const char* valor = "00000000004250")
+    {
+        return linha(160, {{1, "8"}, {3, QString::fromLatin1(cpf)}, {18, "M-1"}, {28, "01"}, {30, "1"}, {55, "01"},
+                           {57, "01/02/2010"}, {79, QString::fromLatin1(valor)}});
+    }
+    static QByteArray cargo(const char* codigo) { return linha(73, {{1, "2"}, {2, QString::fromLatin1(codigo)}, {12, "PROFESSOR"}, {72, "1 "}}); }
+};
+
+class PessoalAntigo : public DedicadoDeTeste {};
+
+}  // namespace
+
+TEST_F(Folha, CincoPerguntasEFalhaSemTrailerDesfazTudo)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, CPF) VALUES (40, '201201', 'X')"));
+    frmImpAnexo27Pessoal j;
+    j.show();
+    for (int i = 0; i < 5; ++i) dialogos.sim();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"), {cargo("C1"), pessoa("86288366757")}, u'R', false));
+    const QStringList perguntas = dialogos.textos().mid(1, 5);
+    EXPECT_EQ(perguntas, (QStringList{"Já existem dados desse movimento gravados no Banco de Dados .\rDeseja substituir todos os "
+                                      "registros da Folha Bimestre?",
+                                      "Deseja substituir todos os registros Bimestral do Cad. de Pessoal ?",
+                                      "Deseja substituir todos os Cargos do Bimestre ?",
+                                      "Deseja substituir todos as Lotações do Bimestre ?",
+                                      "Deseja substituir todos os Níveis Funcionais do Bimestre ?"}));
+    ASSERT_EQ(dialogos.caixas().size(), 7);
+    EXPECT_TRUE(dialogos.caixas()[6].texto.startsWith(QStringLiteral(
+        "Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se os dados estão de acordo com o layout.")));
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo27Cargo UNION ALL SELECT count(*) FROM tabAnexo27Pessoal"),
+              (QStringList{"0", "0"}));
+}
+
+TEST_F(Folha, PessoaDepoisDaFolhaEValoresEChaves)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, CPF) VALUES (40, '201201', 'X')"));
+    frmImpAnexo27Pessoal j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("pessoal  "), {cargo("C1"), pessoa("11144477735"), folha("11144477735"),
+                                                       folha("86288366757"), pessoa("86288366757")}));
+    EXPECT_EQ(log(QStringLiteral("FUNDEF210612081542.LOG")),
+              QStringList{QStringLiteral("[21/06/2012 08:15] - Arquivo : Importação para FUNDEF -  - Erro : CPF = 86288366757 "
+                                         "Não Cadastrado em Pessoal:  Linha 5")});
+    EXPECT_EQ(linhas("SELECT idAnexo27, CPF, VencimentoBase, SituacaoFuncional, CodFormaIngresso, CodCargo, DataAfastamento "
+                     "FROM tabAnexo27Movimento WHERE BimReferencia = '201204'"),
+              QStringList{"41|11144477735|42,5|1|01||"});
+    EXPECT_EQ(linhas("SELECT codigo, CodTipoCargo FROM tabAnexo27Cargo"), QStringList{"C1|01"});
+    EXPECT_EQ(linhas("SELECT CPF FROM tabAnexo27Pessoal ORDER BY 1"), (QStringList{"11144477735", "86288366757"}));
+}
+
+TEST_F(PessoalAntigo, LogFixoRecusaDeMovimentoECopiaDaColeta)
+{
+    executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo) VALUES ('201204', 'M', 'C', 1)"));
+    frmImpAnexo18 j;
+    j.show();
+    // A first detail line that is a movement: nothing imported, the deletion undone.
+    dialogos.sim();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"), {linha(160, {{1, "2"}, {3, "11144477735"}})}));
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabPessoalMovimento"), QStringList{"1"});
+
+    // A person without a name: the fixed log of the bimester.
+    dialogos.limpa();
+    dialogos.nao().nao();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"), {linha(160, {{1, "1"}, {3, "11144477735"}, {78, "RG"}, {108, "01/01/1980"},
+                                                                 {118, "F"}, {119, "01"}})}));
+    EXPECT_TRUE(log(QStringLiteral("PE042012.LOG")).value(0).contains(QStringLiteral(" - Arquivo : DESP. PESSOAL - Num. Linha : 2 - Erro : 551 - ")))
+        << log(QStringLiteral("PE042012.LOG")).join(u'\n').toStdString();
+
+    // An older collection database of the body.
+    const QString coleta = QDir(programa.caminho()).filePath(QStringLiteral("coleta.mdb"));
+    {
+        auto b = plataforma::db::Banco::cria(coleta);
+        for (const char* s :
+             {"CREATE TABLE tabColetaChave (Codigo_tabColetaOrgao TEXT)", "INSERT INTO tabColetaChave VALUES ('P004')",
+              "CREATE TABLE tabColetaPessoa (CPF TEXT, Nome TEXT, id TEXT, TituloEleitor TEXT, DataNascimento TEXT, Sexo TEXT, "
+              "Codigo_tabColetaGrauInstrucao TEXT)",
+              "INSERT INTO tabColetaPessoa VALUES ('22233344405', 'JOANA D''ARC', '1', '2', NULL, 'F', '3')",
+              "CREATE TABLE tabColetaCargo (codigo TEXT, descricao TEXT, Codigo_tabColetaTipoCargo TEXT)",
+              "INSERT INTO tabColetaCargo VALUES ('12', 'CARGO', '1')",
+              "CREATE TABLE tabColetaLotacao (codigo TEXT, descricao TEXT)",
+              "CREATE TABLE tabColetaNivelFuncional (codigo TEXT, descricao TEXT)",
+              "CREATE TABLE tabColetaMovimentoPessoal (MesReferencia_tabColetaControleMovto TEXT, Matricula TEXT, CPF TEXT, "
+              "Vinculo INTEGER, DataAdmissao TEXT, DataAfastamento TEXT, Codigo_tabColetaCargo TEXT, Codigo_tabColetaNivFunc TEXT, "
+              "Codigo_tabColetaLotacao TEXT, Codigo_tabColetaFormaIng TEXT, Codigo_tabColetaFormaAfast TEXT, "
+              "SituacaoFuncional INTEGER, VencimentoBase INTEGER, RemuneracaoTotal INTEGER, DescontoTotal INTEGER)",
+              "INSERT INTO tabColetaMovimentoPessoal VALUES ('200106', 'M9', '22233344405', 1, NULL, NULL, '12', '3', '4', NULL, "
+              "NULL, 1, 10000, 20000, 0), ('200107', 'M8', '22233344405', 1, NULL, NULL, '12', '3', '4', NULL, NULL, 1, 0, 0, 0)"})
+            b.executa(QString::fromUtf8(s));
+    }
+    dialogos.limpa();
+    escolhe(j, coleta);
+    EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
+    EXPECT_EQ(linhas("SELECT Nome FROM tabPessoalFuncionarios"), QStringList{"JOANA D´ARC"});
+    EXPECT_EQ(linhas("SELECT BimReferencia, Matricula, Codigo_tabPessoalCargo, Codigo_tabPessoalFormaIngresso, SituacaoFuncional "
+                     "FROM tabPessoalMovimento WHERE CPF = '22233344405'"),
+              QStringList{"201204|M9|000012|0|0"});
+}
