@@ -12,6 +12,7 @@
 #include "annexes/targets/JanelasMetas.h"
 #include "annexes/transfers/JanelasTransferencias.h"
 #include "annexes/vehicles/JanelasFrota.h"
+#include "annexes/works/JanelasObras.h"
 #include "import/JanelasDoAnexo.h"
 #include "registries/Registro.h"
 #include "reports/JanelasRelatorios.h"
@@ -35,4 +36,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasResumo();
     RegistraJanelasTransferencias();
     RegistraJanelasMetas();
+    RegistraJanelasObras();
 }

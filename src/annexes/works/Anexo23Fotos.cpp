@@ -1,0 +1,185 @@
+// The photos grid GridFotos (tab 4 of frmAnexo23) over tabAnexo23Fotos: the photos of the
+// follow-up whose key lblAcompanhamento carries. The pictures are stored in the table as the
+// files hold them; the grid never holds them.
+#include "frmAnexo23.h"
+
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/EstadoTrabalho.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+#include "registries/AlvoLinha.h"
+#include "registries/frmLocalizarFigura.h"
+
+#include <QFile>
+#include <QLabel>
+#include <stdexcept>
+
+using plataforma::db::Valor;
+
+namespace {
+enum ColFoto { FtChave = 1, FtAcompanhamento, FtBimestre, FtDescricao, FtFoto };
+const char* const FotoEmAnexo = "Foto em Anexo";
+
+// The photo row the picture dialog writes into: the choice it hands back belongs to that row.
+class AlvoFoto : public AlvoGrade {
+public:
+    AlvoFoto(plataforma::ui::GradeNaoVinculada* grade, std::function<void()> escolhida)
+        : AlvoGrade(grade), grade_(grade), escolhida_(std::move(escolhida)) {}
+    bool gravaLinha() override
+    {
+        escolhida_();
+        // A stored photo already shows the text: its row is made pending so the new picture is stored.
+        if (!grade_->linhaPendente()) {
+            grade_->setValor(FtFoto, QString());
+            grade_->setValor(FtFoto, QString::fromLatin1(FotoEmAnexo));
+        }
+        return AlvoGrade::gravaLinha();
+    }
+
+private:
+    plataforma::ui::GradeNaoVinculada* grade_;
+    std::function<void()> escolhida_;
+};
+
+QString preview() { return CaminhoPrograma(QStringLiteral("fotoObra.jpg")); }
+}  // namespace
+
+VinculoTabela frmAnexo23::vinculoFotos() const
+{
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Fotos"),
+                    {{FtChave, QStringLiteral("idfoto")},
+                     CampoTabela(FtAcompanhamento, QStringLiteral("idAcompanhamento"),
+                                 [this] { return Valor(Tag(lblAcompanhamento).trimmed().toLongLong()); })
+                         .soNaInclusao(),
+                     CampoTabela(FtBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                     {FtDescricao, QStringLiteral("Descricao")},
+                     // One statement writes the description and the picture: a change stores both or neither.
+                     CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); })});
+    // The description is stored as typed, apostrophes included.
+    v.mantemApostrofos();
+    v.numera(QStringLiteral("idfoto"), {.limite16 = true});
+    return v;
+}
+
+void frmAnexo23::FormataGridFotos()
+{
+    try {
+        DefineColunas(GridFotos, {
+            Colunas::texto(QStringLiteral("IdFoto"), 500, 10).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("IdAcompanha"), 500, 10).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Bim.Referencia"), 500, 6).oculta().naoEditavel(),
+            Colunas::texto(QStringLiteral("Descrição"), 5000, 100),
+            Colunas::texto(QStringLiteral("Foto"), 2000, 0).comBotao(),
+        });
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+}
+
+void frmAnexo23::PreencheGridFotos(const QString& idAcompanhamento)
+{
+    // Every column but the picture, which is read only when the user opens it.
+    fotos().carrega(QStringLiteral("SELECT idfoto, idAcompanhamento, BimReferencia, Descricao, ? FROM tabAnexo23Fotos "
+                                   "WHERE idAcompanhamento = ?"),
+                    {QString::fromLatin1(FotoEmAnexo), idAcompanhamento.trimmed().isEmpty() ? 0 : idAcompanhamento.trimmed().toLongLong()});
+}
+
+void frmAnexo23::descartaEscolha()
+{
+    haEscolha_ = false;
+    linhaDaEscolha_ = 0;
+}
+
+bool frmAnexo23::escolhaValida() const
+{
+    return haEscolha_ && !caminhoFoto.trimmed().isEmpty() && GridFotos->linhaPendente() && GridFotos->linha() == linhaDaEscolha_;
+}
+
+Valor frmAnexo23::bytesDaFoto() const
+{
+    if (escolhaValida()) {
+        QFile arquivo(caminhoFoto.trimmed());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Não foi possível ler " + caminhoFoto.toStdString() + ": " + arquivo.errorString().toStdString());
+        return Valor(arquivo.readAll());
+    }
+    // A change of the description alone keeps the stored picture.
+    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Foto FROM tabAnexo23Fotos WHERE idfoto = ?"),
+                                             {fotos().chaveAtual()});
+    if (rs.eof()) throw std::runtime_error("Foto não encontrada");
+    return rs.campo(0);
+}
+
+void frmAnexo23::ExtraiFoto()
+{
+    plataforma::ui::Ampulheta ampulheta;
+    // The previous preview goes first: a failed extraction never shows another photo.
+    QFile::remove(preview());
+    try {
+        auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Foto FROM tabAnexo23Fotos WHERE idfoto = ?"),
+                                                 {fotos().chaveAtual()});
+        if (rs.eof()) return;
+        QFile arquivo(preview());
+        const QByteArray bytes = rs.campo(0).paraBytes();
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+            throw std::runtime_error("Não foi possível gravar " + preview().toStdString() + ": " + arquivo.errorString().toStdString());
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao Localizar Foto."), ex);
+    }
+}
+
+void frmAnexo23::escolheFoto()
+{
+    frmLocalizarFigura dialogo(this);
+    if (GridFotos->linha() >= 1) {
+        ExtraiFoto();
+        dialogo.caminhoFoto = preview();
+    }
+    const int linha = GridFotos->linha();
+    AlvoFoto alvo(GridFotos, [this, linha] {
+        haEscolha_ = true;
+        linhaDaEscolha_ = linha;
+    });
+    dialogo.alvo = &alvo;
+    dialogo.caminhoDoChamador = &caminhoFoto;
+    dialogo.exec();
+}
+
+void frmAnexo23::ligaFotos()
+{
+    auto& nivel = fotos();
+    auto* g = GridFotos;
+    // A choice not stored with its row is dropped as soon as the user leaves or abandons that row.
+    const auto confere = [this, g] {
+        if (haEscolha_ && !escolhaValida()) descartaEscolha();
+    };
+    nivel.teclas = [confere](int&) { confere(); };
+    g->BeforeCellEdit = [confere](int, bool&) { confere(); };
+    g->CellMove = [confere](int, int) { confere(); };
+    g->CellButtonClick = [this](int coluna) {
+        if (coluna == FtFoto) escolheFoto();
+    };
+    nivel.regraLinha = [this, g](bool& cancelar) {
+        if (!anexo23::Numerico(Tag(lblAcompanhamento))) {
+            cancelar = anexo23::Recusa(g, QStringLiteral("Selecione um Acompanhamento de uma Obra."));
+            return;
+        }
+        if (g->linha() == -1 && g->itemCount() >= 5) {
+            cancelar = anexo23::Recusa(g, QStringLiteral("Permitido 5 fotos por Acompanhamento."));
+            return;
+        }
+        if (g->linha() == -1 && !escolhaValida()) {
+            cancelar = anexo23::Recusa(g, QStringLiteral("Selecione uma Foto."));
+            return;
+        }
+        cancelar = anexo23::RecusaVazia(g, {{FtDescricao, "Digite a Descrição."}});
+    };
+    nivel.aposGravar = [this](plataforma::ui::BufferLinha&) {
+        caminhoFoto.clear();
+        descartaEscolha();
+    };
+    anexo23::ExclusaoSemFilhos(nivel, {});
+}

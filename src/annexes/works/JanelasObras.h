@@ -1,0 +1,3 @@
+#pragma once
+// Registers the public works window with the main window's menu.
+void RegistraJanelasObras();

@@ -1,0 +1,93 @@
+// The carry-over of works: the previous bimester's works and their services are added to the
+// open bimester under new keys, all or nothing.
+#include "Anexo23DeTeste.h"
+
+#include "annexes/works/CopiaObras.h"
+
+namespace {
+
+class CopiaObras : public Anexo23DeTeste {
+protected:
+    QString bimestreAberto() const override { return QStringLiteral("201205"); }
+};
+
+TEST_F(CopiaObras, BimestreAnteriorComViradaDeAno)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"201205", "201204"}, {"201203", "201202"}, {"201201", "201106"}, {"201301", "201206"}};
+    for (const auto& [bim, anterior] : casos) EXPECT_EQ(anexo23::BimestreAnterior(bim), anterior) << bim;
+    EXPECT_THROW(anexo23::BimestreAnterior("2012a4"), std::exception);
+}
+
+TEST_F(CopiaObras, CopiaObrasEServicosSemAcompanhamentosComChavesNovas)
+{
+    obra(50, "201201", "Antiga");
+    obra(10, "201204", "Creche");
+    servico(20, 10, "201204", "Fundação");
+    servico(21, 10, "201203", "Projeto", nullptr);
+    acompanhamento(30, 20);
+    aditivo(31, 20);
+    obra(60, "201205", "Já no bimestre");
+    abreJanela();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    dialogos.sim();
+    clica(j->cmdOutroBim);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas().at(0).texto, "As obras do Bimestre Anterior serão adicionadas.\rDeseja Continuar ?");
+    EXPECT_EQ(dialogos.caixas().at(0).titulo, "Atenção");
+    EXPECT_EQ(dialogos.caixas().at(1).texto, "Importação realizada com Sucesso.");
+    EXPECT_EQ(linhas("SELECT idObra, Obra, Valor_1, Obs, RDC FROM tabAnexo23Obras WHERE BimReferencia = '201205' ORDER BY 1"),
+              (QStringList{"60|Já no bimestre|1000|D'Ávila|1", "61|Creche|1000|D'Ávila|1"}));
+    EXPECT_EQ(linhas("SELECT idServico, idObra, BimReferencia, Servico, CNPJ, ValorContrato, InicioContrato, FimContrato "
+                     "FROM tabAnexo23Contratadas WHERE idObra = 61 ORDER BY 1"),
+              (QStringList{"22|61|201205|Fundação|60701190000104|9800|01/03/2012|", "23|61|201205|Projeto|60701190000104|9800||"}));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Acompanhamentos"), QStringList{"1"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Aditivos"), QStringList{"1"});
+    EXPECT_EQ(j->GridAnexo->itemCount(), 2);
+
+    // A second run adds the copies again.
+    dialogos.limpa();
+    dialogos.sim();
+    clica(j->cmdOutroBim);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Obras WHERE BimReferencia = '201205'"), QStringList{"3"});
+}
+
+TEST_F(CopiaObras, FalhaNumServicoNaoDeixaObraCopiada)
+{
+    obra(10, "201204", "Creche");
+    servico(20, 10, "201204", "Fundação");
+    executa({"CREATE TRIGGER falha BEFORE INSERT ON tabAnexo23Contratadas BEGIN SELECT RAISE(ABORT, 'falha induzida'); END"});
+    abreJanela();
+    dialogos.sim();
+    clica(j->cmdOutroBim);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_TRUE(dialogos.textos().at(1).startsWith("Erro ao tentar Importar Dados.\r")) << dialogos.textos().at(1).toStdString();
+    EXPECT_TRUE(dialogos.textos().at(1).contains("falha induzida"));
+    EXPECT_TRUE(linhas("SELECT idObra FROM tabAnexo23Obras WHERE BimReferencia = '201205'").isEmpty());
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+}
+
+TEST_F(CopiaObras, SemObrasAnterioresOuRespostaNaoNadaEscrito)
+{
+    abreJanela();
+    clica(j->cmdOutroBim);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Não há Registro no Bimestre Anterior."});
+    obra(10, "201204", "Creche");
+    dialogos.limpa();
+    dialogos.nao();
+    clica(j->cmdOutroBim);
+    EXPECT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(linhas("SELECT idObra FROM tabAnexo23Obras WHERE BimReferencia = '201205'").isEmpty());
+}
+
+TEST_F(CopiaObras, EmJaneiroDe2012ORDCNaoECopiado)
+{
+    obra(10, "201106", "Creche");
+    servico(20, 10, "201106", "Fundação");
+    EXPECT_EQ(anexo23::CopiaObras(estado().BancoOrgao, "201106", "201201"), 1);
+    EXPECT_EQ(linhas("SELECT idObra, Obra, RDC IS NULL FROM tabAnexo23Obras WHERE BimReferencia = '201201'"),
+              QStringList{"11|Creche|1"});
+    EXPECT_EQ(linhas("SELECT idServico, idObra FROM tabAnexo23Contratadas WHERE BimReferencia = '201201'"), QStringList{"21|11"});
+}
+
+}  // namespace

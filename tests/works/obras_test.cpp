@@ -1,0 +1,105 @@
+// The works grid: required cells in order, the city from its lookup, amounts typed with the
+// point key, keys after the largest of the table within 16 bits, the RDC mark, deletes refused
+// while the work has services.
+#include "Anexo23DeTeste.h"
+
+namespace {
+
+class Obras : public Anexo23DeTeste {};
+
+enum { ONome = 3, OObjetivo, OLocal, OLatitude, OLongitude, OCodCidade, OCidade, OFonte1, OValor1, OFonte2, OValor2, OFonte3,
+       OValor3, OOrcamento, OProjetos, OObs, ORDC };
+
+TEST_F(Obras, NovaObraPedeOsCamposNaOrdemEGuardaComChaveSeguinte)
+{
+    obra(40, "201203", "Ponte antiga");   // another bimester: not shown, but its key counts
+    abreJanela();
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+    EXPECT_EQ(j->SSTab1->tabText(4), QStringLiteral("Fotos "));
+    teste::DirigeGrade g(j->GridAnexo);
+
+    digitaLinhaNova(j->GridAnexo, {{ONome, "Creche Municipal"}, {OLocal, "Rua A"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite a Latitude."});
+    digitaLinhaNova(j->GridAnexo, {{OLatitude, "-23.96"}, {OLongitude, "-46.33"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Selecione a Cidade"});
+    escolheCidade(2);
+    EXPECT_EQ(g.textoExibido(-1, OCodCidade), "9900002");
+    EXPECT_EQ(g.textoExibido(-1, OCidade), "Vila Ruvovi de Cima");
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite a Fonte(1)."});
+    EXPECT_TRUE(linhas("SELECT idObra FROM tabAnexo23Obras WHERE BimReferencia = '201204'").isEmpty());
+
+    // The point key types a comma; the amount is formatted when the cell is left.
+    g.clicar(-1, OValor1);
+    g.digitar("4800.3");
+    EXPECT_EQ(TextoCampo(j->GridAnexo->valor(OValor1)), "4800,3");
+    g.tab();
+    EXPECT_EQ(g.textoExibido(-1, OValor1), "4.800,30");
+    digitaLinhaNova(j->GridAnexo, {{OFonte1, "01"}, {OObs, "Sem'aspas"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT idObra, BimReferencia, Obra, Localizacao, idCidade, Fonte_1, Valor_1, Valor_2, Valor_3, OrcamentoBase, "
+                     "Obs, RDC FROM tabAnexo23Obras WHERE BimReferencia = '201204'"),
+              QStringList{"41|201204|Creche Municipal|Rua A|9900002|01|4800,3|0|0|0|Semaspas|"});
+    EXPECT_EQ(g.textoExibido(1, OValor1), "4.800,30");
+}
+
+TEST_F(Obras, ObraSemRDCPodeSerAlteradaEORDCEscolhidoNaLista)
+{
+    obra(1, "201204", "Escola", nullptr);
+    abreJanela();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    digitaLinhaNova(j->GridAnexo, {{OFonte1, "02"}}, 1);
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT Fonte_1, RDC, BimReferencia FROM tabAnexo23Obras"), QStringList{"02||201204"});
+    digitaLinhaNova(j->GridAnexo, {{ORDC, "=NÃO"}}, 1);
+    grava();
+    EXPECT_EQ(linhas("SELECT RDC FROM tabAnexo23Obras"), QStringList{"0"});
+    EXPECT_EQ(teste::DirigeGrade(j->GridAnexo).textoExibido(1, ORDC), QStringLiteral("NÃO"));
+}
+
+TEST_F(Obras, ChaveAlemDe16BitsRecusaAInclusaoSemDeixarChave)
+{
+    obra(32767, "201203", "Última");
+    abreJanela();
+    digitaLinhaNova(j->GridAnexo, {{ONome, "Nova"}, {OLocal, "L"}, {OLatitude, "1"}, {OLongitude, "2"}});
+    escolheCidade(2);
+    digitaLinhaNova(j->GridAnexo, {{OFonte1, "01"}, {OValor1, "10"}});
+    dialogos.limpa();
+    grava();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith("Erro na Inclusão dados no Anexo\r")) << dialogos.textos().at(0).toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Obras"), QStringList{"1"});
+    EXPECT_TRUE(j->GridAnexo->linhaPendente());
+    EXPECT_EQ(TextoCampo(j->GridAnexo->valor(1)), QString());
+    EXPECT_EQ(TextoCampo(j->GridAnexo->valor(2)), QString());
+}
+
+TEST_F(Obras, ExclusaoRecusadaComServicoDeQualquerBimestre)
+{
+    obra(1, "201204", "Com serviço");
+    obra(2, "201204", "Sem serviço");
+    servico(1, 1, "201206", "Terraplenagem");
+    abreJanela();
+    seleciona(j->GridAnexo, 1, ONome);
+    exclui();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Exitem registros de empresas contratadas para a Obra."});
+    seleciona(j->GridAnexo, 2, ONome);
+    dialogos.limpa();
+    dialogos.sim();
+    exclui();
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas().at(0).texto, "Confirma a Exclusão da Linha ?");
+    EXPECT_EQ(dialogos.caixas().at(0).titulo, "Atenção");
+    EXPECT_EQ(linhas("SELECT idObra FROM tabAnexo23Obras"), QStringList{"1"});
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The grids under a work: contracted services (document checked and masked, the tender rule,
+// deletes refused while amendments or follow-ups exist), amendments (no service chosen sends the
+// user back) and follow-ups (justification of a slow or stopped work).
+#include "Anexo23DeTeste.h"
+
+namespace {
+
+enum { SServico = 4, SProcesso, SEmpresa, SDocumento, SContrato, SValor, SExecutado, SAExecutar, SInicio, SFim };
+
+class Servicos : public Anexo23DeTeste {
+protected:
+    // Work 1 of the open bimester current, its services tab opened by a double-click.
+    void abreServicos()
+    {
+        abreJanela();
+        teste::DirigeGrade(j->GridAnexo).duploClique(1, 3);
+        ASSERT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaServicos));
+    }
+};
+
+TEST_F(Servicos, DocumentoVerificadoMascaradoEGuardadoSoComDigitos)
+{
+    obra(1, "201204", "Creche");
+    abreServicos();
+    EXPECT_EQ(j->lblObraS->text(), "Obra : CRECHE");
+    teste::DirigeGrade g(j->GridServicos);
+    struct Caso {
+        const char* digitado;
+        const char* caixa;      // "" : accepted
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"60701190000105", "Informe o CNPJ Correto.", ""},
+        {"7142879386", "Informe o CPF Correto.", ""},
+        {"00000000000", "Informe o CPF Correto.", ""},
+        {"71428793860", "", "714.287.938-60"},
+        {"60701190000104", "", "60.701.190/0001-04"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        dialogos.limpa();
+        digitaLinhaNova(j->GridServicos, {{SDocumento, c.digitado}});
+        EXPECT_EQ(dialogos.textos().join(u'|'), QString::fromUtf8(c.caixa));
+        EXPECT_EQ(g.textoExibido(-1, SDocumento), QString::fromUtf8(c.mostrado));
+    }
+    digitaLinhaNova(j->GridServicos, {{SServico, "Fundação"}, {SEmpresa, "Construtora Sol"}, {SValor, "9800"}, {SInicio, "01032012"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT idServico, idObra, BimReferencia, Servico, CNPJ, ValorContrato, ExecutadoExercicio, InicioContrato, "
+                     "FimContrato FROM tabAnexo23Contratadas"),
+              QStringList{"1|1|201204|Fundação|60701190000104|9800|0|01/03/2012|"});
+    EXPECT_EQ(g.textoExibido(1, SDocumento), "60.701.190/0001-04");
+}
+
+TEST_F(Servicos, ContratoAPartirDe15MilPedeLicitacaoDoAnexo13DeQualquerBimestre)
+{
+    obra(1, "201204", "Creche");
+    executa({"INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201202', '12/2012')",
+             "INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (2, '201204', '7_/2012')"});
+    abreServicos();
+    digitaLinhaNova(j->GridServicos, {{SServico, "Fundação"}, {SEmpresa, "Sol"}, {SDocumento, "71428793860"}});
+    struct Caso {
+        const char* valor;
+        const char* processo;
+        const char* caixa;   // "" : stored
+    };
+    const Caso casos[] = {
+        {"22500", "", "Para valor do Contrato a partir de R$15.000,00 o Nº do Processo de Licitações é Obrigatório."},
+        {"15000", "", "Para valor do Contrato a partir de R$15.000,00 o Nº do Processo de Licitações é Obrigatório."},
+        {"22500", "77/2012", "Nº do Processo de Licitação Inexistente no Cadastro de Licitações (Anexo 13)."},
+        {"22500", "%", "Nº do Processo de Licitação Inexistente no Cadastro de Licitações (Anexo 13)."},
+        {"22500", "12/2012", ""},
+        {"9800", "", ""},
+        {"14999,99", "55/2099", ""},
+    };
+    int guardados = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " " + c.processo);
+        if (guardados > 0) digitaLinhaNova(j->GridServicos, {{SServico, "Fundação"}, {SEmpresa, "Sol"}, {SDocumento, "71428793860"}});
+        digitaLinhaNova(j->GridServicos, {{SValor, c.valor}, {SProcesso, c.processo}});
+        dialogos.limpa();
+        grava();
+        EXPECT_EQ(dialogos.textos().join(u'|'), QString::fromUtf8(c.caixa));
+        if (!*c.caixa) ++guardados;
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Contratadas"), QStringList{QString::number(guardados)});
+    }
+}
+
+TEST_F(Servicos, ExclusaoRecusadaComAditivoOuAcompanhamento)
+{
+    obra(1, "201204", "Creche");
+    servico(1, 1, "201203", "Com ambos");
+    servico(2, 1, "201204", "Com acompanhamento");
+    servico(3, 1, "201204", "Sem filhos");
+    aditivo(1, 1);
+    acompanhamento(1, 1);
+    acompanhamento(2, 2);
+    abreServicos();
+    ASSERT_EQ(j->GridServicos->itemCount(), 3);   // services of every bimester
+    const QStringList recusas{"Exitem registros de Aditivos para a Contratada da Obra.",
+                              "Exitem registros de Acompanhamentos para o Serviço da Contratada da Obra."};
+    for (int linha : {1, 2}) {
+        dialogos.limpa();
+        seleciona(j->GridServicos, linha, SServico);
+        exclui();
+        EXPECT_EQ(dialogos.textos(), QStringList{recusas[linha - 1]});
+    }
+    dialogos.limpa();
+    dialogos.sim();
+    seleciona(j->GridServicos, 3, SServico);
+    exclui();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Confirma a Exclusão da Linha ?"});
+    EXPECT_EQ(linhas("SELECT idServico FROM tabAnexo23Contratadas ORDER BY 1"), (QStringList{"1", "2"}));
+}
+
+TEST_F(Servicos, AditivosSemServicoVoltamParaContratadas)
+{
+    obra(1, "201204", "Creche");
+    abreServicos();
+    dialogos.limpa();
+    aba(frmAnexo23::AbaAditivos);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas().at(0).texto, "Selecione um serviço na aba Contratadas da Obra");
+    EXPECT_EQ(dialogos.caixas().at(0).icone, plataforma::Icone::Nenhum);
+    EXPECT_EQ(dialogos.caixas().at(0).titulo, TituloPrograma());
+    EXPECT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaServicos));
+    EXPECT_EQ(j->lblObraS->text(), "Obra : CRECHE");
+}
+
+TEST_F(Servicos, AditivosDoServicoDeTodosOsBimestresComCabecalho)
+{
+    obra(1, "201204", "Creche");
+    servico(7, 1, "201204", "Fundação");
+    aditivo(1, 7, "201202");
+    abreServicos();
+    teste::DirigeGrade(j->GridServicos).duploClique(1, SServico);
+    ASSERT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaAditivos));
+    EXPECT_EQ(j->lblObraAd->text(), "Obra : CRECHE");
+    EXPECT_EQ(frmAnexo23::Tag(j->lblObraAd), "7");
+    EXPECT_EQ(j->lblServicoAd->text(), "Serviço : FUNDAÇÃO");
+    EXPECT_EQ(j->lblContratadaAd->text(), "Contratada : CONSTRUTORA SOL");
+    EXPECT_EQ(j->lblLicitacaoAd->text(), "Nº do Processo de Licitação : 77/2011");
+    EXPECT_EQ(j->GridAditivos->itemCount(), 1);
+
+    // Number, date and justification are required; the date is typed as digits.
+    digitaLinhaNova(j->GridAditivos, {{4, "2"}, {8, "1500.5"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite a Data."});
+    digitaLinhaNova(j->GridAditivos, {{5, "15082012"}});
+    EXPECT_EQ(teste::DirigeGrade(j->GridAditivos).textoExibido(-1, 5), "15/08/2012");
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite a Justificativa Técnica."});
+    digitaLinhaNova(j->GridAditivos, {{11, "Chuvas"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT idAditivo, idServico, BimReferencia, NumeroAditivo, DataAditivo, Valor, ValorAditado FROM "
+                     "tabAnexo23Aditivos WHERE idAditivo = 2"),
+              QStringList{"2|7|201204|2|15/08/2012|1500,5|0"});
+}
+
+TEST_F(Servicos, AcompanhamentoParalisadoOuLentoPedeJustificativa)
+{
+    obra(1, "201204", "Creche");
+    servico(7, 1, "201204", "Fundação");
+    abreServicos();
+    seleciona(j->GridServicos, 1, SServico);
+    aba(frmAnexo23::AbaAcompanhamento);
+    EXPECT_EQ(frmAnexo23::Tag(j->lblObraA), "7");
+    struct Caso {
+        const char* situacao;
+        const char* caixa;
+    };
+    const Caso casos[] = {
+        {"Paralisada", "Digite a Justificativa pelo qual o Serviço está :  Paralisado"},
+        {"Em andamento lento", "Digite a Justificativa pelo qual o Serviço está :  Em Andamento Lento"},
+        {"Em andamento normal", ""},
+    };
+    digitaLinhaNova(j->GridAcompanha, {{4, "10072012"}, {5, "Eng. Ana"}, {7, "   "}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        digitaLinhaNova(j->GridAcompanha, {{6, QStringLiteral("=") + QString::fromUtf8(c.situacao)}});
+        dialogos.limpa();
+        grava();
+        EXPECT_EQ(dialogos.textos().join(u'|'), QString::fromUtf8(c.caixa));
+    }
+    EXPECT_EQ(linhas("SELECT idAcompanhamento, idServico, BimReferencia, DataEvento, SituacaoObra FROM tabAnexo23Acompanhamentos"),
+              QStringList{"1|7|201204|10/07/2012|3"});
+}
+
+TEST_F(Servicos, FilhosSemPaiEscolhidoSaoRecusados)
+{
+    abreJanela();
+    aba(frmAnexo23::AbaServicos);
+    EXPECT_EQ(j->lblObraS->text(), "Obra : ");
+    digitaLinhaNova(j->GridServicos, {{SServico, "Fundação"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Obra."});
+    j->GridServicos->cancelarLinhaPendente();
+    aba(frmAnexo23::AbaAcompanhamento);
+    digitaLinhaNova(j->GridAcompanha, {{5, "Eng. Ana"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Obra."});
+    j->GridAcompanha->cancelarLinhaPendente();
+    aba(frmAnexo23::AbaFotos);
+    digitaLinhaNova(j->GridFotos, {{4, "Vista"}});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Selecione um Acompanhamento de uma Obra."});
+    EXPECT_TRUE(linhas("SELECT 1 FROM tabAnexo23Contratadas UNION ALL SELECT 1 FROM tabAnexo23Acompanhamentos UNION ALL "
+                       "SELECT 1 FROM tabAnexo23Fotos").isEmpty());
+}
+
+}  // namespace
