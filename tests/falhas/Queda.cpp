@@ -108,6 +108,7 @@ QString nome(Operacao op)
     case Operacao::Anexo33: return QStringLiteral("anexo33");
     case Operacao::Importacao: return QStringLiteral("importacao");
     case Operacao::CopiaBanco: return QStringLiteral("copiabanco");
+    case Operacao::CopiaObras: return QStringLiteral("copiaobras");
     }
     return {};
 }
@@ -260,6 +261,23 @@ void prepara(Operacao op, const QString& execucao)
                                          "ProcessoOrigem, placa, Tanque) VALUES (?, ?, ?, 1, ?, ?, 1.5)"),
                           {qint64(2 * i + v), qint64(i), QString::fromLatin1(i <= 59 ? "201202" : "201203"),
                            QStringLiteral("AQ-%1/2012").arg(i), QStringLiteral("AAA%1").arg(2 * i + v, 4, 10, QLatin1Char('0'))});
+        }
+        t.confirma();
+    }
+    if (op == Operacao::CopiaObras) {
+        // Works of 201202 to carry over, each with two services, and one of 201203 that stays.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int i = 1; i <= 60; ++i) {
+            const QString bim = QString::fromLatin1(i <= 59 ? "201202" : "201203");
+            b.executa(QStringLiteral("INSERT INTO tabAnexo23Obras (idObra, BimReferencia, Obra, Localizacao, Latitude, Longitude, "
+                                     "idCidade, Fonte_1, Valor_1, RDC) VALUES (?, ?, ?, 'Centro', '-23.5', '-46.6', 1, '01', ?, '1')"),
+                      {qint64(i), bim, QStringLiteral("Obra %1").arg(i), Moeda::deCentavos(i * 480030)});
+            for (int k = 0; k < 2; ++k)
+                b.executa(QStringLiteral("INSERT INTO tabAnexo23Contratadas (idServico, idObra, BimReferencia, Servico, Empresa, "
+                                         "CNPJ, ValorContrato, InicioContrato) VALUES (?, ?, ?, 'Fundação', 'Construtora Sol', "
+                                         "'60701190000104', ?, '2012-03-01')"),
+                          {qint64(2 * i + k), qint64(i), bim, Moeda::deCentavos(980000)});
         }
         t.confirma();
     }

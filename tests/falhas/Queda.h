@@ -16,9 +16,10 @@ namespace queda {
 // Definicoes: the opening of a body whose report definitions are broken or older.
 // CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
 // Anexo33: the whole-bimester save of a fixed-line statement, on bimester 201203.
+// CopiaObras: the public works window's carry-over of 201202's works and their services into 201203.
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras
 };
 QString nome(Operacao op);
 

@@ -16,6 +16,7 @@
 #include "annexes/targets/DemonstrativosMetas.h"
 #include "annexes/vehicles/frmAnexo28.h"
 #include "annexes/transfers/frmAnexo26.h"
+#include "annexes/works/frmAnexo23.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Inicio.h"
 #include "falhas/Queda.h"
@@ -73,7 +74,7 @@ Operacao operacaoPorNome(const QString& n)
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
                         Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33, Operacao::Importacao,
-                        Operacao::CopiaBanco})
+                        Operacao::CopiaBanco, Operacao::CopiaObras})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -179,6 +180,16 @@ TEST_F(Filho, DISABLED_Executa)
         clica(j.cmdImportar);
         EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(j.GridAquisicao->itemCount(), 60);
+        j.hide();
+        break;
+    }
+    case Operacao::CopiaObras: {
+        frmAnexo23 j;
+        j.show();
+        dialogos.sim();
+        clica(j.cmdOutroBim);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação realizada com Sucesso."));
+        EXPECT_EQ(j.GridAnexo->itemCount(), 60);
         j.hide();
         break;
     }
