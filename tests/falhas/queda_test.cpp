@@ -575,6 +575,19 @@ TEST_F(Varredura, ImportacaoECopiaDeOutroBanco)
     }
 }
 
+// The works' carry-over: the copied works and their services arrive together or not at all,
+// whatever point the copy died at.
+TEST_F(Varredura, CopiaDasObrasDoBimestreAnterior)
+{
+    const Sweep s = prepara(Operacao::CopiaObras);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::CopiaObras, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
 TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)
 {
     const Sweep s = prepara(Operacao::Assistente);
