@@ -23,7 +23,7 @@ namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
 const QStringList NaoConstruidas = {
-    "frmAnexo35", "frmAnexo37", "frmAnexo39", "frmAnexo40", "frmAnexo42",
+    "frmAnexo39", "frmAnexo40", "frmAnexo42",
 };
 
 // Entry windows that no menu opens and no subsystem has built yet.

@@ -79,4 +79,28 @@ TEST_F(RelatoriosMetas, AnexosEmCaixasComAsLegendasDoFormulario)
     EXPECT_TRUE(linha(t36, {"Margem Liquida de Expansão do DOCC (V) = (III-IV)", reais(1001)})) << t36.toStdString();
 }
 
+TEST_F(RelatoriosMetas, Anexo34PorSecaoEListasComTotais)
+{
+    linhas("tabAnexo34Movimento", {"V2005", "V2004", "V2003"}, 58, "201204");
+    const QString t34 = imprime(QStringLiteral("Anexo 34"));
+    EXPECT_TRUE(linha(t34, {"APORTES DE RECURSOS PARA O RPPS"})) << t34.toStdString();
+    EXPECT_TRUE(linha(t34, {"RESULTADO PREVIDENCIÁRIO (VII) = (III - VI)", reais(4601), reais(4602), reais(4603)}))
+        << t34.toStdString();
+
+    auto& b = estado().BancoOrgao;
+    b.executa(QStringLiteral("INSERT INTO tabAnexo35Movimento VALUES (1, '201204', 'Indústria', 'IPTU', 'Isenção', 1000000, 2000000, 3000000, 500000), "
+                             "(2, '201204', 'Comércio', 'ISS', 'Remissão', 10000000, 20000000, 30000000, 0), "
+                             "(3, '201203', 'Outro', 'ITBI', 'Anistia', 777000000, 0, 0, 0)"));
+    const QString t35 = imprime(QStringLiteral("Anexo 35"));
+    EXPECT_TRUE(linha(t35, {"IPTU", "Isenção", "Indústria", reais(100), reais(200), reais(300), reais(50)})) << t35.toStdString();
+    EXPECT_TRUE(linha(t35, {"TOTAL", reais(1100), reais(2200), reais(3300)})) << t35.toStdString();
+    EXPECT_FALSE(t35.contains(QStringLiteral("ITBI"))) << "nada do bimestre 201203";
+
+    b.executa(QStringLiteral("INSERT INTO tabAnexo37Movimento (bimreferencia, riscos, valor1, Providencias, valor2) "
+                             "VALUES ('201204', 'Demandas', 2500000, 'Reserva', 1000000), ('201204', '', 0, '', 0)"));
+    const QString t37 = imprime(QStringLiteral("Anexo 37"));
+    EXPECT_TRUE(linha(t37, {"Demandas", reais(250), "Reserva", reais(100)})) << t37.toStdString();
+    EXPECT_TRUE(linha(t37, {"TOTAL", reais(250), reais(100)})) << t37.toStdString();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "DemonstrativosMetas.h"
 #include "MetasEmGrade.h"
+#include "MetasEmLinhas.h"
 #include "frmAnexo34.h"
 #include "core/Janelas.h"
 
@@ -13,5 +14,7 @@ void RegistraJanelasMetas()
     RegistraJanela<frmAnexo32>();
     RegistraJanela<frmAnexo33>();
     RegistraJanela<frmAnexo34>();
+    RegistraJanela<frmAnexo35>();
     RegistraJanela<frmAnexo36>();
+    RegistraJanela<frmAnexo37>();
 }
