@@ -275,10 +275,17 @@ TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
               antes);
 }
 
-TEST_F(Frota, BimestreAnteriorVoltaAoSextoDoAnoAnterior)
+// In bimester 01 the copy reads bimester 06 of the year before, and only it.
+TEST_F(Frota, CopiaEmJaneiroLeOSextoBimestreDoAnoAnterior)
 {
-    EXPECT_EQ(frota::BimestreAnterior(QStringLiteral("201201")), QStringLiteral("201106"));
-    EXPECT_EQ(frota::BimestreAnterior(QStringLiteral("201204")), QStringLiteral("201203"));
+    estado().BimReferencia = QStringLiteral("201201");
+    executa({"INSERT INTO tabAnexo28Aquisicao VALUES (1, '201106', 'AQ-DEZ', '33000167000101', 'Dezembro', '2011-12-01', "
+             "1000000), (2, '201105', 'AQ-OUT', '33000167000101', 'Outubro', '2011-10-01', 1000000)"});
+    F j;
+    j.show();
+    clica(j.cmdImportar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(mostradas(j.GridAquisicao, {3}), QStringList{"AQ-DEZ"});
 }
 
 TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)

@@ -11,14 +11,6 @@ protected:
     QString bimestreAberto() const override { return QStringLiteral("201205"); }
 };
 
-TEST_F(CopiaObras, BimestreAnteriorComViradaDeAno)
-{
-    const std::pair<const char*, const char*> casos[] = {
-        {"201205", "201204"}, {"201203", "201202"}, {"201201", "201106"}, {"201301", "201206"}};
-    for (const auto& [bim, anterior] : casos) EXPECT_EQ(anexo23::BimestreAnterior(bim), anterior) << bim;
-    EXPECT_THROW(anexo23::BimestreAnterior("2012a4"), std::exception);
-}
-
 TEST_F(CopiaObras, CopiaObrasEServicosSemAcompanhamentosComChavesNovas)
 {
     obra(50, "201201", "Antiga");
@@ -80,11 +72,17 @@ TEST_F(CopiaObras, SemObrasAnterioresOuRespostaNaoNadaEscrito)
     EXPECT_TRUE(linhas("SELECT idObra FROM tabAnexo23Obras WHERE BimReferencia = '201205'").isEmpty());
 }
 
-TEST_F(CopiaObras, EmJaneiroDe2012ORDCNaoECopiado)
+// Bimester 01 reads bimester 06 of the year before; into 201201 the RDC mark is not copied.
+TEST_F(CopiaObras, EmJaneiroDe2012CopiaODezembroSemORDC)
 {
+    obra(9, "201105", "Outubro");
     obra(10, "201106", "Creche");
     servico(20, 10, "201106", "Fundação");
-    EXPECT_EQ(anexo23::CopiaObras(estado().BancoOrgao, "201106", "201201"), 1);
+    estado().BimReferencia = QStringLiteral("201201");
+    abreJanela();
+    dialogos.sim();
+    clica(j->cmdOutroBim);
+    EXPECT_EQ(dialogos.textos().last(), "Importação realizada com Sucesso.");
     EXPECT_EQ(linhas("SELECT idObra, Obra, RDC IS NULL FROM tabAnexo23Obras WHERE BimReferencia = '201201'"),
               QStringList{"11|Creche|1"});
     EXPECT_EQ(linhas("SELECT idServico, idObra FROM tabAnexo23Contratadas WHERE BimReferencia = '201201'"), QStringList{"21|11"});

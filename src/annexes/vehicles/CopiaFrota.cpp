@@ -1,5 +1,7 @@
 #include "CopiaFrota.h"
 
+#include "core/Bimestres.h"
+#include "core/Combos.h"
 #include "core/Mensagens.h"
 #include "platform/db/Banco.h"
 #include "platform/db/Recordset.h"
@@ -40,12 +42,6 @@ Recordset veiculosDaOrigem(const Banco& banco, const Valor& origem, const QStrin
 }
 }  // namespace
 
-qint64 ProximaChave(const Banco& banco, const QString& tabela, const QString& coluna)
-{
-    const auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(coluna, tabela));
-    return rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
-}
-
 void CopiaProcessosBimAnterior(const ContextoOrgao& contexto, const DefinicaoProcesso& def)
 {
     plataforma::ui::Ampulheta ampulheta;
@@ -59,14 +55,14 @@ void CopiaProcessosBimAnterior(const ContextoOrgao& contexto, const DefinicaoPro
         const QString insereProcesso = insercao(def.tabela, def.colunasTabela);
         const QString insereVeiculo = insercao(QStringLiteral("tabAnexo28Veiculo"), ColunasVeiculo);
         for (; !processos.eof(); processos.proximo()) {
-            const qint64 chave = ProximaChave(banco, def.tabela, def.chave);
+            const qint64 chave = ProximoCodigo(banco, def.tabela, def.chave);
             QList<Valor> valores{chave, contexto.BimReferencia};
             for (int c = 2; c < def.colunasTabela.size(); ++c) valores.append(processos.campo(c));
             banco.executa(insereProcesso, valores);
 
             auto veiculos = veiculosDaOrigem(banco, processos.campo(0), origem, def.situacao);
             for (; !veiculos.eof(); veiculos.proximo()) {
-                QList<Valor> v{ProximaChave(banco, QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("IdVeiculo")), chave,
+                QList<Valor> v{ProximoCodigo(banco, QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("IdVeiculo")), chave,
                                contexto.BimReferencia};
                 for (int c = 3; c < ColunasVeiculo.size(); ++c) v.append(veiculos.campo(c));
                 banco.executa(insereVeiculo, v);

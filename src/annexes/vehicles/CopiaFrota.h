@@ -17,7 +17,4 @@ inline void CopiaAquisicoesBimAnterior(const ContextoOrgao& c) { CopiaProcessosB
 inline void CopiaLocacoesBimAnterior(const ContextoOrgao& c) { CopiaProcessosBimAnterior(c, Definicao(1)); }
 inline void CopiaCessoesBimAnterior(const ContextoOrgao& c) { CopiaProcessosBimAnterior(c, Definicao(2)); }
 
-// The largest key of the column over the whole table plus one (1 for an empty table).
-qint64 ProximaChave(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna);
-
 }  // namespace frota

@@ -175,10 +175,4 @@ const QStringList ColunasVeiculo = {
     QStringLiteral("Tanque"),        QStringLiteral("idCategoria")};
 const QList<int> ColunasGradeVeiculo = {1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 17, 18};
 
-QString BimestreAnterior(const QString& bimestre)
-{
-    if (bimestre.right(2) == u"01") return QString::number(bimestre.left(4).toInt() - 1) + QStringLiteral("06");
-    return QString::number(bimestre.toLongLong() - 1);
-}
-
 }  // namespace frota

@@ -66,7 +66,4 @@ QString ConsultaProcessos(const DefinicaoProcesso& def);
 extern const QStringList ColunasVeiculo;
 extern const QList<int> ColunasGradeVeiculo;
 
-// The bimester before `bimestre`: 01 goes back to the previous year's 06.
-QString BimestreAnterior(const QString& bimestre);
-
 }  // namespace frota

@@ -2,7 +2,9 @@
 
 #include "CopiaFrota.h"
 #include "SeletoresVeiculo.h"
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
+#include "core/Combos.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
@@ -33,31 +35,11 @@ enum ColunaVeiculo {
 };
 const QList<int> ColunasCodigo = {VCodEspecie, VCodTipo, VCodMarca, VCodCombustivel, VCodCategoria};
 
-// The key of a new row; a failure is reported with the box of the key lookup and fails the commit.
-qint64 novaChave(const ContextoOrgao& contexto, const QString& tabela, const QString& coluna)
-{
-    try {
-        return ProximaChave(contexto.BancoOrgao, tabela, coluna);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro Carregando Código ") + tabela, ex);
-        throw;
-    }
-}
-
 QStringList textosDaLinha(GradeNaoVinculada* g, const QList<int>& colunas)
 {
     QStringList t;
     for (int c : colunas) t.append(TextoCampo(g->valor(c)));
     return t;
-}
-
-// Date cells are typed as digits: "/" follows the day and the month.
-void teclaData(GradeNaoVinculada* g, int& tecla)
-{
-    TeclaNumero(tecla);
-    const int c = g->coluna();
-    const QString barra = IncluiBarraData(TextoCampo(g->valor(c)));
-    if (!barra.isEmpty()) g->setValor(c, barra);
 }
 }  // namespace
 
@@ -121,14 +103,15 @@ void frmAnexo28::ligaProcesso(int tipo)
         BloqueiaApostrofo(tecla);
         const int c = g->coluna();
         if (def.datas.contains(c))
-            teclaData(g, tecla);
+            TeclaDataNaGrade(g, tecla);
         else if (c == ColDocumento && !def.documentoMascaradoNaTabela)
             TeclaNumero(tecla);
     };
     p.tabela->regraLinha = [this, g, &def](bool& cancelar) {
         if (g->linha() == -1) {
             try {
-                g->setValor(ColId, novaChave(contexto(), def.tabela, def.chave));
+                // A failed key lookup has shown its box; the row stays pending.
+                g->setValor(ColId, ProximoCodigo(contexto().BancoOrgao, def.tabela, def.chave));
             } catch (const std::exception&) {
                 cancelar = true;
                 return;
@@ -325,7 +308,7 @@ void frmAnexo28::criaVeiculos()
         if (g->linha() == -1) {
             // The origin comes from the selected process, whatever the line held.
             try {
-                g->setValor(VId, novaChave(contexto(), QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("IdVeiculo")));
+                g->setValor(VId, ProximoCodigo(contexto().BancoOrgao, QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("IdVeiculo")));
             } catch (const std::exception&) {
                 cancelar = true;
                 return;

@@ -3,6 +3,7 @@
 #include "CopiaObras.h"
 #include "frmAnexo23.h"
 
+#include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
@@ -125,7 +126,8 @@ void frmAnexo23::ImportaBimestreAnterior()
     const auto banco = contexto().BancoOrgao;
     const QString bim = contexto().BimReferencia;
     try {
-        const QString anterior = anexo23::BimestreAnterior(bim);
+        // The numeric predecessor: bimester 01 reads bimester 06 of the year before.
+        const QString anterior = ::BimestreAnterior(bim);
         if (banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo23Obras WHERE BimReferencia = ?"), {anterior}).eof()) {
             Mensagem(QStringLiteral("Não há Registro no Bimestre Anterior."));
             return;

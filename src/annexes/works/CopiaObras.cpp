@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <stdexcept>
 
 using plataforma::db::Banco;
 using plataforma::db::Valor;
@@ -27,15 +26,6 @@ QString insercao(const QString& tabela, const QStringList& colunas)
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
 }
 }  // namespace
-
-QString BimestreAnterior(const QString& bimestre)
-{
-    bool ok = false;
-    const int numero = bimestre.toInt(&ok);
-    if (!ok || bimestre.size() != 6) throw std::runtime_error("Bimestre inválido: " + bimestre.toStdString());
-    if (bimestre.endsWith(QStringLiteral("01"))) return QString::number(bimestre.left(4).toInt() - 1) + QStringLiteral("06");
-    return QString::number(numero - 1);
-}
 
 int CopiaObras(const Banco& banco, const QString& de, const QString& para)
 {

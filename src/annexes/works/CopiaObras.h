@@ -7,11 +7,6 @@
 
 namespace anexo23 {
 
-// The bimester whose rows a carry-over reads: the numeric predecessor, bimester 01 going back
-// to bimester 06 of the year before ("201201" → "201106", "201204" → "201203"). A bimester
-// that is not six digits throws.
-QString BimestreAnterior(const QString& bimestre);
-
 // The first bimester whose works are copied without their RDC mark: that mark did not exist
 // before it, so a copy made into it takes the column's default.
 inline constexpr const char* BimestreSemRDC = "201201";
