@@ -32,12 +32,11 @@ protected:
 
 TEST_F(RelatorioFrota, CadaProcessoComOsVeiculosDaSuaSituacao)
 {
-    struct Caso {
+    const struct {
         const char* relatorio;
-        QList<const char*> presentes;
-        QList<const char*> ausentes;
-    };
-    const Caso casos[] = {
+        std::initializer_list<const char*> presentes;
+        std::initializer_list<const char*> ausentes;
+    } casos[] = {
         {"Anexo 28(Aquisição)",
          {"Veículos Adquiridos", "AQ-7/2012", "33.000.167/0001-01", "Veículos Norte Ltda", "12/04/2012", "84.500,00",
           "AQ-8/2012", "714.287.938-60", "85.500,00", "ABC1234", "Passageiro", "Diesel"},
@@ -46,15 +45,10 @@ TEST_F(RelatorioFrota, CadaProcessoComOsVeiculosDaSuaSituacao)
         {"Anexo 28(Cessão)", {"Veículos Cedidos", "CES-1", "714.287.938-60", "Prefeitura Vizinha", "CES0001"},
          {"ABC1234", "LOC0001"}},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.relatorio);
         impressao.saidas.clear();
-        auto j = dialogo(QString::fromUtf8(c.relatorio));
-        pede(*j, QStringLiteral("04/2012"));
-        ASSERT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
-        const QString t = impressao.texto();
-        for (const char* e : c.presentes) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
-        for (const char* a : c.ausentes) EXPECT_FALSE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
+        confere(imprime(c.relatorio), c.presentes, c.ausentes);
     }
 }
 }  // namespace

@@ -29,27 +29,21 @@ protected:
 
 TEST_F(RelatorioObras, ObrasDoBimestreComFontesEComContratadasAditivosEAcompanhamentos)
 {
-    struct Caso {
+    const struct {
         const char* relatorio;
-        QList<const char*> presentes;
-        QList<const char*> ausentes;
-    };
-    const Caso casos[] = {
+        std::initializer_list<const char*> presentes;
+        std::initializer_list<const char*> ausentes;
+    } casos[] = {
         {"Anexo 23", {"Creche Municipal", "Vila Ruvovi", "4.800,30", "1.000,00", "6.000,00", "SIM", "Rua A"}, {"Ponte Velha", "Fundação"}},
         {"Anexo 23(Geral)",
          {"Creche Municipal", "Fundação", "Construtora Sol", "60.701.190/0001-04", "22.500,00", "01/03/2012", "Aditivo 1",
           "Chuvas intensas", "1.250,00", "Acompanhamento", "10/07/2012", "Paralisada", "Eng. Ana - Falta de material"},
          {"Ponte Velha"}},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.relatorio);
         impressao.saidas.clear();
-        auto j = dialogo(QString::fromUtf8(c.relatorio));
-        pede(*j, QStringLiteral("04/2012"));
-        ASSERT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
-        const QString t = impressao.texto();
-        for (const char* e : c.presentes) EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
-        for (const char* a : c.ausentes) EXPECT_FALSE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
+        confere(imprime(c.relatorio), c.presentes, c.ausentes);
     }
 }
 
