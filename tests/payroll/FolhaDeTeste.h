@@ -32,17 +32,7 @@ protected:
     }
     static void digitaNaLinha(plataforma::ui::GradeNaoVinculada* grade, int linha, const QList<QPair<int, QString>>& celulas)
     {
-        teste::DirigeGrade g(grade);
-        int ultima = grade->numeroColunas();
-        while (ultima > 1 && !grade->definicaoColuna(ultima).visivel) --ultima;
-        for (const auto& [coluna, texto] : celulas) {
-            g.clicar(linha, coluna);
-            g.digitar(texto);
-            if (coluna == ultima)
-                g.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-            else
-                g.tab();
-        }
+        teste::DirigeGrade(grade).digitarLinha(linha, celulas);
     }
     // Picks `item` in the value list of a cell, as F4 opens it.
     static void escolhe(plataforma::ui::GradeNaoVinculada* grade, int linha, int coluna, const QString& item)
@@ -55,13 +45,6 @@ protected:
     // Every row the grid shows, the given columns' texts joined by "|".
     static QStringList mostradas(plataforma::ui::GradeNaoVinculada* grade, const QList<int>& colunas)
     {
-        QStringList r;
-        teste::DirigeGrade g(grade);
-        for (int l = 1; l <= grade->itemCount(); ++l) {
-            QStringList campos;
-            for (int c : colunas) campos << g.textoExibido(l, c);
-            r << campos.join(u'|');
-        }
-        return r;
+        return teste::DirigeGrade(grade).linhasExibidas(colunas);
     }
 };

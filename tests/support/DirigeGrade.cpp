@@ -122,6 +122,31 @@ QString DirigeGrade::textoExibido(int linha, int coluna) const
     return indice(linha, coluna).data(Qt::DisplayRole).toString();
 }
 
+QStringList DirigeGrade::linhasExibidas(const QList<int>& colunas) const
+{
+    QStringList r;
+    for (int l = 1; l <= grade_->itemCount(); ++l) {
+        QStringList campos;
+        for (int c : colunas) campos << textoExibido(l, c);
+        r << campos.join(u'|');
+    }
+    return r;
+}
+
+void DirigeGrade::digitarLinha(int linha, const QList<QPair<int, QString>>& celulas)
+{
+    int ultima = grade_->numeroColunas();
+    while (ultima > 1 && !grade_->definicaoColuna(ultima).visivel) --ultima;
+    for (const auto& [coluna, texto] : celulas) {
+        clicar(linha, coluna);
+        digitar(texto);
+        if (coluna == ultima)
+            tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            tab();
+    }
+}
+
 void DirigeGrade::pintar()
 {
     if (!grade_->isVisible()) return;

@@ -4,7 +4,10 @@
 // 1..ItemCount, and -1 for the new-row line (a grid sorted by a header click is not handled).
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace teste {
 
@@ -30,6 +33,12 @@ public:
     void escolherNaLista(const QString& item);   // in the value list opened by F4
 
     QString textoExibido(int linha, int coluna) const;   // reads the row first if needed
+    // Every row of the grid (1..ItemCount), the shown texts of `colunas` joined by "|".
+    QStringList linhasExibidas(const QList<int>& colunas) const;
+    // Types each (column, text) into row `linha`, leaving each cell with Tab, and with
+    // Shift+Tab from the last shown column, where Tab would go on and commit the row: the
+    // row is left pending.
+    void digitarLinha(int linha, const QList<QPair<int, QString>>& celulas);
     QRect retangulo(int linha, int coluna) const;        // in the viewport of the view showing it
     QAbstractItemView* vistaDe(int coluna) const;        // the frozen view for frozen columns
     void pintar();                                       // lets the grid draw what is in view

@@ -37,33 +37,6 @@ protected:
                  "INSERT INTO tabAnexo28Categoria VALUES (5, 'Oficial')"});
     }
 
-    // Types each (column, text) into a row, leaving each cell with Tab (Shift+Tab from the last
-    // shown column, where Tab would go on and store the row).
-    static void digitaLinha(GradeNaoVinculada* grade, int linha, const QList<QPair<int, QString>>& celulas)
-    {
-        teste::DirigeGrade g(grade);
-        int ultima = grade->numeroColunas();
-        while (ultima > 1 && !grade->definicaoColuna(ultima).visivel) --ultima;
-        for (const auto& [coluna, texto] : celulas) {
-            g.clicar(linha, coluna);
-            g.digitar(texto);
-            if (coluna == ultima)
-                g.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-            else
-                g.tab();
-        }
-    }
-    static QStringList mostradas(GradeNaoVinculada* grade, const QList<int>& colunas)
-    {
-        QStringList r;
-        teste::DirigeGrade g(grade);
-        for (int l = 1; l <= grade->itemCount(); ++l) {
-            QStringList campos;
-            for (int c : colunas) campos << g.textoExibido(l, c);
-            r << campos.join(u'|');
-        }
-        return r;
-    }
     static void veiculo(const char* valores)
     {
         estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo VALUES (%1)").arg(QString::fromUtf8(valores)));
@@ -74,7 +47,7 @@ TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
 {
     F j;
     j.show();
-    digitaLinha(j.GridAquisicao, -1,
+    teste::DirigeGrade(j.GridAquisicao).digitarLinha(-1,
            {{3, QStringLiteral("AQ-7/2012")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Veículos Norte Ltda")},
             {6, QStringLiteral("12042012")}, {7, QStringLiteral("84500")}});
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
@@ -92,7 +65,8 @@ TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
     // Reopened, the stored digits show masked again; the process number of a saved row is locked.
     F k;
     k.show();
-    EXPECT_EQ(mostradas(k.GridAquisicao, {3, 4, 6, 7}), QStringList{"AQ-7/2012|33.000.167/0001-01|12/04/2012|84.500,00"});
+    EXPECT_EQ(teste::DirigeGrade(k.GridAquisicao).linhasExibidas({3, 4, 6, 7}),
+              QStringList{"AQ-7/2012|33.000.167/0001-01|12/04/2012|84.500,00"});
     teste::DirigeGrade g(k.GridAquisicao);
     g.clicar(1, 3);
     g.digitar(QStringLiteral("X"));
@@ -128,7 +102,7 @@ TEST_F(Frota, DocumentoDeLocacaoECessao)
                                            {5, QStringLiteral("Nome")}, {6, QStringLiteral("01022012")},
                                            {7, QStringLiteral("01032012")}};
         if (c.aba == F::AbaLocacao) celulas << qMakePair(8, QStringLiteral("01042012")) << qMakePair(9, QStringLiteral("10"));
-        digitaLinha(g, -1, celulas);
+        teste::DirigeGrade(g).digitarLinha(-1, celulas);
         EXPECT_EQ(dialogos.textos(), c.caixas);
         EXPECT_EQ(g->texto(4), QString::fromUtf8(c.mostrado));
         clica(j.cmdgravar);
@@ -161,7 +135,7 @@ TEST_F(Frota, ProcessoComVeiculosDaSuaSituacaoNaoEExcluido)
     clica(j.cmdExcluir);
     EXPECT_EQ(dialogos.textos(), QStringList{"Confirma a Exclusão da Linha ?"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT idLocacao FROM tabAnexo28Locacao")), QStringList{"5"});
-    EXPECT_EQ(mostradas(j.GridLocacao, {3}), QStringList{"LOC-5"});
+    EXPECT_EQ(teste::DirigeGrade(j.GridLocacao).linhasExibidas({3}), QStringList{"LOC-5"});
 }
 
 TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
@@ -177,20 +151,21 @@ TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
     EXPECT_EQ(j.GridVeiculo->itemCount(), 0);
     // Before any process is chosen the new-row line names none (no bare "0" for its situation).
     j.SSTab1->setCurrentIndex(F::AbaVeiculo);
-    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5}), QStringList());
+    EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).linhasExibidas({4, 5}), QStringList());
     EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).textoExibido(-1, 4), QString());
     j.SSTab1->setCurrentIndex(F::AbaAquisicao);
     teste::DirigeGrade a(j.GridAquisicao);
     a.clicar(1, 3);
     j.SSTab1->setCurrentIndex(F::AbaVeiculo);
-    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5, 13}), QStringList{"Aquisição|AQ-3|AAA0001"});
+    EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).linhasExibidas({4, 5, 13}), QStringList{"Aquisição|AQ-3|AAA0001"});
     EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).textoExibido(-1, 4), QStringLiteral("Aquisição"));
     EXPECT_FALSE(j.cmdImportar->isEnabled());
 
     // A new vehicle takes the selected process; the tank is a number with its decimal comma, and
     // a plate with an apostrophe is only text.
-    digitaLinha(j.GridVeiculo, -1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("D'A1234")}, {14, QStringLiteral("999")},
-                               {17, QStringLiteral("1,5")}});
+    teste::DirigeGrade(j.GridVeiculo)
+        .digitarLinha(-1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("D'A1234")}, {14, QStringLiteral("999")},
+                           {17, QStringLiteral("1,5")}});
     for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
         j.GridVeiculo->setValor(coluna, valor);
     clica(j.cmdgravar);
@@ -207,7 +182,7 @@ TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
     teste::DirigeGrade l(j.GridLocacao);
     l.duploClique(1, 3);
     EXPECT_EQ(j.SSTab1->currentIndex(), F::AbaVeiculo);
-    EXPECT_EQ(mostradas(j.GridVeiculo, {4, 5, 13}), QStringList{"Locação|LOC-3|BBB0002"});
+    EXPECT_EQ(teste::DirigeGrade(j.GridVeiculo).linhasExibidas({4, 5, 13}), QStringList{"Locação|LOC-3|BBB0002"});
 }
 
 // A vehicle can only be given to a process that exists: deleting the selected one clears the
@@ -225,8 +200,9 @@ TEST_F(Frota, VeiculoNaoFicaComProcessoExcluido)
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")).isEmpty());
     dialogos.limpa();
     j.SSTab1->setCurrentIndex(F::AbaVeiculo);
-    digitaLinha(j.GridVeiculo, -1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("AAA0001")}, {14, QStringLiteral("9")},
-                               {17, QStringLiteral("50")}});
+    teste::DirigeGrade(j.GridVeiculo)
+        .digitarLinha(-1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("AAA0001")}, {14, QStringLiteral("9")},
+                           {17, QStringLiteral("50")}});
     for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
         j.GridVeiculo->setValor(coluna, valor);
     clica(j.cmdgravar);
@@ -270,7 +246,7 @@ TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
     EXPECT_EQ(linhas(QStringLiteral("SELECT IdVeiculo, idOrigem, situacao, placa FROM tabAnexo28Veiculo "
                                     "WHERE bimReferencia = '201205' ORDER BY IdVeiculo")),
               (QStringList{"4|3|3|CCC0001", "5|4|3|CCC0002"}));
-    EXPECT_EQ(mostradas(j.GridCessao, {3}), (QStringList{"C-1", "C-2"}));
+    EXPECT_EQ(teste::DirigeGrade(j.GridCessao).linhasExibidas({3}), (QStringList{"C-1", "C-2"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo WHERE bimReferencia = '201204' ORDER BY IdVeiculo")),
               antes);
 }
@@ -285,7 +261,7 @@ TEST_F(Frota, CopiaEmJaneiroLeOSextoBimestreDoAnoAnterior)
     j.show();
     clica(j.cmdImportar);
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
-    EXPECT_EQ(mostradas(j.GridAquisicao, {3}), QStringList{"AQ-DEZ"});
+    EXPECT_EQ(teste::DirigeGrade(j.GridAquisicao).linhasExibidas({3}), QStringList{"AQ-DEZ"});
 }
 
 TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)
@@ -306,9 +282,9 @@ TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)
     digita(d.caixas[0], QStringLiteral("diesel"));
     d.caixas[0]->setFocus();
     QTest::keyClick(d.caixas[0], Qt::Key_Return);
-    EXPECT_EQ(mostradas(d.grade, {1, 2}), (QStringList{"3|Diesel", "7|Biodiesel"}));
+    EXPECT_EQ(teste::DirigeGrade(d.grade).linhasExibidas({1, 2}), (QStringList{"3|Diesel", "7|Biodiesel"}));
     clica(d.cmdNovo);
-    EXPECT_EQ(mostradas(d.grade, {1, 2}), (QStringList{"1|Gasolina", "3|Diesel", "7|Biodiesel"}));
+    EXPECT_EQ(teste::DirigeGrade(d.grade).linhasExibidas({1, 2}), (QStringList{"1|Gasolina", "3|Diesel", "7|Biodiesel"}));
     teste::DirigeGrade lista(d.grade);
     lista.duploClique(2, 2);
     EXPECT_EQ(j.GridVeiculo->valor(15).toString(), QStringLiteral("3"));
@@ -382,14 +358,14 @@ TEST_F(Frota, JanelaAbertaReleOsProcessosEVeiculosGravadosPorFora)
     veiculos->PreencheGridLocacao();
     veiculos->PreencheGridCessao();
     veiculos->PreencheGridVeiculo();
-    EXPECT_EQ(mostradas(j->GridAquisicao, {3, 4}), QStringList{"PA-1|33.000.167/0001-01"});
-    EXPECT_EQ(mostradas(j->GridLocacao, {3}), QStringList{"PL-1"});
-    EXPECT_EQ(mostradas(j->GridCessao, {3}), QStringList{"PC-1"});
+    EXPECT_EQ(teste::DirigeGrade(j->GridAquisicao).linhasExibidas({3, 4}), QStringList{"PA-1|33.000.167/0001-01"});
+    EXPECT_EQ(teste::DirigeGrade(j->GridLocacao).linhasExibidas({3}), QStringList{"PL-1"});
+    EXPECT_EQ(teste::DirigeGrade(j->GridCessao).linhasExibidas({3}), QStringList{"PC-1"});
     EXPECT_EQ(j->GridVeiculo->itemCount(), 0);   // the vehicles of no process
 
     a.clicar(1, 3);
     j->SSTab1->setCurrentIndex(F::AbaVeiculo);
-    EXPECT_EQ(mostradas(j->GridVeiculo, {4, 5, 13}), QStringList{"Aquisição|PA-1|AAA0001"});
+    EXPECT_EQ(teste::DirigeGrade(j->GridVeiculo).linhasExibidas({4, 5, 13}), QStringList{"Aquisição|PA-1|AAA0001"});
     aberta->close();
 }
 }  // namespace
