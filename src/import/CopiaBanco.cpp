@@ -54,7 +54,7 @@ bool temTabela(const Banco& banco, const QString& alias, const char* tabela)
 
 }  // namespace
 
-int AcrescentaLinhas(const Banco& banco, const QString& alias, const QString& tabela, const QString& bimestre)
+QStringList ColunasComuns(const Banco& banco, const QString& alias, const QString& tabela)
 {
     QSet<QString> daOrigem;
     for (auto rs = banco.consulta(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"), {tabela, alias});
@@ -65,18 +65,32 @@ int AcrescentaLinhas(const Banco& banco, const QString& alias, const QString& ta
                         QStringLiteral("Tuvo"));
     QStringList colunas;
     for (const QString& c : banco.colunas(tabela))
-        if (daOrigem.contains(c.toLower())) colunas << entreAspas(c);
-    const QString lista = colunas.join(QStringLiteral(", "));
-    QString origem = QStringLiteral("FROM %1.%2").arg(alias, entreAspas(tabela));
+        if (daOrigem.contains(c.toLower())) colunas << c;
+    return colunas;
+}
+
+int AcrescentaLinhas(const Banco& banco, const QString& alias, const QString& tabela, const QString& bimestre,
+                     const QString& condicao)
+{
+    QStringList colunas, daOrigem;
+    for (const QString& c : ColunasComuns(banco, alias, tabela)) {
+        colunas << entreAspas(c);
+        daOrigem << QStringLiteral("o.") + entreAspas(c);
+    }
+    QString origem = QStringLiteral("FROM %1.%2 o").arg(alias, entreAspas(tabela));
     QList<plataforma::db::Valor> valores;
     if (!bimestre.isEmpty()) {
-        origem += QStringLiteral(" WHERE BimReferencia = ?");
+        origem += QStringLiteral(" WHERE o.BimReferencia = ?");
         valores << bimestre;
     }
     const qint64 existentes = banco.consulta(QStringLiteral("SELECT count(*) ") + origem, valores).campo(0).paraInteiro();
+    if (!condicao.isEmpty()) origem += (bimestre.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condicao;
     // A row whose key the body already holds is left out, as the copy has always done.
-    const int copiadas = banco.insereOuIgnora(
-        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 ").arg(entreAspas(tabela), lista) + origem, valores);
+    const int copiadas = banco.insereOuIgnora(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 ")
+                                                  .arg(entreAspas(tabela), colunas.join(QStringLiteral(", ")),
+                                                       daOrigem.join(QStringLiteral(", "))) +
+                                                  origem,
+                                              valores);
     return int(existentes - copiadas);
 }
 

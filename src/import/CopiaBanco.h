@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace importacao {
@@ -34,10 +35,17 @@ struct ParametrosCopia {
 // The alias under which the other database is attached while it is copied.
 inline constexpr const char* AliasOutroBanco = "outro";
 
-// Appends every row of `tabela` of the attached database (those of `bimestre` when given) with the
-// columns both tables have; gives how many rows were left out because the body already had them.
+// The columns of the body's `tabela` that the attached database's table has too, as the body
+// names them: a copy names only these, so no name read from the other database reaches a
+// statement, and a column only one side has is passed over.
+QStringList ColunasComuns(const plataforma::db::Banco& banco, const QString& alias, const QString& tabela);
+
+// Appends every row of `tabela` of the attached database (those of `bimestre` when given, and
+// of them those for which `condicao` holds, written over the other database's row as "o") with
+// the columns both tables have; gives how many rows of the bimester were left out: those the
+// body already had, and those the condition refused.
 int AcrescentaLinhas(const plataforma::db::Banco& banco, const QString& alias, const QString& tabela,
-                     const QString& bimestre = {});
+                     const QString& bimestre = {}, const QString& condicao = {});
 
 // Runs the copy with its boxes: the refusals, a failure ("<número> - <descrição>", critical,
 // "Erro"), or "Importação efetuada com sucesso." (with the count of rows left out, if any).

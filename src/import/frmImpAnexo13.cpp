@@ -1,5 +1,7 @@
 #include "frmImpAnexo13.h"
 
+#include "CopiaBanco.h"
+#include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
@@ -287,17 +289,16 @@ int copiaComChavesNovas(const Banco& banco, const QString& alias)
                           comPai,
                       {tabela});
         QStringList colunas, selecao;
-        for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, alias}); !rs.eof();
-             rs.proximo()) {
-            const QString c = rs.campo(0).paraTexto();
-            colunas << c;
+        for (const QString& c : importacao::ColunasComuns(banco, alias, tabela)) {
+            const QString coluna = u'"' + c + u'"';
+            colunas << coluna;
             if (c.compare(chave, Qt::CaseInsensitive) == 0)
                 selecao << QStringLiteral("m.novo");
             else if (n.pai && c.compare(QLatin1String(n.pai), Qt::CaseInsensitive) == 0)
                 selecao << QStringLiteral("(SELECT p.novo FROM temp.mapaCopia p WHERE p.tabela = '%1' AND p.antigo = o.%2 LIMIT 1)")
-                               .arg(QLatin1String(n.tabelaPai), c);
+                               .arg(QLatin1String(n.tabelaPai), coluna);
             else
-                selecao << QStringLiteral("o.") + c;
+                selecao << QStringLiteral("o.") + coluna;
         }
         const int copiadas = banco.executa(
             QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 o JOIN temp.mapaCopia m ON m.tabela = ? AND m.linha = o.rowid")

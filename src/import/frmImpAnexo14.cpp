@@ -311,33 +311,16 @@ namespace {
 // another number (another commitment, another payment order) is left out and counted.
 int copiaAnexo14(const Banco& banco, const QString& alias)
 {
-    int deixadas = importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14Movimento"));
-    struct Filho {
-        const char* tabela;
-        const char* condicao;  // the parent this body holds under the child's key is the child's own
-    };
-    const Filho filhos[] = {
-        {"tabAnexo14Pagamentos", "EXISTS (SELECT 1 FROM main.tabAnexo14Movimento m WHERE m.idEmpenho = o.idEmpenho "
-                                 "AND m.NumeroEmpenho = o.NumeroEmpenho)"},
-        {"tabAnexo14Anulacoes", "EXISTS (SELECT 1 FROM main.tabAnexo14Movimento m WHERE m.idEmpenho = o.idEmpenho "
-                                "AND m.NumeroEmpenho = o.NumeroEmpenho)"},
-        {"tabAnexo14AnulacaoPagamento", "EXISTS (SELECT 1 FROM main.tabAnexo14Pagamentos p WHERE p.idPagamento = o.idPagamento "
-                                        "AND p.NumeroOBCheque = o.NumeroOBCheque)"},
-    };
-    for (const Filho& f : filhos) {
-        const QString tabela = QString::fromLatin1(f.tabela);
-        QStringList colunas;
-        for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, alias}); !rs.eof(); rs.proximo())
-            colunas << u'"' + rs.campo(0).paraTexto() + u'"';
-        QStringList daOrigem;
-        for (const QString& c : colunas) daOrigem << QStringLiteral("o.") + c;
-        const QString origem = QStringLiteral("%1.\"%2\" o").arg(alias, tabela);
-        const qint64 total = banco.consulta(QStringLiteral("SELECT count(*) FROM ") + origem).campo(0).paraInteiro();
-        const int copiadas = banco.insereOuIgnora(QStringLiteral("INSERT INTO main.\"%1\" (%2) SELECT %3 FROM %4 WHERE %5")
-                                                      .arg(tabela, colunas.join(u','), daOrigem.join(u','), origem,
-                                                           QLatin1String(f.condicao)));
-        deixadas += int(total - copiadas);
-    }
+    const QString empenhoDaqui = QStringLiteral("EXISTS (SELECT 1 FROM main.tabAnexo14Movimento m WHERE m.idEmpenho = o.idEmpenho "
+                                                "AND m.NumeroEmpenho = o.NumeroEmpenho)");
+    using importacao::AcrescentaLinhas;
+    // In this order: each child is weighed against the parents copied before it.
+    int deixadas = AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14Movimento"));
+    deixadas += AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14Pagamentos"), {}, empenhoDaqui);
+    deixadas += AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14Anulacoes"), {}, empenhoDaqui);
+    deixadas += AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo14AnulacaoPagamento"), {},
+                                 QStringLiteral("EXISTS (SELECT 1 FROM main.tabAnexo14Pagamentos p WHERE p.idPagamento = "
+                                                "o.idPagamento AND p.NumeroOBCheque = o.NumeroOBCheque)"));
     return deixadas;
 }
 

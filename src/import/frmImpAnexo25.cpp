@@ -1,6 +1,7 @@
 #include "frmImpAnexo25.h"
 
 #include "ConversaoCampos.h"
+#include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
@@ -20,21 +21,12 @@ namespace {
 
 int copiaAnexo25(const Banco& banco, const QString& alias)
 {
-    int deixadas = importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo25Movimento"));
-    // An accounting whose key names, in this body, the advance of another process is left out.
-    QStringList colunas, daOrigem;
-    for (auto rs = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info('tabAnexo25PrestacaoContas', ?)"), {alias});
-         !rs.eof(); rs.proximo()) {
-        colunas << u'"' + rs.campo(0).paraTexto() + u'"';
-        daOrigem << QStringLiteral("o.") + colunas.last();
-    }
-    const QString origem = alias + QStringLiteral(".tabAnexo25PrestacaoContas o");
-    const qint64 total = banco.consulta(QStringLiteral("SELECT count(*) FROM ") + origem).campo(0).paraInteiro();
-    const int copiadas = banco.insereOuIgnora(
-        QStringLiteral("INSERT INTO main.tabAnexo25PrestacaoContas (%1) SELECT %2 FROM %3 WHERE EXISTS (SELECT 1 FROM "
-                       "main.tabAnexo25Movimento m WHERE m.idMovimento = o.idMovimento AND m.NumeroProcesso = o.NumeroProcesso)")
-            .arg(colunas.join(u','), daOrigem.join(u','), origem));
-    return deixadas + int(total - copiadas);
+    // The advances first: an accounting whose key names, in this body, the advance of another
+    // process is left out.
+    const int deixadas = importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo25Movimento"));
+    return deixadas + importacao::AcrescentaLinhas(banco, alias, QStringLiteral("tabAnexo25PrestacaoContas"), {},
+                                                   QStringLiteral("EXISTS (SELECT 1 FROM main.tabAnexo25Movimento m WHERE "
+                                                                  "m.idMovimento = o.idMovimento AND m.NumeroProcesso = o.NumeroProcesso)"));
 }
 
 ValoresImportador valores25()

@@ -2,6 +2,8 @@
 // read; its rows are appended in one transaction, those the body holds already left out and told.
 #include "DedicadoDeTeste.h"
 #include "import/frmImpAnexo13.h"
+#include "import/frmImpAnexo14.h"
+#include "import/frmImpAnexo25.h"
 #include "import/frmImpAnexo1R.h"
 #include "platform/db/Banco.h"
 
@@ -96,4 +98,45 @@ TEST_F(CopiaBanco, LicitacoesCopiadasTomamChavesNovasEOsFilhosSeguemOPai)
     EXPECT_EQ(linhas("SELECT c.NumeroContrato, p.NumeroDocumento FROM tabAnexo13Contratos c "
                      "JOIN tabAnexo13ItensMovimento p ON p.idParticipante = c.idParticipante"),
               QStringList{"C|B"});
+}
+
+TEST_F(CopiaBanco, ColunaQueSoOOutroBancoTemNaoImpedeACopia)
+{
+    // A database of a later build: each table has a column this body lacks, named as oddly as SQL
+    // allows. The rows come over with the columns both have, parents and children alike.
+    const QString nova = QStringLiteral("\"Nova \"\"coluna\"\"\" TEXT");
+    const auto acrescenta = [&](const char* tabela) {
+        return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(tabela), nova).toUtf8();
+    };
+    const QByteArray sqls[] = {
+        acrescenta("tabAnexo13Movimento"), acrescenta("tabAnexo13ItensMovimento"), acrescenta("tabAnexo14Movimento"),
+        acrescenta("tabAnexo14Pagamentos"), acrescenta("tabAnexo25Movimento"), acrescenta("tabAnexo25PrestacaoContas"),
+        "INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P1')",
+        "INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, NumeroDocumento) VALUES (1, '201203', 1, 'A')",
+        "INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho) VALUES (1, '201203', 'E1')",
+        "INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, NumeroEmpenho) "
+        "VALUES (1, 1, '201203', 'OB1', 'E1')",
+        "INSERT INTO tabAnexo25Movimento (idMovimento, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'S1')",
+        "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, NumeroProcesso) VALUES (1, 1, '201203', 'S1')",
+    };
+    QList<const char*> textos;
+    for (const QByteArray& s : sqls) textos << s.constData();
+    const QString caminho = outroBanco(QStringLiteral("P004"), textos);
+
+    frmImpAnexo13 licitacoes;
+    frmImpAnexo14 empenhos;
+    frmImpAnexo25 suprimentos;
+    for (JanelaImportacao* j : std::initializer_list<JanelaImportacao*>{&licitacoes, &empenhos, &suprimentos}) {
+        SCOPED_TRACE(j->objectName().toStdString());
+        dialogos.limpa();
+        j->show();
+        escolhe(*j, caminho);
+        EXPECT_EQ(dialogos.textos().value(1), sucesso());
+        j->close();
+    }
+    EXPECT_EQ(linhas("SELECT p.NumeroDocumento, l.NumeroProcesso FROM tabAnexo13ItensMovimento p "
+                     "JOIN tabAnexo13Movimento l ON l.idLicitacao = p.idLicitacao"),
+              QStringList{"A|P1"});
+    EXPECT_EQ(linhas("SELECT NumeroOBCheque, NumeroEmpenho FROM tabAnexo14Pagamentos"), QStringList{"OB1|E1"});
+    EXPECT_EQ(linhas("SELECT idPrestacao, NumeroProcesso FROM tabAnexo25PrestacaoContas"), QStringList{"1|S1"});
 }
