@@ -86,6 +86,31 @@ private:
     QHash<int, QString> mensagens_;  // the texts of the codes logged in this run
 };
 
+// The failed checks of one record: each logged as it fails (the run's log line of its message
+// code, or the importer's own line), and the code of the last one kept — what a record's checks
+// give back, 0 when none failed.
+class FalhasDaLinha {
+public:
+    explicit FalhasDaLinha(ExecucaoImportacao& e, std::function<void(int codigo)> registra = {})
+        : e_(e), registra_(std::move(registra))
+    {
+    }
+    void operator()(int codigo)
+    {
+        if (registra_)
+            registra_(codigo);
+        else
+            e_.registraErro(codigo);
+        ultima_ = codigo;
+    }
+    int ultima() const { return ultima_; }
+
+private:
+    ExecucaoImportacao& e_;
+    std::function<void(int)> registra_;
+    int ultima_ = 0;
+};
+
 // "O Arquivo selecionado não contém dados do Anexo05.": the box of a file whose first detail
 // line is not of type "1", and of an unknown record type where a layout fails on it.
 QString MensagemSemDados(int anexo);

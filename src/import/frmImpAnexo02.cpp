@@ -40,11 +40,7 @@ frmImpAnexo02::frmImpAnexo02(QWidget* pai) : JanelaDedicada(valores02(), pai)
 int frmImpAnexo02::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const auto& banco = estado().BancoOrgao;
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     // Function and subfunction are used as read, blanks included.
     const QString funcao = r.texto(QStringLiteral("Codigo_tabDespFuncFuncao"));
     const QString subfuncao = r.texto(QStringLiteral("Codigo_tabDespFuncSubFuncao"));
@@ -68,7 +64,7 @@ int frmImpAnexo02::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     // Zero-padded fields of one width: compared as text, they order as numbers.
     if (r.texto(QStringLiteral("ValorEmpExercicio")) < r.texto(QStringLiteral("ValorEmpBimestre"))) falha(307);
     if (r.texto(QStringLiteral("ValorLiqExercicio")) < r.texto(QStringLiteral("ValorLiqBimestre"))) falha(308);
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo02::grava(ExecucaoImportacao&, const RegistroLido& r)

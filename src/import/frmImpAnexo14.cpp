@@ -118,11 +118,7 @@ QString frmImpAnexo14::ChecaObCheque(const QString& chave)
 
 int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     const QString& bim = estado().BimReferencia;
     const QString empenho = Campo(r, "NumeroEmpenho");
     const auto semEmpenho = [&] {
@@ -180,7 +176,7 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
                    {empenho, ValorOuZero(r, QStringLiteral("ValorEmpenhado"))}))
             falha(496);
     }
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)

@@ -100,15 +100,13 @@ QString frmImpAnexo18::nomeLog() const
 
 int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
+    importacao::FalhasDaLinha falha(e, [&](int codigo) {
         // Codes of their own range are written with a blank before them.
         const bool semBranco = codigo == 500 || codigo == 501 || (codigo >= 551 && codigo <= 553);
         e.registraLinha(rotuloLog() + QString::number(e.numeroLinha()),
                         (semBranco ? QString() : QStringLiteral(" ")) + QString::number(codigo) + QStringLiteral(" - ") +
                             BuscaMensagem(codigo));
-        ultimo = codigo;
-    };
+    });
     const QString cpf = Campo(r, "CPF");
     if (cpf.isEmpty()) falha(500);
     if (!ValidaCPF(cpf)) falha(501);
@@ -124,7 +122,7 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (r.branco(QStringLiteral("Vinculo"))) falha(503);
         // The bond is compared as a number: without one the checks end here.
         const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
-        if (!vinculo) return ultimo;
+        if (!vinculo) return falha.ultima();
         if (Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? AND Matricula = ? "
                                   "AND Vinculo = ? LIMIT 1"),
                    {estado().BimReferencia, cpf, Campo(r, "Matricula"), *vinculo}))
@@ -139,7 +137,7 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (situacao.isEmpty()) falha(556);
         if (situacao != u"1" && situacao != u"2" && situacao != u"3") falha(556);
     }
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo18::grava(ExecucaoImportacao&, const RegistroLido& r)

@@ -88,11 +88,7 @@ void frmImpAnexo1D::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
 int frmImpAnexo1D::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     if (r.tipo() != u"4") return 0;
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     const QString categoria = r.texto(QStringLiteral("Codigo_tabDespesaCategoriaEconomica"));
     const QString grupo = r.texto(QStringLiteral("Codigo_tabDespesaGrupoDespesa"));
     const QString modalidade = r.texto(QStringLiteral("Codigo_tabDespesaModalidadeAplicacao"));
@@ -115,10 +111,10 @@ int frmImpAnexo1D::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     // The committed and settled pairs: the checks end at a field that holds no amount.
     const auto empBim = r.moeda(QStringLiteral("ValorEmpBimestre")), empExe = r.moeda(QStringLiteral("ValorEmpExercicio"));
     const auto liqBim = r.moeda(QStringLiteral("ValorLiqBimestre")), liqExe = r.moeda(QStringLiteral("ValorLiqExercicio"));
-    if (!empBim || !empExe || !liqBim || !liqExe) return ultimo;
+    if (!empBim || !empExe || !liqBim || !liqExe) return falha.ultima();
     if (*empExe < *empBim) falha(207);
     if (*liqExe < *liqBim) falha(208);
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo1D::gravaRegistro(const QString& tabela, const QStringList& colunasChave, const QStringList& chave,

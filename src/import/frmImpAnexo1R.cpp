@@ -39,11 +39,7 @@ int frmImpAnexo1R::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     if (r.tipoDaLinha() != u'2') return 0;
     const auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     // Codes come padded with blanks; the rows hold them without.
     const QString codigo = SemBrancosAFinal(r.texto(QStringLiteral("Codigo_tabReceitaCodigo")));
     const QString fonte = SemBrancosAFinal(r.texto(QStringLiteral("FonteRecursos")));
@@ -52,7 +48,7 @@ int frmImpAnexo1R::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         QStringLiteral("SELECT IndRecebeMovimento FROM tabReceitaCodigoNovo WHERE codigo = ? LIMIT 1"), {codigo});
     if (catalogo.eof()) {
         falha(100);
-        return ultimo;
+        return falha.ultima();
     }
     // A code without the flag takes values.
     if (!catalogo.campo(0).ehNulo() && !catalogo.campo(0).paraBool()) falha(104);
@@ -70,10 +66,10 @@ int frmImpAnexo1R::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     // Both realised amounts as plain numbers; the checks end at one that holds none.
     const auto noBimestre = r.moeda(QStringLiteral("ValorRealizadoBimestre"));
     const auto noExercicio = r.moeda(QStringLiteral("ValorRealizadoExercicio"));
-    if (!noBimestre || !noExercicio) return ultimo;
+    if (!noBimestre || !noExercicio) return falha.ultima();
     const auto absoluto = [](Moeda m) { return m < Moeda() ? -m : m; };
     if (absoluto(*noBimestre) > absoluto(*noExercicio)) falha(109);
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo1R::grava(ExecucaoImportacao&, const RegistroLido& r)

@@ -55,11 +55,7 @@ frmImpAnexo25::frmImpAnexo25(QWidget* pai) : JanelaDedicada(valores25(), pai)
 
 int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     if (r.tipo() == u"1") {
         if (r.branco(QStringLiteral("NumeroProcesso"))) falha(700);
         if (!EhData(r, QStringLiteral("DataConcessao"))) falha(702);
@@ -75,7 +71,7 @@ int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
             falha(736);
     }
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo25::grava(ExecucaoImportacao&, const RegistroLido& r)
