@@ -30,6 +30,12 @@ bool EhData(const RegistroLido& r, const QString& campo)
     return d && d->isValid();
 }
 
+Valor DataSeHouver(const RegistroLido& r, const QString& campo)
+{
+    const auto d = r.data(campo);
+    return d && d->isValid() ? Valor(*d) : Valor();
+}
+
 bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }
 
 Valor Primeiro(const QString& sql, const QList<Valor>& valores)

@@ -16,6 +16,8 @@ inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(Q
 Moeda ValorOuZero(const RegistroLido& r, const QString& campo);
 // Null for a blank field; a field that is not a date fails (ruling: a failure is never a value).
 plataforma::db::Valor DataOuNulo(const RegistroLido& r, const QString& campo);
+// A date the layout lets go without one: null for a field that does not read as a date, blank or not.
+plataforma::db::Valor DataSeHouver(const RegistroLido& r, const QString& campo);
 // The field is a valid date dd/mm/yyyy.
 bool EhData(const RegistroLido& r, const QString& campo);
 

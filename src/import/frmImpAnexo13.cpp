@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 
 using importacao::ExecucaoImportacao;
+using importacao::Existe;
 using importacao::RegistroLido;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
@@ -46,13 +47,6 @@ Moeda valor(const RegistroLido& r, const char* campo, bool brancoEZero = false)
     return *m > Moeda() ? *m : Moeda();
 }
 
-// A date that may be blank: null when it is not a date.
-Valor dataOuNulo(const RegistroLido& r, const char* campo)
-{
-    const auto d = r.data(QString::fromLatin1(campo));
-    return d && d->isValid() ? Valor(*d) : Valor();
-}
-
 // A date the checks made sure of.
 Valor dataExigida(const RegistroLido& r, const char* campo)
 {
@@ -61,27 +55,16 @@ Valor dataExigida(const RegistroLido& r, const char* campo)
     return *d;
 }
 
-bool ehData(const RegistroLido& r, const char* campo)
-{
-    const auto d = r.data(QString::fromLatin1(campo));
-    return d && d->isValid();
-}
-
-qint64 proximo(const Banco& banco, const char* tabela, const char* coluna)
-{
-    const Valor m = banco.consulta(QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela))).campo(0);
-    return m.ehNulo() ? 1 : m.paraInteiro() + 1;
-}
+Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
+bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, QString::fromLatin1(campo)); }
 
 // The id of the row the query finds, or nothing.
-std::optional<qint64> acha(const Banco& banco, const QString& sql, const QList<Valor>& valores)
+std::optional<qint64> acha(const QString& sql, const QList<Valor>& valores)
 {
-    auto rs = banco.consulta(sql, valores);
-    if (rs.eof() || rs.campo(0).ehNulo()) return std::nullopt;
-    return rs.campo(0).paraInteiro();
+    const Valor id = importacao::Primeiro(sql, valores);
+    if (id.ehNulo()) return std::nullopt;
+    return id.paraInteiro();
 }
-
-bool existe(const Banco& banco, const QString& sql, const QList<Valor>& valores) { return !banco.consulta(sql, valores).eof(); }
 
 }  // namespace
 
@@ -92,23 +75,18 @@ frmImpAnexo13::frmImpAnexo13(QWidget* pai) : JanelaDedicada(valores13(), pai)
 
 int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
-    int ultimo = 0;
-    const auto falha = [&](int codigo) {
-        e.registraErro(codigo);
-        ultimo = codigo;
-    };
+    importacao::FalhasDaLinha falha(e);
     const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
     const auto baseLegal = [&](const char* c) {
-        return existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
+        return Existe(QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
     };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
         if (branco("NumeroLicitacao")) falha(601);
         if (branco("Objeto")) falha(602);
         if (branco("ValorLicitacao")) falha(670);
-        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
             falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {
@@ -120,19 +98,19 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
         if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
         if (branco("NomeParticipante")) falha(632);
-        if (existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
                                          "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
                    {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
             falha(635);
         // The participant is written under its tender of this bimester; one that only another
         // bimester holds cannot be its parent.
-        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroProcesso"), bim}))
             falha(636);
     } else if (r.tipo() == u"3") {
         if (branco("NumeroContrato")) falha(640);
         if (branco("NumeroProcesso")) falha(600);
-        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                           "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
             falha(641);
@@ -141,14 +119,14 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"4") {
         if (branco("NumeroAditivo")) falha(660);
         // Likewise the contract of an amendment.
-        if (!existe(banco, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroContrato"), bim}))
             falha(666);
         if (!baseLegal("FundamentoLegal")) falha(667);
         if (!ehData(r, "DataInicio")) falha(668);
         if (!ehData(r, "DataTermino")) falha(669);
     }
-    return ultimo;
+    return falha.ultima();
 }
 
 void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
@@ -156,7 +134,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
     const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
     const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
-        const auto id = acha(banco, sql, valores);
+        const auto id = acha(sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
         return Valor(*id);
@@ -168,28 +146,28 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
             if (rdc.size() != 1 || !rdc.at(0).isDigit()) throw std::runtime_error("RDC que não é um dígito");
             flag = Valor(qint64(rdc.toInt()));
         }
-        const auto id = acha(banco, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+        const auto id = acha(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroProcesso"), bim});
         if (id) {
             banco.executa(QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
                                          "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
                                          "WHERE idLicitacao = ?"),
                           {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
-                           dataOuNulo(r, "DataEmissaoAto"), dataOuNulo(r, "DataPublicacao"), flag, *id});
+                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id});
             return;
         }
         banco.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
                                      "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
                                      "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {proximo(banco, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
+                      {importacao::ProximaChave("tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
                        texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
-                       texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataOuNulo(r, "DataEmissaoAto"),
-                       dataOuNulo(r, "DataPublicacao"), flag});
+                       texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataSeHouver(r, "DataEmissaoAto"),
+                       dataSeHouver(r, "DataPublicacao"), flag});
     } else if (r.tipo() == u"2") {
         const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                                     {texto(r, "NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
-        const auto id = acha(banco, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        const auto id = acha(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                                    "AND NumeroProcesso = ?"),
                              {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
         if (id) {
@@ -201,7 +179,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
         banco.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, "
                                      "TipoDocumento, NumeroDocumento, NumeroProcesso, NomeParticipante, VenceuItens, "
                                      "ValorTotalItensVencidos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {proximo(banco, "tabAnexo13ItensMovimento", "idParticipante"), licitacao, bim,
+                      {importacao::ProximaChave("tabAnexo13ItensMovimento", "idParticipante"), licitacao, bim,
                        qint64(r.texto(QStringLiteral("TipoDocumento")).toInt()), texto(r, "NumeroDocumento"),
                        texto(r, "NumeroProcesso"), texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos});
     } else if (r.tipo() == u"3") {
@@ -210,8 +188,8 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                "AND NumeroProcesso = ? AND BimReferencia = ?"),
                 {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
         const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
-                                   dataOuNulo(r, "DataAssinatura"), dataOuNulo(r, "DataPublicacao")};
-        const auto id = acha(banco, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+                                   dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
+        const auto id = acha(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroContrato"), bim});
         if (id) {
             banco.executa(QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, TerminoVigencia = ?, "
@@ -222,14 +200,14 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
         banco.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
                                      "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
                                      "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{proximo(banco, "tabAnexo13Contratos", "idContrato"), participante, bim,
+                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo13Contratos", "idContrato"), participante, bim,
                                              texto(r, "NumeroContrato"), texto(r, "NumeroDocumento")});
     } else if (r.tipo() == u"4") {
         const Valor contrato = pai(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                                    {texto(r, "NumeroContrato"), bim});
         const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
-                                   dataExigida(r, "DataTermino"), dataOuNulo(r, "DataAssinatura"), dataOuNulo(r, "DataPublicacao")};
-        const auto id = acha(banco, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+                                   dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
+        const auto id = acha(QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
                              {contrato, texto(r, "NumeroAditivo")});
         if (id) {
             banco.executa(QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, DataInicio = ?, "
@@ -240,7 +218,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
         banco.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, DataTermino, "
                                      "DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, NumeroAditivo, "
                                      "NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{proximo(banco, "tabAnexo13Aditivos", "idAditivo"), contrato, bim,
+                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo13Aditivos", "idAditivo"), contrato, bim,
                                              texto(r, "NumeroAditivo"), texto(r, "NumeroContrato")});
     }
 }

@@ -159,7 +159,6 @@ void frmImpAnexo18::grava(ExecucaoImportacao&, const RegistroLido& r)
     } else if (tipo == u'2') {
         const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
         if (!vinculo) throw std::runtime_error("vínculo que não é um número");
-        const auto afastamento = r.data(QStringLiteral("DataAfastamento"));
         const QString formaAfastamento = Campo(r, "Codigo_tabPessoalFormaAfastamento");
         banco.executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, "
                                      "DataAfastamento, Codigo_tabPessoalCargo, Codigo_tabPessoalNivelFuncional, "
@@ -168,7 +167,7 @@ void frmImpAnexo18::grava(ExecucaoImportacao&, const RegistroLido& r)
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {estado().BimReferencia, Campo(r, "Matricula"), Campo(r, "CPF"), *vinculo,
                        importacao::DataOuNulo(r, QStringLiteral("DataAdmissao")),
-                       afastamento && afastamento->isValid() ? Valor(*afastamento) : Valor(),
+                       importacao::DataSeHouver(r, QStringLiteral("DataAfastamento")),
                        Campo(r, "Codigo_tabPessoalCargo"), Campo(r, "Codigo_tabPessoalNivelFuncional"),
                        Campo(r, "Codigo_tabPessoalLotacao"), Campo(r, "Codigo_tabPessoalFormaIngresso"),
                        formaAfastamento.isEmpty() ? QStringLiteral("0") : formaAfastamento,

@@ -51,11 +51,7 @@ QString tipoCargo(const RegistroLido& r)
 }
 
 // A date dd/mm/yyyy, null when the field holds none.
-Valor dataOpcional(const RegistroLido& r, const char* campo)
-{
-    const auto d = r.data(QString::fromLatin1(campo));
-    return d && d->isValid() ? Valor(*d) : Valor();
-}
+Valor dataOpcional(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
 
 // The code when its table holds it (any bimester), else empty.
 QString codigoCadastrado(const RegistroLido& r, const char* campo, const char* tabela)
