@@ -27,7 +27,7 @@ const QStringList NaoConstruidas = {
 };
 
 // Entry windows that no menu opens and no subsystem has built yet.
-const QStringList NaoConstruidasForaDoMenu = {"frmAnexo38"};
+const QStringList NaoConstruidasForaDoMenu = {};
 
 class JanelasDoPrograma : public SessaoDeTeste {
 protected:

@@ -4,10 +4,13 @@
 // dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."). Text cells are stored as
 // typed, the apostrophe key is dropped in every column, and an amount that is not money fails
 // the row's own add or update with its box (nothing is stored). A new row's number is the
-// binding's (VinculoTabela::numera).
+// binding's (VinculoTabela::numera). A statement with texts of its own for these failures gives
+// them in `textos`.
 #include "core/GradeTabela.h"
 
 #include <memory>
 
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
                                                const QList<MatrizLinhas::Campo>& campos);
+std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
+                                               const QList<MatrizLinhas::Campo>& campos, TextosGrade textos);

@@ -4,6 +4,7 @@
 #include "MetasEmGrade.h"
 #include "MetasEmLinhas.h"
 #include "frmAnexo34.h"
+#include "frmAnexo38.h"
 #include "core/Janelas.h"
 
 void RegistraJanelasMetas()
@@ -17,4 +18,5 @@ void RegistraJanelasMetas()
     RegistraJanela<frmAnexo35>();
     RegistraJanela<frmAnexo36>();
     RegistraJanela<frmAnexo37>();
+    RegistraJanela<frmAnexo38>();
 }
