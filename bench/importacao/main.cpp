@@ -1,8 +1,8 @@
 // Import of generated 100,000-line files of Anexo 26 (a new account each line) and Anexo 37,
-// by the program's own run beside the physical-limit twin: the same file read and its rows
-// inserted by one prepared statement in one transaction. And the Anexo 01 expenditure import
-// (its registries, every line checked, the Anexo 02 rebuild) of 100,000 expenditure lines beside
-// the twin's insert of the same rows.
+// by the program's own run beside the physical-limit twin, alternately run by run: the same
+// file read, decoded and checked, and its rows inserted by one prepared statement in one
+// transaction. And the Anexo 01 expenditure import (its registries, every line checked, the
+// Anexo 02 rebuild) of 100,000 expenditure lines beside the twin's insert of the same rows.
 //   bench_importacao [lines, default 100000] [runs, default 5]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
          QStringLiteral("SELECT count(*) FROM tabAnexo37Movimento")},
     };
 
-    std::printf("Importação de %d linhas, %d execuções (mínimo / mediana)\n", linhas, vezes);
+    std::printf("Importação de %d linhas, %d execuções alternadas (parede mínimo / mediana, CPU mediana)\n", linhas, vezes);
     for (const Caso& c : casos) {
         const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
         bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
@@ -120,28 +120,32 @@ int main(int argc, char** argv)
                                         linhas, c.linha);
         const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
 
-        const bancada::Tempos programa = bancada::mede(
-            vezes,
-            [&] {
-                copiaModelo();
-                e.BancoOrgao = db::Banco::abre(banco);
-            },
-            [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = importacao::LayoutDoAnexo(c.anexo);
-                p.arquivo = arquivo;
-                p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
-                p.totalLinhas = linhas + 1;  // counted by the window's file test, before the run
-                if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
-            });
+        const auto preparaPrograma = [&] {
+            copiaModelo();
+            e.BancoOrgao = db::Banco::abre(banco);
+        };
+        const auto importa = [&] {
+            importacao::ParametrosExecucao p;
+            p.layout = importacao::LayoutDoAnexo(c.anexo);
+            p.arquivo = arquivo;
+            p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
+            p.totalLinhas = linhas + 1;  // counted by the window's file test, before the run
+            if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
+        };
+        // One untimed run first: every line is imported.
+        preparaPrograma();
+        importa();
         if (contaLinhas() != linhas) {
             std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
             return 1;
         }
-        const bancada::Tempos gemeo = bancada::mede(vezes, copiaModelo, [&] {
-            if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
-        });
-        bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), programa, gemeo);
+        // Program and twin alternately, run by run; each starts from a fresh copy of the template.
+        const bancada::Par par = bancada::alterna(
+            vezes, preparaPrograma, importa, copiaModelo,
+            [&] {
+                if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
+            });
+        bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), par.programa, par.gemeo);
     }
 
     // Anexo 01 expenditure: 1,000 projects and 100 institutional units registered by the file,

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,14 +27,20 @@ public:
     }
 };
 
-// The twin's row: the table's codes and the element's description as text, money as
-// ten-thousandths.
+// The twin's rows: the table's codes and the element's description kept as their UTF-8 bytes
+// in one buffer (each row's texts end to end, located by offsets), money as ten-thousandths;
+// the least any window could hold, so the figure is a limit.
 struct LinhaGemea {
-    QString textos[12];
+    quint32 fimTexto[12];  // end of each text in Linhas::textos
     qint64 valores[8];
 };
+struct LinhasGemeas {
+    std::string textos;
+    std::vector<LinhaGemea> linhas;
+    size_t size() const { return linhas.size(); }
+};
 
-std::vector<LinhaGemea> selecionaGemeo(const bancada::SqliteDireto& db, const QString& bim)
+LinhasGemeas selecionaGemeo(const bancada::SqliteDireto& db, const QString& bim)
 {
     sqlite3_stmt* s = db.prepara(QStringLiteral(
         "SELECT d.BimReferencia, d.Codigo_FontedeRecursos, d.Codigo_ClassInstitucional, d.Codigo_Funcao, "
@@ -47,12 +54,14 @@ std::vector<LinhaGemea> selecionaGemeo(const bancada::SqliteDireto& db, const QS
         "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, d.Codigo_Atividade"));
     const QByteArray b = bim.toUtf8();
     sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    std::vector<LinhaGemea> linhas;
+    LinhasGemeas linhas;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        LinhaGemea& l = linhas.emplace_back();
-        for (int i = 0; i < 12; ++i)
-            l.textos[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                            sqlite3_column_bytes(s, i));
+        LinhaGemea& l = linhas.linhas.emplace_back();
+        for (int i = 0; i < 12; ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+            linhas.textos.append(t ? t : "", size_t(sqlite3_column_bytes(s, i)));
+            l.fimTexto[i] = quint32(linhas.textos.size());
+        }
         for (int i = 0; i < 8; ++i) l.valores[i] = sqlite3_column_int64(s, 12 + i);
     }
     sqlite3_finalize(s);
@@ -71,7 +80,7 @@ TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre 
     size_t lidas = 0;
     // What each side opened stays held until the next run's untimed preparation.
     std::unique_ptr<frmAnexo1D> janela;
-    std::vector<LinhaGemea> linhas;
+    LinhasGemeas linhas;
     SentinelaPintura sentinela;
 
     const auto par = bancada::comparaTempos(

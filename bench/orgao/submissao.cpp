@@ -1,7 +1,8 @@
 // The build of the submission on the open bimester of the state-size body, every annex due:
 // its time split into emptying, copies, compaction, compression and receipt, beside its
-// twins: the same copies as plain INSERT … SELECT through SQLite with nothing of ours in
-// between, and VACUUM INTO + comprimeArquivo of the same filled submission database.
+// twins, run by run alternately: the same copies as plain INSERT … SELECT through SQLite in
+// one transaction with nothing of ours in between, and VACUUM INTO + comprimeArquivo of the
+// same filled submission database.
 #include "core/EstadoTrabalho.h"
 #include "platform/base/Compressao.h"
 #include "submission/GeracaoSubmissao.h"
@@ -23,6 +24,7 @@ class PainelCronometrado : public PainelGeracao {
 public:
     explicit PainelCronometrado(QString destino) : destino_(std::move(destino)) {}
     double copiando = 0, ultimaMarca = 0, compactado = 0, copiandoArquivo = 0, resumo = 0, fim = 0;
+    double cpuResumo = 0;  // CPU time used so far when the receipt starts
     QStringList marcas;
 
     void status(const QString& texto) override
@@ -30,7 +32,10 @@ public:
         const double t = bancada::agoraMs();
         if (texto == u"Copiando dados para o banco...") copiando = t;
         else if (texto.startsWith(u"Copiando para ")) copiandoArquivo = t;
-        else if (texto == u"Gerando relatório das informações...") resumo = t;
+        else if (texto == u"Gerando relatório das informações...") {
+            resumo = t;
+            cpuResumo = bancada::cpuMs();
+        }
         fim = t;
     }
     void MarcaAnexoGravado(int numero, qint32 quantidade) override
@@ -59,11 +64,13 @@ void copia(const QString& origem, const QString& destino)
     QFile::setPermissions(destino, QFile::permissions(destino) | QFile::WriteOwner);
 }
 
-// The copies done the plainest way: the same rows, one INSERT … SELECT * per table.
+// The copies done the plainest way: the same rows, one INSERT … SELECT * per table, all in one
+// transaction.
 void copiasDiretas(const QString& banco, const QString& exportacao, const QString& bim)
 {
     bancada::SqliteDireto direto(banco);
     direto.executa(QStringLiteral("ATTACH '%1' AS e").arg(exportacao));
+    direto.executa(QStringLiteral("BEGIN"));
     for (const QString& t : TabelasExportacao()) direto.executa(QStringLiteral("DELETE FROM e.%1").arg(t));
     direto.executa(QStringLiteral("INSERT INTO e.tabChave SELECT * FROM tabChave"));
     for (const CopiaAnexo& a : CopiasPorAnexo())
@@ -76,6 +83,7 @@ void copiasDiretas(const QString& banco, const QString& exportacao, const QStrin
         }
     for (const QString& t : TabelasResponsaveis())
         direto.executa(QStringLiteral("INSERT INTO e.%1 SELECT * FROM %1 WHERE BimReferencia = '%2'").arg(t, bim));
+    direto.executa(QStringLiteral("COMMIT"));
     direto.executa(QStringLiteral("DETACH e"));
 }
 
@@ -103,10 +111,28 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     copia(inst.banco(), bancoGemeo);
     copia(QDir(modelo).filePath(QStringLiteral("data/export.mdb")), exportacaoGemeo);
 
-    // The program's build, several times, with its parts timed.
+    // The program's build and its twin, alternately, run by run, with their parts timed. The
+    // whole up to the receipt is timed in CPU too; the receipt prints, which the twin does not.
     bancada::Tempos limpeza, copias, compactacao, compressao, resumo, todo;
+    bancada::Tempos copiasGemeo, vacuumGemeo, compressaoGemeo;
+    bancada::Par inteira;
     QStringList marcas;
     for (int i = 0; i <= ctx.repeticoes; ++i) {
+        QFile::remove(compactadoGemeo);
+        QFile::remove(comprimidoGemeo);
+        const double cg0 = bancada::cpuMs();
+        double t = bancada::agoraMs();
+        const double g0 = t;
+        copiasDiretas(bancoGemeo, exportacaoGemeo, bim);
+        const double c = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        bancada::SqliteDireto(exportacaoGemeo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactadoGemeo));
+        const double v = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        plataforma::comprimeArquivo(compactadoGemeo, comprimidoGemeo);
+        const double z = bancada::agoraMs() - t;
+        const double gemeoMs = bancada::agoraMs() - g0, gemeoCpu = bancada::cpuMs() - cg0;
+
         QFile::remove(destino);
         inst.servicos.dialogos.limpa();
         PainelCronometrado painel(QDir::toNativeSeparators(fora.path()) + QDir::separator());
@@ -117,6 +143,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
             plataforma::comprimeArquivo(origem, alvo);
             fimCompressao = bancada::agoraMs();
         };
+        const double cp0 = bancada::cpuMs();
         const double t0 = bancada::agoraMs();
         g.GeraBancoExportacao();
         const double t1 = bancada::agoraMs();
@@ -131,6 +158,13 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
         compressao.ms << fimCompressao - inicioCompressao;
         resumo.ms << t1 - painel.resumo;
         todo.ms << t1 - t0;
+        copiasGemeo.ms << c;
+        vacuumGemeo.ms << v;
+        compressaoGemeo.ms << z;
+        inteira.programa.ms << painel.resumo - t0;
+        inteira.programa.cpu << painel.cpuResumo - cp0;
+        inteira.gemeo.ms << gemeoMs;
+        inteira.gemeo.cpu << gemeoCpu;
     }
     const auto linha = [&](const char* nome, const bancada::Tempos& t) {
         ctx.relatorio->informa(QStringLiteral("%1 mín %2 ms   mediana %3 ms")
@@ -139,33 +173,13 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
                                    .arg(t.mediana(), 8, 'f', 1));
     };
     ctx.relatorio->informa(QStringLiteral("contagens: %1").arg(marcas.join(QStringLiteral(", "))));
-    linha("esvaziamento do export.mdb", limpeza);
-    linha("cópias para o export.mdb", copias);
+    linha("anexação e carimbos do órgão", limpeza);
+    linha("esvaziamento e cópias (uma transação)", copias);
     linha("compactação (e cópia dos responsáveis)", compactacao);
     linha("compressão", compressao);
     linha("recibo (tabResumo e impressão)", resumo);
     linha("geração inteira", todo);
 
-    // The twins: the same copies straight through SQLite, then the filled database compacted
-    // and compressed without anything of ours around it.
-    bancada::Tempos copiasGemeo, vacuumGemeo, compressaoGemeo;
-    for (int i = 0; i <= ctx.repeticoes; ++i) {
-        QFile::remove(compactadoGemeo);
-        QFile::remove(comprimidoGemeo);
-        double t = bancada::agoraMs();
-        copiasDiretas(bancoGemeo, exportacaoGemeo, bim);
-        const double c = bancada::agoraMs() - t;
-        t = bancada::agoraMs();
-        bancada::SqliteDireto(exportacaoGemeo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactadoGemeo));
-        const double v = bancada::agoraMs() - t;
-        t = bancada::agoraMs();
-        plataforma::comprimeArquivo(compactadoGemeo, comprimidoGemeo);
-        const double z = bancada::agoraMs() - t;
-        if (i == 0) continue;
-        copiasGemeo.ms << c;
-        vacuumGemeo.ms << v;
-        compressaoGemeo.ms << z;
-    }
     linha("gêmeo: DELETE + INSERT … SELECT direto", copiasGemeo);
     linha("gêmeo: VACUUM INTO", vacuumGemeo);
     linha("gêmeo: comprimeArquivo", compressaoGemeo);
@@ -181,7 +195,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     bancada::Tempos bancoPrograma, arquivoPrograma, arquivoGemeo;
     for (qsizetype i = 0; i < copias.ms.size(); ++i) bancoPrograma.ms << limpeza.ms[i] + copias.ms[i];
     ctx.relatorio->compara(QStringLiteral("submissão: esvaziamento + cópias"), ctx.escala,
-                           QStringLiteral("LimpaBancoExportacao + cópias"), QStringLiteral("DELETE + INSERT … SELECT direto"),
+                           QStringLiteral("carimbos, esvaziamento e cópias"), QStringLiteral("DELETE + INSERT … SELECT direto"),
                            bancada::Par{bancoPrograma, copiasGemeo}, 0);
     for (qsizetype i = 0; i < compactacao.ms.size(); ++i) {
         arquivoPrograma.ms << compactacao.ms[i] + compressao.ms[i];
@@ -190,4 +204,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     ctx.relatorio->compara(QStringLiteral("submissão: compactação + compressão"), ctx.escala,
                            QStringLiteral("compactação no lugar + compressão"), QStringLiteral("VACUUM INTO + comprimeArquivo"),
                            bancada::Par{arquivoPrograma, arquivoGemeo}, 0);
+    ctx.relatorio->compara(QStringLiteral("submissão até o recibo"), ctx.escala,
+                           QStringLiteral("GeraBancoExportacao até o recibo"),
+                           QStringLiteral("cópias + VACUUM INTO + comprimeArquivo"), inteira, 1.1);
 }

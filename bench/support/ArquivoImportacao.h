@@ -1,7 +1,8 @@
 #pragma once
 // Import files of any volume for the import benchmarks, and the physical-limit twin of an
-// import: the same file read line by line, its fields cut by position, and the rows written
-// by one prepared statement in one transaction.
+// import: the same file read line by line, its fields cut by position and trimmed on the bytes,
+// texts decoded from Windows-1252 to UTF-8 into reused buffers, money read and checked by a
+// digit loop, and the rows written by one prepared statement in one transaction.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -47,16 +47,14 @@ Par comparaTempos(int repeticoes, const std::function<void()>& programa, const s
         // allocator tidies it up inside the first allocation of the run being timed.
         malloc_trim(0);
 #endif
-        const double t0 = agoraMs();
-        f();
-        return agoraMs() - t0;
+        return f;
     };
-    uma(gemeo);
-    uma(programa);
+    uma(gemeo)();
+    uma(programa)();
     Par p;
     for (int i = 0; i < repeticoes; ++i) {
-        p.gemeo.ms << uma(gemeo);
-        p.programa.ms << uma(programa);
+        cronometra(p.gemeo, uma(gemeo));
+        cronometra(p.programa, uma(programa));
     }
     return p;
 }
@@ -67,14 +65,19 @@ void Relatorio::compara(const QString& operacao, int escala, const QString& nome
                         const Par& par, double meta)
 {
     auto& s = saida();
-    s << "  programa " << nomePrograma.leftJustified(40) << " mín " << numero(par.programa.minimo()).rightJustified(9)
-      << " ms  mediana " << numero(par.programa.mediana()).rightJustified(9) << " ms" << Qt::endl;
-    s << "  gêmeo    " << nomeGemeo.leftJustified(40) << " mín " << numero(par.gemeo.minimo()).rightJustified(9)
-      << " ms  mediana " << numero(par.gemeo.mediana()).rightJustified(9) << " ms" << Qt::endl;
-    const double razao = par.gemeo.mediana() > 0 ? par.programa.mediana() / par.gemeo.mediana() : 0;
-    s << "  razão das medianas " << numero(razao, 2) << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString())
-      << Qt::endl;
-    linhas_ << Linha{operacao, escala, QStringLiteral("ms"), par.programa.mediana(), par.gemeo.mediana(), meta};
+    const auto lado = [&](const char* rotulo, const QString& nome, const Tempos& t) {
+        s << rotulo << nome.leftJustified(40) << " mín " << numero(t.minimo()).rightJustified(9) << " ms  mediana "
+          << numero(t.mediana()).rightJustified(9) << " ms  CPU " << numero(t.medianaCpu()).rightJustified(9) << " ms"
+          << Qt::endl;
+    };
+    lado("  programa ", nomePrograma, par.programa);
+    lado("  gêmeo    ", nomeGemeo, par.gemeo);
+    const Linha l{operacao,  escala, QStringLiteral("ms"), par.programa.mediana(), par.gemeo.mediana(), par.programa.medianaCpu(),
+                  par.gemeo.medianaCpu(), meta};
+    s << "  razão das medianas de CPU " << numero(l.razao(), 2)
+      << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString()) << "; de parede "
+      << numero(l.gemeo > 0 ? l.programa / l.gemeo : 0, 2) << Qt::endl;
+    linhas_ << l;
 }
 
 void Relatorio::comparaValores(const QString& operacao, int escala, const QString& unidade, const QString& nomePrograma,
@@ -87,25 +90,32 @@ void Relatorio::comparaValores(const QString& operacao, int escala, const QStrin
       << Qt::endl;
     s << "  razão " << numero(gemeo > 0 ? programa / gemeo : 0, 2)
       << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString()) << Qt::endl;
-    linhas_ << Linha{operacao, escala, unidade, programa, gemeo, meta};
+    linhas_ << Linha{operacao, escala, unidade, programa, gemeo, 0, 0, meta};
+}
+
+double Linha::razao() const
+{
+    if (cpuPrograma > 0 && cpuGemeo > 0) return cpuPrograma / cpuGemeo;
+    return gemeo > 0 ? programa / gemeo : 0;
 }
 
 bool Relatorio::dentroDasMetas() const
 {
     return std::all_of(linhas_.begin(), linhas_.end(),
-                       [](const Linha& l) { return l.meta <= 0 || (l.gemeo > 0 && l.programa / l.gemeo <= l.meta); });
+                       [](const Linha& l) { return l.meta <= 0 || (l.razao() > 0 && l.razao() <= l.meta); });
 }
 
 void Relatorio::imprimeResumo() const
 {
     auto& s = saida();
-    s << Qt::endl << "Resumo (medianas)" << Qt::endl;
+    s << Qt::endl << "Resumo (medianas; a razão é a das medianas de CPU onde medidas, senão a de parede)" << Qt::endl;
     s << QStringLiteral("operação").leftJustified(34) << QStringLiteral("escala").rightJustified(7)
       << QStringLiteral("programa").rightJustified(13) << QStringLiteral("gêmeo").rightJustified(13)
-      << QStringLiteral("razão").rightJustified(8) << QStringLiteral("meta").rightJustified(7)
-      << QStringLiteral("crescimento prog/gêmeo").rightJustified(25) << Qt::endl;
+      << QStringLiteral("CPU prog.").rightJustified(13) << QStringLiteral("CPU gêmeo").rightJustified(13)
+      << QStringLiteral("razão").rightJustified(8) << QStringLiteral("parede").rightJustified(8)
+      << QStringLiteral("meta").rightJustified(7) << QStringLiteral("crescimento prog/gêmeo").rightJustified(25) << Qt::endl;
     for (const Linha& l : linhas_) {
-        const double razao = l.gemeo > 0 ? l.programa / l.gemeo : 0;
+        const double razao = l.razao();
         QString crescimento;
         // Growth from the first scale this operation was measured at.
         for (const Linha& base : linhas_)
@@ -116,10 +126,13 @@ void Relatorio::imprimeResumo() const
                 break;
             }
         const bool falha = l.meta > 0 && razao > l.meta;
+        const auto cpu = [&](double v) { return (v > 0 ? numero(v) + QStringLiteral(" ms") : QString()).rightJustified(13); };
         s << l.operacao.leftJustified(34) << QStringLiteral("%1×").arg(l.escala).rightJustified(7)
           << (numero(l.programa) + u' ' + l.unidade).rightJustified(13) << (numero(l.gemeo) + u' ' + l.unidade).rightJustified(13)
-          << numero(razao, 2).rightJustified(8) << (l.meta > 0 ? QStringLiteral("≤%1").arg(l.meta) : QString()).rightJustified(7)
-          << crescimento.rightJustified(25) << (falha ? QStringLiteral("  FORA DA META") : QString()) << Qt::endl;
+          << cpu(l.cpuPrograma) << cpu(l.cpuGemeo) << numero(razao, 2).rightJustified(8)
+          << numero(l.gemeo > 0 ? l.programa / l.gemeo : 0, 2).rightJustified(8)
+          << (l.meta > 0 ? QStringLiteral("≤%1").arg(l.meta) : QString()).rightJustified(7) << crescimento.rightJustified(25)
+          << (falha ? QStringLiteral("  FORA DA META") : QString()) << Qt::endl;
     }
 }
 

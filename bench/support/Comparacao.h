@@ -18,9 +18,6 @@ qint64 memoriaEmUso();
 
 // Runs `programa` and `gemeo` alternately, `repeticoes` times each after one untimed warm-up
 // run of each; `prepara` (untimed) runs before every run of either.
-struct Par {
-    Tempos programa, gemeo;
-};
 Par comparaTempos(int repeticoes, const std::function<void()>& programa, const std::function<void()>& gemeo,
                   const std::function<void()>& prepara = {});
 
@@ -31,7 +28,11 @@ struct Linha {
     int escala = 1;
     QString unidade;  // "ms", "MiB", "MB"
     double programa = 0, gemeo = 0;
+    // CPU medians of a timed line (0 when not measured): their ratio is the one held against
+    // the target, the wall clock's swinging with the rest of the machine.
+    double cpuPrograma = 0, cpuGemeo = 0;
     double meta = 0;  // 0: no target, the line only informs
+    double razao() const;
 };
 
 class Relatorio {

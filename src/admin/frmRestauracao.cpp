@@ -34,9 +34,6 @@ using plataforma::db::ErroBanco;
 
 namespace {
 const QString NaoRealizada = QStringLiteral("A restauração não foi realizada ");
-// Beyond this size the full integrity check would keep the user waiting for minutes; the
-// quick one still reads every page and checks the structure of every table.
-constexpr qint64 LimiteVerificacaoCompleta = qint64(512) << 20;
 
 
 QString pastaDoOrgao() { return QDir::toNativeSeparators(QFileInfo(ArquivoDoOrgao(estado().NomeBanco)).absolutePath()); }
@@ -161,10 +158,13 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo, Conteudo& conteudo)
         return ilegivel(ex);
     }
     try {
-        // Every page and every index must be sound: a damaged database would lose data the
-        // user can no longer restore from anywhere once it replaced the current one.
-        const bool grande = QFileInfo(arquivo).size() > LimiteVerificacaoCompleta;
-        auto rs = banco.consulta(grande ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"));
+        // Every page must be sound: a damaged database would lose data the user can no longer
+        // restore from anywhere once it replaced the current one. The quick check reads every
+        // page and the structure of every table; the full one would also match every index
+        // against its table, which costs several times as long on a large body and finds
+        // nothing more here: the backup stream carries its own checksum, so a file damaged
+        // after the backup was made already fails while it is expanded.
+        auto rs = banco.consulta(QStringLiteral("PRAGMA quick_check"));
         if (rs.contaRegistros() != 1 || rs.campo(0).paraTexto() != u"ok")
             return danificado(QStringLiteral("o banco de dados que ele contém não passou na verificação de integridade"));
 

@@ -9,7 +9,11 @@
 #include "core/Versao.h"
 #include "platform/base/Compressao.h"
 #include "platform/db/Banco.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
+
+#include <exception>
+#include <optional>
 
 using plataforma::db::Banco;
 using plataforma::db::Valor;
@@ -100,15 +104,30 @@ QString GeracaoSubmissao::NomeArquivo()
     return QStringLiteral("data") + bim.mid(4, 2) + bim.mid(2, 2) + QStringLiteral(".lrf");
 }
 
+void GravaEmUmaTransacao(const Banco& banco, const std::function<void()>& trabalho)
+{
+    plataforma::db::Transacao transacao(banco);
+    std::exception_ptr falha;
+    try {
+        trabalho();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    try {
+        transacao.confirma();
+    } catch (...) {
+        // The engine may have ended the transaction over the failure itself: that one is told.
+        if (!falha) throw;
+    }
+    if (falha) std::rethrow_exception(falha);
+}
+
 void GeracaoSubmissao::LimpaBancoExportacao()
 {
-    painel_.status(QStringLiteral("Gerando banco de dados..."));
     try {
-        ExportacaoAnexada anexada(estado().BancoOrgao);
         for (const QString& t : TabelasExportacao())
             estado().BancoOrgao.executa(QStringLiteral("DELETE FROM %1.%2").arg(AliasExportacao, entreAspas(t)));
     } catch (const std::exception& ex) {
-        // The run goes on: its first copy then tells that export.mdb cannot be written.
         MensagemErro(QStringLiteral("Erro ao Limpar Banco de Dados"), ex);
     }
 }
@@ -117,13 +136,6 @@ void GeracaoSubmissao::copiaDados(const QString& tipoMenu)
 {
     const auto& e = estado();
     const Banco& banco = e.BancoOrgao;
-    // The stamps come first and stay whatever happens later: the backup reminder stays off
-    // until the next backup, and the next start finds another revision and runs the updater.
-    banco.executa(QStringLiteral("UPDATE tabChave SET backup = ?"), {false});
-    banco.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"), {u' ' + VersaoPrograma()});
-    banco.executa(QStringLiteral("UPDATE tabChave SET bimreferencia = ?"), {e.BimReferencia});
-
-    ExportacaoAnexada anexada(banco);
     QStringList chave;
     for (const QString& c : ColunasChave()) chave << entreAspas(c);
     banco.insereOuIgnora(QStringLiteral("INSERT INTO %1.tabChave (%2) SELECT %2 FROM main.tabChave")
@@ -146,13 +158,32 @@ void GeracaoSubmissao::GeraBancoExportacao()
 {
     plataforma::ui::Ampulheta ampulheta;
     try {
+        const auto& e = estado();
+        const Banco& banco = e.BancoOrgao;
         const PerfilOrgao perfil = PerfilOrgao::atual();
         perfil.exigeLeitura();
         const QString tipoMenu = perfil.tipoMenu().value_or(QString());
 
-        LimpaBancoExportacao();
+        painel_.status(QStringLiteral("Gerando banco de dados..."));
+        std::optional<ExportacaoAnexada> anexada;
+        try {
+            anexada.emplace(banco);
+        } catch (const std::exception& ex) {
+            MensagemErro(QStringLiteral("Erro ao Limpar Banco de Dados"), ex);
+        }
         painel_.status(QStringLiteral("Copiando dados para o banco..."));
-        copiaDados(tipoMenu);
+        // The stamps come first and stay whatever happens later: the backup reminder stays off
+        // until the next backup, and the next start finds another revision and runs the updater.
+        banco.executa(QStringLiteral("UPDATE tabChave SET backup = ?"), {false});
+        banco.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"), {u' ' + VersaoPrograma()});
+        banco.executa(QStringLiteral("UPDATE tabChave SET bimreferencia = ?"), {e.BimReferencia});
+        // Without export.mdb this second attempt tells why it cannot be written.
+        if (!anexada) anexada.emplace(banco);
+        GravaEmUmaTransacao(banco, [&] {
+            LimpaBancoExportacao();
+            copiaDados(tipoMenu);
+        });
+        anexada.reset();
         geraArquivo();
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao Gravar no Banco de Dados"), ex);

@@ -234,16 +234,18 @@ bool GeracaoSubmissao::GeraResumo()
     painel_.status(QStringLiteral("Gerando relatório das informações..."));
     auto& rpt = painel_.relatorio();
     try {
-        e.BancoOrgao.executa(QStringLiteral("DELETE FROM tabResumo"));
-        const PerfilOrgao perfil = PerfilOrgao::atual();
-        for (const Regra& r : Regras) {
-            if (!perfil.devido(r.indice)) continue;
-            if (const auto linha = aplica(r, e))
-                e.BancoOrgao.executa(
-                    QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1, Valor1Exibido) VALUES (?, ?, ?, ?)"),
-                    {e.BimReferencia, linha->rotulo, linha->valor,
-                     linha->exibido.isEmpty() ? Valor() : Valor(linha->exibido)});
-        }
+        GravaEmUmaTransacao(e.BancoOrgao, [&] {
+            e.BancoOrgao.executa(QStringLiteral("DELETE FROM tabResumo"));
+            const PerfilOrgao perfil = PerfilOrgao::atual();
+            for (const Regra& r : Regras) {
+                if (!perfil.devido(r.indice)) continue;
+                if (const auto linha = aplica(r, e))
+                    e.BancoOrgao.executa(
+                        QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1, Valor1Exibido) VALUES (?, ?, ?, ?)"),
+                        {e.BimReferencia, linha->rotulo, linha->valor,
+                         linha->exibido.isEmpty() ? Valor() : Valor(linha->exibido)});
+            }
+        });
         const QString bimestre = MesAno(e.BimReferencia);
         const QString revisao = VersaoPrograma().section(u'.', 2, 2);
         rpt.arquivoRelatorio(CaminhoPrograma(e.PastaDados + QStringLiteral("resumo.rpt")));

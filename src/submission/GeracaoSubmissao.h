@@ -5,9 +5,11 @@
 // destination the user chose and, after a good copy, acknowledged by a receipt shown in the
 // report preview.
 //
-// The build runs as single statements, without a transaction, as the court's program always
-// did: a failure midway leaves the body record stamped and export.mdb partly filled (its box
-// says so), and writes no file. The submission file is put in place by rename only once it is
+// The stamps of the body record are written first, each on its own. The emptying and filling
+// of export.mdb then run in one transaction (one journal and one sync instead of one per
+// statement), as does the receipt's table; what a failure midway had written is still
+// committed, as when every statement was its own: export.mdb is left partly filled (its box
+// says so), and no file is written. The submission file is put in place by rename only once it is
 // complete, so a failure never costs the bimester's previous file.
 //
 // The stamp the build leaves in the body record (RevisaoAtual " major.minor.revision") never
@@ -16,6 +18,10 @@
 
 #include <QString>
 #include <functional>
+
+namespace plataforma::db {
+class Banco;
+}
 
 // What the build shows and reads on the submission window.
 class PainelGeracao {
@@ -60,6 +66,8 @@ public:
     static QString StatusReciboFalhou(const QString& destino);
 
 private:
+    // Empties every table of the attached export.mdb; a failure shows its own box and the
+    // build goes on (the first copy then says why export.mdb cannot be written).
     void LimpaBancoExportacao();
     // The copies into export.mdb: the body record, every annex due, the responsible persons.
     void copiaDados(const QString& tipoMenu);
@@ -68,3 +76,8 @@ private:
 
     PainelGeracao& painel_;
 };
+
+// Runs `trabalho` in one transaction of `banco` and commits what it wrote even when it throws
+// partway (the exception then goes on): the effect of running each statement on its own,
+// with a single commit.
+void GravaEmUmaTransacao(const plataforma::db::Banco& banco, const std::function<void()>& trabalho);
