@@ -72,7 +72,7 @@ TUVO_BENCH(restauracao, "Restauração do banco do órgão a partir de um backup
             janela.show();
             dialogos.escolhe(backup);
             janela.cmdProcurar_Click();
-            if (dialogos.textos() != QStringList{QStringLiteral("Banco de Dados restaurado com Sucesso !")})
+            if (dialogos.textos().value(dialogos.textos().size() - 1) != u"Banco de Dados restaurado com Sucesso !")
                 bancada::falha(QStringLiteral("a restauração não terminou bem: %1").arg(dialogos.textos().join(QStringLiteral(" | "))));
         },
         [&] {

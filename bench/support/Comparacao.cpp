@@ -67,14 +67,15 @@ void Relatorio::compara(const QString& operacao, int escala, const QString& nome
     auto& s = saida();
     const auto lado = [&](const char* rotulo, const QString& nome, const Tempos& t) {
         s << rotulo << nome.leftJustified(40) << " mín " << numero(t.minimo()).rightJustified(9) << " ms  mediana "
-          << numero(t.mediana()).rightJustified(9) << " ms  CPU " << numero(t.medianaCpu()).rightJustified(9) << " ms"
-          << Qt::endl;
+          << numero(t.mediana()).rightJustified(9) << " ms";
+        if (!t.cpu.isEmpty()) s << "  CPU " << numero(t.medianaCpu()).rightJustified(9) << " ms";
+        s << Qt::endl;
     };
     lado("  programa ", nomePrograma, par.programa);
     lado("  gêmeo    ", nomeGemeo, par.gemeo);
     const Linha l{operacao,  escala, QStringLiteral("ms"), par.programa.mediana(), par.gemeo.mediana(), par.programa.medianaCpu(),
                   par.gemeo.medianaCpu(), meta};
-    s << "  razão das medianas de CPU " << numero(l.razao(), 2)
+    s << (l.cpuPrograma > 0 && l.cpuGemeo > 0 ? "  razão das medianas de CPU " : "  razão das medianas ") << numero(l.razao(), 2)
       << (meta > 0 ? QStringLiteral(" (meta ≤ %1)").arg(meta) : QString()) << "; de parede "
       << numero(l.gemeo > 0 ? l.programa / l.gemeo : 0, 2) << Qt::endl;
     linhas_ << l;
