@@ -36,12 +36,6 @@ long long valorInicial(const QString& t)
     const auto m = re.match(t);
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
-
-bool identificador(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
-    return re.match(s).hasMatch();
-}
 }  // namespace
 
 void PreencheCombo(QComboBox* combo, const QString& sql) { preenche(combo, sql, false); }
@@ -75,7 +69,7 @@ int ProximoCodigo(const plataforma::db::Banco& banco, const QString& tabela, con
     try {
         // Table and column are the program's own names, never typed text; they cannot be
         // bound, so they are checked to be plain identifiers.
-        if (!identificador(tabela) || !identificador(coluna))
+        if (!plataforma::db::EhIdentificador(tabela) || !plataforma::db::EhIdentificador(coluna))
             throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::UsoInvalido,
                                             QStringLiteral("Nome inválido: %1.%2").arg(tabela, coluna));
         auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela));

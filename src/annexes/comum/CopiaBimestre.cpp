@@ -4,7 +4,6 @@
 #include "platform/db/Transacao.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <stdexcept>
 
 using plataforma::db::Banco;
@@ -17,8 +16,7 @@ namespace {
 // they are checked to be plain identifiers.
 const QString& nome(const QString& n)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
-    if (!re.match(n).hasMatch()) throw std::logic_error("CopiaBimestre: nome inválido: " + n.toStdString());
+    if (!plataforma::db::EhIdentificador(n)) throw std::logic_error("CopiaBimestre: nome inválido: " + n.toStdString());
     return n;
 }
 

@@ -167,11 +167,16 @@ int autorizaSoLeitura(void*, int acao, const char* a, const char*, const char*, 
 
 void validaAlias(const QString& alias)
 {
-    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!nome.match(alias).hasMatch()) usoInvalido(QStringLiteral("Nome inválido para banco anexado: \"%1\".").arg(alias));
+    if (!EhIdentificador(alias)) usoInvalido(QStringLiteral("Nome inválido para banco anexado: \"%1\".").arg(alias));
 }
 
 }  // namespace
+
+bool EhIdentificador(const QString& nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nome).hasMatch();
+}
 
 Banco Banco::abre(const QString& caminho) { return abreCom(caminho, Modo::LeituraEscrita); }
 

@@ -30,6 +30,11 @@ namespace plataforma::db {
 
 class LinhaConsulta;
 
+// Whether a name the program puts in SQL text as a table, column or alias is a plain
+// identifier (letters, digits and "_", not beginning with a digit). Such names cannot be bound
+// like values, so every routine that builds SQL from them checks them first.
+bool EhIdentificador(const QString& nome);
+
 class Banco {
 public:
     Banco() = default;
