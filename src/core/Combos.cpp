@@ -72,19 +72,22 @@ int ProximoCodigo(const plataforma::db::Banco& banco, const QString& tabela, con
         if (!plataforma::db::EhIdentificador(tabela) || !plataforma::db::EhIdentificador(coluna))
             throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::UsoInvalido,
                                             QStringLiteral("Nome inválido: %1.%2").arg(tabela, coluna));
-        auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela));
-        const auto& v = rs.campo(0);
-        return v.ehNulo() ? 1 : int(v.paraInteiro()) + 1;
+        return int(ProximoNumero(banco, QStringLiteral("SELECT MAX(%1) AS cod FROM %2").arg(coluna, tabela)));
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro Carregando Código ") + tabela, e);
         throw;
     }
 }
 
-int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo, const QList<plataforma::db::Valor>& valores)
+qint64 ProximoNumero(const plataforma::db::Banco& banco, const QString& sqlMaximo, const QList<plataforma::db::Valor>& valores)
 {
     auto rs = banco.consulta(sqlMaximo, valores);
-    const qint64 proximo = rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+    return rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+}
+
+int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo, const QList<plataforma::db::Valor>& valores)
+{
+    const qint64 proximo = ProximoNumero(banco, sqlMaximo, valores);
     if (proximo > 32767 || proximo < -32768)
         throw plataforma::db::ErroBanco(6, QStringLiteral("Estouro de capacidade: o número %1 não cabe em 16 bits.")
                                                .arg(proximo),

@@ -23,8 +23,11 @@ void SelecionaCombo(QComboBox* combo, const QString& busca, bool porTexto);
 int ProximoCodigo(const QString& tabela, const QString& coluna);
 // The same on a window's own database.
 int ProximoCodigo(const plataforma::db::Banco& banco, const QString& tabela, const QString& coluna);
-// Row numbers held as 16-bit whole numbers: `sqlMaximo` gives one field, the largest number in
-// use (Null when there is none); the next is that plus one. Throws ErroBanco 6 ("Estouro de
+// The next number of a sequence: `sqlMaximo` gives one field, the largest number in use (Null,
+// or no row, when there is none); the next is that plus one. Nothing is shown: a failure throws.
+qint64 ProximoNumero(const plataforma::db::Banco& banco, const QString& sqlMaximo,
+                     const QList<plataforma::db::Valor>& valores = {});
+// The same for row numbers held as 16-bit whole numbers. Throws ErroBanco 6 ("Estouro de
 // capacidade") when it does not fit 16 bits, so that nothing is stored under a number that the
 // table's readers cannot hold. Nothing is shown: the caller's box reports it.
 int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo,

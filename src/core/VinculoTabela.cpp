@@ -150,9 +150,7 @@ void VinculoTabela::numera(const QString& nome, Numeracao n)
             sql += QStringLiteral(" WHERE %1 = ?").arg(colunaBimestre);
             valores << bimestre;
         }
-        if (n.limite16) return ProximoNumero16(banco, sql, valores);
-        auto rs = banco.consulta(sql, valores);
-        return rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+        return n.limite16 ? Valor(ProximoNumero16(banco, sql, valores)) : Valor(ProximoNumero(banco, sql, valores));
     };
 }
 

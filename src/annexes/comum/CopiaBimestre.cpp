@@ -1,5 +1,6 @@
 #include "CopiaBimestre.h"
 
+#include "core/Combos.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
 
@@ -28,8 +29,7 @@ QString lista(const QStringList& colunas)
 
 qint64 proximoId(const Banco& banco, const QString& tabela, const QString& chave)
 {
-    auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(nome(chave), nome(tabela)));
-    return rs.eof() || rs.campo(0).ehNulo() ? 1 : rs.campo(0).paraInteiro() + 1;
+    return ProximoNumero(banco, QStringLiteral("SELECT MAX(%1) FROM %2").arg(nome(chave), nome(tabela)));
 }
 
 // "INSERT INTO t (c1, c2, …) VALUES (?, ?, …)"
