@@ -35,6 +35,17 @@ std::optional<QDate> LeDataDigitada(const QString& texto)
     return d;
 }
 
+std::optional<QDate> DataDaCelula(const QVariant& celula)
+{
+    if (celula.typeId() == QMetaType::QDate) {
+        const QDate d = celula.toDate();
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    }
+    const QString t = TextoCampo(celula).trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    return LeDataDigitada(t);
+}
+
 bool EhNumerico(const QString& texto)
 {
     static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?\s*(\d[\d.]*(,\d*)?|,\d+)\s*$)"));

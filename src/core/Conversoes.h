@@ -24,6 +24,9 @@ QString FormataData(const QString& texto);
 // Reads a typed date: day/month/year with "/", "-" or "." between them, a year of two or four
 // digits (or none: this year), an optional time part that is dropped. nullopt when invalid.
 std::optional<QDate> LeDataDigitada(const QString& texto);
+// A grid cell read as a date: the date when it holds a valid one (a QDate, or a typed text as
+// LeDataDigitada reads it); nullopt for an empty cell or anything else.
+std::optional<QDate> DataDaCelula(const QVariant& celula);
 // True when the text reads as a number with an optional sign, decimal comma and thousands
 // points, blanks allowed around it; an empty text is not a number.
 bool EhNumerico(const QString& texto);

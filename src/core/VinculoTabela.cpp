@@ -51,10 +51,7 @@ int NovaChave(const plataforma::db::Banco& banco, const QString& tabela, const Q
 namespace transforma {
 QVariant dataOuNulo(const QVariant& celula, const CelulasLinha&)
 {
-    if (celula.typeId() == QMetaType::QDate) return celula.toDate().isValid() ? celula : QVariant();
-    const QString t = TextoCampo(celula).trimmed();
-    if (t.isEmpty()) return {};
-    const auto d = LeDataDigitada(t);
+    const auto d = DataDaCelula(celula);
     return d ? QVariant(*d) : QVariant();
 }
 

@@ -22,17 +22,6 @@ using plataforma::ui::GradeNaoVinculada;
 
 QString TextoSql(const QVariant& celula) { return TrocaApostrofo(TextoCampo(celula)); }
 
-std::optional<QDate> DataDaCelula(const QVariant& celula)
-{
-    if (celula.typeId() == QMetaType::QDate) {
-        const QDate d = celula.toDate();
-        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
-    }
-    const QString t = TextoCampo(celula).trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    return LeDataDigitada(t);
-}
-
 Moeda MoedaDaCelula(const QVariant& celula) { return LeValorOuFalha(celula); }
 
 bool CelulaVazia(const QVariant& celula) { return TextoCampo(celula).trimmed().isEmpty(); }

@@ -51,7 +51,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -72,8 +71,6 @@ struct TextosNivel {
 // Reading a register's cells in its checks.
 // A text cell with apostrophes turned into "´" (TrocaApostrofo), as the table holds it.
 QString TextoSql(const QVariant& celula);
-// A date cell: the date when the cell holds a valid date (a QDate or dd/mm/yyyy text).
-std::optional<QDate> DataDaCelula(const QVariant& celula);
 // A money cell: the amount (empty is 0); a text that is no amount throws ValorIlegivel.
 Moeda MoedaDaCelula(const QVariant& celula);
 // True when the cell, as text, is blank after trimming.
