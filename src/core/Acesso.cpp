@@ -2,11 +2,14 @@
 
 #include "EstadoTrabalho.h"
 #include "Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Valor.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 #include <openssl/evp.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +39,19 @@ int iteracoesDe(const QString& armazenada)
     bool ok = false;
     const int iteracoes = partes[1].toInt(&ok);
     return ok && iteracoes > 0 ? iteracoes : 0;
+}
+
+// The permission list of the current user's group as stored (it may be Null); none when the
+// user, or the group, no longer exists. A failure to read it throws.
+std::optional<plataforma::db::Valor> permissoesDoGrupo()
+{
+    const auto& e = estado();
+    auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT tabGrupos.Permissoes FROM tabGrupos INNER JOIN tabUsuarios"
+                                                   " ON tabGrupos.Codigo = tabUsuarios.Codigo_tabGrupos"
+                                                   " WHERE tabUsuarios.Username = ?"),
+                                    {e.UsuarioAtual});
+    if (rs.eof()) return std::nullopt;
+    return rs.campo(0);
 }
 }  // namespace
 
@@ -81,14 +97,9 @@ bool AcessoLiberado(const QString& codigo, const QString& permissoes)
 
 bool TemAcesso(const QString& codigo)
 {
-    const auto& e = estado();
     try {
-        auto rs = e.BancoOrgao.consulta(
-            QStringLiteral("SELECT tabGrupos.Permissoes FROM tabGrupos INNER JOIN tabUsuarios"
-                           " ON tabGrupos.Codigo = tabUsuarios.Codigo_tabGrupos"
-                           " WHERE tabUsuarios.Username = ?"),
-            {e.UsuarioAtual});
-        return !rs.eof() && !rs.campo(0).ehNulo() && AcessoLiberado(codigo, rs.campo(0).paraTexto());
+        const auto permissoes = permissoesDoGrupo();
+        return permissoes && !permissoes->ehNulo() && AcessoLiberado(codigo, permissoes->paraTexto());
     } catch (const std::exception&) {
         return false;
     }
@@ -99,13 +110,9 @@ bool VerificaAcesso(const QString& codigo)
     auto& e = estado();
     QString permissoes;
     try {
-        auto rs = e.BancoOrgao.consulta(
-            QStringLiteral("SELECT tabGrupos.Permissoes FROM tabGrupos INNER JOIN tabUsuarios"
-                           " ON tabGrupos.Codigo = tabUsuarios.Codigo_tabGrupos"
-                           " WHERE tabUsuarios.Username = ?"),
-            {e.UsuarioAtual});
-        if (rs.eof()) return false;
-        const auto& v = rs.campo(0);
+        const auto lista = permissoesDoGrupo();
+        if (!lista) return false;
+        const auto& v = *lista;
         if (v.ehNulo()) {
             // A group without a list cannot be tested: reported, and then refused like any other.
             MensagemErro(QStringLiteral("Erro em Acesso Liberado."),
