@@ -214,14 +214,17 @@ void GradeTabela::ligaLeitura()
 {
     grade_->RowRead.instala(
         [this](int r, BufferLinha& b) {
-            if (textos_.leitura.isEmpty()) {
+            const auto le = [&] {
                 linhas.leLinha(r, b);
                 if (aoLer) aoLer(r, b);
+            };
+            // Without a text of its own the failure goes on to the grid, which logs it.
+            if (textos_.leitura.isEmpty()) {
+                le();
                 return;
             }
             try {
-                linhas.leLinha(r, b);
-                if (aoLer) aoLer(r, b);
+                le();
             } catch (const std::exception& ex) {
                 MensagemErro(textos_.leitura, ex);
             }
