@@ -223,6 +223,11 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
         {"[5, -6]", "[5, \"6a\"]", "", "uma fórmula usa só linhas ou só endereços"},
         {"[5, -6]", "[5, 8]", "", "a linha 8 não existe"},
         {"\"1a\", \"4b\"", "\"1z\", \"4b\"", "coluna \"z\" desconhecida"},
+        // A key that takes one of a few words names them.
+        {"\"ajuda\": 1,", "\"ajuda\": 1, \"aoCarregar\": \"sempre\",", "",
+         "teste.json: \"aoCarregar\" deve ser nada, calcula ou calculaSeCarregou"},
+        {"\"ajuda\": 1,", "\"ajuda\": 1, \"confereSecao\": \"sim\",", "", "\"confereSecao\" deve ser ignora ou falha"},
+        {"{\"C\": 3}", "{\"C\": 3}, \"semControle\": \"um\"", "", "teste.json: gravacao: \"semControle\" deve ser nulo ou zero"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.para);

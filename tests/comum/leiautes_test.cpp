@@ -71,7 +71,8 @@ TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
                     if (!linha.grava) continue;
                     ASSERT_TRUE(catalogo.contains(linha.campo)) << "linha " << linha.campo << " fora do catálogo";
                     if (linha.doCatalogo) EXPECT_FALSE(catalogo.value(linha.campo).first.trimmed().isEmpty()) << linha.campo;
-                    if (!l.confereSecao.isEmpty()) EXPECT_EQ(catalogo.value(linha.campo).second, linha.secao) << linha.campo;
+                    if (l.confereSecao != LeiauteDemonstrativo::ConfereSecao::Nao)
+                        EXPECT_EQ(catalogo.value(linha.campo).second, linha.secao) << linha.campo;
                 }
             }
 

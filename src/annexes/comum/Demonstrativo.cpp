@@ -522,7 +522,7 @@ void Demonstrativo::carregaLinhas()
             colunas << QStringLiteral("m.") + leiaute_.colunas.at(k).campo;
             indices << k;
         }
-    const bool confere = !leiaute_.confereSecao.isEmpty();
+    const bool confere = leiaute_.confereSecao != LeiauteDemonstrativo::ConfereSecao::Nao;
     const QString sql = confere ? QStringLiteral("SELECT m.Campo, %1, c.TipoCampo FROM %2 m INNER JOIN %3 c ON c.Campo = m.Campo "
                                                  "WHERE m.BimReferencia = ? ORDER BY m.Campo")
                                       .arg(colunas.join(QStringLiteral(", ")), leiaute_.tabela, leiaute_.catalogo)
@@ -536,7 +536,7 @@ void Demonstrativo::carregaLinhas()
             // The catalogue names the section of the row's controls: another section names none.
             const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();
             if (secao != l->secao) {
-                if (leiaute_.confereSecao == u"ignora") continue;
+                if (leiaute_.confereSecao == LeiauteDemonstrativo::ConfereSecao::Ignora) continue;
                 QString nome = leiaute_.colunas.at(indices.value(0)).nome;
                 nome.replace(QStringLiteral("{campo}"), QString::number(campo)).replace(QStringLiteral("{secao}"), QString::number(secao));
                 throw plataforma::db::ErroBanco(730, QStringLiteral("Controle '%1' não encontrado.").arg(nome), QStringLiteral("Tuvo"));

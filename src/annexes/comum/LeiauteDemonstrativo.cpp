@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 using plataforma::ErroDefinicao;
 using plataforma::LeitorJson;
@@ -28,6 +31,24 @@ TipoCelula tipoCelula(const LeitorJson& l, const QString& t)
     if (it == tipos.constEnd())
         l.falha(QStringLiteral("tipo \"%1\" desconhecido (digitada, calculada, clicavel, rotulo, oculta, nenhuma)").arg(t));
     return *it;
+}
+
+// A key that takes one of a few words: the first is what an absent key means (an empty word
+// there: the key absent or empty, a choice no word names); any other word fails naming the ones
+// it may be ("\"aoCarregar\" deve ser nada, calcula ou calculaSeCarregou").
+template <class E>
+E opcao(LeitorJson& l, const char* chave, std::initializer_list<std::pair<const char*, E>> opcoes)
+{
+    const QString t = l.texto(chave, QString::fromLatin1(opcoes.begin()->first));
+    QStringList nomes;
+    for (const auto& [nome, valor] : opcoes) {
+        if (*nome == 0) continue;
+        if (t == QLatin1String(nome)) return valor;
+        nomes << QString::fromLatin1(nome);
+    }
+    if (t.isEmpty() && *opcoes.begin()->first == 0) return opcoes.begin()->second;
+    const QString ultimo = nomes.takeLast();
+    l.falha(QStringLiteral("\"%1\" deve ser %2 ou %3").arg(QLatin1String(chave), nomes.join(QStringLiteral(", ")), ultimo));
 }
 
 int alinhamento(const LeitorJson& l, const QString& a)
@@ -108,25 +129,22 @@ public:
         }
         l_.tabela = r.texto("tabela", {}, true);
         l_.catalogo = r.texto("catalogo");
-        const QString cinza = r.texto("cinza", QStringLiteral("sempre"));
-        if (cinza == u"orgaoP") l_.cinza = LeiauteDemonstrativo::Cinza::OrgaoP;
-        else if (cinza != u"sempre") r.falha(QStringLiteral("\"cinza\" deve ser sempre ou orgaoP"));
+        using L = LeiauteDemonstrativo;
+        l_.cinza = opcao<L::Cinza>(r, "cinza", {{"sempre", L::Cinza::Sempre}, {"orgaoP", L::Cinza::OrgaoP}});
         l_.larguraLegendas = int(r.inteiro("larguraLegendas", l_.larguraLegendas));
-        const QString zeros = r.texto("zerosAoAbrir", QStringLiteral("nunca"));
-        if (zeros == u"seHaOutroBimestre") l_.zerosAoAbrir = LeiauteDemonstrativo::ZerosAoAbrir::SeHaOutroBimestre;
-        else if (zeros == u"sempre") l_.zerosAoAbrir = LeiauteDemonstrativo::ZerosAoAbrir::Sempre;
-        else if (zeros != u"nunca") r.falha(QStringLiteral("\"zerosAoAbrir\" deve ser nunca, seHaOutroBimestre ou sempre"));
-        l_.confereSecao = r.texto("confereSecao");
-        if (!l_.confereSecao.isEmpty() && l_.confereSecao != u"ignora" && l_.confereSecao != u"falha")
-            r.falha(QStringLiteral("\"confereSecao\" deve ser ignora ou falha"));
-        if (!l_.confereSecao.isEmpty() && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
-        const QString aoCarregar = r.texto("aoCarregar", QStringLiteral("nada"));
-        if (aoCarregar == u"calcula") l_.aoCarregar = LeiauteDemonstrativo::AoCarregar::Calcula;
-        else if (aoCarregar == u"calculaSeCarregou") l_.aoCarregar = LeiauteDemonstrativo::AoCarregar::CalculaSeCarregou;
-        else if (aoCarregar != u"nada") r.falha(QStringLiteral("\"aoCarregar\" deve ser nada, calcula ou calculaSeCarregou"));
-        const QString leitura = r.texto("leitura", QStringLiteral("estrita"));
-        if (leitura == u"exibicao") l_.leitura = LeiauteDemonstrativo::Leitura::Exibicao;
-        else if (leitura != u"estrita") r.falha(QStringLiteral("\"leitura\" deve ser estrita ou exibicao"));
+        l_.zerosAoAbrir = opcao<L::ZerosAoAbrir>(r, "zerosAoAbrir",
+                                                 {{"nunca", L::ZerosAoAbrir::Nunca},
+                                                  {"seHaOutroBimestre", L::ZerosAoAbrir::SeHaOutroBimestre},
+                                                  {"sempre", L::ZerosAoAbrir::Sempre}});
+        l_.confereSecao = opcao<L::ConfereSecao>(
+            r, "confereSecao", {{"", L::ConfereSecao::Nao}, {"ignora", L::ConfereSecao::Ignora}, {"falha", L::ConfereSecao::Falha}});
+        if (l_.confereSecao != L::ConfereSecao::Nao && l_.catalogo.isEmpty())
+            r.falha(QStringLiteral("\"confereSecao\" pede um \"catalogo\""));
+        l_.aoCarregar = opcao<L::AoCarregar>(r, "aoCarregar",
+                                             {{"nada", L::AoCarregar::Nada},
+                                              {"calcula", L::AoCarregar::Calcula},
+                                              {"calculaSeCarregou", L::AoCarregar::CalculaSeCarregou}});
+        l_.leitura = opcao<L::Leitura>(r, "leitura", {{"estrita", L::Leitura::Estrita}, {"exibicao", L::Leitura::Exibicao}});
         l_.erroCalculo = r.texto("erroCalculo");
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.carregaGravados = r.logico("carregaGravados", true);
@@ -157,17 +175,14 @@ private:
 
     void leTeclas(LeitorJson& r)
     {
-        const QString t = r.texto("teclas", QStringLiteral("duasCasas"));
-        if (t == u"duasCasas") l_.teclas = LeiauteDemonstrativo::Teclas::DuasCasas;
-        else if (t == u"valor") l_.teclas = LeiauteDemonstrativo::Teclas::Valor;
-        else if (t == u"qualquer") l_.teclas = LeiauteDemonstrativo::Teclas::Qualquer;
-        else r.falha(QStringLiteral("\"teclas\" deve ser duasCasas, valor ou qualquer"));
-        const QString s = r.texto("aoSair", QStringLiteral("formataAtual"));
-        if (s == u"formataAtual") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataAtual;
-        else if (s == u"formataPropria") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataPropria;
-        else if (s == u"formataOuZero") l_.aoSair = LeiauteDemonstrativo::AoSair::FormataOuZero;
-        else if (s == u"nada") l_.aoSair = LeiauteDemonstrativo::AoSair::Nada;
-        else r.falha(QStringLiteral("\"aoSair\" deve ser formataAtual, formataPropria, formataOuZero ou nada"));
+        using L = LeiauteDemonstrativo;
+        l_.teclas = opcao<L::Teclas>(
+            r, "teclas", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
+        l_.aoSair = opcao<L::AoSair>(r, "aoSair",
+                                     {{"formataAtual", L::AoSair::FormataAtual},
+                                      {"formataPropria", L::AoSair::FormataPropria},
+                                      {"formataOuZero", L::AoSair::FormataOuZero},
+                                      {"nada", L::AoSair::Nada}});
     }
 
     void leColunas(LeitorJson& r)
@@ -442,9 +457,7 @@ private:
             if (!it.value().isDouble()) c.falha(QStringLiteral("\"constantes\" dá números"));
             l_.gravacao.constantes.insert(it.key(), qint64(it.value().toDouble()));
         }
-        const QString sem = c.texto("semControle", QStringLiteral("nulo"));
-        if (sem != u"nulo" && sem != u"zero") c.falha(QStringLiteral("\"semControle\" deve ser nulo ou zero"));
-        l_.gravacao.semControleZero = sem == u"zero";
+        l_.gravacao.semControleZero = opcao<bool>(c, "semControle", {{"nulo", false}, {"zero", true}});
         c.confere();
     }
 

@@ -134,9 +134,9 @@ struct LeiauteDemonstrativo {
     // Opening a bimester that holds no row writes its zero rows at once: never, when another
     // bimester holds rows of the statement, or always.
     enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre } zerosAoAbrir = ZerosAoAbrir::Nunca;
-    // A stored row shows where the catalogue's TipoCampo is its line's section: "ignora" leaves
-    // out a row of another section, "falha" fails the load; empty: no check.
-    QString confereSecao;
+    // A stored row shows where the catalogue's TipoCampo is its line's section: Ignora leaves out
+    // a row of another section, Falha fails the load; Nao: no check.
+    enum class ConfereSecao { Nao, Ignora, Falha } confereSecao = ConfereSecao::Nao;
     enum class AoCarregar { Nada, Calcula, CalculaSeCarregou } aoCarregar = AoCarregar::Nada;
     bool recarregaAposGravar = false;
     // false: the load shows no stored row (a statement gathered from other annexes that only
