@@ -18,7 +18,7 @@
 #include "core/JanelaEntrada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
-#include "support/OrgaoDeTeste.h"
+#include "support/JanelaDeTeste.h"
 #include "support/RecusaDeValor.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ using plataforma::ui::GradeNaoVinculada;
 
 namespace {
 
-class DinheiroIlegivel : public OrgaoDeTeste {
+class DinheiroIlegivel : public JanelaDeTeste {
 protected:
     // A folder of its own per case, so each case opens its own body database.
     void abre(const QString& codigo, const QString& bimestre)
@@ -48,25 +48,6 @@ protected:
     static void sql(const QString& texto, const QList<plataforma::db::Valor>& valores = {})
     {
         estado().BancoOrgao.executa(texto, valores);
-    }
-    static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
-
-    static void mostra(QWidget& w)
-    {
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
-    }
-    // Ctrl+V of `texto` into a cell whose text was erased first, as a user would.
-    static void colaNaCelula(GradeNaoVinculada* grade, int linha, int coluna, const QString& texto)
-    {
-        teste::DirigeGrade g(grade);
-        g.clicar(linha, coluna);
-        const int n = int(g.textoExibido(linha, coluna).size());
-        g.f2();
-        for (int i = 0; i < n; ++i) g.tecla(Qt::Key_Backspace);
-        g.colar(texto);
     }
     // Ctrl+V of `texto` over the whole text of a box entered by Tab, then Tab to `depois`.
     static void colaNaCaixa(QLineEdit* caixa, const QString& texto, QWidget* depois)

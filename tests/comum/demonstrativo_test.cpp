@@ -5,12 +5,11 @@
 #include "platform/base/LeitorJson.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
-#include "support/OrgaoDeTeste.h"
+#include "support/JanelaDeTeste.h"
 #include "support/RecusaDeValor.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -57,7 +56,7 @@ protected:
     }
 };
 
-class Demonstrativo : public OrgaoDeTeste {
+class Demonstrativo : public JanelaDeTeste {
 protected:
     void SetUp() override
     {
@@ -67,17 +66,10 @@ protected:
                  "INSERT INTO tabTesteCampos VALUES (1, 'Total', 1), (2, 'Dois', 1), (3, 'Três do catálogo', 1), "
                  "(4, 'Saldo', 2), (5, 'Cinco', 2), (6, 'Seis', 2), (7, 'Sete', 2)"});
     }
-    static void mostra(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
-    }
     // Types into the box and leaves it for "&Fechar", as a user moving on would.
     static void digitaESai(Janela& j, QLineEdit* caixa, const QString& texto)
     {
-        digita(caixa, texto);
-        j.cmdFechar->setFocus(Qt::TabFocusReason);
+        JanelaDeTeste::digitaESai(caixa, texto, j.cmdFechar);
     }
     QStringList gravadas(const char* bim = "201204")
     {
