@@ -4,6 +4,7 @@
 #include "LeituraValor.h"
 #include "Mensagens.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -273,7 +274,14 @@ void GradeTabela::liga()
     g->RowDelete.instala(
         [this](int r, bool& cancelar) {
             grava(textos_.exclusao, nullptr, cancelar, [&] {
-                if (linhas.guardada(r)) vinculo.exclui(guardadas(r));
+                if (antesDeExcluir && linhas.guardada(r)) {
+                    plataforma::db::Transacao t(contexto_.BancoOrgao);
+                    antesDeExcluir(guardadas(r));
+                    vinculo.exclui(guardadas(r));
+                    t.confirma();
+                } else if (linhas.guardada(r)) {
+                    vinculo.exclui(guardadas(r));
+                }
                 linhas.remove(r);
             });
         },

@@ -126,6 +126,9 @@ public:
     // After a load filled the array and before the grid shows it; a failure counts as the
     // load's (MensagemErro with `textos.exibicao`, empty list).
     std::function<void()> aoCarregar;
+    // RowDelete, before the row's own delete and in one transaction with it: removes what must
+    // not outlive the row (its dependent rows), given the row as stored. A throw keeps both.
+    std::function<void(const VinculoTabela::Celulas& guardadas)> antesDeExcluir;
     QString avisoChaveRepetida;
     // false: a money cell that does not read as money is not refused before the commit; the
     // add or update itself then fails with its own box, and nothing is stored.

@@ -22,9 +22,7 @@
 namespace {
 // Windows the menu table names that no subsystem has built yet; their items answer that the
 // window is not available in this version. Building one means taking it off this list.
-const QStringList NaoConstruidas = {
-    "frmAnexo39", "frmAnexo40", "frmAnexo42",
-};
+const QStringList NaoConstruidas = {};
 
 // Entry windows that no menu opens and no subsystem has built yet.
 const QStringList NaoConstruidasForaDoMenu = {};

@@ -109,6 +109,7 @@ QString nome(Operacao op)
     case Operacao::Importacao: return QStringLiteral("importacao");
     case Operacao::CopiaBanco: return QStringLiteral("copiabanco");
     case Operacao::CopiaObras: return QStringLiteral("copiaobras");
+    case Operacao::Estrutura42: return QStringLiteral("estrutura42");
     }
     return {};
 }
@@ -278,6 +279,31 @@ void prepara(Operacao op, const QString& execucao)
                                          "CNPJ, ValorContrato, InicioContrato) VALUES (?, ?, ?, 'Fundação', 'Construtora Sol', "
                                          "'60701190000104', ?, '2012-03-01')"),
                           {qint64(2 * i + k), qint64(i), bim, Moeda::deCentavos(980000)});
+        }
+        t.confirma();
+    }
+    if (op == Operacao::Estrutura42) {
+        // 201202: 30 units, each with a budget unit and a manager of either; 201203 holds a unit
+        // with a manager, which the copy replaces.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int i = 1; i <= 31; ++i) {
+            const QString bim = QString::fromLatin1(i <= 30 ? "201202" : "201203");
+            const QString ug = QString::number(1000 + i), uo = QString::number(5000 + i);
+            b.executa(QStringLiteral("INSERT INTO tabAnexo42UnidadeGestora (IdUnidadeGestora, BimReferencia, CodInstitucional, "
+                                     "UnidadeGestora, Norma, DataNorma) VALUES (?, ?, ?, ?, 'Lei 1', '2010-01-01')"),
+                      {qint64(i), bim, ug, QStringLiteral("Unidade %1").arg(i)});
+            b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelGestor (IdResponsavelGestor, BimReferencia, CPF, Nome, "
+                                     "IdUnidadeGestora, CodInstitucionalUG) VALUES (?, ?, '111.444.777-35', ?, ?, ?)"),
+                      {qint64(2 * i), bim, QStringLiteral("Gestor %1").arg(i), qint64(i), ug});
+            if (i > 30) continue;
+            b.executa(QStringLiteral("INSERT INTO tabAnexo42UnidadeOrcamentaria (IdUnidadeOrcamentaria, BimReferencia, "
+                                     "IdUnidadeGestora, CodInstitucionalUG, CodInstitucional, UnidadeOrcamentaria) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      {qint64(i), bim, qint64(i), ug, uo, QStringLiteral("Fundo %1").arg(i)});
+            b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelGestor (IdResponsavelGestor, BimReferencia, CPF, Nome, "
+                                     "IdUnidadeOrcamentaria, CodInstitucionalUO) VALUES (?, ?, '111.444.777-35', ?, ?, ?)"),
+                      {qint64(2 * i + 1), bim, QStringLiteral("Ordenador %1").arg(i), qint64(i), uo});
         }
         t.confirma();
     }

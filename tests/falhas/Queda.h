@@ -17,9 +17,12 @@ namespace queda {
 // CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
 // Anexo33: the whole-bimester save of a fixed-line statement, on bimester 201203.
 // CopiaObras: the public works window's carry-over of 201202's works and their services into 201203.
+// Estrutura42: Anexo 42's replacement of 201203's structure by 201202's (units, budget units,
+// managers).
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras
+    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras,
+    Estrutura42
 };
 QString nome(Operacao op);
 

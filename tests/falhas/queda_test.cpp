@@ -10,6 +10,7 @@
 #include "admin/frmConfSistema.h"
 #include "admin/frmRestauracao.h"
 #include "annexes/payroll/frmAnexo27.h"
+#include "annexes/structure/frmAnexo42.h"
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 #include "annexes/summary/frmAnexo22b.h"
@@ -74,7 +75,7 @@ Operacao operacaoPorNome(const QString& n)
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
                         Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33, Operacao::Importacao,
-                        Operacao::CopiaBanco, Operacao::CopiaObras})
+                        Operacao::CopiaBanco, Operacao::CopiaObras, Operacao::Estrutura42})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -190,6 +191,17 @@ TEST_F(Filho, DISABLED_Executa)
         clica(j.cmdOutroBim);
         EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação realizada com Sucesso."));
         EXPECT_EQ(j.GridAnexo->itemCount(), 60);
+        j.hide();
+        break;
+    }
+    case Operacao::Estrutura42: {
+        frmAnexo42 j;
+        j.show();
+        dialogos.sim();
+        clica(j.Command4);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação realizada com Sucesso."))
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(j.GridAnexo->itemCount(), 30);
         j.hide();
         break;
     }
@@ -583,6 +595,19 @@ TEST_F(Varredura, CopiaDasObrasDoBimestreAnterior)
     const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
     ASSERT_NE(antigo, novo);
     varre(Operacao::CopiaObras, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        umDosDois(bancoDoOrgao(execucao), antigo, novo);
+    });
+}
+
+// Anexo 42's carry-over replaces the open bimester's structure: killed anywhere, the bimester
+// holds its own units and managers or the whole copy, never a part of it.
+TEST_F(Varredura, EstruturaDoBimestreAnterior)
+{
+    const Sweep s = prepara(Operacao::Estrutura42);
+    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
+    ASSERT_NE(antigo, novo);
+    varre(Operacao::Estrutura42, s, [&](int, const QString& execucao) {
         EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
         umDosDois(bancoDoOrgao(execucao), antigo, novo);
     });

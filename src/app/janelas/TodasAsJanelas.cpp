@@ -8,6 +8,7 @@
 #include "annexes/payroll/JanelasFolha.h"
 #include "annexes/procurement/JanelasLicitacoes.h"
 #include "annexes/statements/JanelasDemonstrativos.h"
+#include "annexes/structure/JanelasEstrutura.h"
 #include "annexes/summary/JanelasResumo.h"
 #include "annexes/targets/JanelasMetas.h"
 #include "annexes/transfers/JanelasTransferencias.h"
@@ -37,4 +38,5 @@ void RegistraTodasAsJanelas()
     RegistraJanelasTransferencias();
     RegistraJanelasMetas();
     RegistraJanelasObras();
+    RegistraJanelasEstrutura();
 }

@@ -1,0 +1,73 @@
+#include "Anexo42Colunas.h"
+
+#include "annexes/comum/RegistroEmAbas.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace anexo42 {
+
+void FiltraTeclaEstrutura(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> numeros,
+                          std::initializer_list<int> datas)
+{
+    if (tecla == 8) return;
+    const int c = grade->coluna();
+    if (std::find(datas.begin(), datas.end(), c) != datas.end())
+        TeclaDataNaGrade(grade, tecla);
+    else if (std::find(numeros.begin(), numeros.end(), c) != numeros.end())
+        TeclaNumero(tecla);
+    else
+        BloqueiaApostrofo(tecla);
+}
+
+void ConfereCnpj(plataforma::ui::GradeNaoVinculada* grade, int coluna)
+{
+    const QString texto = TextoCampo(grade->valor(coluna));
+    if (texto.isEmpty()) return;
+    if (!ValidaCNPJ(texto).isEmpty()) {
+        grade->setValor(coluna, FormataCpfCnpj(texto, true));
+        return;
+    }
+    Mensagem(QStringLiteral("Informe o CNPJ Correto."));
+    grade->setFocus();
+}
+
+void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna)
+{
+    static const QRegularExpression mascarado(QStringLiteral("^\\d{3}\\.\\d{3}\\.\\d{3}-\\d{2}$"));
+    const QString texto = TextoCampo(grade->valor(coluna));
+    if (texto.isEmpty() || mascarado.match(texto).hasMatch()) return;
+    grade->setValor(coluna, texto.size() == 11 ? FormataCpfCnpj(texto, true) : QString());
+}
+
+bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias)
+{
+    for (const auto& [coluna, texto] : obrigatorias) {
+        if (!CelulaVazia(grade->valor(coluna))) continue;
+        Mensagem(QString::fromUtf8(texto));
+        grade->setFocus();
+        return true;
+    }
+    return false;
+}
+
+QString SelecaoResponsaveis(const QString& colunaPai)
+{
+    return QStringLiteral("SELECT BimReferencia, IdResponsavelGestor, CPF, Nome, Cargo, Funcao, DataInicio, DataFim, Logradouro, "
+                          "Bairro, Numero, Complemento, CEP, Cidade, UF FROM tabAnexo42ResponsavelGestor "
+                          "WHERE %1 = ? AND BimReferencia = ? ORDER BY Nome")
+        .arg(colunaPai);
+}
+
+QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha&)
+{
+    bool ok = false;
+    const qlonglong n = TextoCampo(celula).trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+}  // namespace anexo42

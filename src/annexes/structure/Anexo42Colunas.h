@@ -1,0 +1,42 @@
+#pragma once
+// The columns of the four Anexo 42 grids and the cell rules they share.
+#include "core/VinculoTabela.h"
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+namespace plataforma::ui { class GradeNaoVinculada; }
+
+namespace anexo42 {
+
+// Management units (GridAnexo).
+enum ColUnidade { UBim = 1, UId, UCod, UNome, UCnpj, UPers, UAdm, UNat, USit, UNorma, UData, ULog, UBairro, UNum, UCompl,
+                  UCep, UCidade, UUf };
+// Budget units (GridOrcamentaria).
+enum ColOrcamentaria { OBim = 1, OId, OCod, ONome, OCnpj, OSit, ONorma, OData, OLog, OBairro, ONum, OCompl, OCep, OCidade,
+                       OUf };
+// Managers of either kind of unit (GridResponsavel, GridResponsavelUO).
+enum ColResponsavel { RBim = 1, RId, RCpf, RNome, RCargo, RFuncao, RInicio, RFim, RLog, RBairro, RNum, RCompl, RCep,
+                      RCidade, RUf };
+
+// KeyPress: Backspace passes; `numeros` take digits only, `datas` digits with the slash aid,
+// every other column drops the apostrophe.
+void FiltraTeclaEstrutura(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> numeros,
+                          std::initializer_list<int> datas);
+// After a CNPJ cell's edit: a valid one takes its mask; any other is kept as typed after
+// "Informe o CNPJ Correto.".
+void ConfereCnpj(plataforma::ui::GradeNaoVinculada* grade, int coluna);
+// After a CPF cell's edit: 11 characters take the mask, a CPF already masked stays, anything
+// else empties the cell. No check digits here.
+void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna);
+// The first of `obrigatorias` (in order) whose cell is blank: its Mensagem, the focus to the
+// grid, and true.
+bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias);
+// The managers of one unit in the open bimester, by name: `colunaPai` = ? AND BimReferencia = ?.
+QString SelecaoResponsaveis(const QString& colunaPai);
+// A list cell holding an integer code: the number, Null when the cell is empty.
+QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha& linha);
+
+}  // namespace anexo42

@@ -1,0 +1,184 @@
+#include "frmAnexo39.h"
+
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "core/Titulos.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/BufferLinha.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+using Campo = MatrizLinhas::Campo;
+using plataforma::db::Valor;
+using plataforma::ui::BufferLinha;
+
+namespace {
+constexpr int kAnos = 11;
+constexpr int ColId = 1, ColDespesa = 2, ColAno0 = 3;
+const QString kAnosSql = QStringLiteral("Ano0, Ano1, Ano2, Ano3, Ano4, Ano5, Ano6, Ano7, Ano8, Ano9, Ano10");
+
+QString Percentual(Moeda total, Moeda rcl)
+{
+    if (rcl == Moeda()) return QStringLiteral("0,00%");
+    return Moeda::deDouble(Moeda::razao(total, rcl) * 100).formatado(2) + u'%';
+}
+}  // namespace
+
+QString frmAnexo39::DescricaoRcl() { return QStringLiteral("Receita Corrente Liquida(RCL)"); }
+
+frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo39"))
+{
+    auto* pagina = new QWidget;
+    GridAnexo = criaGrade("GridAnexo", pagina);
+    (new QVBoxLayout(pagina))->addWidget(GridAnexo);
+    SSTab1->addTab(pagina, QStringLiteral("Despesas PPP"));
+
+    // "E&xcluir" beside "&Gravar"; "&Ajuda" has nothing to show here.
+    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { GridAnexo->excluirSelecionadas(); });
+    if (auto* linha = qobject_cast<QBoxLayout*>(cmdGravar->parentWidget()->layout()->itemAt(
+            cmdGravar->parentWidget()->layout()->count() - 1)->layout()))
+        linha->insertWidget(linha->indexOf(cmdGravar) + 1, cmdExcluir);
+    cmdAjuda->disconnect();
+
+    QList<CampoTabela> campos{{ColId, QStringLiteral("idDespesa")}, {ColDespesa, QStringLiteral("despesa")}};
+    QList<Campo> tipos{Campo::Inteiro, Campo::Texto};
+    for (int k = 0; k < kAnos; ++k) {
+        campos << CampoTabela(ColAno0 + k, QStringLiteral("Ano%1").arg(k));
+        tipos << Campo::Moeda;
+    }
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo39Movimento"), campos);
+    v.numera(QStringLiteral("idDespesa"));
+    despesas_ = std::make_unique<GradeTabela>(
+        GridAnexo, std::move(v), tipos,
+        TextosGrade{QStringLiteral("Erro Adicionando Dados no Grid"), QStringLiteral("Erro Adicionando Dados no Grid"),
+                    QStringLiteral("Erro Deletando Item"), QStringLiteral("Erro Preenchendo Grid"),
+                    QStringLiteral("Erro Preenchendo Dados")});
+    auto* g = GridAnexo;
+    despesas_->teclas = [](int& tecla) {
+        if (tecla != 8) BloqueiaApostrofo(tecla);
+    };
+    despesas_->regraLinha = [g](bool& cancelar) {
+        if (!CelulaVazia(g->valor(ColDespesa))) return;
+        Mensagem(QStringLiteral("Informe a Descrição da Despesa Corretamente"));
+        cancelar = true;
+    };
+    // The computed lines follow the expenses: total, net current revenue, percentage.
+    despesas_->aoCarregar = [this] { acrescentaLinhasCalculadas(); };
+    despesas_->aoLer = [this](int linha, BufferLinha& b) {
+        if (linha != nDespesas_ + 3) return;
+        for (int k = 0; k < kAnos; ++k)
+            b.setValor(ColAno0 + k, Percentual(despesas_->linhas.moeda(nDespesas_ + 1, ColAno0 - 1 + k),
+                                               despesas_->linhas.moeda(nDespesas_ + 2, ColAno0 - 1 + k)));
+    };
+    g->RowPaint = [this](BufferLinha& b) {
+        const int r = b.linha();
+        if (r <= 0 || r > despesas_->linhas.linhas()) return;
+        if (tipoDaLinha(r) == Tipo::Total) b.setEstilo(QStringLiteral("Cinza"));
+    };
+    g->BeforeCellEdit = [this, g](int coluna, bool& cancelar) {
+        const int r = g->linha();
+        if (r <= 0) return;
+        const Tipo t = tipoDaLinha(r);
+        cancelar = t == Tipo::Total || (t == Tipo::Rcl && coluna == ColDespesa);
+    };
+    g->BeforeRowDelete = [this, g](bool& cancelar) {
+        const int r = g->linha();
+        if (r > 0 && tipoDaLinha(r) != Tipo::Despesa) {
+            cancelar = true;
+            return;
+        }
+        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja Realmente Excluir?"), TituloPrograma());
+    };
+    // Totals and percentages always show what the table holds.
+    g->AfterRowCommit = [this] { PreencheGrid(); };
+
+    abre();
+    SSTab1->setCurrentIndex(AbaAtivos);
+    FormataGrid();
+    FormataGrids(this);
+    PreencheGrid();
+}
+
+frmAnexo39::~frmAnexo39() = default;
+
+frmAnexo39::Tipo frmAnexo39::tipoDaLinha(int linha) const
+{
+    if (linha <= nDespesas_) return Tipo::Despesa;
+    return linha == nDespesas_ + 2 ? Tipo::Rcl : Tipo::Total;
+}
+
+void frmAnexo39::FormataGrid()
+{
+    QList<Colunas::Def> colunas{Colunas::texto(QString(), 0).oculta().naoEditavel(),
+                                Colunas::texto(QStringLiteral("Despesas Contratadas"), 3500, 255)};
+    for (int k = 0; k < kAnos; ++k) colunas << Colunas::moeda(QStringLiteral("Ano %1").arg(2011 + k), 1500);
+    DefineColunas(GridAnexo, colunas);
+    DefineEstilos(GridAnexo, {"Cinza"});
+    GridAnexo->setColunasFixas(2);
+}
+
+void frmAnexo39::PreencheGrid()
+{
+    if (recarregando_) return;
+    recarregando_ = true;
+    despesas_->carrega(QStringLiteral("SELECT idDespesa, despesa, ") + kAnosSql +
+                           QStringLiteral(" FROM tabAnexo39Movimento WHERE BimReferencia = ? AND idDespesa <> 0"),
+                       {contexto().BimReferencia});
+    recarregando_ = false;
+}
+
+void frmAnexo39::acrescentaLinhasCalculadas()
+{
+    auto& m = despesas_->linhas;
+    nDespesas_ = m.linhas();
+    std::array<Moeda, kAnos> soma{};
+    for (int r = 1; r <= nDespesas_; ++r)
+        for (int k = 0; k < kAnos; ++k) soma[size_t(k)] = soma[size_t(k)] + m.moeda(r, ColAno0 - 1 + k);
+    QList<QVariant> total{QVariant(), QStringLiteral("Total das Despesas")};
+    for (const Moeda& v : soma) total << QVariant::fromValue(v);
+    m.acrescentaValores(total, false);
+
+    // The bimester's net current revenue row is stored as soon as the bimester is shown.
+    const auto& banco = contexto().BancoOrgao;
+    const Valor bim = contexto().BimReferencia;
+    auto rs = banco.consulta(QStringLiteral("SELECT idDespesa, despesa, ") + kAnosSql +
+                                 QStringLiteral(" FROM tabAnexo39Movimento WHERE BimReferencia = ? AND idDespesa = 0"),
+                             {bim});
+    QList<QVariant> rcl{0, DescricaoRcl()};
+    if (rs.eof()) {
+        QList<Valor> zeros{bim, DescricaoRcl()};
+        for (int k = 0; k < kAnos; ++k) {
+            zeros << Moeda();
+            rcl << QVariant::fromValue(Moeda());
+        }
+        banco.executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ") + kAnosSql +
+                          QStringLiteral(") VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      zeros);
+    } else {
+        rcl[1] = rs.campo(1).paraTexto();
+        for (int k = 0; k < kAnos; ++k) rcl << QVariant::fromValue(rs.campo(2 + k).paraMoeda());
+    }
+    m.acrescentaValores(rcl, true);
+    QList<QVariant> percentual{QVariant(), QStringLiteral("Total das Despesas/RCL(%)")};
+    for (int k = 0; k < kAnos; ++k) percentual << QVariant::fromValue(Moeda());
+    m.acrescentaValores(percentual, false);
+}
+
+void frmAnexo39::Gravar()
+{
+    try {
+        gravaLinhas();
+    } catch (const std::exception& ex) {
+        MensagemErro(leiaute().erroGravacao, ex);
+        return;
+    }
+    GridAnexo->gravarLinhaPendente();
+}

@@ -1,0 +1,262 @@
+#include "frmAnexo42.h"
+
+#include "Anexo42Colunas.h"
+#include "core/ColunasGrade.h"
+#include "core/Conversoes.h"
+#include "core/CpfCnpj.h"
+#include "core/Grades.h"
+#include "core/Mensagens.h"
+#include "platform/db/Recordset.h"
+#include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using Campo = MatrizLinhas::Campo;
+using plataforma::db::Valor;
+using namespace anexo42;
+
+namespace {
+const QStringList kColunasUnidade = {"BimReferencia", "IdUnidadeGestora", "CodInstitucional", "UnidadeGestora", "CNPJ",
+                                     "Personalidade", "Administracao", "IdNatureza", "Situacao", "Norma", "DataNorma",
+                                     "Logradouro", "Bairro", "Numero", "Complemento", "CEP", "Cidade", "UF"};
+}  // namespace
+
+frmAnexo42::frmAnexo42(QWidget* pai) : RegistroEmAbas(pai)
+{
+    plataforma::ui::nomeiaJanela(this, "frmAnexo42", QStringLiteral("Anexo 42 - Unidades Administrativas - Estrutura/Dirigentes"));
+    const QString ug = QStringLiteral("Unidade Gestora/Administrativa:");
+    Label2 = criaRotulo("Label2", ug);
+    Label4 = criaRotulo("Label4", ug);
+    Label5 = criaRotulo("Label5", QStringLiteral("Unidade Orçamentária:"));
+
+    acrescentaNivel(QStringLiteral("Unidade Gestora/Administrativa") + QString(10, u' '), "GridAnexo", vinculoUnidades(),
+                    {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+                     Campo::Qualquer, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto,
+                     Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
+                    {QStringLiteral("Erro na Exibição dos Dados da Unidade Gestora."),
+                     QStringLiteral("Erro na Exibição dos Dados do Anexo (Read GridAnexo)"),
+                     QStringLiteral("Erro na Inclusão dados da Unidade Gestora."), QStringLiteral("Erro na Atualização."),
+                     QStringLiteral("Erro na Exclusão da Unidade Gestora.")});
+    const QList<Campo> pessoa = {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
+                                 Campo::Texto, Campo::Data,    Campo::Data,  Campo::Texto, Campo::Texto,
+                                 Campo::Texto, Campo::Texto,   Campo::Texto, Campo::Texto, Campo::Texto};
+    acrescentaNivel(QStringLiteral("Responsável - Unidade Gestora/Administrativa"), "GridResponsavel",
+                    vinculoResponsaveis(false), pessoa,
+                    {QStringLiteral("Erro na Exibição dos Dados do Responsável."),
+                     QStringLiteral("Erro na Exibição dos Dados (read GridResponsavel)"),
+                     QStringLiteral("Erro na Inclusão dados do Responsável da Unidade Gestora."),
+                     QStringLiteral("Erro na Atualização do Gestor Responsável."),
+                     QStringLiteral("Erro na Exclusão do Gestor Responsável da Unidade Gestora.")},
+                    Label2);
+    acrescentaNivel(QStringLiteral("Unidade Orçamentária"), "GridOrcamentaria", vinculoOrcamentarias(),
+                    {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+                     Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
+                     Campo::Texto},
+                    {QStringLiteral("Erro na Exibição dos Dados da Unidade orçamentária."),
+                     QStringLiteral("Erro na Exibição dos Dados da Unidade Orçamentária (Readdata)."),
+                     QStringLiteral("Erro na Inclusão dados da Unidade Orçamentária."),
+                     QStringLiteral("Erro na Atualização da Unidade Orcamentária."),
+                     QStringLiteral("Erro na Exclusão da Unidade Orçamentária.")},
+                    Label4);
+    acrescentaNivel(QStringLiteral("Responsável -  Unidade Orçamentária"), "GridResponsavelUO", vinculoResponsaveis(true),
+                    pessoa,
+                    {QStringLiteral("Erro na Exibição dos Dados do Responsável UO."),
+                     QStringLiteral("Erro na Exibição dos Dados (read GridResponsavelUO)"),
+                     QStringLiteral("Erro na Inclusão dados do Responsável UO."),
+                     QStringLiteral("Erro na Atualização do Gestor Responsável UO."),
+                     QStringLiteral("Erro na Exclusão do Gestor Responsável UO.")},
+                    Label5);
+    GridAnexo = unidades().grade();
+    GridResponsavel = responsaveis().grade();
+    GridOrcamentaria = orcamentarias().grade();
+    GridResponsavelUO = responsaveisUO().grade();
+
+    Label6 = new QLabel(QStringLiteral("OBS: Deverão ser preenchidos os dados dos Ordenadores de Despesa e dos Gestores."), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Command4 = botao("Command4", "&Importar do Bimestre Anterior", [this] { ImportaBimestreAnterior(); });
+    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
+    cmdFechar = botaoFechar();
+    cmdAjuda = botaoAjuda(10040);
+    cmdgravar = botao("cmdGravar", "&Gravar", [this] { Gravar(); });
+    plataforma::ui::dispoeGrade(this, SSTab1, {Label6}, {Command4, cmdExcluir, cmdFechar, cmdAjuda, cmdgravar});
+    resize(1100, 560);
+
+    ligaUnidades();
+    ligaOrcamentarias();
+    ligaResponsaveis(false);
+    ligaResponsaveis(true);
+
+    carrega([this] {
+        SSTab1->setCurrentIndex(AbaUnidades);
+        FormataGrids(this);
+        FormataGridAnexo();
+        FormataGridResponsavel();
+        FormataGridOrcamentaria();
+        FormataGridResponsavelUO();
+        PreenchegridAnexo();
+    });
+}
+
+VinculoTabela frmAnexo42::vinculoUnidades() const
+{
+    QList<CampoTabela> campos{CampoTabela(UBim, QStringLiteral("BimReferencia"), [this] { return bimestre(); })};
+    for (int c = UId; c <= UUf; ++c) campos << CampoTabela(c, kColunasUnidade.at(c - 1));
+    campos[UNat - 1].com(InteiroOuNulo);
+    campos[UData - 1].com(transforma::dataOuNulo);
+    VinculoTabela v(contexto(), QStringLiteral("tabAnexo42UnidadeGestora"), campos);
+    v.numera(QStringLiteral("IdUnidadeGestora"), {.limite16 = true});
+    return v;
+}
+
+void frmAnexo42::FormataGridAnexo()
+{
+    QList<plataforma::ui::ItemLista> naturezas;
+    try {
+        for (auto rs = contexto().BancoOrgao.consulta(
+                 QStringLiteral("SELECT IdNatureza, Natureza FROM tabAnexo42Natureza ORDER BY Natureza"));
+             !rs.eof(); rs.proximo())
+            naturezas << plataforma::ui::ItemLista{rs.campo(0).paraInteiro(), rs.campo(1).paraTexto()};
+    } catch (const std::exception& ex) {
+        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    }
+    const auto iguais = [](std::initializer_list<const char*> textos) {
+        QList<plataforma::ui::ItemLista> itens;
+        for (const char* t : textos) itens << plataforma::ui::ItemLista{QString::fromUtf8(t), QString::fromUtf8(t)};
+        return itens;
+    };
+    DefineColunas(GridAnexo, {
+        Colunas::texto(QStringLiteral("BimReferencia"), 1000, 10).oculta().naoEditavel(),
+        Colunas::texto(QStringLiteral("IdUnidadeGestora"), 1500, 10).oculta().naoEditavel(),
+        Colunas::texto(QStringLiteral("Classificação Institucional"), 2500, 10),
+        Colunas::texto(QStringLiteral("Unidade Gestora"), 5000, 100),
+        Colunas::texto(QStringLiteral("CNPJ"), 1800, 14),
+        Colunas::lista(QStringLiteral("Personalidade Jurídica"), 2500, iguais({"Direito Público", "Direito Privado"})),
+        Colunas::lista(QStringLiteral("Administração"), 1200, iguais({"Direta", "Indireta"})),
+        Colunas::lista(QStringLiteral("Natureza"), 1200, naturezas),
+        Colunas::lista(QStringLiteral("Situação"), 800, iguais({"Ativa", "Inativa"})),
+        Colunas::texto(QStringLiteral("Norma de Criação"), 1500, 20),
+        Colunas::data(QStringLiteral("Data Norma"), 1000),
+        Colunas::texto(QStringLiteral("Logradouro"), 2000, 50),
+        Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
+        Colunas::texto(QStringLiteral("Número"), 800, 10),
+        Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
+        Colunas::texto(QStringLiteral("Cep"), 800, 10),
+        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
+        Colunas::texto(QStringLiteral("UF"), 500, 2),
+    });
+}
+
+void frmAnexo42::PreenchegridAnexo()
+{
+    unidades().carrega(QStringLiteral("SELECT ") + kColunasUnidade.join(QStringLiteral(", ")) +
+                           QStringLiteral(" FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ?"),
+                       {bimestre()});
+}
+
+bool frmAnexo42::codigoRepetido(const QString& tabela, int coluna, plataforma::ui::GradeNaoVinculada* grade) const
+{
+    try {
+        // `tabela` is one of this window's two unit tables, never typed text.
+        if (contexto()
+                .BancoOrgao
+                .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? AND CodInstitucional = ?").arg(tabela),
+                          {bimestre(), TrocaApostrofo(TextoCampo(grade->valor(coluna)))})
+                .eof())
+            return false;
+    } catch (const std::exception& ex) {
+        // A check that cannot run lets nothing through.
+        MensagemErro(QStringLiteral("Erro ao Verificar Chave."), ex);
+        return true;
+    }
+    Mensagem(QStringLiteral("Código Institucional já existente."));
+    grade->setFocus();
+    grade->setValor(coluna, QString());
+    return true;
+}
+
+void frmAnexo42::ligaUnidades()
+{
+    auto& n = unidades();
+    auto* g = GridAnexo;
+    n.teclas = [g](int& tecla) { FiltraTeclaEstrutura(g, tecla, {UCod, UCnpj, UNum, UCep}, {UData}); };
+    g->CellEdited = [g](int coluna) {
+        if (coluna == UCnpj) ConfereCnpj(g, UCnpj);
+    };
+    // A new unit's code must be new in the bimester; a stored unit may take any code.
+    n.regraLinha = [this, g](bool& cancelar) {
+        cancelar = RecusaVazia(g, {{UCod, "Digite o código Institucional."},
+                                   {UNome, "Digite o nome da Unidade Gestora."},
+                                   {UNorma, "Digite a Norma/Data de regulamentação."},
+                                   {UData, "Digite a Norma/Data de regulamentação."}}) ||
+                   (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
+    };
+    // A unit with budget units stays; one with managers goes with them (told, not asked).
+    g->BeforeRowDelete = [this](bool& cancelar) {
+        try {
+            const Valor id(unidades().chaveAtual(UId));
+            auto& banco = contexto().BancoOrgao;
+            if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeOrcamentaria WHERE IdUnidadeGestora = ?"), {id}).eof()) {
+                Mensagem(QStringLiteral("Existem Unidades orçamentárias vinculadas a essa Unidade Gestora!"));
+                cancelar = true;
+            } else if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeGestora = ?"), {id})
+                            .eof()) {
+                Mensagem(QStringLiteral("Essa exclusão implicará na exclusão dos dados do Responsável por essa unidade!"));
+            } else {
+                ConfirmaExclusaoDaLinha(cancelar);
+            }
+        } catch (const std::exception& ex) {
+            cancelar = true;
+            MensagemErro(QStringLiteral("Erro na Exclusão dados da Unidade Gestora."), ex);
+        }
+    };
+    // The unit and its managers leave together or not at all.
+    n.antesDeExcluir = [this](const VinculoTabela::Celulas& guardadas) {
+        contexto().BancoOrgao.executa(QStringLiteral("DELETE FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeGestora = ?"),
+                                      {Valor(TextoCampo(guardadas(UId)).toLongLong())});
+    };
+}
+
+void frmAnexo42::aoMudarAba(int aba)
+{
+    auto& u = unidades();
+    auto& o = orcamentarias();
+    switch (aba) {
+    case AbaUnidades:
+        responsaveis().esvazia();
+        o.esvazia();
+        responsaveisUO().esvazia();
+        break;
+    case AbaResponsaveis:
+        if (u.chaveAtual(UId) == 0) break;
+        responsaveisUO().esvazia();
+        o.esvazia();
+        Label2->setText(QStringLiteral("Unidade Gestora: ") + u.textoAtual(UNome) + QStringLiteral("  -  ") + u.textoAtual(UCod));
+        FormataGridResponsavel();
+        responsaveis().carrega(SelecaoResponsaveis(QStringLiteral("IdUnidadeGestora")), {Valor(u.chaveAtual(UId)), bimestre()});
+        break;
+    case AbaOrcamentarias:
+        if (u.chaveAtual(UId) == 0) break;
+        responsaveisUO().esvazia();
+        Label4->setText(QStringLiteral("Unidade Gestora: ") + u.textoAtual(UNome) + QStringLiteral(" - ") + u.textoAtual(UCod));
+        FormataGridOrcamentaria();
+        o.carrega(QStringLiteral("SELECT BimReferencia, IdUnidadeOrcamentaria, CodInstitucional, UnidadeOrcamentaria, CNPJ, "
+                                 "Situacao, Norma, DataNorma, Logradouro, Bairro, Numero, Complemento, CEP, Cidade, UF "
+                                 "FROM tabAnexo42UnidadeOrcamentaria WHERE IdUnidadeGestora = ? AND BimReferencia = ? "
+                                 "ORDER BY UnidadeOrcamentaria"),
+                  {Valor(u.chaveAtual(UId)), bimestre()});
+        break;
+    case AbaResponsaveisUO:
+        if (o.chaveAtual(OId) == 0) break;
+        Label5->setText(QStringLiteral("Unidade Orçamentária: ") + o.textoAtual(ONome) + QStringLiteral("  -  ") +
+                        o.textoAtual(OCod));
+        FormataGridResponsavelUO();
+        responsaveisUO().carrega(SelecaoResponsaveis(QStringLiteral("IdUnidadeOrcamentaria")),
+                                 {Valor(o.chaveAtual(OId)), bimestre()});
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,119 @@
+// Anexo 39: the expenses grid (totals, the net current revenue row stored on first sight, the
+// percentage of it) and the seventeen balance lines computed and saved with "&Gravar".
+#include "annexes/structure/frmAnexo39.h"
+#include "core/EstadoTrabalho.h"
+#include "support/DirigeGrade.h"
+#include "support/JanelaDeTeste.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <memory>
+
+namespace {
+
+class Anexo39 : public JanelaDeTeste {
+protected:
+    std::unique_ptr<frmAnexo39> j;
+
+    void SetUp() override
+    {
+        JanelaDeTeste::SetUp();
+        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
+    }
+    void TearDown() override
+    {
+        j.reset();
+        JanelaDeTeste::TearDown();
+    }
+    void abreJanela()
+    {
+        j = std::make_unique<frmAnexo39>();
+        mostra(*j);
+    }
+    QString mostrado(int linha, int coluna) const { return teste::DirigeGrade(j->GridAnexo).textoExibido(linha, coluna); }
+    QStringList descricoes() const
+    {
+        QStringList r;
+        for (int i = 1; i <= j->GridAnexo->itemCount(); ++i) r << mostrado(i, 2);
+        return r;
+    }
+    // Types into box `coluna` (0 = a) of line `campo` and leaves it for the next box.
+    void digitaNaCaixa(int campo, int coluna, const QString& texto)
+    {
+        QLineEdit* c = j->caixa(campo, coluna);
+        ASSERT_NE(c, nullptr);
+        digitaESai(c, texto, j->caixa(17, 0));
+    }
+};
+
+TEST_F(Anexo39, BimestreVazioMostraTotaisEGuardaALinhaDaRcl)
+{
+    abreJanela();
+    EXPECT_EQ(descricoes(), (QStringList{"Total das Despesas", "Receita Corrente Liquida(RCL)", "Total das Despesas/RCL(%)"}));
+    EXPECT_EQ(mostrado(1, 3), "0,00");
+    EXPECT_EQ(mostrado(3, 3), "0,00%");
+    EXPECT_EQ(linhas("SELECT idDespesa, despesa, Ano0, Ano10 FROM tabAnexo39Movimento WHERE BimReferencia = '201204'"),
+              QStringList{"0|Receita Corrente Liquida(RCL)|0|0"});
+}
+
+TEST_F(Anexo39, DespesaContraARclDaOPercentualDoAno)
+{
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, Ano1) "
+                                               "VALUES (0, '201204', 'Receita Corrente Liquida(RCL)', ?), (5, '201203', 'Outra', ?)"),
+                                {reais("9.000,00"), reais("1,00")});
+    abreJanela();
+    j->SSTab1->setCurrentIndex(frmAnexo39::AbaDespesas);
+    digitaLinhaNova(j->GridAnexo, {{2, "Contraprestação"}, {4, "450"}});
+    clica(j->cmdGravar);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT idDespesa, despesa, Ano0, Ano1 FROM tabAnexo39Movimento WHERE BimReferencia = '201204' AND idDespesa <> 0"),
+              QStringList{"6|Contraprestação|0|450"});
+    EXPECT_EQ(descricoes(), (QStringList{"Contraprestação", "Total das Despesas", "Receita Corrente Liquida(RCL)",
+                                         "Total das Despesas/RCL(%)"}));
+    EXPECT_EQ(mostrado(2, 4), "450,00");
+    EXPECT_EQ(mostrado(4, 4), "5,00%");
+    EXPECT_EQ(mostrado(4, 3), "0,00%");
+
+    // A blank description is refused; the computed lines are neither edited nor deleted.
+    dialogos.limpa();
+    digitaLinhaNova(j->GridAnexo, {{2, "   "}, {3, "10"}});
+    clica(j->cmdGravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe a Descrição da Despesa Corretamente"});
+    j->GridAnexo->cancelarLinhaPendente();
+    dialogos.limpa();
+    teste::DirigeGrade(j->GridAnexo).clicar(2, 3);
+    clica(j->cmdExcluir);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(j->GridAnexo->itemCount(), 4);
+}
+
+TEST_F(Anexo39, SaldosCalculadosGravadosERelidos)
+{
+    abreJanela();
+    digitaNaCaixa(16, 2, "300");
+    EXPECT_EQ(j->caixa(15, 2)->text(), "300,00");
+    digitaNaCaixa(2, 0, "1000");
+    EXPECT_EQ(j->caixa(2, 3)->text(), "1.000,00");
+    EXPECT_EQ(j->caixa(1, 0)->text(), "1.000,00");
+    EXPECT_EQ(j->caixa(1, 3)->text(), "1.000,00");
+    digitaNaCaixa(6, 2, "20");
+    digitaNaCaixa(9, 2, "70");
+    EXPECT_EQ(j->caixa(10, 2)->text(), "-50,00");
+    EXPECT_EQ(j->caixa(10, 3)->text(), "-50,00");
+    digitaNaCaixa(12, 3, "7,5");
+    EXPECT_EQ(j->caixa(11, 3)->text(), "7,50");
+    clica(j->cmdGravar);
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = '201204'"), QStringList{"17"});
+    EXPECT_EQ(linhas("SELECT Campo, SaldoAnoAnterior, NoBimestre, ateobimestre, SaldoTotal FROM tabAnexo39MovimentoAtivo "
+                     "WHERE Campo IN (10, 15) ORDER BY Campo"),
+              (QStringList{"10|0|0|-50|-50", "15|0|0|300|0"}));
+
+    j.reset();
+    abreJanela();
+    EXPECT_EQ(j->caixa(15, 2)->text(), "300,00");
+    EXPECT_EQ(j->caixa(10, 3)->text(), "-50,00");
+    EXPECT_EQ(j->caixa(2, 0)->text(), "1.000,00");
+}
+
+}  // namespace
