@@ -4,35 +4,19 @@
 #include "annexes/structure/frmAnexo42.h"
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
-#include "support/JanelaDeTeste.h"
+#include "JanelaNoBimestre.h"
 
 #include <QPushButton>
 #include <QTabWidget>
 #include <memory>
 
-class Anexo42DeTeste : public JanelaDeTeste {
+class Anexo42DeTeste : public JanelaNoBimestre<frmAnexo42> {
 protected:
-    std::unique_ptr<frmAnexo42> j;
 
     enum { UCod = 3, UNome, UCnpj, UPers, UAdm, UNat, USit, UNorma, UData };
     enum { OCod = 3, ONome, OCnpj, OSit, ONorma, OData };
     enum { RCpf = 3, RNome, RCargo, RFuncao, RInicio, RFim };
 
-    void SetUp() override
-    {
-        JanelaDeTeste::SetUp();
-        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
-    }
-    void TearDown() override
-    {
-        j.reset();
-        JanelaDeTeste::TearDown();
-    }
-    void abreJanela()
-    {
-        j = std::make_unique<frmAnexo42>();
-        mostra(*j);
-    }
 
     static void unidade(int id, const char* bim, const char* codigo, const char* nome = "Secretaria")
     {

@@ -3,7 +3,7 @@
 #include "annexes/structure/frmAnexo39.h"
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
-#include "support/JanelaDeTeste.h"
+#include "JanelaNoBimestre.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,25 +12,9 @@
 
 namespace {
 
-class Anexo39 : public JanelaDeTeste {
+class Anexo39 : public JanelaNoBimestre<frmAnexo39> {
 protected:
-    std::unique_ptr<frmAnexo39> j;
 
-    void SetUp() override
-    {
-        JanelaDeTeste::SetUp();
-        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
-    }
-    void TearDown() override
-    {
-        j.reset();
-        JanelaDeTeste::TearDown();
-    }
-    void abreJanela()
-    {
-        j = std::make_unique<frmAnexo39>();
-        mostra(*j);
-    }
     QString mostrado(int linha, int coluna) const { return teste::DirigeGrade(j->GridAnexo).textoExibido(linha, coluna); }
     QStringList descricoes() const
     {

@@ -3,7 +3,7 @@
 #include "annexes/structure/frmAnexo40.h"
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
-#include "support/JanelaDeTeste.h"
+#include "JanelaNoBimestre.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -17,26 +17,10 @@
 
 namespace {
 
-class Anexo40 : public JanelaDeTeste {
+class Anexo40 : public JanelaNoBimestre<frmAnexo40> {
 protected:
-    std::unique_ptr<frmAnexo40> j;
     QTemporaryDir pasta;
 
-    void SetUp() override
-    {
-        JanelaDeTeste::SetUp();
-        abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
-    }
-    void TearDown() override
-    {
-        j.reset();
-        JanelaDeTeste::TearDown();
-    }
-    void abreJanela()
-    {
-        j = std::make_unique<frmAnexo40>();
-        mostra(*j);
-    }
     QString arquivo(const char* nome, const QByteArray& bytes)
     {
         const QString caminho = pasta.filePath(QString::fromLatin1(nome));
@@ -217,11 +201,7 @@ TEST_F(Anexo40, ExclusaoLevaALeiDeTodosOsBimestresEOsMembrosDoAberto)
 
 class Anexo40NoPrimeiroBimestre : public Anexo40 {
 protected:
-    void SetUp() override
-    {
-        JanelaDeTeste::SetUp();
-        abreBimestre(QStringLiteral("P001"), QStringLiteral("201201"));
-    }
+    QString bimestreAberto() const override { return QStringLiteral("201201"); }
 };
 
 TEST_F(Anexo40NoPrimeiroBimestre, ImportaOsMembrosDoSextoBimestreDoAnoAnterior)

@@ -63,6 +63,21 @@ QString SelecaoResponsaveis(const QString& colunaPai)
         .arg(colunaPai);
 }
 
+QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> textos)
+{
+    QList<plataforma::ui::ItemLista> itens;
+    for (const char* t : textos) itens << plataforma::ui::ItemLista{QString::fromUtf8(t), QString::fromUtf8(t)};
+    return itens;
+}
+
+QList<Colunas::Def> ColunasEndereco()
+{
+    return {Colunas::texto(QStringLiteral("Logradouro"), 2000, 50), Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
+            Colunas::texto(QStringLiteral("Número"), 800, 10),     Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
+            Colunas::texto(QStringLiteral("Cep"), 800, 10),        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
+            Colunas::texto(QStringLiteral("UF"), 500, 2)};
+}
+
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha&)
 {
     bool ok = false;

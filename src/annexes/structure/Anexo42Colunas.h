@@ -1,6 +1,9 @@
 #pragma once
 // The columns of the four Anexo 42 grids and the cell rules they share.
+#include "core/ColunasGrade.h"
 #include "core/VinculoTabela.h"
+
+#include <QList>
 
 #include <QString>
 #include <QVariant>
@@ -36,6 +39,11 @@ void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna);
 bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias);
 // The managers of one unit in the open bimester, by name: `colunaPai` = ? AND BimReferencia = ?.
 QString SelecaoResponsaveis(const QString& colunaPai);
+// A value list whose items hold the text they show.
+QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> textos);
+// The address columns that close the three grids: street, district, number, complement,
+// postal code, city and state.
+QList<Colunas::Def> ColunasEndereco();
 // A list cell holding an integer code: the number, Null when the cell is empty.
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha& linha);
 

@@ -14,14 +14,6 @@
 using plataforma::db::Valor;
 using namespace anexo42;
 
-namespace {
-QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> textos)
-{
-    QList<plataforma::ui::ItemLista> itens;
-    for (const char* t : textos) itens << plataforma::ui::ItemLista{QString::fromUtf8(t), QString::fromUtf8(t)};
-    return itens;
-}
-}  // namespace
 
 // ---------------------------------------------------------------- budget units
 
@@ -42,7 +34,7 @@ VinculoTabela frmAnexo42::vinculoOrcamentarias() const
 
 void frmAnexo42::FormataGridOrcamentaria()
 {
-    DefineColunas(GridOrcamentaria, {
+    DefineColunas(GridOrcamentaria, QList<Colunas::Def>{
         Colunas::texto(QStringLiteral("Bimreferencia"), 1500, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("IdUnidadeOrcamentaria"), 1500, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("Classificação Institucional"), 1500, 10),
@@ -51,14 +43,7 @@ void frmAnexo42::FormataGridOrcamentaria()
         Colunas::lista(QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
         Colunas::texto(QStringLiteral("Norma de Criação"), 1500, 20),
         Colunas::data(QStringLiteral("Data Norma"), 1000),
-        Colunas::texto(QStringLiteral("Logradouro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Número"), 800, 10),
-        Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
-        Colunas::texto(QStringLiteral("Cep"), 800, 10),
-        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
-        Colunas::texto(QStringLiteral("UF"), 500, 2),
-    });
+    } + ColunasEndereco());
 }
 
 void frmAnexo42::ligaOrcamentarias()
@@ -128,7 +113,7 @@ VinculoTabela frmAnexo42::vinculoResponsaveis(bool daOrcamentaria) const
 
 void frmAnexo42::defineColunasResponsavel(plataforma::ui::GradeNaoVinculada* grade)
 {
-    DefineColunas(grade, {
+    DefineColunas(grade, QList<Colunas::Def>{
         Colunas::texto(QStringLiteral("BimReferencia"), 1500, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("IdResposavelGestor"), 1500, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("CPF"), 1500, 14),
@@ -137,14 +122,7 @@ void frmAnexo42::defineColunasResponsavel(plataforma::ui::GradeNaoVinculada* gra
         Colunas::lista(QStringLiteral("Função"), 3000, ItensIguais({"Gestor", "Gestor e Ordenador", "Ordenador de despesa"})),
         Colunas::data(QStringLiteral("Início"), 2000),
         Colunas::data(QStringLiteral("Final"), 2000),
-        Colunas::texto(QStringLiteral("Logradouro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Número"), 800, 10),
-        Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
-        Colunas::texto(QStringLiteral("Cep"), 800, 10),
-        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
-        Colunas::texto(QStringLiteral("UF"), 500, 2),
-    });
+    } + ColunasEndereco());
 }
 
 void frmAnexo42::FormataGridResponsavel() { defineColunasResponsavel(GridResponsavel); }

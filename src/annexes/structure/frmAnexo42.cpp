@@ -123,31 +123,19 @@ void frmAnexo42::FormataGridAnexo()
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }
-    const auto iguais = [](std::initializer_list<const char*> textos) {
-        QList<plataforma::ui::ItemLista> itens;
-        for (const char* t : textos) itens << plataforma::ui::ItemLista{QString::fromUtf8(t), QString::fromUtf8(t)};
-        return itens;
-    };
-    DefineColunas(GridAnexo, {
+    DefineColunas(GridAnexo, QList<Colunas::Def>{
         Colunas::texto(QStringLiteral("BimReferencia"), 1000, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("IdUnidadeGestora"), 1500, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("Classificação Institucional"), 2500, 10),
         Colunas::texto(QStringLiteral("Unidade Gestora"), 5000, 100),
         Colunas::texto(QStringLiteral("CNPJ"), 1800, 14),
-        Colunas::lista(QStringLiteral("Personalidade Jurídica"), 2500, iguais({"Direito Público", "Direito Privado"})),
-        Colunas::lista(QStringLiteral("Administração"), 1200, iguais({"Direta", "Indireta"})),
+        Colunas::lista(QStringLiteral("Personalidade Jurídica"), 2500, ItensIguais({"Direito Público", "Direito Privado"})),
+        Colunas::lista(QStringLiteral("Administração"), 1200, ItensIguais({"Direta", "Indireta"})),
         Colunas::lista(QStringLiteral("Natureza"), 1200, naturezas),
-        Colunas::lista(QStringLiteral("Situação"), 800, iguais({"Ativa", "Inativa"})),
+        Colunas::lista(QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
         Colunas::texto(QStringLiteral("Norma de Criação"), 1500, 20),
         Colunas::data(QStringLiteral("Data Norma"), 1000),
-        Colunas::texto(QStringLiteral("Logradouro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
-        Colunas::texto(QStringLiteral("Número"), 800, 10),
-        Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
-        Colunas::texto(QStringLiteral("Cep"), 800, 10),
-        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
-        Colunas::texto(QStringLiteral("UF"), 500, 2),
-    });
+    } + ColunasEndereco());
 }
 
 void frmAnexo42::PreenchegridAnexo()
