@@ -172,13 +172,13 @@ void frmAnexo39::acrescentaLinhasCalculadas()
     m.acrescentaValores(percentual, false);
 }
 
-void frmAnexo39::Gravar()
+bool frmAnexo39::Gravar()
 {
     try {
         gravaLinhas();
     } catch (const std::exception& ex) {
         MensagemErro(leiaute().erroGravacao, ex);
-        return;
+        return false;
     }
-    GridAnexo->gravarLinhaPendente();
+    return GridAnexo->gravarLinhaPendente();
 }

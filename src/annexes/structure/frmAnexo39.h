@@ -23,8 +23,8 @@ public:
 
     void FormataGrid();
     void PreencheGrid();
-    // "&Gravar": the balance lines, then the grid's pending row.
-    void Gravar() override;
+    // "&Gravar": the balance lines, then the grid's pending row; true when both are stored.
+    bool Gravar() override;
 
     // The description of the net current revenue row.
     static QString DescricaoRcl();
