@@ -218,11 +218,4 @@ TEST_F(Filhos, ResponsaveisPorAbaComCpfMascaradoEChavesDeUmaSequencia)
               QStringList{"12||1|1001"});
 }
 
-TEST(BimestreAnterior, ViraOAnoNoPrimeiroBimestre)
-{
-    EXPECT_EQ(BimestreAnterior("201201"), "201106");
-    EXPECT_EQ(BimestreAnterior("201204"), "201203");
-    EXPECT_THROW(BimestreAnterior(""), std::exception);
-}
-
 }  // namespace

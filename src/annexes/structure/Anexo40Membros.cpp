@@ -3,7 +3,7 @@
 // bimester and the CPF it was loaded with, so changing a CPF changes that member.
 #include "frmAnexo40.h"
 
-#include "Bimestres.h"
+#include "core/Bimestres.h"
 #include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"

@@ -67,6 +67,7 @@ void frmAnexo42::ImportaBimestreAnterior()
         // Management-unit keys follow the largest that existed before anything is replaced.
         const qint64 k1 = PrimeiraChave(banco, QStringLiteral("tabAnexo42UnidadeGestora"), QStringLiteral("IdUnidadeGestora"));
         const QString anterior = BimestreAnterior(bim);
+        if (anterior.isEmpty()) throw std::runtime_error("bimestre de referência inválido");
         if (banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ?"), {anterior}).eof()) {
             Mensagem(QStringLiteral("Não há Registro no Bimestre Anterior."));
             return;

@@ -4,7 +4,7 @@
 // children of the unit current on the tab before. The window and the management units are in
 // frmAnexo42.cpp, the budget units and both managers grids in Anexo42Filhos.cpp, the carry-over
 // from the previous bimester in Anexo42Importacao.cpp.
-#include "Bimestres.h"
+#include "core/Bimestres.h"
 #include "annexes/comum/RegistroEmAbas.h"
 
 class QLabel;
