@@ -1,6 +1,7 @@
 #include "Diagramacao.h"
 
 #include "ControleRelatorio.h"
+#include "platform/servicos/Progresso.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -87,7 +88,10 @@ private:
 
 class Diagramador {
 public:
-    Diagramador(const DefinicaoRelatorio& d, const Marcadores& m) : d_(d), m_(m) {}
+    Diagramador(const DefinicaoRelatorio& d, const Marcadores& m, const AvisoDePagina& aviso)
+        : d_(d), m_(m), aviso_(aviso)
+    {
+    }
 
     std::unique_ptr<DocumentoRelatorio> monta(const TabelaDados& dados)
     {
@@ -170,6 +174,7 @@ private:
     // ---- pages ----
     void novaPagina()
     {
+        if (aviso_ && !aviso_(doc_->numeroPaginas() + 1)) throw TarefaCancelada();
         doc_->novaPagina();
         y_ = MargemSuperior;
         for (int i = 0; i < d_.cabecalho.size(); ++i) {
@@ -431,6 +436,7 @@ private:
 
     const DefinicaoRelatorio& d_;
     const Marcadores& m_;
+    const AvisoDePagina& aviso_;
     std::unique_ptr<DocumentoRelatorio> doc_;
     double largura_ = 0, base_ = 0, y_ = 0, yPrimeira_ = 0;
     quint8 fNormal_ = 0, fNegrito_ = 0, fItalico_ = 0, fTitulos_ = 0, fFilhos_ = 0, fFilhosTitulos_ = 0,
@@ -445,9 +451,9 @@ private:
 }  // namespace
 
 std::unique_ptr<DocumentoRelatorio> Diagrama(const DefinicaoRelatorio& definicao, const TabelaDados& dados,
-                                             const Marcadores& marcadores)
+                                             const Marcadores& marcadores, const AvisoDePagina& aCadaPagina)
 {
-    return Diagramador(definicao, marcadores).monta(dados);
+    return Diagramador(definicao, marcadores, aCadaPagina).monta(dados);
 }
 
 }  // namespace plataforma::relatorio

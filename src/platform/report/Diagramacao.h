@@ -6,13 +6,17 @@
 #include "DefinicaoRelatorio.h"
 #include "DocumentoRelatorio.h"
 
+#include <functional>
 #include <memory>
 
 namespace plataforma::relatorio {
 
 // `marcadores` must define every formula and parameter the definition declares, and titulo,
-// data_impressao and data. Throws ErroRelatorio for a text naming an unknown value.
+// data_impressao and data. `aCadaPagina`, when given, is told each page begun (from 1) and
+// answers whether to go on. Throws ErroRelatorio for a text naming an unknown value,
+// TarefaCancelada when told to stop.
+using AvisoDePagina = std::function<bool(int pagina)>;
 std::unique_ptr<DocumentoRelatorio> Diagrama(const DefinicaoRelatorio& definicao, const TabelaDados& dados,
-                                             const Marcadores& marcadores);
+                                             const Marcadores& marcadores, const AvisoDePagina& aCadaPagina = {});
 
 }  // namespace plataforma::relatorio

@@ -200,6 +200,8 @@ void JanelaVisualizacao::imprime()
     try {
         const bool faixa = impressora.printRange() == QPrinter::PageRange;
         ImprimeEm(documento_, impressora, faixa ? impressora.fromPage() : 0, faixa ? impressora.toPage() : 0);
+    } catch (const TarefaCancelada&) {
+        servicos().dialogos().informacao(TextoRelatorioCancelado(), QStringLiteral("Imprimir"));
     } catch (const std::exception& e) {
         servicos().dialogos().mensagem(QString::fromUtf8(e.what()), QStringLiteral("Imprimir"), Icone::Critico);
     }
@@ -215,6 +217,8 @@ void JanelaVisualizacao::exporta()
     if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".pdf");
     try {
         GravaPdf(documento_, caminho);
+    } catch (const TarefaCancelada&) {
+        servicos().dialogos().informacao(TextoExportacaoCancelada(), QStringLiteral("Exportar PDF"));
     } catch (const std::exception& e) {
         servicos().dialogos().mensagem(QString::fromUtf8(e.what()), QStringLiteral("Exportar PDF"), Icone::Critico);
     }

@@ -3,8 +3,10 @@
 #include "DadosRelatorio.h"
 #include "Diagramacao.h"
 #include "LinhasDeDemonstrativo.h"
+#include "SaidaRelatorio.h"
 #include "platform/base/Caminhos.h"
 #include "platform/db/Banco.h"
+#include "platform/servicos/Progresso.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QFileInfo>
@@ -30,7 +32,7 @@ FabricaControleRelatorio InstalaFabricaControleRelatorio(FabricaControleRelatori
     return std::exchange(fabrica(), std::move(f));
 }
 
-std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio& t)
+std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio& t, bool comProgresso)
 {
     if (t.arquivo.trimmed().isEmpty()) throw ErroRelatorio(QStringLiteral("Nenhum arquivo de relatório foi informado."));
     const DefinicaoRelatorio d = DefinicaoRelatorio::le(t.arquivo);
@@ -57,6 +59,8 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     marcadores.define(QStringLiteral("data"), agora.toString(QStringLiteral("dd/MM/yyyy")));
 
     const FiltroSql filtro = CompilaSelecao(t.selecao, d.tabelas);
+    const auto progresso = comProgresso ? CriaProgresso(marcadores.expande(d.titulo)) : nullptr;
+    if (progresso && !progresso->avanca(QStringLiteral("Lendo os dados do relatório..."), 0, 0)) throw TarefaCancelada();
     // The body database of the report's own folder, whatever the case of its name.
     const QString pasta = QFileInfo(t.arquivo).absolutePath();
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
@@ -64,7 +68,12 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
                                 d.linhasDe.leiaute.isEmpty() ? QStringList() : CamposDasLinhas());
     if (!d.linhasDe.leiaute.isEmpty())
         AcrescentaEstilosDasLinhas(dados, d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
-    return Diagrama(d, dados, marcadores);
+    AvisoDePagina aviso;
+    if (progresso)
+        aviso = [&](int pagina) {
+            return progresso->avanca(QStringLiteral("Preparando a página %1 do relatório...").arg(pagina), pagina, 0);
+        };
+    return Diagrama(d, dados, marcadores, aviso);
 }
 
 void MotorRelatorio::executa(int acao)
@@ -76,11 +85,16 @@ void MotorRelatorio::executa(int acao)
         throw ErroRelatorio(QStringLiteral("Destino de relatório inválido: %1.").arg(t.destino));
     if (t.destino == Impressora && t.copias < 1)
         throw ErroRelatorio(QStringLiteral("Número de cópias inválido: %1.").arg(t.copias));
-    const auto documento = gera(t);
-    if (t.destino == Impressora)
-        servicos().impressao().imprime(*documento, t.copias);
-    else
-        servicos().impressao().visualiza(*documento, t.estadoJanela == 2);
+    try {
+        const auto documento = gera(t, true);
+        if (t.destino == Impressora)
+            servicos().impressao().imprime(*documento, t.copias);
+        else
+            servicos().impressao().visualiza(*documento, t.estadoJanela == 2);
+    } catch (const TarefaCancelada&) {
+        // Stopping is the user's choice, not a failure: said plainly, and the caller goes on.
+        servicos().dialogos().informacao(TextoRelatorioCancelado(), QStringLiteral("Relatório"));
+    }
 }
 
 }  // namespace plataforma::relatorio

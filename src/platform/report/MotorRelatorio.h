@@ -37,8 +37,10 @@ public:
 
     const TrabalhoRelatorio& trabalho() const { return t_; }
 
-    // The report of a job, laid out and not sent anywhere. Throws ErroRelatorio or ErroBanco.
-    static std::unique_ptr<DocumentoRelatorio> gera(const TrabalhoRelatorio& trabalho);
+    // The report of a job, laid out and not sent anywhere; with `comProgresso`, a progress box
+    // with "Cancelar" follows the pages laid out. Throws ErroRelatorio or ErroBanco, and
+    // TarefaCancelada when the user stopped it.
+    static std::unique_ptr<DocumentoRelatorio> gera(const TrabalhoRelatorio& trabalho, bool comProgresso = false);
 
 private:
     TrabalhoRelatorio t_;

@@ -1,6 +1,7 @@
 #include "SaidaRelatorio.h"
 
 #include "platform/base/ArquivosDuraveis.h"
+#include "platform/servicos/Progresso.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -19,11 +20,16 @@ QPageLayout layoutA4(const DocumentoImpresso& d)
                        QMarginsF(0, 0, 0, 0));
 }
 
-// Paints pages [de, ate] (from 0), scaled from the document's units to the device's.
-void pinta(const DocumentoImpresso& d, QPagedPaintDevice& dispositivo, QPainter& p, int de, int ate)
+// Paints pages [de, ate] (from 0), scaled from the document's units to the device's, telling
+// the progress box before each page. Throws TarefaCancelada when the user stops it.
+void pinta(const DocumentoImpresso& d, QPagedPaintDevice& dispositivo, QPainter& p, int de, int ate,
+           const QString& passo)
 {
+    const auto progresso = CriaProgresso(d.titulo());
     const double escala = dispositivo.logicalDpiX() / DocumentoImpresso::UnidadesPorPolegada;
+    const int total = ate - de + 1;
     for (int i = de; i <= ate; ++i) {
+        if (!progresso->avanca(passo.arg(i + 1).arg(d.numeroPaginas()), i - de, total)) throw TarefaCancelada();
         if (i > de) dispositivo.newPage();
         p.save();
         p.scale(escala, escala);
@@ -49,7 +55,9 @@ void GravaPdf(const DocumentoImpresso& documento, const QString& caminho)
             QPainter p;
             if (!p.begin(&pdf))
                 throw std::runtime_error(QStringLiteral("Não foi possível gerar o PDF %1.").arg(caminho).toStdString());
-            pinta(documento, pdf, p, 0, std::max(0, documento.numeroPaginas() - 1));
+            // A cancelled export leaves the painter and the file unconfirmed: nothing is written.
+            pinta(documento, pdf, p, 0, std::max(0, documento.numeroPaginas() - 1),
+                  QStringLiteral("Gravando a página %1 de %2..."));
             p.end();
         }
         arquivo.confirma();
@@ -73,7 +81,14 @@ void ImprimeEm(const DocumentoImpresso& documento, QPrinter& impressora, int de,
         throw std::runtime_error(QStringLiteral("Não foi possível iniciar a impressão em \"%1\".")
                                      .arg(impressora.printerName())
                                      .toStdString());
-    pinta(documento, impressora, p, de - 1, ate - 1);
+    try {
+        pinta(documento, impressora, p, de - 1, ate - 1, QStringLiteral("Imprimindo a página %1 de %2..."));
+    } catch (const TarefaCancelada&) {
+        // The spooler drops the job: not one page of a stopped report comes out.
+        impressora.abort();
+        p.end();
+        throw;
+    }
     p.end();
 }
 
