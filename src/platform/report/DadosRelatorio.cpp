@@ -1,6 +1,7 @@
 #include "DadosRelatorio.h"
 
 #include "ControleRelatorio.h"
+#include "platform/db/LinhaConsulta.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -51,11 +52,11 @@ QPair<QString, QList<db::Valor>> preparaConsulta(const QString& sql, const Filtr
     return {saida, valores};
 }
 
-TabelaDados leLista(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql* selecao,
-                    const QMap<QString, QString>& parametros, const TabelaDados* paiTabela,
-                    const RegistroDados* pai, const QStringList& acrescentados = {})
+// The parent's fields, then the parameters, give the values of a query's ":nome".
+std::function<db::Valor(const QString&)> valores(const QMap<QString, QString>& parametros, const TabelaDados* paiTabela,
+                                                 const RegistroDados* pai)
 {
-    const auto valorDe = [&](const QString& nome) -> db::Valor {
+    return [&parametros, paiTabela, pai](const QString& nome) -> db::Valor {
         if (pai) {
             const int i = paiTabela->indice(nome);
             if (i >= 0) return pai->valores.at(i);
@@ -64,12 +65,24 @@ TabelaDados leLista(const db::Banco& banco, const ListaRelatorio& lista, const F
         if (it != parametros.constEnd()) return db::Valor(*it);
         throw ErroRelatorio(QStringLiteral("Valor não informado para :%1 na consulta do relatório.").arg(nome));
     };
-    const auto [sql, valores] = preparaConsulta(lista.consulta, selecao, valorDe);
-    auto rs = banco.consulta(sql, valores);
+}
+
+void confereCampos(const TabelaDados& t, const ListaRelatorio& lista, const QStringList& acrescentados)
+{
+    for (const auto& c : lista.colunas)
+        if (t.indice(c.campo) < 0 && !acrescentados.contains(c.campo, Qt::CaseInsensitive))
+            throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(c.campo));
+}
+
+TabelaDados leLista(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql* selecao,
+                    const QMap<QString, QString>& parametros, const TabelaDados* paiTabela,
+                    const RegistroDados* pai, const QStringList& acrescentados = {})
+{
+    const auto [sql, valoresSql] = preparaConsulta(lista.consulta, selecao, valores(parametros, paiTabela, pai));
+    auto rs = banco.consulta(sql, valoresSql);
     TabelaDados t;
     for (int i = 0; i < rs.numeroCampos(); ++i) t.nomes << rs.nomeCampo(i);
-    for (const auto& c : lista.colunas)
-        if (t.indice(c.campo) < 0 && !acrescentados.contains(c.campo, Qt::CaseInsensitive)) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(c.campo));
+    confereCampos(t, lista, acrescentados);
     for (; !rs.eof(); rs.proximo()) {
         RegistroDados r;
         r.valores.reserve(t.nomes.size());
@@ -104,10 +117,34 @@ const db::Valor& TabelaDados::valor(const RegistroDados& r, const QString& nome)
     return r.valores.at(i);
 }
 
-TabelaDados LeDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
-                    const QMap<QString, QString>& parametros, const QStringList& acrescentados)
+TabelaDados PercorreDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
+                          const QMap<QString, QString>& parametros, const QStringList& acrescentados,
+                          const std::function<void(TabelaDados& tabela, RegistroDados& registro)>& linha)
 {
-    return leLista(banco, lista, &selecao, parametros, nullptr, nullptr, acrescentados);
+    const auto [sql, valoresSql] = preparaConsulta(lista.consulta, &selecao, valores(parametros, nullptr, nullptr));
+    TabelaDados t;
+    bool primeira = true;
+    RegistroDados r;
+    banco.percorre(sql, valoresSql, [&](const db::LinhaConsulta& l) {
+        if (primeira) {
+            for (int i = 0; i < l.numeroCampos(); ++i) t.nomes << l.nomeCampo(i);
+            confereCampos(t, lista, acrescentados);
+            primeira = false;
+        }
+        // The row's list keeps its room from one row to the next.
+        r.valores.resize(l.numeroCampos());
+        for (int i = 0; i < l.numeroCampos(); ++i) r.valores[i] = l.campo(i);
+        r.filhos = lista.filhos ? std::make_shared<TabelaDados>(leLista(banco, *lista.filhos, nullptr, parametros, &t, &r))
+                                : nullptr;
+        linha(t, r);
+    });
+    if (primeira) {
+        // No row: the names still come from the query, so a missing field fails all the same.
+        auto rs = banco.consulta(sql, valoresSql);
+        for (int i = 0; i < rs.numeroCampos(); ++i) t.nomes << rs.nomeCampo(i);
+        confereCampos(t, lista, acrescentados);
+    }
+    return t;
 }
 
 QString TextoValor(const db::Valor& v)

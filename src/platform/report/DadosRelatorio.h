@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace plataforma::relatorio {
@@ -31,12 +32,16 @@ struct TabelaDados {
     const db::Valor& valor(const RegistroDados& r, const QString& nome) const;
 };
 
-// Runs the definition's query (with the compiled selection in place of {selecao}) and, for
-// each row, its child lists. Values for ":nome" come from the parent row's fields, then from
-// `parametros` (lower-case names); `acrescentados` names the fields the caller adds to the main
-// list's rows afterwards, which its columns may print. Throws ErroRelatorio or ErroBanco.
-TabelaDados LeDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
-                    const QMap<QString, QString>& parametros, const QStringList& acrescentados = {});
+// Runs the definition's query (with the compiled selection in place of {selecao}) and hands its
+// rows to `linha` one at a time as SQLite steps to them, each with its child lists read; nothing
+// of them is kept, so a report of any length reads in the same memory. Values for ":nome" come
+// from the parent row's fields, then from `parametros` (lower-case names); `acrescentados` names
+// the fields `linha` adds to the rows (and their names to the table) before passing them on,
+// which the columns may print. Gives the table's field names. Throws ErroRelatorio or ErroBanco,
+// and whatever `linha` throws.
+TabelaDados PercorreDados(const db::Banco& banco, const ListaRelatorio& lista, const FiltroSql& selecao,
+                          const QMap<QString, QString>& parametros, const QStringList& acrescentados,
+                          const std::function<void(TabelaDados& tabela, RegistroDados& registro)>& linha);
 
 // A value as the texts show it: money 1.234,56, dates dd/mm/yyyy, Null as nothing.
 QString TextoValor(const db::Valor& v);

@@ -93,7 +93,7 @@ public:
     {
     }
 
-    std::unique_ptr<DocumentoRelatorio> monta(const TabelaDados& dados)
+    std::unique_ptr<DocumentoRelatorio> monta(const PercorreRegistros& percorre)
     {
         doc_ = std::make_unique<DocumentoRelatorio>(m_.expande(d_.titulo), d_.paisagem);
         largura_ = doc_->largura() - 2 * MargemLateral;
@@ -110,10 +110,13 @@ public:
         base_ = doc_->altura() - MargemInferior - alturaRodape;
         principal_ = Geometria::de(d_.lista, MargemLateral, largura_);
         for (const auto& c : d_.lista.colunas) titulos_ << m_.expande(c.titulo);
+        defineRodape();
 
         novaPagina();
-        corpo(dados);
-        rodapes();
+        Corpo corpo(*this);
+        const TabelaDados tabela = percorre([&](const TabelaDados& t, const RegistroDados& r) { corpo.registro(t, r); });
+        corpo.termina(tabela);
+        doc_->conclui();
         return std::move(doc_);
     }
 
@@ -139,9 +142,15 @@ private:
             qsizetype brancos = 0;
             while (brancos < paragrafo.size() && paragrafo.at(brancos) == u' ') ++brancos;
             const QString recuo = paragrafo.left(brancos);
+            const QStringList palavras = paragrafo.mid(brancos).split(u' ', Qt::SkipEmptyParts);
+            // Most cells fit whole: one measure settles them (a line only widens word by word).
+            if (const QString inteiro = recuo + palavras.join(u' '); palavras.isEmpty() || cabe(inteiro)) {
+                linhas << inteiro;
+                continue;
+            }
             QString atual = recuo;
             bool temPalavra = false;
-            for (const QString& palavra : paragrafo.mid(brancos).split(u' ', Qt::SkipEmptyParts)) {
+            for (const QString& palavra : palavras) {
                 const QString junto = temPalavra ? atual + u' ' + palavra : atual + palavra;
                 if (cabe(junto)) {
                     atual = junto;
@@ -347,91 +356,123 @@ private:
         linhaCelulas(celulas, g, fFilhosTitulos_, FaixaGrupo, false, altura(fFilhos_) + 2 * folgaV(fFilhos_));
     }
 
-    void corpo(const TabelaDados& dados)
-    {
-        yPrimeira_ = y_;
-        const ListaRelatorio& l = d_.lista;
-        const int n = int(d_.grupos.size());
-        QStringList chaves(n);
-        QList<Somas> somas(n, Somas(l));
-        QList<const RegistroDados*> primeiros(n, nullptr);
-        Somas total(l);
-        const double umaLinha = altura(fNormal_) + 2 * folgaV(fNormal_);
+    // The body: rows arrive one at a time and go to the pages at once; what a group's footer or
+    // the grand total needs is kept as it goes (the sums, the first row of each open group).
+    class Corpo {
+    public:
+        explicit Corpo(Diagramador& d)
+            : d_(d), l_(d.d_.lista), n_(int(d.d_.grupos.size())), chaves_(n_), somas_(n_, Somas(l_)), primeiros_(n_),
+              total_(l_)
+        {
+            d_.yPrimeira_ = d_.y_;
+            umaLinha_ = d_.altura(d_.fNormal_) + 2 * d_.folgaV(d_.fNormal_);
+        }
 
-        const auto fechaGrupo = [&](int g) {
-            const auto& grupo = d_.grupos.at(g);
-            gruposAbertos_.removeLast();
-            if (grupo.rodape.isEmpty()) return;
-            const QString rotulo = m_.expande(grupo.rodape, &dados, primeiros.at(g));
-            linhaCelulas(rotuloEValores(l, rotulo, [&](int i) { return somas.at(g).texto(i); }), principal_, fNegrito_, 0,
-                         true);
-            y_ += 1 * Milimetro;
-        };
-        const auto abreGrupo = [&](int g, const RegistroDados& r) {
-            somas[g] = Somas(l);
-            primeiros[g] = &r;
-            chaves[g] = TextoValor(dados.valor(r, d_.grupos.at(g).campo));
-            const auto& grupo = d_.grupos.at(g);
-            const QString cabecalho = grupo.cabecalho.isEmpty() ? QString() : m_.expande(grupo.cabecalho, &dados, &r);
-            // A heading never stays alone at the foot of a page.
-            if (!cabecalho.isEmpty())
-                linhaCelulas({Celula{cabecalho, Qt::AlignLeft, 0, int(l.colunas.size())}}, principal_, fNegrito_, FaixaGrupo,
-                             false, umaLinha);
-            gruposAbertos_ << cabecalho;
-        };
-
-        for (int k = 0; k < dados.registros.size(); ++k) {
-            const RegistroDados& r = dados.registros.at(k);
+        void registro(const TabelaDados& dados, const RegistroDados& r)
+        {
             int nivel = 0;
-            if (k > 0) {
-                nivel = n;
-                for (int g = 0; g < n; ++g)
-                    if (TextoValor(dados.valor(r, d_.grupos.at(g).campo)) != chaves.at(g)) {
+            if (registros_ > 0) {
+                nivel = n_;
+                for (int g = 0; g < n_; ++g)
+                    if (TextoValor(dados.valor(r, d_.d_.grupos.at(g).campo)) != chaves_.at(g)) {
                         nivel = g;
                         break;
                     }
-                for (int g = n - 1; g >= nivel; --g) fechaGrupo(g);
+                for (int g = n_ - 1; g >= nivel; --g) fechaGrupo(dados, g);
             }
-            for (int g = nivel; g < n; ++g) abreGrupo(g, r);
-            linhaCelulas(celulasDoRegistro(l, dados, r), principal_, negrito(l, dados, r) ? fNegrito_ : fNormal_);
-            if (l.filhos && r.filhos) filhos(*l.filhos, *r.filhos, 1, dados, r);
-            for (auto& s : somas) s.adiciona(dados, r);
-            total.adiciona(dados, r);
+            for (int g = nivel; g < n_; ++g) abreGrupo(dados, g, r);
+            d_.linhaCelulas(d_.celulasDoRegistro(l_, dados, r), d_.principal_,
+                            d_.negrito(l_, dados, r) ? d_.fNegrito_ : d_.fNormal_);
+            if (l_.filhos && r.filhos) d_.filhos(*l_.filhos, *r.filhos, 1, dados, r);
+            for (auto& s : somas_) s.adiciona(dados, r);
+            total_.adiciona(dados, r);
+            ++registros_;
         }
-        if (!dados.registros.isEmpty())
-            for (int g = n - 1; g >= 0; --g) fechaGrupo(g);
-        if (dados.registros.isEmpty())
-            linhaCelulas({Celula{m_.expande(d_.semLinhas), Qt::AlignHCenter, 0, int(l.colunas.size())}}, principal_,
-                         fItalico_);
-        if (!d_.total.isEmpty())
-            linhaCelulas(rotuloEValores(l, m_.expande(d_.total), [&](int i) { return total.texto(i); }), principal_,
-                         fNegrito_, FaixaTotal, true);
-        for (const LinhaFinal& f : d_.linhasFinais) {
-            const auto valor = [&](int i) {
-                const auto it = f.valores.constFind(l.colunas.at(i).campo);
-                return it == f.valores.constEnd() ? QString() : m_.expande(*it);
-            };
-            linhaCelulas(rotuloEValores(l, m_.expande(f.texto), valor), principal_, f.negrito ? fNegrito_ : fNormal_);
-        }
-    }
 
-    void rodapes()
+        void termina(const TabelaDados& dados)
+        {
+            const Marcadores& m = d_.m_;
+            const DefinicaoRelatorio& def = d_.d_;
+            if (registros_ > 0)
+                for (int g = n_ - 1; g >= 0; --g) fechaGrupo(dados, g);
+            if (registros_ == 0)
+                d_.linhaCelulas({Celula{m.expande(def.semLinhas), Qt::AlignHCenter, 0, int(l_.colunas.size())}},
+                                d_.principal_, d_.fItalico_);
+            if (!def.total.isEmpty())
+                d_.linhaCelulas(d_.rotuloEValores(l_, m.expande(def.total), [&](int i) { return total_.texto(i); }),
+                                d_.principal_, d_.fNegrito_, FaixaTotal, true);
+            for (const LinhaFinal& f : def.linhasFinais) {
+                const auto valor = [&](int i) {
+                    const auto it = f.valores.constFind(l_.colunas.at(i).campo);
+                    return it == f.valores.constEnd() ? QString() : m.expande(*it);
+                };
+                d_.linhaCelulas(d_.rotuloEValores(l_, m.expande(f.texto), valor), d_.principal_,
+                                f.negrito ? d_.fNegrito_ : d_.fNormal_);
+            }
+        }
+
+    private:
+        void fechaGrupo(const TabelaDados& dados, int g)
+        {
+            const auto& grupo = d_.d_.grupos.at(g);
+            d_.gruposAbertos_.removeLast();
+            if (grupo.rodape.isEmpty()) return;
+            const QString rotulo = d_.m_.expande(grupo.rodape, &dados, &primeiros_.at(g));
+            d_.linhaCelulas(d_.rotuloEValores(l_, rotulo, [&](int i) { return somas_.at(g).texto(i); }), d_.principal_,
+                            d_.fNegrito_, 0, true);
+            d_.y_ += 1 * Milimetro;
+        }
+        void abreGrupo(const TabelaDados& dados, int g, const RegistroDados& r)
+        {
+            somas_[g] = Somas(l_);
+            // Only the fields: the group's footer names the first row's, never its child lists.
+            primeiros_[g].valores = r.valores;
+            chaves_[g] = TextoValor(dados.valor(r, d_.d_.grupos.at(g).campo));
+            const auto& grupo = d_.d_.grupos.at(g);
+            const QString cabecalho = grupo.cabecalho.isEmpty() ? QString() : d_.m_.expande(grupo.cabecalho, &dados, &r);
+            // A heading never stays alone at the foot of a page.
+            if (!cabecalho.isEmpty())
+                d_.linhaCelulas({Celula{cabecalho, Qt::AlignLeft, 0, int(l_.colunas.size())}}, d_.principal_,
+                                d_.fNegrito_, FaixaGrupo, false, umaLinha_);
+            d_.gruposAbertos_ << cabecalho;
+        }
+
+        Diagramador& d_;
+        const ListaRelatorio& l_;
+        const int n_;
+        QStringList chaves_;
+        QList<Somas> somas_;
+        QList<RegistroDados> primeiros_;
+        Somas total_;
+        double umaLinha_ = 0;
+        qint64 registros_ = 0;
+    };
+
+    // The footer of every page, added as each page is read back, once the count is known. A
+    // name its text cannot resolve fails now, with the layout, not when a page is painted.
+    void defineRodape()
     {
-        const int n = doc_->numeroPaginas();
         const double lh = altura(fRodape_);
         const double y = base_ + 1.5 * Milimetro;
-        for (int p = 0; p < n; ++p) {
-            doc_->selecionaPagina(p);
-            const QMap<QString, QString> pagina{{QStringLiteral("pagina"), QString::number(p + 1)},
+        const double esquerda = MargemLateral, largura = largura_, base = base_;
+        const quint8 fonte = fRodape_;
+        const auto texto = [m = m_, rodape = d_.rodape](int p, int n) {
+            const QMap<QString, QString> pagina{{QStringLiteral("pagina"), QString::number(p)},
                                                 {QStringLiteral("paginas"), QString::number(n)}};
-            doc_->linha(QPointF(MargemLateral, base_ + 0.5 * Milimetro),
-                        QPointF(MargemLateral + largura_, base_ + 0.5 * Milimetro), 4, LinhaEscura);
-            doc_->texto(QRectF(MargemLateral, y, largura_ * 0.7, lh), m_.expande(d_.rodape, nullptr, nullptr, &pagina),
-                        fRodape_, Qt::AlignLeft | Qt::AlignVCenter, CorSecundaria);
-            doc_->texto(QRectF(MargemLateral + largura_ * 0.7, y, largura_ * 0.3, lh),
-                        QStringLiteral("Página %1 de %2").arg(p + 1).arg(n), fRodape_, Qt::AlignRight | Qt::AlignVCenter,
-                        CorSecundaria);
-        }
+            return m.expande(rodape, nullptr, nullptr, &pagina);
+        };
+        texto(1, 1);
+        doc_->defineRodape([=](QList<DocumentoRelatorio::Operacao>& ops, int p, int n) {
+            ops << DocumentoRelatorio::opLinha(QPointF(esquerda, base + 0.5 * Milimetro),
+                                               QPointF(esquerda + largura, base + 0.5 * Milimetro), 4, LinhaEscura);
+            const QString t = texto(p, n);
+            if (!t.isEmpty())
+                ops << DocumentoRelatorio::opTexto(QRectF(esquerda, y, largura * 0.7, lh), t, fonte,
+                                                   Qt::AlignLeft | Qt::AlignVCenter, CorSecundaria);
+            ops << DocumentoRelatorio::opTexto(QRectF(esquerda + largura * 0.7, y, largura * 0.3, lh),
+                                               QStringLiteral("Página %1 de %2").arg(p).arg(n), fonte,
+                                               Qt::AlignRight | Qt::AlignVCenter, CorSecundaria);
+        });
     }
 
     const DefinicaoRelatorio& d_;
@@ -450,10 +491,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DocumentoRelatorio> Diagrama(const DefinicaoRelatorio& definicao, const TabelaDados& dados,
+std::unique_ptr<DocumentoRelatorio> Diagrama(const DefinicaoRelatorio& definicao, const PercorreRegistros& percorre,
                                              const Marcadores& marcadores, const AvisoDePagina& aCadaPagina)
 {
-    return Diagramador(definicao, marcadores, aCadaPagina).monta(dados);
+    return Diagramador(definicao, marcadores, aCadaPagina).monta(percorre);
 }
 
 }  // namespace plataforma::relatorio

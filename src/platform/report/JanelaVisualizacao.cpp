@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace plataforma::relatorio {
 
@@ -47,7 +48,14 @@ protected:
         p.translate(folha.topLeft());
         const double s = logicalDpiX() / DocumentoImpresso::UnidadesPorPolegada * escala_;
         p.scale(s, s);
-        d_.pintaPagina(p, pagina_);
+        try {
+            d_.pintaPagina(p, pagina_);
+        } catch (const std::exception& e) {
+            // A page that cannot be read back says so on the sheet instead of ending the program.
+            p.resetTransform();
+            p.setPen(Qt::red);
+            p.drawText(folha.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(e.what()));
+        }
     }
 
 private:

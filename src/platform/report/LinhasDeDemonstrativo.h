@@ -16,6 +16,7 @@
 namespace plataforma::relatorio {
 
 struct TabelaDados;
+struct RegistroDados;
 
 struct EstiloLinha {
     int recuo = 0;
@@ -33,9 +34,21 @@ QStringList CamposDasLinhas();
 // Installs the reader of the layouts; gives back the one it replaces.
 FonteLinhas InstalaFonteLinhas(FonteLinhas fonte);
 
-// Adds the line fields to every row of `dados`, by the line number in field `campo`. Throws
-// ErroRelatorio when no reader is installed, the layout cannot be read or the query lacks the
-// field.
-void AcrescentaEstilosDasLinhas(TabelaDados& dados, const QString& leiaute, const QString& variante, const QString& campo);
+// Adds the line fields to rows, by the line number in field `campo`, one row at a time as a
+// report reads them.
+class EstilosDasLinhas {
+public:
+    // Reads the layout. Throws ErroRelatorio when no reader is installed or the layout cannot be
+    // read.
+    EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo);
+    // Adds the fields to `registro` (and, the first time, their names to `tabela`). Throws
+    // ErroRelatorio when the query lacks the field.
+    void acrescenta(TabelaDados& tabela, RegistroDados& registro);
+
+private:
+    QHash<qint64, EstiloLinha> estilos_;
+    QString campo_;
+    int indice_ = -1;
+};
 
 }  // namespace plataforma::relatorio

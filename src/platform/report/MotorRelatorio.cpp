@@ -10,6 +10,7 @@
 #include "platform/servicos/Servicos.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace plataforma::relatorio {
 
@@ -64,16 +65,21 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     // The body database of the report's own folder, whatever the case of its name.
     const QString pasta = QFileInfo(t.arquivo).absolutePath();
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
-    TabelaDados dados = LeDados(banco, d.lista, filtro, parametros,
-                                d.linhasDe.leiaute.isEmpty() ? QStringList() : CamposDasLinhas());
-    if (!d.linhasDe.leiaute.isEmpty())
-        AcrescentaEstilosDasLinhas(dados, d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
+    std::optional<EstilosDasLinhas> estilos;
+    if (!d.linhasDe.leiaute.isEmpty()) estilos.emplace(d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
+    const QStringList acrescentados = estilos ? CamposDasLinhas() : QStringList();
+    const PercorreRegistros percorre = [&](const RecebeRegistro& linha) {
+        return PercorreDados(banco, d.lista, filtro, parametros, acrescentados, [&](TabelaDados& t, RegistroDados& r) {
+            if (estilos) estilos->acrescenta(t, r);
+            linha(t, r);
+        });
+    };
     AvisoDePagina aviso;
     if (progresso)
         aviso = [&](int pagina) {
             return progresso->avanca(QStringLiteral("Preparando a página %1 do relatório...").arg(pagina), pagina, 0);
         };
-    return Diagrama(d, dados, marcadores, aviso);
+    return Diagrama(d, percorre, marcadores, aviso);
 }
 
 void MotorRelatorio::executa(int acao)
