@@ -121,5 +121,47 @@ const CasoCancelamento casos[] = {
 INSTANTIATE_TEST_SUITE_P(UmHandlerDeCadaVez, Cancelamento, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A form that keeps something aside for a pending row (a chosen file, say) hears when that row
+// is abandoned, by the user or by code, once and with its row; a row stored, nothing pending
+// or a reload says nothing.
+TEST(LinhaAbandonada, AvisadaUmaVezComASuaLinha)
+{
+    const struct {
+        const char* nome;
+        std::function<void(FormaDeTeste&)> roteiro;
+        QList<int> avisadas;
+    } casos[] = {
+        {"EscNaLinhaNova", [](FormaDeTeste& f) { f.dirige.clicar(-1, 1); f.dirige.digitar("n"); f.dirige.tab(); f.dirige.esc(); },
+         {-1}},
+        // Esc in the open editor drops only the cell: no row was pending yet.
+        {"EscSoNaCelula", [](FormaDeTeste& f) { f.dirige.clicar(-1, 1); f.dirige.digitar("n"); f.dirige.esc(); }, {}},
+        {"CodigoNumaLinhaGuardada",
+         [](FormaDeTeste& f) { f.dirige.clicar(2, 1); f.dirige.digitar("x"); f.dirige.tab(); f.grade->cancelarLinhaPendente(); },
+         {2}},
+        {"DentroDoBeforeRowCommit",
+         [](FormaDeTeste& f) {
+             f.em.brc = [&f](bool&) { f.grade->cancelarLinhaPendente(); };
+             f.dirige.clicar(-1, 1);
+             f.dirige.digitar("z");
+             f.grade->gravarLinhaPendente();
+         },
+         {-1}},
+        {"NadaPendente", [](FormaDeTeste& f) { f.dirige.clicar(1, 1); f.grade->cancelarLinhaPendente(); f.dirige.esc(); }, {}},
+        {"LinhaGravada", [](FormaDeTeste& f) { f.dirige.clicar(-1, 1); f.dirige.digitar("n"); f.grade->gravarLinhaPendente(); }, {}},
+        {"Recarga", [](FormaDeTeste& f) { f.dirige.clicar(2, 1); f.dirige.digitar("x"); f.dirige.tab(); f.grade->setItemCount(2); },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormaDeTeste f;
+        f.colunas(2);
+        f.carregar(linhasDeTexto(2, 2));
+        QList<int> avisadas;
+        f.grade->PendingRowCancel = [&avisadas](int r) { avisadas << r; };
+        c.roteiro(f);
+        EXPECT_EQ(avisadas, c.avisadas);
+    }
+}
+
 }  // namespace
 }  // namespace teste

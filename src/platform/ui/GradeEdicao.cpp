@@ -377,6 +377,7 @@ void GradeNaoVinculada::cancelarLinhaPendente()
     if (r >= 1) lerLinha(r, true);
     modelo_->linhaMudou(r);
     modelo_->marcadoresMudaram();
+    disparar(Evento::PendingRowCancel, PendingRowCancel, r);
 }
 
 // ---------------------------------------------------------------- delete

@@ -60,6 +60,10 @@ public:
     EventoGrade<void()> AfterGridChange;
     EventoGrade<void(bool& cancelar)> BeforeRowDelete;            // once per row, row current
     EventoGrade<void(int linha, bool& cancelar)> RowDelete;
+    // A pending row was abandoned (Esc, or cancelarLinhaPendente from code): whatever a form
+    // kept aside for that row's commit belongs to no row any more. Not raised when a reload
+    // (setItemCount, new columns) drops the pending row.
+    EventoGrade<void(int linha)> PendingRowCancel;
     EventoGrade<void()> Click;
     EventoGrade<void()> DblClick;
     EventoGrade<void()> GotFocus;
@@ -145,7 +149,7 @@ private:
         RowRead, RowPaint, BeforeCellEdit, KeyPress, BeforeCellCommit, CellEdited,
         AfterCellCommit, CellMove, CellButtonClick, BeforeRowCommit, RowAdd, RowUpdate,
         AfterRowCommit, AfterGridChange, BeforeRowDelete, RowDelete, Click, DblClick,
-        GotFocus, HeaderClick, Total
+        GotFocus, HeaderClick, PendingRowCancel, Total
     };
     enum class Origem { Codigo, Usuario };
     enum class Inicio { Digitando, EmLugar };
@@ -295,7 +299,7 @@ bool GradeNaoVinculada::disparar(Evento e, const std::function<void(Param...)>& 
         "RowRead", "RowPaint", "BeforeCellEdit", "KeyPress", "BeforeCellCommit", "CellEdited",
         "AfterCellCommit", "CellMove", "CellButtonClick", "BeforeRowCommit", "RowAdd", "RowUpdate",
         "AfterRowCommit", "AfterGridChange", "BeforeRowDelete", "RowDelete", "Click", "DblClick",
-        "GotFocus", "HeaderClick"};
+        "GotFocus", "HeaderClick", "PendingRowCancel"};
     ++dentro_[int(e)];
     bool ok = true;
     // A handler's failure must never unwind through Qt's event loop: it counts as a cancel.
