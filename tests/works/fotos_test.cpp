@@ -137,6 +137,19 @@ TEST_F(Fotos, FiguraEscolhidaParaLinhaAbandonadaNaoVaiParaOutraFoto)
     dialogos.limpa();
     grava();
     EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Foto."});
+
+    // A row abandoned by code loses its picture at once: the new-row line filled afterwards,
+    // with no key pressed in between, is refused for want of a picture.
+    j->GridFotos->cancelarLinhaPendente();
+    dialogos.limpa();
+    escolhe(-1, b);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite a Descrição."});
+    j->GridFotos->cancelarLinhaPendente();
+    j->GridFotos->setValor(FDescricao, QStringLiteral("Por código"));
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Foto."});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Fotos"), QStringList{"1"});
 }
 
 TEST_F(Fotos, TrocaDeFiguraMudaSoAFotoECincoFotosNoMaximo)

@@ -159,6 +159,8 @@ void frmAnexo23::ligaFotos()
     nivel.teclas = [confere](int&) { confere(); };
     g->BeforeCellEdit = [confere](int, bool&) { confere(); };
     g->CellMove = [confere](int, int) { confere(); };
+    // A row abandoned by code, with no key or move after it, takes its picture with it too.
+    g->PendingRowCancel = [this](int) { descartaEscolha(); };
     g->CellButtonClick = [this](int coluna) {
         if (coluna == FtFoto) escolheFoto();
     };
