@@ -470,6 +470,26 @@ protected:
         EXPECT_EQ(sobras(programa(execucao)), QStringList());
         EXPECT_EQ(sobras(QFileInfo(bancoDoOrgao(execucao)).absolutePath()), QStringList());
     }
+
+    // The sweep of an operation that is one change of the body database: a run to the end
+    // changes it, and killed at any point the program starts again up to its login (leaving
+    // no temporaries behind when `semSobrasNaPartida`) with the old state or the new one.
+    // `sem` names the columns left out of both states.
+    void varreMudanca(Operacao op, const QStringList& sem = {}, bool semSobrasNaPartida = false)
+    {
+        SCOPED_TRACE(nome(op).toStdString());
+        const Sweep s = prepara(op);
+        const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa), sem);
+        ASSERT_NE(antigo, novo);
+        varre(op, s, [&](int, const QString& execucao) {
+            EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+            if (semSobrasNaPartida) semSobras(execucao);
+            umDosDois(bancoDoOrgao(execucao), antigo, novo, sem);
+        });
+        // The next sweep of the same test prepares its own folders.
+        QDir(s.base).removeRecursively();
+        QDir(s.completa).removeRecursively();
+    }
 };
 }  // namespace
 
@@ -520,84 +540,42 @@ TEST_F(Varredura, Restauracao)
 
 TEST_F(Varredura, Configuracao)
 {
-    const Sweep s = prepara(Operacao::Configuracao);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::Configuracao, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        semSobras(execucao);
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::Configuracao, {}, /*semSobrasNaPartida=*/ true);
 }
 
 // The payroll's carry-over replaces the open bimester's rows by the earlier bimester's: killed
 // anywhere, the bimester holds its old rows or the whole copy.
 TEST_F(Varredura, CopiaDaFolhaDoBimestreAnterior)
 {
-    const Sweep s = prepara(Operacao::CopiaFolha);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::CopiaFolha, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::CopiaFolha);
 }
 
 // The fleet's copy of the previous bimester: the acquisitions and their vehicles arrive together
 // or not at all, whatever point the copy died at.
 TEST_F(Varredura, CopiaDaFrotaDoBimestreAnterior)
 {
-    const Sweep s = prepara(Operacao::CopiaFrota);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::CopiaFrota, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::CopiaFrota);
 }
 
 // The bank accounts' import replaces the open bimester's accounts by the earlier bimester's:
 // killed anywhere, the bimester holds its old accounts or the whole copy.
 TEST_F(Varredura, CopiaDasContasDoBimestreAnterior)
 {
-    const Sweep s = prepara(Operacao::CopiaContas);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::CopiaContas, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::CopiaContas);
 }
 
 // A dedicated import (the replace deletion, the registries, the lines and the Anexo 02 rebuild)
 // and a copy from another body database are each one change: the old rows or the new ones.
 TEST_F(Varredura, ImportacaoECopiaDeOutroBanco)
 {
-    for (Operacao op : {Operacao::Importacao, Operacao::CopiaBanco}) {
-        SCOPED_TRACE(nome(op).toStdString());
-        const Sweep s = prepara(op);
-        const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-        ASSERT_NE(antigo, novo);
-        varre(op, s, [&](int, const QString& execucao) {
-            EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-            umDosDois(bancoDoOrgao(execucao), antigo, novo);
-        });
-        QDir(s.base).removeRecursively();
-        QDir(s.completa).removeRecursively();
-    }
+    for (Operacao op : {Operacao::Importacao, Operacao::CopiaBanco}) varreMudanca(op);
 }
 
 // The works' carry-over: the copied works and their services arrive together or not at all,
 // whatever point the copy died at.
 TEST_F(Varredura, CopiaDasObrasDoBimestreAnterior)
 {
-    const Sweep s = prepara(Operacao::CopiaObras);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::CopiaObras, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::CopiaObras);
 }
 
 // Anexo 42's carry-over replaces the open bimester's structure: killed anywhere, the bimester
@@ -648,26 +626,14 @@ TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)
 // scratch row for the report is written on its own, before the balances, and is left out.
 TEST_F(Varredura, GravacaoDoAnexo22a)
 {
-    const Sweep s = prepara(Operacao::Anexo22a);
     QStringList semRascunho{QStringLiteral("tabAnexo22aTemp.BimReferencia")};
     for (const auto& c : resumo::ColunasTemp22a()) semRascunho << QStringLiteral("tabAnexo22aTemp.") + c.coluna;
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa), semRascunho);
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::Anexo22a, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo, semRascunho);
-    });
+    varreMudanca(Operacao::Anexo22a, semRascunho);
 }
 
 TEST_F(Varredura, GravacaoDoAnexo22b)
 {
-    const Sweep s = prepara(Operacao::Anexo22b);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::Anexo22b, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::Anexo22b);
 }
 
 // Opening a body repairs its broken report definitions and updates the older ones: killed
@@ -772,11 +738,5 @@ TEST_F(Varredura, ImportacoesDaInstalacaoAnterior)
 // fourteen lines are the old ones or the new ones, whatever point the save died at.
 TEST_F(Varredura, GravacaoDeDemonstrativo)
 {
-    const Sweep s = prepara(Operacao::Anexo33);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::Anexo33, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::Anexo33);
 }
