@@ -1,5 +1,6 @@
 #include "frmAnexo39.h"
 
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"

@@ -1,6 +1,7 @@
 #include "frmAnexo40.h"
 
 #include "core/Conversoes.h"
+#include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "core/Titulos.h"
 #include "platform/db/Recordset.h"
