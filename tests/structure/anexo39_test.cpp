@@ -37,6 +37,11 @@ TEST_F(Anexo39, BimestreVazioMostraTotaisEGuardaALinhaDaRcl)
     EXPECT_EQ(descricoes(), (QStringList{"Total das Despesas", "Receita Corrente Liquida(RCL)", "Total das Despesas/RCL(%)"}));
     EXPECT_EQ(mostrado(1, 3), "0,00");
     EXPECT_EQ(mostrado(3, 3), "0,00%");
+    // Grey where nothing is typed: the two computed rows whole, the revenue row's description.
+    const auto* g = j->GridAnexo;
+    EXPECT_EQ((QStringList{g->estiloDaCelula(1, 2), g->estiloDaCelula(1, 3), g->estiloDaCelula(2, 2),
+                           g->estiloDaCelula(2, 3), g->estiloDaCelula(3, 3)}),
+              (QStringList{"Cinza", "Cinza", "Cinza", "", "Cinza"}));
     EXPECT_EQ(linhas("SELECT idDespesa, despesa, Ano0, Ano10 FROM tabAnexo39Movimento WHERE BimReferencia = '201204'"),
               QStringList{"0|Receita Corrente Liquida(RCL)|0|0"});
 }

@@ -82,7 +82,10 @@ frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
     g->RowPaint = [this](BufferLinha& b) {
         const int r = b.linha();
         if (r <= 0 || r > despesas_->linhas.linhas()) return;
-        if (tipoDaLinha(r) == Tipo::Total) b.setEstilo(QStringLiteral("Cinza"));
+        const Tipo t = tipoDaLinha(r);
+        if (t == Tipo::Total) b.setEstilo(QStringLiteral("Cinza"));
+        // The revenue row's description is fixed; only its years are typed.
+        else if (t == Tipo::Rcl) b.setEstiloCelula(ColDespesa, QStringLiteral("Cinza"));
     };
     g->BeforeCellEdit = [this, g](int coluna, bool& cancelar) {
         const int r = g->linha();
