@@ -14,6 +14,10 @@ namespace {
 
 class Leiautes : public OrgaoDeTeste {};
 
+// Layouts whose lines no report prints: the partnerships' balance lines are kept for their
+// window alone (the Anexo 39 report prints the expenses).
+const QStringList SemRelatorio = {"anexo39"};
+
 TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
 {
     abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"));
@@ -77,7 +81,8 @@ TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
             }
 
             const auto definicoes = relatorios.value({nome, variante});
-            EXPECT_FALSE(definicoes.isEmpty()) << "nenhum relatório imprime este leiaute";
+            if (SemRelatorio.contains(nome)) EXPECT_TRUE(definicoes.isEmpty()) << "leiaute só da janela, mas impresso";
+            else EXPECT_FALSE(definicoes.isEmpty()) << "nenhum relatório imprime este leiaute";
             for (const auto& d : definicoes) EXPECT_TRUE(d.tabelas.contains(l.tabela.toLower())) << d.titulo.toStdString();
         }
 }
