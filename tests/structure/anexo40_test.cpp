@@ -4,8 +4,10 @@
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
 #include "JanelaNoBimestre.h"
+#include "reports/frmRelatorios.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <memory>
 
 namespace {
@@ -197,6 +200,30 @@ TEST_F(Anexo40, ExclusaoLevaALeiDeTodosOsBimestresEOsMembrosDoAberto)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo40LeiCriacaoCI"), QStringList{"0"});
     EXPECT_EQ(membros(), QStringList{"201203|52998224725|Ana"});
     EXPECT_TRUE(j->optNaoInforma->isChecked());
+}
+
+// The members' report joins each address from the parts that hold something.
+TEST_F(Anexo40, RelatorioMontaOEnderecoSoComAsPartesPreenchidas)
+{
+    executa({"INSERT INTO tabAnexo40LeiCriacaoCI (Lei, BimReferencia) VALUES ('Lei 7', '201204')",
+             "INSERT INTO tabAnexo40ResponsavelCI (BimReferencia, CPF, Nome) VALUES ('201204', '52998224725', 'Ana')",
+             "INSERT INTO tabAnexo40ResponsavelCI (BimReferencia, CPF, Nome, Logradouro, Bairro, Uf) "
+             "VALUES ('201204', '11144477735', 'Bia', 'Rua A', 'Centro', 'CE')"});
+    frmRelatorios d;
+    d.setWindowTitle(QStringLiteral("Relatório - Anexo 40"));
+    d.show();
+    d.txtBimReferencia->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    d.txtBimReferencia->clear();
+    d.txtBimReferencia->setCursorPosition(0);
+    QTest::keyClicks(d.txtBimReferencia, QStringLiteral("042012"));
+    clica(d.opttela);
+    clica(d.cmdOk);
+    ASSERT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    const QString t = impressao.texto();
+    EXPECT_TRUE(t.contains(QStringLiteral("Rua A - Centro/CE"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("- -"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("-/"))) << t.toStdString();
 }
 
 class Anexo40NoPrimeiroBimestre : public Anexo40 {
