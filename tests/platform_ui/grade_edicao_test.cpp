@@ -106,6 +106,25 @@ const CasoEdicao casosEdicao[] = {
          f.dirige.digitar("01022012");
      },
      [](FormaDeTeste& f) { EXPECT_EQ(f.grade->texto(2), "01/02/2012"); }},
+    {"CelulaRecusadaComOValorDevolvidoSelecionadoRecebeODigitadoDepois",
+     [](FormaDeTeste& f) {
+         // An amount over the balance: the cell goes back to what it held and stays open.
+         f.em.bcc = [&f](int c, const QVariant& anterior, bool& cancelar) {
+             if (f.grade->texto(c) != u"999") return;
+             f.grade->setValor(c, anterior);
+             cancelar = true;
+         };
+     },
+     [](FormaDeTeste& f) {
+         f.dirige.clicar(2, 2);
+         f.dirige.digitar("999");
+         f.dirige.enter();
+         f.dirige.digitar("5");
+         f.dirige.enter();
+     },
+     [](FormaDeTeste& f) {
+         EXPECT_EQ(f.dirige.textoExibido(2, 2), "5") << "typed after the refusal, not appended to 2b";
+     }},
     {"KeyPressTrocaATecla",
      [](FormaDeTeste& f) { f.em.kp = [](int& k) { if (k == '.') k = ','; }; },
      [](FormaDeTeste& f) {

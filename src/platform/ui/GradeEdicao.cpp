@@ -220,14 +220,23 @@ bool GradeNaoVinculada::aceitarCelula()
     const int c = edicao_.coluna;
     const QVariant anterior = edicao_.anterior;
     const QPointer<QWidget> editor = edicao_.editor;
+    const auto* caixa = qobject_cast<QLineEdit*>(editor.data());
+    const QString digitado = caixa ? caixa->text() : QString();
     bool cancelar = false;
     aceitandoCelula_ = true;
     const bool ok = disparar(Evento::BeforeCellCommit, BeforeCellCommit, c, anterior, cancelar);
     aceitandoCelula_ = false;
     if (!edicao_.ativa || edicao_.editor != editor) return ok && !cancelar;   // the handler dropped the edit
     if (!ok || cancelar) {
-        if (edicao_.tipo == TipoEdicao::Marcacao) edicao_ = Edicao{};   // the tick is not changed
-        else if (editor && isVisible()) editor->setFocus();
+        if (edicao_.tipo == TipoEdicao::Marcacao) {
+            edicao_ = Edicao{};   // the tick is not changed
+        } else if (editor && isVisible()) {
+            // A refusal that put a value back in the cell (an amount over the balance returns to
+            // the one before) leaves that value selected: what the user types next replaces it
+            // instead of being appended to it.
+            if (auto* le = qobject_cast<QLineEdit*>(editor.data()); le && le->text() != digitado) le->selectAll();
+            editor->setFocus();
+        }
         return false;
     }
     const QVariant novo = valorDoEditor();   // as the handler left it
