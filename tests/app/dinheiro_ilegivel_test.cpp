@@ -10,6 +10,7 @@
 #include "annexes/procurement/frmAnexo13.h"
 #include "annexes/statements/frmAnexo03.h"
 #include "annexes/statements/frmAnexo04.h"
+#include "annexes/statements/frmAnexo06.h"
 #include "annexes/statements/frmAnexo07.h"
 #include "annexes/statements/frmAnexo09.h"
 #include "annexes/statements/frmAnexo10.h"
@@ -68,7 +69,7 @@ protected:
                 if (abas->widget(i)->isAncestorOf(controle)) abas->setCurrentIndex(i);
     }
     // Every box shown is the refusal of `texto`, and there is one.
-    void soARecusa(const QString& texto)
+    void soARecusa(const QString& texto) const
     {
         ASSERT_FALSE(dialogos.caixas().isEmpty()) << "nenhuma caixa";
         for (const auto& c : dialogos.caixas()) EXPECT_TRUE(EhRecusaDeValor(c, texto));
@@ -79,30 +80,43 @@ protected:
     {
         return [nome] { return linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(nome))); };
     }
-    // Opens the window, pastes into its box, leaves the box for its save button and presses it.
+    // How the text reaches the control: pasted with Ctrl+V, or typed key by key (where the
+    // money keys apply: the "." key types ",").
+    enum class Entrada { Cola, Digita };
+
+    // Opens the window, pastes (or types) into its box, leaves the box for its save button and
+    // presses it.
     template <class J>
     static std::function<void(const QString&)> naCaixa(std::function<QLineEdit*(J&)> caixa,
-                                                       std::function<QPushButton*(J&)> gravar)
+                                                       std::function<QPushButton*(J&)> gravar,
+                                                       Entrada entrada = Entrada::Cola)
     {
         return [=](const QString& texto) {
             J f;
             mostra(f);
             emVista(f, caixa(f));
-            colaNaCaixa(caixa(f), texto, gravar(f));
+            if (entrada == Entrada::Cola) colaNaCaixa(caixa(f), texto, gravar(f));
+            else digitaESai(caixa(f), texto, gravar(f));
             clica(gravar(f));
         };
     }
-    // Opens the window, pastes into a stored row's cell, leaves it with Enter and saves.
+    // Opens the window, pastes (or types) into a stored row's cell, leaves it with Enter and saves.
     template <class J>
     std::function<void(const QString&)> naCelula(std::function<GradeNaoVinculada*(J&)> grade, int linha, int coluna,
-                                                 std::function<QPushButton*(J&)> gravar)
+                                                 std::function<QPushButton*(J&)> gravar,
+                                                 Entrada entrada = Entrada::Cola)
     {
         return [=, this](const QString& texto) {
             J f;
             mostra(f);
             emVista(f, grade(f));
-            colaNaCelula(grade(f), linha, coluna, texto);
             teste::DirigeGrade g(grade(f));
+            if (entrada == Entrada::Cola) {
+                colaNaCelula(grade(f), linha, coluna, texto);
+            } else {
+                g.clicar(linha, coluna);
+                g.digitar(texto);   // typing replaces the cell's amount
+            }
             g.enter();
             if (dialogos.caixas().isEmpty()) clica(gravar(f));
             g.esc();
@@ -143,17 +157,20 @@ protected:
         std::function<void()> prepara;     // the body's rows before the window opens
         std::function<QStringList()> gravado;
         std::function<void(const QString& texto)> usa;   // opens, types, saves, closes
+        const char* orgao = "P001";
     };
-    void confere(const QList<Caso>& casos, const QString& texto)
+    // Each case given `texto` shows only the refusal of `recusado` (what the control held: the
+    // text itself unless keys changed it) and leaves the stored rows as they were.
+    void confere(const QList<Caso>& casos, const QString& texto, const QString& recusado = {})
     {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.janela) + " \"" + texto.toStdString() + "\"");
-            abre(QStringLiteral("P001"), QStringLiteral("201204"));
+            abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
             if (c.prepara) c.prepara();
             const QStringList antes = c.gravado();
             dialogos.limpa();
             c.usa(texto);
-            soARecusa(texto);
+            soARecusa(recusado.isNull() ? texto : recusado);
             EXPECT_EQ(c.gravado(), antes);
         }
     }
@@ -309,6 +326,73 @@ TEST_F(DinheiroIlegivel, ValoresColadosOuDigitadosNuncaSaoMudadosNemPerdidos)
         {"Anexo 07, célula", {}, tabela("tabAnexo07Movimento"), linhaNovaDoAnexo07(9)},
     };
     for (const char* texto : {"abc", "1.234,567", "12a34"}) confere(casos, QString::fromUtf8(texto));
+}
+
+// An amount written with thousands points, "600.000,00", in the statement windows' cells and
+// boxes. Where the "." key types "," (cells, and boxes that take any money key) it becomes
+// "600,000,00": the one plain box says how to type the amount and nothing is stored. Boxes that
+// allow two decimals drop the "." key, so the amount arrives as 600000,00 and is stored as such.
+// Pasted, "600,000,00" is refused, and "600.000,00" is an amount like any other. Never is
+// anything else stored: not 600,00, not a cut or shifted figure.
+TEST_F(DinheiroIlegivel, MilharesComPontoSaoRecusadosComACaixaSimplesOuGravadosInteiros)
+{
+    struct CasoMilhar {
+        Caso caso;
+        bool pontoViraVirgula;      // the control's "." key types ","
+        bool recusaColado = true;   // the education boxes show 0,00 for pasted text that is not
+                                    // money when left (their own rule, tested with them)
+    };
+    const auto casos = [this](Entrada e) {
+        return QList<CasoMilhar>{
+            {{"Anexo 06, célula", jaAberta<frmAnexo06>(), tabela("tabAnexo06Movimento"),
+              naCelula<frmAnexo06>([](frmAnexo06& f) { return f.Grid; }, 2, 3, [](frmAnexo06& f) { return f.cmdgravar; }, e)},
+             true},
+            {{"Anexo 06, caixa", jaAberta<frmAnexo06>(), tabela("tabAnexo06Movimento"),
+              naCaixa<frmAnexo06>([](frmAnexo06& f) { return f.txt42; }, [](frmAnexo06& f) { return f.cmdgravar; }, e)},
+             false},
+            {{"Anexo 11, célula", jaAberta<frmAnexo11_mun>(), tabela("tabAnexo11Movimento"),
+              naCelula<frmAnexo11_mun>([](frmAnexo11_mun& f) { return f.GridOutraReceitas; }, 2, 3,
+                                       [](frmAnexo11_mun& f) { return f.cmdgravar; }, e),
+              "C002"},
+             true},
+            {{"Anexo 11, caixa", jaAberta<frmAnexo11_mun>(), tabela("tabAnexo11Movimento"),
+              naCaixa<frmAnexo11_mun>([](frmAnexo11_mun& f) { return f.txt73; },
+                                      [](frmAnexo11_mun& f) { return f.cmdgravar; }, e),
+              "C002"},
+             false, false},
+            {{"Anexo 12, célula", jaAberta<frmAnexo12>(), tabela("tabAnexo12Movimento"),
+              naCelula<frmAnexo12>([](frmAnexo12& f) { return f.GridRecSaude; }, 2, 5,
+                                   [](frmAnexo12& f) { return f.cmdgravar; }, e)},
+             true},
+            {{"Anexo 12, caixa", jaAberta<frmAnexo12>(), tabela("tabAnexo12Movimento"),
+              naCaixa<frmAnexo12>([](frmAnexo12& f) { return f.txtrpb; }, [](frmAnexo12& f) { return f.cmdgravar; }, e)},
+             true},
+        };
+    };
+    // How many stored fields hold exactly 600.000,00.
+    const auto seiscentosMil = [](const QStringList& linhas) {
+        qsizetype n = 0;
+        for (const QString& l : linhas) n += l.split(u'|').count(QStringLiteral("600000"));
+        return n;
+    };
+    const auto gravaInteiro = [&](const Caso& c, const QString& texto) {
+        SCOPED_TRACE(std::string(c.janela) + " \"" + texto.toStdString() + "\" gravado");
+        abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
+        if (c.prepara) c.prepara();
+        ASSERT_EQ(seiscentosMil(c.gravado()), 0);
+        dialogos.limpa();
+        c.usa(texto);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        EXPECT_GE(seiscentosMil(c.gravado()), 1);
+    };
+
+    for (const CasoMilhar& c : casos(Entrada::Digita)) {
+        if (c.pontoViraVirgula) confere({c.caso}, QStringLiteral("600.000,00"), QStringLiteral("600,000,00"));
+        else gravaInteiro(c.caso, QStringLiteral("600.000,00"));
+    }
+    for (const CasoMilhar& c : casos(Entrada::Cola))
+        if (c.recusaColado) confere({c.caso}, QStringLiteral("600,000,00"));
+    gravaInteiro(casos(Entrada::Cola).at(1).caso, QStringLiteral("600.000,00"));   // the Anexo 06 box
 }
 
 }  // namespace
