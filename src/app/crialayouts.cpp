@@ -2,7 +2,6 @@
 // layouts built into the program, one document per annex that has a layout.
 //   crialayouts <Layouts folder>
 #include "import/DocumentosLayout.h"
-#include "import/Layout.h"
 #include "platform/base/ArquivosDuraveis.h"
 
 #include <QCoreApplication>
@@ -35,11 +34,11 @@ int main(int argc, char** argv)
     try {
         if (!QDir().mkpath(pasta.path())) throw plataforma::ErroArquivo(0, QStringLiteral("mkpath ") + pasta.path());
         for (const DocumentoLayout& d : DocumentosLayout())
-            if (const auto* layout = d.anexo ? importacao::LayoutDoAnexo(d.anexo) : nullptr)
-                grava(pasta, d.documento, DocumentoRtf(*layout, d.legenda));
+            if (const auto* layout = LayoutDoDocumento(d.fonte))
+                grava(pasta, d.documento, DocumentoRtf(*layout, d.legenda, TiposDoCabecalho(d.fonte)));
         for (const DocumentoAvulso& d : DocumentosAvulsos())
-            if (const auto* layout = d.anexo ? importacao::LayoutDoAnexo(d.anexo) : nullptr)
-                grava(pasta, d.documento, DocumentoRtf(*layout, QStringLiteral("Anexo %1").arg(d.anexo, 2, 10, QLatin1Char('0'))));
+            if (const auto* layout = LayoutDoDocumento(d.fonte))
+                grava(pasta, d.documento, DocumentoRtf(*layout, d.titulo, TiposDoCabecalho(d.fonte)));
     } catch (const plataforma::ErroArquivo& e) {
         std::fprintf(stderr, "crialayouts: %s\n", e.descricao().toUtf8().constData());
         return 1;

@@ -7,85 +7,104 @@
 
 using importacao::Conversao;
 
+namespace {
+// The dedicated importers' layouts with the header kinds their windows accept.
+struct FontesDedicadas {
+    FonteDocumento receita{0, QStringLiteral("importa1R"), {QStringLiteral("RECEITA")}};
+    FonteDocumento despesa{0, QStringLiteral("importa1D"), {QStringLiteral("DESPESA")}};
+    FonteDocumento despesaPorFuncao{0, QStringLiteral("importa02"), {QStringLiteral("DESPFUNC")}};
+    FonteDocumento licitacoes{0, QStringLiteral("importa13"), {QStringLiteral("LICITACAO")}};
+    FonteDocumento empenhos{0, QStringLiteral("importa14"), {QStringLiteral("EMPENHO"), QStringLiteral("REFORÇO")}};
+    FonteDocumento obras{0, QStringLiteral("importa23"), {QStringLiteral("OBRAS")}};
+    FonteDocumento suprimentos{0, QStringLiteral("importa25"), {QStringLiteral("SUPFUNDOS")}};
+    FonteDocumento fundef{0, QStringLiteral("importa27"), {QStringLiteral("PESSOAL")}};
+};
+const FontesDedicadas& fontes()
+{
+    static const FontesDedicadas f;
+    return f;
+}
+}  // namespace
+
 const QList<DocumentoLayout>& DocumentosLayout()
 {
     static const QList<DocumentoLayout> d = {
         {QStringLiteral("optAnexo1R"), QStringLiteral("Anexo 01 - Receita"),
-         QStringLiteral("Layout de Importação do anexo 1(RECEITA).doc"), 0},
+         QStringLiteral("Layout de Importação do anexo 1(RECEITA).doc"), fontes().receita},
         {QStringLiteral("optAnexo1D"), QStringLiteral("Anexo 01 - Despesa"),
-         QStringLiteral("Layout de Importação do anexo 1(DESPESA).doc"), 0},
+         QStringLiteral("Layout de Importação do anexo 1(DESPESA).doc"), fontes().despesa},
         {QStringLiteral("optAnexo3"), QStringLiteral("Anexo 03 - Dem. de Receita Corrente Líquida"),
-         QStringLiteral("Layout de Importação do anexo 3.doc"), 3},
+         QStringLiteral("Layout de Importação do anexo 3.doc"), {3}},
         {QStringLiteral("optAnexo4"), QStringLiteral("Anexo 04 - Dem. das Rec. e Desp. Prev. c/ Reg. Próp. dos Serv."),
-         QStringLiteral("Layout de Importação do anexo 4.doc"), 4},
+         QStringLiteral("Layout de Importação do anexo 4.doc"), {4}},
         {QStringLiteral("optAnexo5"), QStringLiteral("Anexo 05 - Dem. do Resultado Nominal"),
-         QStringLiteral("Layout de Importação do anexo 5.doc"), 5},
+         QStringLiteral("Layout de Importação do anexo 5.doc"), {5}},
         {QStringLiteral("optAnexo6"), QStringLiteral("Anexo 06 - Dem. do Resultado Primário"),
-         QStringLiteral("Layout de Importação do anexo 6.doc"), 6},
+         QStringLiteral("Layout de Importação do anexo 6.doc"), {6}},
         {QStringLiteral("optAnexo7"), QStringLiteral("Anexo 07 - Dem. dos Restos a Pagar por Poder e Órgão"),
-         QStringLiteral("Layout de Importação do anexo 7.doc"), 7},
+         QStringLiteral("Layout de Importação do anexo 7.doc"), {7}},
         {QStringLiteral("optAnexo8"), QStringLiteral("Anexo 08 - Dem. das Rec. de Oper. de Crédito e Desp. de Capital"),
-         QStringLiteral("Layout de Importação do anexo 8.doc"), 8},
+         QStringLiteral("Layout de Importação do anexo 8.doc"), {8}},
         {QStringLiteral("optAnexo9"), QStringLiteral("Anexo 09 - Dem. da Proj. Atuarial do Reg. próp. de Prev. Social"),
-         QStringLiteral("Layout de Importação do anexo 9.doc"), 9},
+         QStringLiteral("Layout de Importação do anexo 9.doc"), {9}},
         {QStringLiteral("optAnexo10"), QStringLiteral("Anexo 10 - Dem. da Rec. de Alien. de Ativos e Aplic. dos Rec."),
-         QStringLiteral("Layout de Importação do anexo 10.doc"), 10},
+         QStringLiteral("Layout de Importação do anexo 10.doc"), {10}},
         {QStringLiteral("optAnexo11"), QStringLiteral("Anexo 11 - Dem. das Receitas e Despesas c/ MDE"),
-         QStringLiteral("Layout de Importação do anexo 11.doc"), 11},
+         QStringLiteral("Layout de Importação do anexo 11.doc"), {11}},
         {QStringLiteral("optAnexo12"), QStringLiteral("Anexo 12 - Dem. da Rec. de Imp. e das Desp. Próp. c/ Saúde"),
-         QStringLiteral("Layout de Importação do anexo 12.doc"), 12},
+         QStringLiteral("Layout de Importação do anexo 12.doc"), {12}},
         {QStringLiteral("optAnexo13"), QStringLiteral("Anexo 13 - Rel. de Licit e Atos de Disp/Inexigibil. e Cont./Adit."),
-         QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc"), 13},
+         QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc"), fontes().licitacoes},
         {QStringLiteral("optAnexo14"), QStringLiteral("Anexo 14 - Empenhos e Notas de Pagamento"),
-         QStringLiteral("Layout de Importação do anexo 14(EMPENHOS).doc"), 14},
+         QStringLiteral("Layout de Importação do anexo 14(EMPENHOS).doc"), fontes().empenhos},
         {QStringLiteral("optAnexo15"), QStringLiteral("Anexo 15 - Dem. da Despesa com Pessoal"),
-         QStringLiteral("Layout de Importação do anexo 15.doc"), 15},
+         QStringLiteral("Layout de Importação do anexo 15.doc"), {15}},
         {QStringLiteral("optAnexo16"), QStringLiteral("Anexo 16 - Dem. da Dív. Consolid. Líquida"),
-         QStringLiteral("Layout de Importação do anexo 16.doc"), 16},
+         QStringLiteral("Layout de Importação do anexo 16.doc"), {16}},
         {QStringLiteral("optAnexo17"), QStringLiteral("Anexo 17 - Dem. das Garant. Contra-Garant. de Valores"),
-         QStringLiteral("Layout de Importação do anexo 17.doc"), 17},
+         QStringLiteral("Layout de Importação do anexo 17.doc"), {17}},
         {QStringLiteral("optAnexo18"), QStringLiteral("Anexo 18 - Dem. das Operações de Crédito"),
-         QStringLiteral("Layout de Importação do anexo 18.doc"), 18},
+         QStringLiteral("Layout de Importação do anexo 18.doc"), {18}},
         {QStringLiteral("optAnexo19"), QStringLiteral("Anexo 19 - Dem. da Disponibilidade de Caixa"),
-         QStringLiteral("Layout de Importação do anexo 19.doc"), 19},
+         QStringLiteral("Layout de Importação do anexo 19.doc"), {19}},
         {QStringLiteral("optAnexo20"), QStringLiteral("Anexo 20 - Dem. dos Restos a Pagar"),
-         QStringLiteral("Layout de Importação do anexo 20.doc"), 20},
+         QStringLiteral("Layout de Importação do anexo 20.doc"), {20}},
         {QStringLiteral("optAnexo21"), QStringLiteral("Anexo 21 - Relação de Transf. Volunt. de Recursos a Terceiros"),
-         QStringLiteral("Layout de Importação do anexo 21.doc"), 21},
+         QStringLiteral("Layout de Importação do anexo 21.doc"), {21}},
         {QStringLiteral("optAnexo23"), QStringLiteral("Anexo 23 - Relação dos Projetos em Execução ou a Executar"),
-         QStringLiteral("Layout de Importação do anexo 23 (Obras).DOC"), 23},
+         QStringLiteral("Layout de Importação do anexo 23 (Obras).DOC"), fontes().obras},
         {QStringLiteral("optAnexo24"), QStringLiteral("Anexo 24 - Despesas do Poder Legislativo"),
-         QStringLiteral("Layout de Importação do anexo 24.DOC"), 24},
+         QStringLiteral("Layout de Importação do anexo 24.DOC"), {24}},
         {QStringLiteral("optAnexo25"), QStringLiteral("Anexo 25 - Rel. de Conces./Prest. de Contas Sup. de Fundos"),
-         QStringLiteral("Layout de Importação do anexo 25 (SUPRIMENTOS DE FUNDOS).doc"), 25},
+         QStringLiteral("Layout de Importação do anexo 25 (SUPRIMENTOS DE FUNDOS).doc"), fontes().suprimentos},
         {QStringLiteral("optAnexo26"), QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"),
-         QStringLiteral("Layout de Importação do anexo 26.DOC"), 26},
+         QStringLiteral("Layout de Importação do anexo 26.DOC"), {26}},
         {QStringLiteral("optAnexo27"), QStringLiteral("Anexo 27 - Informações do FUNDEF"),
-         QStringLiteral("Layout de Importação do anexo 27(Pessoal do FUNDEF).doc"), 27},
+         QStringLiteral("Layout de Importação do anexo 27(Pessoal do FUNDEF).doc"), fontes().fundef},
         {QStringLiteral("optAnexo28"), QStringLiteral("Anexo 28 - Relação de Veículos Automotores"),
-         QStringLiteral("Layout de Importação do anexo 28.DOC"), 28},
+         QStringLiteral("Layout de Importação do anexo 28.DOC"), {28}},
         {QStringLiteral("optAnexo29"), QStringLiteral("Anexo 29 - Metas Anuais"),
-         QStringLiteral("Layout de Importação do anexo 29.DOC"), 29},
+         QStringLiteral("Layout de Importação do anexo 29.DOC"), {29}},
         {QStringLiteral("optAnexo30"), QStringLiteral("Anexo 30 - Aval. do Cumprimento das Metas Fiscais do Exer. Ant."),
-         QStringLiteral("Layout de Importação do anexo 30.DOC"), 30},
+         QStringLiteral("Layout de Importação do anexo 30.DOC"), {30}},
         {QStringLiteral("optAnexo31"), QStringLiteral("Anexo 31 - Metas Fisc. Atu. Comp. c/ as Fixadas nos Três Exer. Ant."),
-         QStringLiteral("Layout de Importação do anexo 31.DOC"), 31},
+         QStringLiteral("Layout de Importação do anexo 31.DOC"), {31}},
         {QStringLiteral("optAnexo32"), QStringLiteral("Anexo 32 - Evolução do Patrimônio Líquido"),
-         QStringLiteral("Layout de Importação do anexo 32.DOC"), 32},
+         QStringLiteral("Layout de Importação do anexo 32.DOC"), {32}},
         {QStringLiteral("optAnexo33"), QStringLiteral("Anexo 33 - Origem e Aplic. dos Rec. Obtidos com a Alien. de Ativos"),
-         QStringLiteral("Layout de Importação do anexo 33.DOC"), 33},
+         QStringLiteral("Layout de Importação do anexo 33.DOC"), {33}},
         {QStringLiteral("optAnexo34"), QStringLiteral("Anexo 34 - Aval. da Sit. Finan. e Atuarial do Regime Próp. de Previd. dos Serv. Públicos"),
-         QStringLiteral("Layout de Importação do anexo 34.DOC"), 34},
+         QStringLiteral("Layout de Importação do anexo 34.DOC"), {34}},
         {QStringLiteral("optAnexo35"), QStringLiteral("Anexo 35 - Estimativa e Compens. da Renúncia de Receita"),
-         QStringLiteral("Layout de Importação do anexo 35.DOC"), 35},
+         QStringLiteral("Layout de Importação do anexo 35.DOC"), {35}},
         {QStringLiteral("optAnexo36"), QStringLiteral("Anexo 36 - Margem de Expansão das Despesas Obrigat. de Caráter Continuado"),
-         QStringLiteral("Layout de Importação do anexo 36.DOC"), 36},
+         QStringLiteral("Layout de Importação do anexo 36.DOC"), {36}},
         {QStringLiteral("optAnexo37"), QStringLiteral("Anexo 37 - Demonst.de Riscos Fisc. e Providências"),
-         QStringLiteral("Layout de Importação do anexo 37.DOC"), 37},
+         QStringLiteral("Layout de Importação do anexo 37.DOC"), {37}},
         {QStringLiteral("optAnexo39"), QStringLiteral("Anexo 39 - Demost. das Parcerias Público Privadas"),
-         QStringLiteral("Layout de Importação do anexo 39.DOC"), 39},
+         QStringLiteral("Layout de Importação do anexo 39.DOC"), {39}},
         {QStringLiteral("optAnexo42"), QStringLiteral("Anexo 42 - Unidades Administ. - Estrutura/Dirigentes"),
-         QStringLiteral("Layout de Importação do anexo 42.DOC"), 42},
+         QStringLiteral("Layout de Importação do anexo 42.DOC"), {42}},
     };
     return d;
 }
@@ -94,23 +113,32 @@ const QList<DocumentoAvulso>& DocumentosAvulsos()
 {
     static const QList<DocumentoAvulso> d = {
         {QStringLiteral("Layout de Importação do anexo 1(RECEITA).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 1 - Receita."), 0},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 1 - Receita."),
+         QStringLiteral("Anexo 01 - Receita"), fontes().receita},
         {QStringLiteral("Layout de Importação do anexo 1(DESPESA).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 1 - Despesa."), 0},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 1 - Despesa."),
+         QStringLiteral("Anexo 01 - Despesa"), fontes().despesa},
         {QStringLiteral("Layout de Importação do anexo 2(DESPESA POR FUNÇÃO).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 2 - Despesa por Função."), 0},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 2 - Despesa por Função."),
+         QStringLiteral("Anexo 02 - Despesa por Função"), fontes().despesaPorFuncao},
         {QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 13 - Licitações."), 13},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 13 - Licitações."),
+         QStringLiteral("Anexo 13 - Licitações"), fontes().licitacoes},
         {QStringLiteral("Layout de Importação do anexo 14(EMPENHOS).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 14 - Empenhos."), 14},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 14 - Empenhos."),
+         QStringLiteral("Anexo 14 - Empenhos"), fontes().empenhos},
         {QStringLiteral("Layout de Importação do anexo 23 (Obras).DOC"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 23 - Obras."), 23},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 23 - Obras."),
+         QStringLiteral("Anexo 23 - Obras"), fontes().obras},
         {QStringLiteral("Layout de Importação do anexo 25 (SUPRIMENTOS DE FUNDOS).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 25 - Suprimentos de Fundos."), 25},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 25 - Suprimentos de Fundos."),
+         QStringLiteral("Anexo 25 - Suprimentos de Fundos"), fontes().suprimentos},
         {QStringLiteral("Layout de Importação do anexo 27(Pessoal do FUNDEF).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 27 - FUNDEF."), 27},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 27 - FUNDEF."),
+         QStringLiteral("Anexo 27 - FUNDEF"), fontes().fundef},
         {QStringLiteral("Layout de Importação do anexo 38(qdd).doc"),
-         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 38 - QDD."), 38},
+         QStringLiteral("Erro ao tentar abrir Layout de Importação do Anexo 38 - QDD."),
+         QStringLiteral("Anexo 38 - QDD"), {38}},
     };
     return d;
 }
@@ -188,9 +216,22 @@ QString conteudo(const importacao::CampoLayout& c)
 QString posicao(int de, int ate) { return de == ate ? QString::number(de) : QStringLiteral("%1 a %2").arg(de).arg(ate); }
 }  // namespace
 
-QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QString& titulo)
+const importacao::LayoutImportacao* LayoutDoDocumento(const FonteDocumento& fonte)
 {
-    const QString anexo = QStringLiteral("ANEXO%1").arg(layout.anexo, 2, 10, QLatin1Char('0'));
+    if (!fonte.dedicado.isEmpty()) return &importacao::LayoutDedicado(fonte.dedicado);
+    return fonte.anexo ? importacao::LayoutDoAnexo(fonte.anexo) : nullptr;
+}
+
+QStringList TiposDoCabecalho(const FonteDocumento& fonte)
+{
+    if (!fonte.dedicado.isEmpty()) return fonte.cabecalho;
+    return {QStringLiteral("ANEXO%1").arg(fonte.anexo, 2, 10, QLatin1Char('0'))};
+}
+
+QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QString& titulo, const QStringList& tipos)
+{
+    QStringList entreAspas;
+    for (const QString& t : tipos) entreAspas << u'"' + t + u'"';
     QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n"
                    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\fs20\n";
     r += paragrafo(QStringLiteral("Layout de Importação"), "\\qc\\b\\fs32");
@@ -201,7 +242,8 @@ QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QStrin
                                   "159 bytes ou menos é recusado."));
     r += paragrafo(QStringLiteral("Registro de cabeçalho (primeira linha)"), "\\b");
     r += tabela({{QStringLiteral("Posição"), QStringLiteral("Tamanho"), QStringLiteral("Conteúdo")},
-                 {posicao(2, 11), QStringLiteral("10"), QStringLiteral("Tipo do arquivo: \"") + anexo + u'"'},
+                 {posicao(2, 11), QStringLiteral("10"),
+                  QStringLiteral("Tipo do arquivo: ") + entreAspas.join(QStringLiteral(" ou "))},
                  {posicao(12, 17), QStringLiteral("6"), QStringLiteral("Bimestre de referência (AAAABB), o bimestre aberto")},
                  {posicao(18, 18), QStringLiteral("1"),
                   QStringLiteral("\"R\" para substituir os dados do bimestre já informados")},

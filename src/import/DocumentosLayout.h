@@ -6,16 +6,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace importacao {
 struct LayoutImportacao;
 }
 
+// The layout a document describes: the generic importer's layout of an annex, or a dedicated
+// importer's (by its resource name) with the header kinds that importer accepts.
+struct FonteDocumento {
+    int anexo = 0;          // the generic importer's annex (0: none)
+    QString dedicado;       // "importa1D"
+    QStringList cabecalho;  // the dedicated importer's header kinds ("DESPESA")
+};
+
 struct DocumentoLayout {
     QString opcao;      // the option button of the layouts window
     QString legenda;    // its caption
     QString documento;  // the file in "Layouts"
-    int anexo;          // the annex whose layout the document describes (0: a layout of its own)
+    FonteDocumento fonte;
 };
 
 // The options of the layouts window, in their order (the order the Exibir button tests them).
@@ -26,9 +35,16 @@ const QList<DocumentoLayout>& DocumentosLayout();
 struct DocumentoAvulso {
     QString documento;
     QString mensagem;
-    int anexo;  // as in DocumentoLayout
+    QString titulo;  // the document's heading
+    FonteDocumento fonte;
 };
 const QList<DocumentoAvulso>& DocumentosAvulsos();
 
+// The layout the document describes, or nullptr when the program holds none for it.
+const importacao::LayoutImportacao* LayoutDoDocumento(const FonteDocumento& fonte);
+// The header kinds a file of the layout carries at positions 2 to 11: the dedicated importer's,
+// or the generic importer's "ANEXO05".
+QStringList TiposDoCabecalho(const FonteDocumento& fonte);
+
 // The document of a layout, as RTF.
-QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QString& titulo);
+QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QString& titulo, const QStringList& tipos);

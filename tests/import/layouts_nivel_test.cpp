@@ -2,6 +2,14 @@
 #include "import/DocumentosLayout.h"
 #include "import/Layout.h"
 #include "import/frmCadNivelFuncional.h"
+#include "import/frmImpAnexo02.h"
+#include "import/frmImpAnexo13.h"
+#include "import/frmImpAnexo14.h"
+#include "import/frmImpAnexo1D.h"
+#include "import/frmImpAnexo1R.h"
+#include "import/frmImpAnexo23.h"
+#include "import/frmImpAnexo25.h"
+#include "import/frmImpAnexo27Pessoal.h"
 #include "import/frmLayoutArquivos.h"
 #include "platform/base/Cp1252.h"
 #include "support/Interacao.h"
@@ -9,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +33,21 @@ protected:
     }
     QString documento(const QString& nome) const { return programa.arquivo(QStringLiteral("Layouts/") + nome); }
 };
+
+// The RTF with its \'hh escapes turned back into the code page's bytes, as a reader sees it.
+QByteArray legivel(const QByteArray& rtf)
+{
+    QByteArray r;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf.at(i) == '\\' && i + 3 < rtf.size() && rtf.at(i + 1) == '\'') {
+            r += char(rtf.mid(i + 2, 2).toInt(nullptr, 16));
+            i += 3;
+        } else {
+            r += rtf.at(i);
+        }
+    }
+    return r;
+}
 
 class NivelFuncional : public Layouts {
 protected:
@@ -50,39 +74,61 @@ TEST_F(Layouts, ExibirSemOpcaoPedeUmaEComOpcaoAbreOSeuDocumento)
     EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo"));
     EXPECT_TRUE(shell.chamadas.isEmpty());
     dialogos.limpa();
+    // A document taken out of the folder is told; the others open, a dedicated importer's
+    // (Anexo 13) like a generic one's.
+    ASSERT_TRUE(QFile::remove(documento(QStringLiteral("Layout de Importação do anexo 4.doc"))));
     for (const char* opcao : {"optAnexo13", "optAnexo4", "optAnexo42"}) {
         auto* o = j.findChild<QRadioButton*>(QString::fromLatin1(opcao));
         ASSERT_TRUE(o) << opcao;
         o->setChecked(true);
         clica(j.cmdExibir);
     }
-    // Anexo 13's layout is not one of the program's data yet: its document is missing, which
-    // the opening says; the others open.
     ASSERT_EQ(dialogos.caixas().size(), 1);
     EXPECT_TRUE(dialogos.caixas().first().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Documento.\r")));
-    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc")));
+    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("Layout de Importação do anexo 4.doc")));
     EXPECT_EQ(shell.chamadas,
               (QList<ShellFalso::Chamada>{
-                  {QStringLiteral("abreDocumento"), {documento(QStringLiteral("Layout de Importação do anexo 4.doc"))}},
+                  {QStringLiteral("abreDocumento"), {documento(QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc"))}},
                   {QStringLiteral("abreDocumento"), {documento(QStringLiteral("Layout de Importação do anexo 42.DOC"))}}}));
 }
 
-// Every annex whose import layout is data has its document, and the document gives each field
-// at the positions the importer cuts it.
+// Every option and routine has its document, generic and dedicated importers alike: it gives
+// the header kinds the importer accepts and each field at the positions the importer cuts it.
 TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
 {
-    int escritos = 0;
-    for (const DocumentoLayout& d : DocumentosLayout()) {
-        SCOPED_TRACE(d.documento.toStdString());
-        const auto* layout = d.anexo ? importacao::LayoutDoAnexo(d.anexo) : nullptr;
-        QFile f(documento(d.documento));
-        EXPECT_EQ(f.exists(), layout != nullptr);
-        if (!layout) continue;
-        ++escritos;
+    // What each dedicated importer's window reads: its layout and its header kinds.
+    QHash<QString, QStringList> cabecalhos;
+    {
+        frmImpAnexo1R receita;
+        frmImpAnexo1D despesa;
+        frmImpAnexo02 despesaPorFuncao;
+        frmImpAnexo13 licitacoes;
+        frmImpAnexo14 empenhos;
+        frmImpAnexo23 obras;
+        frmImpAnexo25 suprimentos;
+        frmImpAnexo27Pessoal fundef;
+        for (const JanelaDedicada* j : std::initializer_list<const JanelaDedicada*>{
+                 &receita, &despesa, &despesaPorFuncao, &licitacoes, &empenhos, &obras, &suprimentos, &fundef})
+            cabecalhos.insert(j->valores().layout, j->valores().tipos);
+    }
+    QList<std::pair<QString, FonteDocumento>> documentos;
+    for (const DocumentoLayout& d : DocumentosLayout()) documentos.append({d.documento, d.fonte});
+    for (const DocumentoAvulso& d : DocumentosAvulsos()) documentos.append({d.documento, d.fonte});
+    QStringList dedicados;
+    for (const auto& [nome, fonte] : documentos) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto* layout = LayoutDoDocumento(fonte);
+        ASSERT_TRUE(layout);
+        if (!fonte.dedicado.isEmpty()) {
+            dedicados << fonte.dedicado;
+            EXPECT_EQ(cabecalhos.value(fonte.dedicado), fonte.cabecalho);
+        }
+        QFile f(documento(nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray rtf = f.readAll();
+        const QByteArray rtf = legivel(f.readAll());
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
-        EXPECT_TRUE(rtf.contains(QStringLiteral("\"ANEXO%1\"").arg(d.anexo, 2, 10, QLatin1Char('0')).toLatin1()));
+        for (const QString& tipo : TiposDoCabecalho(fonte))
+            EXPECT_TRUE(rtf.contains("\"" + plataforma::paraCp1252(tipo) + '"')) << tipo.toStdString();
         for (const auto& registro : layout->registros)
             for (const auto& campo : registro.campos) {
                 const QString posicao = campo.inicio == campo.fim ? QString::number(campo.inicio)
@@ -93,20 +139,31 @@ TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
                 EXPECT_TRUE(rtf.contains(linha)) << campo.nome.toStdString();
             }
     }
-    EXPECT_GE(escritos, 25);
-    EXPECT_TRUE(QFile::exists(documento(QStringLiteral("Layout de Importação do anexo 38(qdd).doc"))));
+    // Every dedicated importer with a document describes it.
+    dedicados.removeDuplicates();
+    dedicados.sort();
+    QStringList comJanela = cabecalhos.keys();
+    comJanela.sort();
+    EXPECT_EQ(dedicados, comJanela);
+    // The header of a file the generic importer reads, and both kinds of the commitments file.
+    EXPECT_EQ(TiposDoCabecalho(DocumentosLayout().at(2).fonte), QStringList{"ANEXO03"});
+    QFile empenhos(documento(QStringLiteral("Layout de Importação do anexo 14(EMPENHOS).doc")));
+    ASSERT_TRUE(empenhos.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(legivel(empenhos.readAll()).contains(plataforma::paraCp1252(QStringLiteral("Tipo do arquivo: \"EMPENHO\" ou \"REFORÇO\""))));
 }
 
 TEST_F(Layouts, RotinasAvulsasAbremOSeuDocumento)
 {
     frmLayoutArquivos j;
+    ASSERT_TRUE(QFile::remove(documento(QStringLiteral("Layout de Importação do anexo 38(qdd).doc"))));
     j.AbreLayoutAnexo38();
     j.AbreLayoutAnexo14();
     ASSERT_EQ(shell.chamadas.size(), 1);
     EXPECT_EQ(shell.chamadas.first().argumentos,
-              QStringList{documento(QStringLiteral("Layout de Importação do anexo 38(qdd).doc"))});
+              QStringList{documento(QStringLiteral("Layout de Importação do anexo 14(EMPENHOS).doc"))});
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("anexo 14(EMPENHOS).doc")));
+    EXPECT_TRUE(dialogos.caixas().first().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Documento.\r")));
+    EXPECT_TRUE(dialogos.caixas().first().texto.contains(QStringLiteral("anexo 38(qdd).doc")));
 }
 
 TEST_F(NivelFuncional, NovosNiveisGanhamOProximoCodigoDeQuatroDigitos)
