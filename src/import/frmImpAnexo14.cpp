@@ -83,6 +83,9 @@ frmImpAnexo14::frmImpAnexo14(QWidget* pai) : JanelaDedicada(valores14(), pai)
     Label8->setWordWrap(true);
     if (auto* l = qobject_cast<QBoxLayout*>(QDialog::layout()))
         for (QLabel* x : {Label10, Label1, Label8}) l->insertWidget(l->count() - 1, x);
+    // The frame sized the window before the recommendations came in: it grows to hold their
+    // wrapped lines whole instead of squeezing them and the file's first line.
+    resize(width(), qMax(heightForWidth(width()), sizeHint().height()));
 }
 
 bool frmImpAnexo14::eventFilter(QObject* objeto, QEvent* evento)

@@ -7,6 +7,9 @@
 #include "platform/servicos/HttpQt.h"
 #include "support/ServidorHttpLocal.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 class Empenho : public DedicadoDeTeste {
@@ -92,9 +95,21 @@ TEST_F(Empenho, EmpenhoPagamentosNumeradosEPagamentoDeContaDeOutroBimestre)
     EXPECT_EQ(linhas("SELECT NumeroOBCheque FROM tabAnexo14Pagamentos ORDER BY idPagamento").last(), QStringLiteral("81202"));
 }
 
+// The two recommendations sit below the progress: each shows all its wrapped lines, and the
+// file's first line keeps its height.
+TEST_F(Empenho, RecomendacoesAparecemInteiras)
+{
+    for (const QLabel* l : {janela->Label1, janela->Label8}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    }
+    EXPECT_GE(janela->txtLinhas->height(), janela->txtLinhas->sizeHint().height());
+}
+
 TEST_F(Empenho, ReforcoNaoPerguntaEFalhaSemTrailerDesfazTudo)
 {
     importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {empenho("2012NE0001", "O", 80000)}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
     const QStringList antes = linhas("SELECT * FROM tabAnexo14Movimento");
     // A reinforcement file asks nothing, even with "R", and goes to its first reinforcement.
     dialogos.limpa();
