@@ -66,6 +66,28 @@ std::optional<qint64> acha(const QString& sql, const QList<Valor>& valores)
     return id.paraInteiro();
 }
 
+// A record names its row by its own key: the row found takes the line's values in `colunas`;
+// without one, a new row takes them under the table's next key, with the columns only a new
+// row gets (its parent, bimester and numbers).
+void gravaOuAcrescenta(const char* tabela, const char* chave, std::optional<qint64> id, const QStringList& colunas,
+                       const QList<Valor>& valores, const QStringList& colunasNovas, const QList<Valor>& valoresNovos)
+{
+    const auto& banco = estado().BancoOrgao;
+    const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
+    if (id) {
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                          .arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
+                      valores + QList<Valor>{*id});
+        return;
+    }
+    const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
+    QStringList marcas;
+    for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                  valores + QList<Valor>{importacao::ProximaChave(tabela, chave)} + valoresNovos);
+}
+
 }  // namespace
 
 frmImpAnexo13::frmImpAnexo13(QWidget* pai) : JanelaDedicada(valores13(), pai)
@@ -168,20 +190,15 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                     {texto(r, "NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
         const auto id = acha(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
-                                                   "AND NumeroProcesso = ?"),
+                                            "AND NumeroProcesso = ?"),
                              {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
-        if (id) {
-            banco.executa(QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
-                                         "ValorTotalItensVencidos = ? WHERE idParticipante = ?"),
-                          {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos, *id});
-            return;
-        }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, "
-                                     "TipoDocumento, NumeroDocumento, NumeroProcesso, NomeParticipante, VenceuItens, "
-                                     "ValorTotalItensVencidos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {importacao::ProximaChave("tabAnexo13ItensMovimento", "idParticipante"), licitacao, bim,
-                       qint64(r.texto(QStringLiteral("TipoDocumento")).toInt()), texto(r, "NumeroDocumento"),
-                       texto(r, "NumeroProcesso"), texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos});
+        gravaOuAcrescenta("tabAnexo13ItensMovimento", "idParticipante", id,
+                          {QStringLiteral("NomeParticipante"), QStringLiteral("VenceuItens"), QStringLiteral("ValorTotalItensVencidos")},
+                          {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos},
+                          {QStringLiteral("idLicitacao"), QStringLiteral("BimReferencia"), QStringLiteral("TipoDocumento"),
+                           QStringLiteral("NumeroDocumento"), QStringLiteral("NumeroProcesso")},
+                          {licitacao, bim, qint64(r.texto(QStringLiteral("TipoDocumento")).toInt()), texto(r, "NumeroDocumento"),
+                           texto(r, "NumeroProcesso")});
     } else if (r.tipo() == u"3") {
         const Valor participante =
             pai(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
@@ -191,17 +208,13 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                    dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
         const auto id = acha(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroContrato"), bim});
-        if (id) {
-            banco.executa(QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, TerminoVigencia = ?, "
-                                         "DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"),
-                          valores + QList<Valor>{*id});
-            return;
-        }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
-                                     "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
-                                     "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo13Contratos", "idContrato"), participante, bim,
-                                             texto(r, "NumeroContrato"), texto(r, "NumeroDocumento")});
+        gravaOuAcrescenta("tabAnexo13Contratos", "idContrato", id,
+                          {QStringLiteral("ValorContrato"), QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
+                           QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")},
+                          valores,
+                          {QStringLiteral("idParticipante"), QStringLiteral("BimReferencia"), QStringLiteral("NumeroContrato"),
+                           QStringLiteral("NumeroDocumento")},
+                          {participante, bim, texto(r, "NumeroContrato"), texto(r, "NumeroDocumento")});
     } else if (r.tipo() == u"4") {
         const Valor contrato = pai(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                                    {texto(r, "NumeroContrato"), bim});
@@ -209,17 +222,15 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                    dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
         const auto id = acha(QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
                              {contrato, texto(r, "NumeroAditivo")});
-        if (id) {
-            banco.executa(QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, DataInicio = ?, "
-                                         "DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idAditivo = ?"),
-                          valores + QList<Valor>{*id});
-            return;
-        }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, DataTermino, "
-                                     "DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, NumeroAditivo, "
-                                     "NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo13Aditivos", "idAditivo"), contrato, bim,
-                                             texto(r, "NumeroAditivo"), texto(r, "NumeroContrato")});
+        gravaOuAcrescenta("tabAnexo13Aditivos", "idAditivo", id,
+                          {QStringLiteral("Objeto"), QStringLiteral("FundamentoLegal"), QStringLiteral("Valor"),
+                           QStringLiteral("DataInicio"), QStringLiteral("DataTermino"), QStringLiteral("DataAssinatura"),
+                           QStringLiteral("DataPublicacao")},
+                          valores,
+                          {QStringLiteral("idContrato"), QStringLiteral("BimReferencia"), QStringLiteral("NumeroAditivo"),
+                           QStringLiteral("NumeroContrato")},
+                          {contrato, bim, texto(r, "NumeroAditivo"), texto(r, "NumeroContrato")});
+
     }
 }
 
