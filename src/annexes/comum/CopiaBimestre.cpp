@@ -32,13 +32,6 @@ qint64 proximoId(const Banco& banco, const QString& tabela, const QString& chave
     return ProximoNumero(banco, QStringLiteral("SELECT MAX(%1) FROM %2").arg(nome(chave), nome(tabela)));
 }
 
-// "INSERT INTO t (c1, c2, …) VALUES (?, ?, …)"
-QString insercao(const QString& tabela, const QStringList& colunas)
-{
-    const QStringList marcas(colunas.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nome(tabela), lista(colunas), marcas.join(QStringLiteral(", ")));
-}
-
 // Copies the rows of `filho` that hang from the parent ids of `novos` (old id -> new id).
 void copiaFilhos(const Banco& banco, const CopiaDeBimestre::Filho& filho, const QList<std::pair<qint64, qint64>>& novos,
                  const QString& para, qint64 id)
@@ -47,7 +40,7 @@ void copiaFilhos(const Banco& banco, const CopiaDeBimestre::Filho& filho, const 
     destino.prepend(filho.colunaPai);
     if (!filho.colunaBimestre.isEmpty()) destino.prepend(filho.colunaBimestre);
     if (!filho.chave.isEmpty()) destino.prepend(filho.chave);
-    const QString insere = insercao(filho.tabela, destino);
+    const QString insere = InsercaoComMarcas(filho.tabela, destino);
     const QString leitura = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
                                 .arg(lista(filho.colunas), nome(filho.tabela), nome(filho.colunaPai),
                                      filho.chave.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + nome(filho.chave));
@@ -97,7 +90,7 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
         QStringList destino = copia.colunas;
         destino.prepend(bim);
         destino.prepend(copia.chave);
-        const QString insere = insercao(tabela, destino);
+        const QString insere = InsercaoComMarcas(tabela, destino);
         QList<std::pair<qint64, qint64>> novos;   // old id -> new id, in the order of the old ids
         for (auto rs = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
                                           .arg(nome(copia.chave), lista(copia.colunas), tabela, bim),
@@ -113,6 +106,12 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
     }
     t.confirma();
     return copiadas;
+}
+
+QString InsercaoComMarcas(const QString& tabela, const QStringList& colunas)
+{
+    const QStringList marcas(colunas.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nome(tabela), lista(colunas), marcas.join(QStringLiteral(", ")));
 }
 
 }  // namespace comum

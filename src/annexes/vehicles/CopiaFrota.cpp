@@ -1,5 +1,6 @@
 #include "CopiaFrota.h"
 
+#include "annexes/comum/CopiaBimestre.h"
 #include "core/Bimestres.h"
 #include "core/Combos.h"
 #include "core/Mensagens.h"
@@ -21,12 +22,6 @@ namespace {
 struct BuscaFalhou : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-QString insercao(const QString& tabela, const QStringList& colunas)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabela, colunas.join(QStringLiteral(", ")), QStringList(colunas.size(), QStringLiteral("?")).join(u','));
-}
 
 Recordset veiculosDaOrigem(const Banco& banco, const Valor& origem, const QString& bimestre, int situacao)
 {
@@ -52,8 +47,8 @@ void CopiaProcessosBimAnterior(const ContextoOrgao& contexto, const DefinicaoPro
         auto processos = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = ? ORDER BY %3")
                                             .arg(def.colunasTabela.join(QStringLiteral(", ")), def.tabela, def.chave),
                                         {origem});
-        const QString insereProcesso = insercao(def.tabela, def.colunasTabela);
-        const QString insereVeiculo = insercao(QStringLiteral("tabAnexo28Veiculo"), ColunasVeiculo);
+        const QString insereProcesso = comum::InsercaoComMarcas(def.tabela, def.colunasTabela);
+        const QString insereVeiculo = comum::InsercaoComMarcas(QStringLiteral("tabAnexo28Veiculo"), ColunasVeiculo);
         for (; !processos.eof(); processos.proximo()) {
             const qint64 chave = ProximoCodigo(banco, def.tabela, def.chave);
             QList<Valor> valores{chave, contexto.BimReferencia};

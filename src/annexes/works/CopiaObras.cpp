@@ -1,5 +1,6 @@
 #include "CopiaObras.h"
 
+#include "annexes/comum/CopiaBimestre.h"
 #include "core/Combos.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -19,21 +20,15 @@ const QStringList ColunasObra = {"Obra", "Objetivo", "Localizacao", "Latitude", 
 const QStringList ColunasServico = {"Servico", "ProcessoLicitacao", "Empresa", "CNPJ", "NContrato", "ValorContrato",
                                     "ExecutadoExercicio", "AExecutar", "InicioContrato", "FimContrato", "ART", "ISS", "CMA",
                                     "INSS", "FiscalContrato"};
-
-QString insercao(const QString& tabela, const QStringList& colunas)
-{
-    const QStringList marcas(colunas.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-}
 }  // namespace
 
 int CopiaObras(const Banco& banco, const QString& de, const QString& para)
 {
     QStringList colunas = ColunasObra;
     if (para == QLatin1String(BimestreSemRDC)) colunas.removeAll(QStringLiteral("RDC"));
-    const QString insereObra = insercao(QStringLiteral("tabAnexo23Obras"), QStringList{"idObra", "BimReferencia"} + colunas);
+    const QString insereObra = comum::InsercaoComMarcas(QStringLiteral("tabAnexo23Obras"), QStringList{"idObra", "BimReferencia"} + colunas);
     const QString insereServico =
-        insercao(QStringLiteral("tabAnexo23Contratadas"), QStringList{"idServico", "idObra", "BimReferencia"} + ColunasServico);
+        comum::InsercaoComMarcas(QStringLiteral("tabAnexo23Contratadas"), QStringList{"idServico", "idObra", "BimReferencia"} + ColunasServico);
     const QString leServicos =
         QStringLiteral("SELECT %1 FROM tabAnexo23Contratadas WHERE idObra = ?").arg(ColunasServico.join(QStringLiteral(", ")));
 
