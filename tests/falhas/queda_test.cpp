@@ -582,13 +582,7 @@ TEST_F(Varredura, CopiaDasObrasDoBimestreAnterior)
 // holds its own units and managers or the whole copy, never a part of it.
 TEST_F(Varredura, EstruturaDoBimestreAnterior)
 {
-    const Sweep s = prepara(Operacao::Estrutura42);
-    const auto [antigo, novo] = estados(bancoDoOrgao(s.base), bancoDoOrgao(s.completa));
-    ASSERT_NE(antigo, novo);
-    varre(Operacao::Estrutura42, s, [&](int, const QString& execucao) {
-        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
-        umDosDois(bancoDoOrgao(execucao), antigo, novo);
-    });
+    varreMudanca(Operacao::Estrutura42);
 }
 
 TEST_F(Varredura, PrimeiraExecucaoComDadosDoAnoAnterior)
