@@ -1,4 +1,5 @@
-// Import of generated 100,000-line files of Anexo 26 (a new account each line) and Anexo 37,
+// Import of generated 100,000-line files of Anexo 26 (a new account each line), Anexo 37 (narrow)
+// and Anexo 38 (wide),
 // by the program's own run beside the physical-limit twin, alternately run by run: the same
 // file read, decoded and checked, and its rows inserted by one prepared statement in one
 // transaction. And the Anexo 01 expenditure import (its registries, every line checked, the
@@ -11,6 +12,7 @@
 #include "import/ExecucaoImportacao.h"
 #include "import/Layout.h"
 #include "import/frmImpAnexo1D.h"
+#include "platform/base/Cp1252.h"
 #include "platform/db/Banco.h"
 #include "platform/servicos/Servicos.h"
 
@@ -44,7 +46,7 @@ QString montante(qint64 centavos) { return QString::number(centavos).rightJustif
 QByteArray linhaCom(int tamanho, std::initializer_list<std::pair<int, QString>> campos)
 {
     QByteArray l(tamanho, ' ');
-    for (const auto& [pos, t] : campos) l.replace(pos - 1, t.size(), t.toLatin1());
+    for (const auto& [pos, t] : campos) l.replace(pos - 1, t.size(), plataforma::paraCp1252(t));
     return l;
 }
 
@@ -110,6 +112,23 @@ int main(int argc, char** argv)
          QStringLiteral("INSERT INTO tabAnexo37Movimento (bimreferencia, riscos, valor1, Providencias, valor2) VALUES (?, ?, ?, ?, ?)"),
          {C::fixa(QStringLiteral("201203")), C::texto(3, 52), C::moeda(53, 66), C::texto(67, 116), C::moeda(117, 130)},
          QStringLiteral("SELECT count(*) FROM tabAnexo37Movimento")},
+        // The wide annex: 641 bytes, nine texts with accented words and a money field.
+        {38,
+         [](int i) {
+             return linhaCom(641, {{1, QStringLiteral("1")}, {3, QStringLiteral("Secretaria Municipal de Educação %1").arg(i % 40)},
+                                   {103, QStringLiteral("Fundo de Manutenção do Ensino")}, {203, QStringLiteral("12")},
+                                   {205, QStringLiteral("361")}, {208, QStringLiteral("Educação Básica de Qualidade")},
+                                   {308, QStringLiteral("Construção de Escola nº %1").arg(i)},
+                                   {408, QStringLiteral("Recursos Próprios")}, {508, QStringLiteral("44905100")},
+                                   {518, QStringLiteral("Anexo de Metas e Prioridades")}, {618, montante(i * 11 + 5)},
+                                   {632, QString::number(i + 1).rightJustified(10, u'0')}});
+         },
+         QStringLiteral("INSERT INTO tabAnexo38Movimento (id, BimReferencia, Orgao, unidade, funcao, Subfuncao, Programa, projeto, "
+                        "fonte, natureza, anexo, valor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {C::numerada(), C::fixa(QStringLiteral("201203")), C::texto(3, 102), C::texto(103, 202), C::texto(203, 204),
+          C::texto(205, 207), C::texto(208, 307), C::texto(308, 407), C::texto(408, 507), C::texto(508, 517),
+          C::texto(518, 617), C::moeda(618, 631)},
+         QStringLiteral("SELECT count(*) FROM tabAnexo38Movimento")},
     };
 
     std::printf("Importação de %d linhas, %d execuções alternadas (parede mínimo / mediana, CPU mediana)\n", linhas, vezes);

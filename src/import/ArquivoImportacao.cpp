@@ -16,19 +16,47 @@ QString CampoDaLinha(const QByteArray& linha, int inicio, int fim)
 bool LeitorLinhas::abre(const QString& caminho)
 {
     arquivo_.close();
+    bloco_.clear();
+    inicio_ = 0;
     arquivo_.setFileName(caminho);
-    return arquivo_.open(QIODevice::ReadOnly);
+    // The reader keeps its own blocks: the device's buffer would only copy them once more.
+    return arquivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-bool LeitorLinhas::fim() const { return !arquivo_.isOpen() || arquivo_.atEnd(); }
+bool LeitorLinhas::fim() const { return !arquivo_.isOpen() || (inicio_ >= bloco_.size() && arquivo_.atEnd()); }
 
-QByteArray LeitorLinhas::proxima()
+QByteArrayView LeitorLinhas::linha()
 {
     if (fim()) throw std::runtime_error("Entrada após o final do arquivo.");
-    QByteArray linha = arquivo_.readLine();
-    if (linha.endsWith('\n')) linha.chop(1);
-    if (linha.endsWith('\r')) linha.chop(1);
-    return linha;
+    constexpr qsizetype Bloco = 1 << 20;
+    qsizetype fimLinha = -1, proxima = 0;
+    for (qsizetype procurado = inicio_;;) {
+        const qsizetype lf = bloco_.indexOf('\n', procurado);
+        if (lf >= 0) {
+            fimLinha = lf;
+            proxima = lf + 1;
+            break;
+        }
+        procurado = bloco_.size();
+        if (!arquivo_.atEnd()) {
+            // The part not handed out moves to the front and the next block follows it.
+            bloco_.remove(0, inicio_);
+            procurado -= inicio_;
+            inicio_ = 0;
+            const qsizetype tinha = bloco_.size();
+            bloco_.resize(tinha + Bloco);
+            const qint64 lidos = arquivo_.read(bloco_.data() + tinha, Bloco);
+            bloco_.resize(tinha + qMax<qint64>(lidos, 0));
+            if (lidos > 0) continue;
+        }
+        // The last line, without a line end.
+        fimLinha = proxima = bloco_.size();
+        break;
+    }
+    QByteArrayView l(bloco_.constData() + inicio_, fimLinha - inicio_);
+    inicio_ = proxima;
+    if (l.endsWith('\r')) l.chop(1);
+    return l;
 }
 
 TesteArquivo TestaArquivo(const QString& caminho, const ParametrosTeste& p)
@@ -61,7 +89,7 @@ int ContaLinhas(const QString& caminho, const std::function<void(int)>& progress
     leitor.proxima();
     int n = 0;
     while (!leitor.fim()) {
-        const QByteArray linha = leitor.proxima();
+        const QByteArrayView linha = leitor.linha();
         ++n;
         if (progresso) progresso(n);
         if (linha.startsWith('9')) break;

@@ -3,6 +3,7 @@
 // record type at position 1, a trailer line beginning with "9". Lines are read as bytes
 // (ended by CR LF, or by LF alone) and fields cut by byte position, decoded as Windows-1252.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <functional>
@@ -13,19 +14,24 @@ namespace importacao {
 // inside the field gives what is there, one that ends before it an empty text.
 QString CampoDaLinha(const QByteArray& linha, int inicio, int fim);
 
-// Reads an import file line by line.
+// Reads an import file line by line, in large blocks: a line is handed out as a view of the
+// reader's own buffer, with nothing copied or allocated per line.
 class LeitorLinhas {
 public:
     // False when the file cannot be opened.
     bool abre(const QString& caminho);
     bool fim() const;
-    // The next line without its line end. Reading past the end throws std::runtime_error,
-    // as a file without its trailer makes a run do.
-    QByteArray proxima();
+    // The next line without its line end, valid until the next line is read. Reading past the
+    // end throws std::runtime_error, as a file without its trailer makes a run do.
+    QByteArrayView linha();
+    // The same, as bytes of its own.
+    QByteArray proxima() { return linha().toByteArray(); }
     qint64 tamanho() const { return arquivo_.size(); }
 
 private:
     QFile arquivo_;
+    QByteArray bloco_;     // what was read of the file and not yet handed out, from inicio_
+    qsizetype inicio_ = 0;
 };
 
 // The tests a file passes before it can be imported, in their order.

@@ -1,8 +1,8 @@
 #include "ConversaoCampos.h"
 
-#include "core/Conversoes.h"
-
+#include <QByteArray>
 #include <QRegularExpression>
+#include <cstdint>
 
 namespace importacao {
 
@@ -37,15 +37,59 @@ std::optional<qint64> LeInteiro(const QString& texto)
     return negativo ? -v : v;
 }
 
+std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
+{
+    // Blanks, a sign, blanks, digits with an optional decimal comma followed by digits, blanks,
+    // a sign, blanks; a sign before and one after is not a number.
+    const char* i = texto.data();
+    const char* const f = i + texto.size();
+    const auto brancos = [&] {
+        while (i < f && *i == ' ') ++i;
+    };
+    const auto sinal = [&]() -> char {
+        if (i < f && (*i == '-' || *i == '+')) return *i++;
+        return 0;
+    };
+    const auto digito = [&] { return i < f && *i >= '0' && *i <= '9'; };
+    brancos();
+    const char antes = sinal();
+    brancos();
+    if (!digito()) return std::nullopt;
+    // The amount in ten-thousandths: the whole part, then four decimals, the fifth rounding
+    // half up; more digits than an amount holds is not a number.
+    std::int64_t v = 0;
+    bool estourou = false;
+    for (; digito(); ++i) estourou |= __builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, *i - '0', &v);
+    std::int64_t fracao = 0;
+    if (i < f && *i == ',' && i + 1 < f && i[1] >= '0' && i[1] <= '9') {
+        ++i;
+        int casas = 0;
+        for (; digito(); ++i, ++casas) {
+            if (casas < 4) fracao = fracao * 10 + (*i - '0');
+            else if (casas == 4 && *i >= '5') fracao += 1;
+        }
+        for (; casas < 4; ++casas) fracao *= 10;
+    }
+    brancos();
+    const char depois = sinal();
+    brancos();
+    if (i != f || (antes && depois)) return std::nullopt;
+    if (estourou || __builtin_mul_overflow(v, Moeda::Escala, &v) || __builtin_add_overflow(v, fracao, &v)) return std::nullopt;
+    // The field counts hundredths.
+    const Moeda m = Moeda::deDezMilesimos(antes == '-' || depois == '-' ? -v : v);
+    return m.dividido(100);
+}
+
 std::optional<Moeda> LeCampoMonetario(const QString& texto)
 {
-    // The numeric test comes first: it refuses what the amount routine would silently drop.
-    static const QRegularExpression numero(QStringLiteral(R"(^ *([+-]?) *([0-9]+(?:,[0-9]+)?) *([+-]?) *$)"));
-    const auto m = numero.match(texto);
-    if (!m.hasMatch() || (!m.captured(1).isEmpty() && !m.captured(3).isEmpty())) return std::nullopt;
-    if (!Moeda::deTexto(m.captured(2))) return std::nullopt;  // more digits than an amount holds
-    // The amount routine reads the hundredths (negative when the field holds a "-").
-    return ConverteValor(texto).dividido(100);
+    // Only blanks, signs, digits and a comma can make an amount: any other character refuses it.
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    for (qsizetype k = 0; k < texto.size(); ++k) {
+        const char16_t c = texto.at(k).unicode();
+        if (c >= 0x80) return std::nullopt;
+        bytes[k] = char(c);
+    }
+    return LeCampoMonetario(QByteArrayView(bytes));
 }
 
 std::optional<Moeda> LeNumeroTexto(const QString& texto)

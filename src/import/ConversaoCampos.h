@@ -3,6 +3,7 @@
 // the field must hold; the run then fails (a failure is never stored as 0 or as text).
 #include "platform/base/Moeda.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -19,6 +20,8 @@ std::optional<qint64> LeInteiro(const QString& texto);
 // after the digits ("-0000000000750" is -7,50); a decimal comma is read as the regional
 // conversion reads it. A blank field or any other text gives no value.
 std::optional<Moeda> LeCampoMonetario(const QString& texto);
+// The same, on the field's bytes as the file holds them.
+std::optional<Moeda> LeCampoMonetario(QByteArrayView texto);
 
 // Number text handed to a numeric column, read as pt-BR: digits alone give that whole
 // number, "000001234,56" gives 1.234,56, "-1.234,56" gives -1.234,56, blanks around allowed.

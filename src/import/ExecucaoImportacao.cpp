@@ -6,6 +6,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "platform/base/Cp1252.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/TipoColuna.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
@@ -14,12 +15,16 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace importacao {
 
 using plataforma::Icone;
 using plataforma::servicos;
+using plataforma::db::InstrucaoPreparada;
 using plataforma::db::TipoColuna;
 using plataforma::db::Valor;
 
@@ -95,14 +100,28 @@ QString ChaveCampoPersistente(int anexo, const QString& campo)
     return QString::number(anexo) + u'/' + campo.toLower();
 }
 
+namespace {
+
+// The bytes of a field as the layout cuts them: by position, without the blanks around them
+// where the layout trims (a blank is the byte 0x20 and nothing else in Windows-1252).
+QByteArrayView cortaCampo(const CampoLayout& c, QByteArrayView linha)
+{
+    if (c.inicio < 1 || c.inicio > linha.size()) return {};
+    QByteArrayView t = linha.sliced(c.inicio - 1, qMin<qsizetype>(c.fim, linha.size()) - c.inicio + 1);
+    if (c.apara) {
+        while (!t.isEmpty() && t.front() == ' ') t = t.sliced(1);
+        while (!t.isEmpty() && t.back() == ' ') t.chop(1);
+    }
+    return t;
+}
+
+}  // namespace
+
 QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha)
 {
     QStringList textos;
     textos.reserve(r.campos.size());
-    for (const CampoLayout& c : r.campos) {
-        QString t = CampoDaLinha(linha, c.inicio, c.fim);
-        textos << (c.apara ? Apara(t) : t);
-    }
+    for (const CampoLayout& c : r.campos) textos << plataforma::deCp1252(cortaCampo(c, linha));
     return textos;
 }
 
@@ -161,6 +180,8 @@ struct ExecucaoImportacao::Detalhe {
         // earlier import could write them, and no window finds them): the line replaces them.
         QString sqlSobras;
         QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
+        // The statements, compiled once for the whole run (none where the record has no use for one).
+        std::shared_ptr<InstrucaoPreparada> busca, insert, update, sobras;
     };
 
     QHash<const RegistroLayout*, Plano> planos;
@@ -172,6 +193,20 @@ struct ExecucaoImportacao::Detalhe {
         std::optional<qint64> valor;  // none: the table (or bimester) has no row
     };
     QHash<QString, Maior> maiores;
+    // The line in hand, cut by its record's layout: each field's bytes, a view of the line.
+    std::vector<QByteArrayView> campos;
+    // Each text field in UTF-8, made again for every line in the same buffers and bound as it is.
+    std::vector<std::string> utf8;
+    QByteArray bimestre;  // the open bimester, in UTF-8
+
+    void corta(const RegistroLayout& r, QByteArrayView linha)
+    {
+        campos.resize(size_t(r.campos.size()));
+        for (qsizetype i = 0; i < r.campos.size(); ++i) campos[size_t(i)] = cortaCampo(r.campos[i], linha);
+        if (utf8.size() < campos.size()) utf8.resize(campos.size());
+    }
+    // The field as text (decoded from Windows-1252).
+    QString texto(int i) const { return plataforma::deCp1252(campos[size_t(i)]); }
 
     const Plano& plano(const RegistroLayout& r)
     {
@@ -250,38 +285,64 @@ struct ExecucaoImportacao::Detalhe {
                           .arg(ident(r.tabela), colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u','));
         if (!sets.isEmpty())
             p.sqlUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r.tabela), sets.join(u','));
+        const auto& banco = estado().BancoOrgao;
+        const auto prepara = [&](const QString& sql) { return std::make_shared<InstrucaoPreparada>(banco, sql); };
+        p.insert = prepara(p.sqlInsert);
+        if (r.escrita == Escrita::PorChave) {
+            p.busca = prepara(p.sqlBusca);
+            if (!p.sqlUpdate.isEmpty()) p.update = prepara(p.sqlUpdate);
+            if (!p.sqlSobras.isEmpty()) p.sobras = prepara(p.sqlSobras);
+        }
         return *planos.insert(&r, p);
     }
 
-    // The value a field gives its column; a text the field must not hold fails the run.
-    static Valor valor(const CampoLayout& c, TipoColuna t, const QString& texto)
+    // The value a field of the line in hand gives its column; a text the field must not hold
+    // fails the run.
+    Valor valor(const Plano& p, int i) const
     {
+        const CampoLayout& c = p.r->campos[i];
         const auto numero = [&](const std::optional<Moeda>& m) -> Valor {
             if (!m) falha("número inválido");
-            if (t == TipoColuna::Real) return Valor(m->paraDouble());
+            if (p.tipos[i] == TipoColuna::Real) return Valor(m->paraDouble());
             return Valor(*m);
         };
         switch (c.conversao) {
-        case Conversao::Texto: return Valor(texto);
-        case Conversao::Mapa: return Valor(c.mapa.value(texto, c.mapaPadrao));
+        case Conversao::Texto: return Valor(texto(i));
+        case Conversao::Mapa: return Valor(c.mapa.value(texto(i), c.mapaPadrao));
         case Conversao::Inteiro: {
-            if (c.opcional && texto.trimmed().isEmpty()) return Valor();
-            const auto n = LeInteiro(texto);
+            const QString t = texto(i);
+            if (c.opcional && t.trimmed().isEmpty()) return Valor();
+            const auto n = LeInteiro(t);
             if (!n) falha("número inteiro inválido");
             return Valor(*n);
         }
-        case Conversao::Moeda: return numero(LeCampoMonetario(texto));
-        case Conversao::Numero:
-            if (c.opcional && texto.trimmed().isEmpty()) return Valor();
-            return numero(LeNumeroTexto(texto));
+        case Conversao::Moeda: return numero(LeCampoMonetario(campos[size_t(i)]));
+        case Conversao::Numero: {
+            const QString t = texto(i);
+            if (c.opcional && t.trimmed().isEmpty()) return Valor();
+            return numero(LeNumeroTexto(t));
+        }
         case Conversao::Data: {
-            const auto d = LeData(texto);
+            const auto d = LeData(texto(i));
             if (!d) falha("data inválida");
             return d->isNull() ? Valor() : Valor(*d);
         }
         case Conversao::Sequencia: break;
         }
         throw std::logic_error("campo sem coluna");
+    }
+
+    // Binds field i of the line in hand at the statement's n-th "?": a text field as UTF-8 made
+    // straight from the line's bytes, with no text object in between.
+    void vincula(InstrucaoPreparada& st, int n, const Plano& p, int i)
+    {
+        if (p.r->campos[i].conversao != Conversao::Texto) {
+            st.vincula(n, valor(p, i));
+            return;
+        }
+        std::string& t = utf8[size_t(i)];
+        plataforma::deCp1252ParaUtf8(campos[size_t(i)], t);
+        st.vinculaUtf8(n, QByteArrayView(t.data(), qsizetype(t.size())));
     }
 };
 
@@ -308,7 +369,8 @@ const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linh
 {
     const LayoutImportacao& l = *p_.layout;
     if (!l.porTipo) return &l.registros.first();
-    if (const RegistroLayout* r = l.registro(plataforma::deCp1252(linha.left(1)))) return r;
+    if (const RegistroLayout* r = l.registro(plataforma::deCp1252(QByteArrayView(linha).first(qMin<qsizetype>(1, linha.size())))))
+        return r;
     if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
     if (l.tipoDesconhecidoFatal) {
         // A dedicated importer's failure box says it all.
@@ -322,34 +384,36 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
 {
     const RegistroLayout* r = registroDaLinha(linha);
     if (!r) return true;
-    QStringList textos = CamposDaLinha(*r, linha);
+    d_->corta(*r, linha);
     for (qsizetype i = 0; i < r->campos.size(); ++i)
         if (r->campos[i].persistente)
-            estado().CamposImportacao.insert(ChaveCampoPersistente(p_.layout->anexo, r->campos[i].nome), textos[i]);
+            estado().CamposImportacao.insert(ChaveCampoPersistente(p_.layout->anexo, r->campos[i].nome), d_->texto(int(i)));
     if (Importador* imp = p_.importador) {
+        QStringList textos;
+        textos.reserve(r->campos.size());
+        for (qsizetype i = 0; i < r->campos.size(); ++i) textos << d_->texto(int(i));
         RegistroLido lido(*r, std::move(textos), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
         if (imp->critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
             return true;
         }
-        textos = lido.textos();
     }
-    return gravaPeloLayout(*r, textos);
+    return gravaPeloLayout(*r);
 }
 
-bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStringList& textos)
+bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
 {
     const RegistroLayout* r = &reg;
-    const Detalhe::Plano& p = d_->plano(*r);
+    Detalhe& d = *d_;
+    const Detalhe::Plano& p = d.plano(*r);
     auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
-    const auto valor = [&](int i) { return Detalhe::valor(r->campos[i], p.tipos[i], textos[i]); };
 
     // Codes that must exist elsewhere, in the layout's order.
     for (qsizetype k = 0; k < r->conferencias.size(); ++k) {
         const ConferenciaLayout& c = r->conferencias[k];
-        const QString& v = textos[p.conferidos[k]];
+        const QString v = d.texto(p.conferidos[k]);
         Valor chave(v);
         if (c.inteiro) {
             const auto n = LeInteiro(v);
@@ -357,9 +421,9 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStrin
             chave = Valor(*n);
         }
         const QString lembrado = p.sqlConferencia[k] + u'\n' + chave.paraTexto();
-        if (d_->conferidos.contains(lembrado)) continue;
+        if (d.conferidos.contains(lembrado)) continue;
         if (!banco.consulta(p.sqlConferencia[k], {chave}).eof()) {
-            d_->conferidos.insert(lembrado);
+            d.conferidos.insert(lembrado);
             continue;
         }
         if (!c.registra) falhaComCaixa(comValor(c.mensagem, v));
@@ -371,17 +435,17 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStrin
     // The parent row the line names, in the open bimester.
     Valor idPai;
     if (r->pai) {
-        const auto sql = p.sqlPai.constFind(p.seletor < 0 ? QString() : textos[p.seletor]);
+        const auto sql = p.sqlPai.constFind(p.seletor < 0 ? QString() : d.texto(p.seletor));
         if (sql == p.sqlPai.constEnd()) falha("seletor da origem inválido");
-        auto rs = banco.consulta(*sql, {bim, textos[p.codigoPai]});
-        if (rs.eof()) falhaComCaixa(comValor(r->pai->mensagem, textos[p.mensagemPai]));
+        auto rs = banco.consulta(*sql, {bim, d.texto(p.codigoPai)});
+        if (rs.eof()) falhaComCaixa(comValor(r->pai->mensagem, d.texto(p.mensagemPai)));
         idPai = rs.campo(0);
     }
 
     // The next id, when the record numbers its rows.
     std::optional<qint64> proximo;
     const auto calculaId = [&] {
-        Detalhe::Maior& maior = d_->maiores[p.chaveId];
+        Detalhe::Maior& maior = d.maiores[p.chaveId];
         if (!maior.lido) {
             const Valor m = banco.consulta(p.sqlMaximo, r->id->porBimestre ? QList<Valor>{bim} : QList<Valor>{}).campo(0);
             if (!m.ehNulo()) maior.valor = m.paraInteiro();
@@ -394,41 +458,50 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg, const QStrin
     };
     if (r->id && (r->id->sempre || r->escrita != Escrita::PorChave)) calculaId();
 
+    // Each statement's values are bound in the order of its "?".
+    int n = 0;
+    const auto bimestre = [&](InstrucaoPreparada& st) {
+        if (!r->colunaBimestre.isEmpty()) st.vinculaUtf8(++n, d.bimestre);
+    };
+
     // The row of the line: found by its key, or a new one.
     if (r->escrita == Escrita::PorChave) {
-        QList<Valor> valores;
-        if (!r->colunaBimestre.isEmpty()) valores << Valor(bim);
-        for (int i : p.chaves) valores << valor(i);
-        if (r->pai && r->pai->chave) valores << idPai;
-        if (!p.sqlSobras.isEmpty()) {
-            QList<Valor> sobras = valores;
-            for (int i : p.chaves) sobras << valor(i);
-            banco.executa(p.sqlSobras, sobras);
+        const auto chave = [&](InstrucaoPreparada& st) {
+            n = 0;
+            bimestre(st);
+            for (int i : p.chaves) d.vincula(st, ++n, p, i);
+            if (r->pai && r->pai->chave) st.vincula(++n, idPai);
+        };
+        if (p.sobras) {
+            chave(*p.sobras);
+            for (int i : p.chaves) d.vincula(*p.sobras, ++n, p, i);
+            p.sobras->executa();
         }
-        auto rs = banco.consulta(p.sqlBusca, valores);
-        if (!rs.eof()) {
-            if (!p.sqlUpdate.isEmpty()) {
-                QList<Valor> sets;
-                for (int i : p.atualizados) sets << valor(i);
-                sets << rs.campo(0);
-                banco.executa(p.sqlUpdate, sets);
+        chave(*p.busca);
+        if (const auto rowid = p.busca->primeiroInteiro()) {
+            if (p.update) {
+                n = 0;
+                for (int i : p.atualizados) d.vincula(*p.update, ++n, p, i);
+                p.update->vincula(++n, Valor(*rowid));
+                p.update->executa();
             }
             return true;
         }
     }
 
-    QList<Valor> valores;
-    if (!r->colunaBimestre.isEmpty()) valores << Valor(bim);
+    n = 0;
+    InstrucaoPreparada& insert = *p.insert;
+    bimestre(insert);
     if (r->id) {
         if (!proximo) calculaId();
         if (r->id->maximoNovo && *proximo > r->id->maximoNovo) falha("o número do novo registro passou do limite");
-        valores << Valor(*proximo);
+        insert.vincula(++n, Valor(*proximo));
     }
-    if (r->pai) valores << idPai;
-    for (int i : p.inseridos) valores << valor(i);
-    banco.executa(p.sqlInsert, valores);
+    if (r->pai) insert.vincula(++n, idPai);
+    for (int i : p.inseridos) d.vincula(insert, ++n, p, i);
+    insert.executa();
     if (proximo) {
-        Detalhe::Maior& maior = d_->maiores[p.chaveId];
+        Detalhe::Maior& maior = d.maiores[p.chaveId];
         if (!maior.valor || *proximo > *maior.valor) maior.valor = *proximo;
     }
     return true;
@@ -484,10 +557,17 @@ Desfecho ExecucaoImportacao::executa()
             if (!leitor.abre(p_.arquivo)) falha("o arquivo não pôde ser aberto");
             const int total = p_.totalLinhas > 0 ? p_.totalLinhas : ContaLinhas(p_.arquivo);
             const QByteArray cabecalho = leitor.proxima();
-            QByteArray linha = leitor.proxima();
+            d_->bimestre = estado().BimReferencia.toUtf8();
+            // The line in hand is the reader's own bytes, not a copy: it lasts until the next is read.
+            QByteArray linha;
+            const auto le = [&] {
+                const QByteArrayView v = leitor.linha();
+                linha = QByteArray::fromRawData(v.data(), v.size());
+            };
+            le();
             numeroLinha_ = 2;
             const auto avanca = [&] {
-                linha = leitor.proxima();
+                le();
                 if (numeroLinha_ < total) ++numeroLinha_;
                 if (p_.progresso) p_.progresso(numeroLinha_, total);
             };

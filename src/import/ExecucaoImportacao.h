@@ -75,7 +75,8 @@ private:
     bool processa(const QByteArray& linha);
     // A detail line with a control character is logged with its number and fails the run.
     void recusaCaractereDeControle(const QByteArray& linha);
-    bool gravaPeloLayout(const RegistroLayout& r, const QStringList& textos);
+    // Writes the line in hand (cut by processa) as its record's layout says.
+    bool gravaPeloLayout(const RegistroLayout& r);
     const RegistroLayout* registroDaLinha(const QByteArray& linha) const;
 
     ParametrosExecucao p_;

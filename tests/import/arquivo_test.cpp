@@ -52,6 +52,30 @@ TEST_F(Arquivo, LinhasTerminadasPorCrLfOuSoLf)
     EXPECT_THROW(l.proxima(), std::runtime_error);  // a run that reads past the end fails
 }
 
+TEST_F(Arquivo, LinhasQueAtravessamOsBlocosDeLeitura)
+{
+    // Lines of every length around the reader's blocks, one longer than a block, and a last line
+    // ending in a lone CR: each comes back whole, in order.
+    QList<QByteArray> escritas;
+    QByteArray dados;
+    for (int i = 0; i < 30000; ++i) {
+        QByteArray l = QByteArray::number(i) + QByteArray(i % 251, char('a' + i % 26));
+        if (i == 12345) l += QByteArray(3 << 20, 'x');
+        escritas << l;
+        dados += l + (i % 3 ? "\r\n" : "\n");
+    }
+    escritas << "9 fim";
+    dados += "9 fim\r";
+    LeitorLinhas l;
+    ASSERT_TRUE(l.abre(grava(dados)));
+    for (const QByteArray& esperada : escritas) {
+        ASSERT_FALSE(l.fim());
+        ASSERT_TRUE(l.linha() == QByteArrayView(esperada)) << "linha " << escritas.indexOf(esperada);
+    }
+    EXPECT_TRUE(l.fim());
+    EXPECT_THROW(l.linha(), std::runtime_error);
+}
+
 TEST_F(Arquivo, ContagemVaiAteOTrailerInclusiveOuAteOFim)
 {
     const QByteArray cab = cabecalho("ANEXO04", "201203", "P001");
@@ -116,6 +140,31 @@ TEST(ValoresDosCampos, CampoMonetarioEmCentavos)
             EXPECT_EQ(v->dezMilesimos(), *c.dezMilesimos) << c.campo;
         }
     }
+}
+
+TEST(ValoresDosCampos, CampoMonetarioComVirgulaSinaisEOutrosCaracteres)
+{
+    // Hundredths with a decimal comma (the fifth decimal rounds), a sign on either side, and the
+    // largest amount there is; on the field's bytes and on its text alike.
+    const struct {
+        const char* campo;
+        std::optional<qint64> dezMilesimos;
+    } casos[] = {
+        {"12,5", 1250},       {"-12,50", -1250},   {" 1,23456 ", 123},  {"0,00005", 0},
+        {"- 100", -10000},    {"100 -", -10000},   {"+100", 10000},     {"100+", 10000},
+        {"12,", std::nullopt}, {",5", std::nullopt}, {"1 2", std::nullopt}, {"12,3,4", std::nullopt},
+        {"-100-", std::nullopt}, {"1.000", std::nullopt}, {"\xA0" "100", std::nullopt}, {"\t100", std::nullopt},
+        {"922337203685477", 92233720368547700}, {"922337203685478", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        const QByteArray bytes(c.campo);
+        const auto v = LeCampoMonetario(QByteArrayView(bytes));
+        ASSERT_EQ(v.has_value(), c.dezMilesimos.has_value()) << c.campo;
+        if (v) EXPECT_EQ(v->dezMilesimos(), *c.dezMilesimos) << c.campo;
+        EXPECT_EQ(LeCampoMonetario(QString::fromLatin1(bytes)), v) << c.campo;
+    }
+    // A character outside the code page is no digit.
+    EXPECT_FALSE(LeCampoMonetario(QStringLiteral("１２")));
 }
 
 TEST(ValoresDosCampos, InteirosNumerosEmTextoEDatas)

@@ -79,3 +79,18 @@ TEST(Cp1252, CaracteresSemLugarViramInterrogacao)
         EXPECT_FALSE(ok);
     }
 }
+
+TEST(Cp1252, ParaUtf8DiretoComoADecodificacao)
+{
+    // Every byte, the undefined ones and the control characters included, gives the UTF-8 of
+    // the character deCp1252 gives it; the buffer is emptied before each use.
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) todos.append(char(b));
+    std::string saida = "resto de outra linha";
+    plataforma::deCp1252ParaUtf8(todos, saida);
+    EXPECT_EQ(QByteArray::fromStdString(saida), deCp1252(todos).toUtf8());
+    plataforma::deCp1252ParaUtf8(QByteArray("A\xC7\xC3O \x80"), saida);
+    EXPECT_EQ(QString::fromStdString(saida), QStringLiteral("AÇÃO €"));
+    plataforma::deCp1252ParaUtf8(QByteArrayView(), saida);
+    EXPECT_TRUE(saida.empty());
+}

@@ -5,10 +5,12 @@
 
 #include "platform/db/Banco.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
 
 #include <sqlite3.h>
+#include <string>
 
 using namespace plataforma::db;
 using namespace teste_db;
@@ -180,6 +182,49 @@ TEST_F(Instrucoes, FecharComInstrucoesGuardadasLiberaOArquivo)
     auto novo = Banco::cria(caminho("teste.db"));
     novo.executa("CREATE TABLE t (n INTEGER)");
     EXPECT_EQ(conta(novo, "SELECT count(*) FROM t"), 0);
+}
+
+TEST_F(Instrucoes, PreparadaUmaVezGravaCadaLinhaComTextoJaEmUtf8)
+{
+    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, valor CURRENCY)");
+    const qint64 antes = banco.instrucoesCompiladas();
+    {
+        InstrucaoPreparada insert(banco, QStringLiteral("INSERT INTO t (id, nome, valor) VALUES (?, ?, ?)"));
+        InstrucaoPreparada busca(banco, QStringLiteral("SELECT id FROM t WHERE nome = ?"));
+        const auto grava = [&](int id, QByteArrayView nome, const Valor& valor) {
+            insert.vincula(1, id);
+            insert.vinculaUtf8(2, nome);
+            insert.vincula(3, valor);
+            return insert.executa();
+        };
+        std::string nome;
+        for (int i = 1; i <= 3; ++i) {
+            nome = "ação " + std::to_string(i);
+            EXPECT_EQ(grava(i, QByteArrayView(nome.data(), qsizetype(nome.size())), Moeda::deCentavos(i)), 1);
+        }
+        EXPECT_EQ(grava(4, QByteArrayView(), Valor()), 1);  // the empty text stays text
+
+        const QByteArray procurado = QStringLiteral("ação 2").toUtf8();
+        busca.vinculaUtf8(1, procurado);
+        EXPECT_EQ(busca.primeiroInteiro(), 2);
+        busca.vinculaUtf8(1, QByteArrayView("nenhum"));
+        EXPECT_EQ(busca.primeiroInteiro(), std::nullopt);
+
+        // A money column takes only money, as in Banco::executa.
+        EXPECT_EQ(capturaErro([&] { insert.vincula(3, 5); }).numero(), ErroBanco::ConversaoInvalida);
+        EXPECT_EQ(capturaErro([&] { insert.vinculaUtf8(3, QByteArrayView("5")); }).numero(), ErroBanco::ConversaoInvalida);
+        // A run that fails (a repeated key) leaves the statement ready for the next values.
+        EXPECT_THROW(grava(1, QByteArrayView("de novo"), Moeda()), ErroBanco);
+        EXPECT_EQ(grava(5, QByteArrayView("depois"), Moeda()), 1);
+    }
+    EXPECT_EQ(banco.instrucoesCompiladas() - antes, 2);
+    // The insert went back to the connection's kept statements.
+    banco.executa("INSERT INTO t (id, nome, valor) VALUES (?, ?, ?)", {6, QStringLiteral("seis"), Moeda()});
+    EXPECT_EQ(banco.instrucoesCompiladas() - antes, 2);
+    EXPECT_EQ(linhas(banco, "SELECT id, nome, valor FROM t ORDER BY id"),
+              (QStringList{QStringLiteral("1|ação 1|0,01"), QStringLiteral("2|ação 2|0,02"), QStringLiteral("3|ação 3|0,03"),
+                           QStringLiteral("4||<nulo>"), QStringLiteral("5|depois|0"), QStringLiteral("6|seis|0")}));
+    EXPECT_EQ(conta(banco, "SELECT count(*) FROM t WHERE nome = ''"), 1);
 }
 
 }  // namespace

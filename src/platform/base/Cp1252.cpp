@@ -58,4 +58,24 @@ QString deCp1252(QByteArrayView bytes)
     return saida;
 }
 
+void deCp1252ParaUtf8(QByteArrayView bytes, std::string& saida)
+{
+    saida.clear();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            saida += ch;
+            continue;
+        }
+        const char16_t c = b <= 0x9F ? bloco80[b - 0x80] : char16_t(b);
+        if (c < 0x800) {
+            saida += char(0xC0 | (c >> 6));
+        } else {
+            saida += char(0xE0 | (c >> 12));
+            saida += char(0x80 | ((c >> 6) & 0x3F));
+        }
+        saida += char(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace plataforma

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <string>
 
 namespace plataforma {
 
@@ -17,5 +18,9 @@ QByteArray paraCp1252(QStringView texto, bool* ok = nullptr);
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control characters of the same value,
 // as Windows does, so any byte string decodes and encodes back unchanged.
 QString deCp1252(QByteArrayView bytes);
+
+// Decodes Windows-1252 as deCp1252 does, straight into UTF-8 in `saida` (emptied first, its
+// memory kept, so a buffer reused line after line allocates nothing).
+void deCp1252ParaUtf8(QByteArrayView bytes, std::string& saida);
 
 } // namespace plataforma

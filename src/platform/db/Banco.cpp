@@ -28,6 +28,36 @@ void lancaErroSqlite(sqlite3* db)
     lancaErroSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+// For each "?" of an INSERT or UPDATE, the CURRENCY column it is written straight into
+// ("table.column"), or an empty text; worked out once per SQL text, like the compiled statement.
+const QStringList& colunasMoeda(sqlite3* db, QHash<QString, QStringList>& cache, const QString& sql)
+{
+    if (const auto it = cache.constFind(sql); it != cache.constEnd()) return *it;
+    QStringList r;
+    if (const auto d = destinoDosParametros(sql)) {
+        QStringList porPosicao;
+        if (d->semListaColunas) {
+            Instrucao st(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
+            st.vincula({d->tabela, d->esquema.isEmpty() ? QStringLiteral("main") : d->esquema});
+            while (st.passo())
+                porPosicao << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+        }
+        const QByteArray esquema = d->esquema.toUtf8(), tabela = d->tabela.toUtf8();
+        for (qsizetype i = 0; i < d->colunas.size(); ++i) {
+            const QString coluna = d->colunas[i].isEmpty() ? porPosicao.value(d->posicoes[i]) : d->colunas[i];
+            const char* declarado = nullptr;
+            const bool moeda = !coluna.isEmpty() &&
+                               sqlite3_table_column_metadata(db, esquema.isEmpty() ? nullptr : esquema.constData(),
+                                                             tabela.constData(), coluna.toUtf8().constData(), &declarado,
+                                                             nullptr, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                               declarado && tipoColuna(QString::fromUtf8(declarado)) == TipoColuna::Moeda;
+            r << (moeda ? d->tabela + u'.' + coluna : QString());
+        }
+    }
+    if (cache.size() >= CacheInstrucoes::Capacidade * 4) cache.clear();
+    return *cache.insert(sql, r);
+}
+
 namespace {
 
 [[noreturn]] void usoInvalido(const QString& texto)
@@ -88,41 +118,9 @@ Valor leColuna(sqlite3_stmt* s, int i, TipoColuna tipo)
     return leValor(v, sqlite3_value_type(v), tipo);
 }
 
-// For each "?" of an INSERT or UPDATE, the CURRENCY column it is written straight into
-// ("table.column"), or an empty text; worked out once per SQL text, like the compiled statement.
-using ColunasMoedaPorInstrucao = QHash<QString, QStringList>;
-
-const QStringList& colunasMoeda(sqlite3* db, ColunasMoedaPorInstrucao& cache, const QString& sql)
-{
-    if (const auto it = cache.constFind(sql); it != cache.constEnd()) return *it;
-    QStringList r;
-    if (const auto d = destinoDosParametros(sql)) {
-        QStringList porPosicao;
-        if (d->semListaColunas) {
-            Instrucao st(db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
-            st.vincula({d->tabela, d->esquema.isEmpty() ? QStringLiteral("main") : d->esquema});
-            while (st.passo())
-                porPosicao << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-        }
-        const QByteArray esquema = d->esquema.toUtf8(), tabela = d->tabela.toUtf8();
-        for (qsizetype i = 0; i < d->colunas.size(); ++i) {
-            const QString coluna = d->colunas[i].isEmpty() ? porPosicao.value(d->posicoes[i]) : d->colunas[i];
-            const char* declarado = nullptr;
-            const bool moeda = !coluna.isEmpty() &&
-                               sqlite3_table_column_metadata(db, esquema.isEmpty() ? nullptr : esquema.constData(),
-                                                             tabela.constData(), coluna.toUtf8().constData(), &declarado,
-                                                             nullptr, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                               declarado && tipoColuna(QString::fromUtf8(declarado)) == TipoColuna::Moeda;
-            r << (moeda ? d->tabela + u'.' + coluna : QString());
-        }
-    }
-    if (cache.size() >= CacheInstrucoes::Capacidade * 4) cache.clear();
-    return *cache.insert(sql, r);
-}
-
 // A value written straight into a CURRENCY column must be money: an integer or a real there
 // would be read back as ten-thousandths, and text would not be an amount at all.
-void confereColunasMoeda(sqlite3* db, ColunasMoedaPorInstrucao& cache, const QString& sql, const QList<Valor>& valores)
+void confereColunasMoeda(sqlite3* db, QHash<QString, QStringList>& cache, const QString& sql, const QList<Valor>& valores)
 {
     const auto suspeito = [](const Valor& v) { return !v.ehNulo() && v.tipo() != Valor::Tipo::Moeda; };
     if (std::none_of(valores.begin(), valores.end(), suspeito)) return;

@@ -107,6 +107,7 @@ private:
     friend class Transacao;
     friend class AtualizaEsquema;
     friend class Instrucao;
+    friend class InstrucaoPreparada;
 
     explicit Banco(std::shared_ptr<Conexao> c) : c_(std::move(c)) {}
     enum class Modo { LeituraEscrita, Criacao, SomenteLeitura };

@@ -89,6 +89,10 @@ struct Banco::Conexao {
     }
 };
 
+// For each "?" of an INSERT or UPDATE, the CURRENCY column it is written straight into
+// ("table.column"), or an empty text; worked out once per SQL text and kept in `cache`.
+const QStringList& colunasMoeda(sqlite3* db, QHash<QString, QStringList>& cache, const QString& sql);
+
 // ErroBanco with SQLite's extended code and message for the last failure on `db`.
 [[noreturn]] void lancaErroSqlite(sqlite3* db);
 [[noreturn]] void lancaErroSqlite(int codigo, const QString& mensagem);

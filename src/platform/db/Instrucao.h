@@ -93,6 +93,8 @@ private:
         return s;
     }
 
+public:
+    // Binds one value (1-based) as the layer stores it.
     void vinculaUm(int n, const Valor& v)
     {
         int rc = SQLITE_OK;
@@ -117,6 +119,7 @@ private:
         }
         if (rc != SQLITE_OK) lancaErroSqlite(db_);
     }
+private:
     int vinculaTexto(int n, const QString& t)
     {
         const QByteArray u = t.toUtf8();
