@@ -286,6 +286,21 @@ struct ExecucaoImportacao::Detalhe {
         if (!sets.isEmpty())
             p.sqlUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r.tabela), sets.join(u','));
         const auto& banco = estado().BancoOrgao;
+        if (!p.sqlSobras.isEmpty() && std::all_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
+            // Leftovers come only from an earlier import, and a run whose key fields are all trimmed
+            // writes none: when the bimester holds none now, the delete (a scan of the bimester for
+            // every line, the import growing with the square of its lines) has nothing to find.
+            QStringList comBrancos;
+            for (int i : p.chaves) comBrancos << QStringLiteral("%1 <> trim(%1)").arg(ident(r.campos[i].coluna));
+            QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE ").arg(ident(r.tabela));
+            QList<Valor> valores;
+            if (!r.colunaBimestre.isEmpty()) {
+                sql += ident(r.colunaBimestre) + QStringLiteral(" = ? AND ");
+                valores << Valor(estado().BimReferencia);
+            }
+            sql += u'(' + comBrancos.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1");
+            if (banco.consulta(sql, valores).eof()) p.sqlSobras.clear();
+        }
         const auto prepara = [&](const QString& sql) { return std::make_shared<InstrucaoPreparada>(banco, sql); };
         p.insert = prepara(p.sqlInsert);
         if (r.escrita == Escrita::PorChave) {
