@@ -129,9 +129,13 @@ void frmConfSistema::cmdAplicarConf_Click()
     if (!ConfiguracaoValida()) return;
     // Success is reported only for a save that took place.
     if (!GravaConfiguracao(true)) return;
-    auto& e = estado();
     try {
-        if (e.BancoCadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof() &&
+        // The previous year's data is offered when the machine had no body before this one. The
+        // body list registers a new body in the catalogue as soon as it is picked, before anything
+        // is saved, so the body this window set up does not count.
+        QStringList outros = OrgaosCadastrados();
+        outros.removeAll(cadastradoAqui_);
+        if (outros.isEmpty() &&
             servicos().dialogos().pergunta(
                 QStringLiteral("O Programa Tuvo " EXERCICIO_ATUAL " foi configurado corretamente.\r\rÉ possível importar "
                                "dados digitados do exercício anterior \r\rDeseja importar os dados do exercício anterior?"),

@@ -468,6 +468,7 @@ void frmConfSistema::cmdLoc_Click()
     const QString programa = e.PastaPrograma;
     const QStringList pastasAntes = QDir(programa).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     try {
+        const QStringList cadastradosAntes = OrgaosCadastrados();
         if (e.PrimeiraExecucao) {
             frmOrgaos lista(this);
             lista.Command2_Click();
@@ -476,6 +477,7 @@ void frmConfSistema::cmdLoc_Click()
             lista.exec();
         }
         if (e.PastaDados.trimmed().isEmpty()) return;
+        if (!cadastradosAntes.contains(e.CodigoOrgao)) cadastradoAqui_ = e.CodigoOrgao;
         if (!FechaJanelasAbertas()) return;  // a window refused its pending row: the body stays
         AbreBancoOrgao();
         // The persons shown (and saved on closing) are those of the chosen body's own open
@@ -492,6 +494,15 @@ void frmConfSistema::cmdLoc_Click()
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar localizar órgão."), ex);
     }
+}
+
+QStringList frmConfSistema::OrgaosCadastrados()
+{
+    QStringList codigos;
+    for (auto rs = estado().BancoCadastro.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad")); !rs.eof();
+         rs.proximo())
+        codigos << rs.campo(0).paraTexto();
+    return codigos;
 }
 
 void frmConfSistema::removeOrgaoCriado()

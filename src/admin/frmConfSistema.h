@@ -2,6 +2,7 @@
 // The configuration window: the open body's record and its three responsible persons of the
 // open bimester, the choice of another body, and the first record of a new body.
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QCheckBox;
@@ -79,6 +80,8 @@ private:
     void escolheArquivo(QLineEdit* caixa);
     void saiCgc();
     void removeOrgaoCriado();
+    // The codes of the bodies set up on this machine (the catalogue's OrgaosCad).
+    static QStringList OrgaosCadastrados();
 
     std::unique_ptr<BancoAnterior> anterior_;
     PainelResponsavel *pessoaInformacao_ = nullptr, *pessoaPreenchimento_ = nullptr, *pessoaContabilidade_ = nullptr;
@@ -87,6 +90,9 @@ private:
     // removes only what the window itself created.
     QString pastaCriadaAqui_;
     QString codigoCriadoAqui_;
+    // The body this window registered in the machine's catalogue (through the body list), so
+    // that the first body set up on the machine is told apart from one added beside others.
+    QString cadastradoAqui_;
     // The open bimester is the first or the fifth, which carry no RGF receipt.
     bool semRgf_ = false;
     // The window last lost the activation to a window that is not one of its own boxes.

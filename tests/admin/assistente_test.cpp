@@ -4,9 +4,14 @@
 #include "PreencheConfiguracao.h"
 #include "admin/JanelasAdmin.h"
 #include "admin/frmAssistentePag01.h"
+#include "admin/frmConfSistema.h"
+#include "admin/frmOrgaos.h"
 #include "core/Inicio.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 namespace {
 class Assistente : public AdminDeTeste {
@@ -78,4 +83,90 @@ TEST_F(Assistente, FecharConfiguracaoSemOrgaoEncerraSemMensagem)
     EXPECT_TRUE(encerramento.encerrou());
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof());
+}
+
+// The previous year's data is offered when the first body of the machine is set up: the body
+// list has already registered that body in the catalogue when the configuration is saved, yet
+// the question comes. A body set up beside another is not asked about.
+TEST_F(Assistente, PrimeiroOrgaoDaMaquinaOfereceOsDadosDoExercicioAnterior)
+{
+    const QString pergunta = QStringLiteral(
+        "O Programa Tuvo 2012 foi configurado corretamente.\r\rÉ possível importar dados digitados do exercício "
+        "anterior \r\rDeseja importar os dados do exercício anterior?");
+    const QString sucesso = QStringLiteral("Configurações Salvas com Sucesso.");
+    // The previous year's import window belongs to another subsystem: a dialog that records its
+    // opening stands for it.
+    // (The registry outlives the test: the count is shared, not borrowed.)
+    const auto abertas = std::make_shared<int>(0);
+    RegistraJanela(QStringLiteral("frmImpDados2003"), [abertas](QWidget* pai) -> QWidget* {
+        ++*abertas;
+        return new QDialog(pai);
+    });
+
+    // First start, new body road: the window sets PMA up through the lookup.
+    auto conf = std::make_unique<frmConfSistema>();
+    conf->show();
+    {
+        auto busca = aoAbrirModal(respondeBusca(QStringLiteral("PMA")));
+        clica(conf->cmdLoc);
+    }
+    ASSERT_EQ(conf->txtCod->text(), QStringLiteral("P901"));
+    ASSERT_FALSE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad WHERE Codigo_Lrf = 'P901'")).eof());
+    PreencheConfiguracao(*conf);
+
+    struct Caso {
+        const char* nome;
+        bool sim;
+    };
+    for (const Caso& c : {Caso{"Não", false}, Caso{"Sim", true}}) {
+        SCOPED_TRACE(c.nome);
+        dialogos.limpa();
+        *abertas = 0;
+        QStringList vistoNaImportacao;
+        {
+            std::optional<ModalEsperado> importacao;
+            if (c.sim) {
+                dialogos.sim();
+                importacao.emplace(aoAbrirModal([&](QWidget* w) {
+                    vistoNaImportacao = dialogos.textos();
+                    static_cast<QDialog*>(w)->accept();
+                }));
+            } else {
+                dialogos.nao();
+            }
+            clica(conf->cmdAplicarConf);
+        }
+        ASSERT_EQ(dialogos.textos(), (QStringList{pergunta, sucesso}));
+        EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+        EXPECT_EQ(dialogos.caixas().at(0).icone, plataforma::Icone::Nenhum);
+        EXPECT_EQ(*abertas, c.sim ? 1 : 0);
+        // The import runs between the question and the success box.
+        EXPECT_EQ(vistoNaImportacao, c.sim ? QStringList{pergunta} : QStringList{});
+    }
+    conf->hide();
+    conf.reset();
+
+    // Later, from the menu with PMA open, a second body is set up: nothing is offered.
+    ASSERT_EQ(estado().CodigoOrgao, QStringLiteral("P901"));
+    ASSERT_FALSE(estado().PrimeiraExecucao);
+    conf = std::make_unique<frmConfSistema>();
+    conf->show();
+    {
+        auto lista = aoAbrirModal([](QWidget* w) {
+            auto* l = qobject_cast<frmOrgaos*>(w);
+            ASSERT_TRUE(l);
+            clica(l->Command1);
+            clica(l->Command2);
+        });
+        auto busca = aoAbrirModal(respondeBusca(QStringLiteral("CMB")));
+        clica(conf->cmdLoc);
+    }
+    ASSERT_EQ(conf->txtCod->text(), QStringLiteral("C902"));
+    PreencheConfiguracao(*conf);
+    dialogos.limpa();
+    *abertas = 0;
+    clica(conf->cmdAplicarConf);
+    EXPECT_EQ(dialogos.textos(), QStringList{sucesso});
+    EXPECT_EQ(*abertas, 0);
+    conf->hide();
 }
