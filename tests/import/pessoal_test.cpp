@@ -42,6 +42,25 @@ TEST_F(Folha, CincoPerguntasEFalhaSemTrailerDesfazTudo)
         "Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se os dados estão de acordo com o layout.")));
     EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo27Cargo UNION ALL SELECT count(*) FROM tabAnexo27Pessoal"),
               (QStringList{"0", "0"}));
+
+    // The bimester's rows of the five tables, each answered Yes, survive a file without trailer.
+    for (const char* sql : {"INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, CPF) VALUES (41, '201204', 'Y')",
+                            "INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF) VALUES ('201204', 'Y')",
+                            "INSERT INTO tabAnexo27Cargo (Codigo, BimReferencia) VALUES ('C9', '201204')",
+                            "INSERT INTO tabAnexo27Lotacao (Codigo, BimReferencia) VALUES ('L9', '201204')",
+                            "INSERT INTO tabAnexo27NivelFuncional (Codigo, BimReferencia) VALUES ('N9', '201204')"})
+        executa(QString::fromLatin1(sql));
+    const char* todas = "SELECT idAnexo27 || BimReferencia FROM tabAnexo27Movimento UNION ALL SELECT CPF FROM tabAnexo27Pessoal "
+                        "UNION ALL SELECT Codigo FROM tabAnexo27Cargo UNION ALL SELECT Codigo FROM tabAnexo27Lotacao "
+                        "UNION ALL SELECT Codigo FROM tabAnexo27NivelFuncional";
+    const QStringList antes = linhas(todas);
+    ASSERT_EQ(antes.size(), 6);
+    dialogos.limpa();
+    for (int i = 0; i < 5; ++i) dialogos.sim();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"), {cargo("C1")}, u' ', false));
+    EXPECT_EQ(dialogos.textos().mid(1, 5), perguntas);
+    EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Erro ao tentar importar Registros.\r")));
+    EXPECT_EQ(linhas(todas), antes);
 }
 
 TEST_F(Folha, PessoaDepoisDaFolhaEValoresEChaves)
