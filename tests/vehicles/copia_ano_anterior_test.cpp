@@ -9,6 +9,7 @@
 #include "support/Interacao.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 using plataforma::ui::GradeNaoVinculada;
@@ -35,6 +36,11 @@ TEST_F(CopiaAnoAnterior, FrotaCopiadaApareceNoPrimeiroBimestre)
            {1, "201106", "PL-1"});
     insere(anterior, QStringLiteral("tabAnexo28Cessao"), {"idCessao", "BimReferencia", "ProcessoOrigem"},
            {1, "201106", "PC-1"});
+    // The acquisition's vehicle, with codes the template's code tables hold.
+    insere(anterior, QStringLiteral("tabAnexo28Veiculo"),
+           {"IdVeiculo", "idOrigem", "bimReferencia", "situacao", "processoOrigem", "idEspecie", "idTipo", "idMarcaModelo",
+            "placa", "idCombustivel", "idCategoria"},
+           {1, 1, "201106", 1, "PA-1", 1, 1, 1, "AAA0001", 1, 1});
 
     // The fleet window is open on the body's bimester while the carry-over runs.
     estado().BimReferencia = QStringLiteral("201201");
@@ -57,5 +63,10 @@ TEST_F(CopiaAnoAnterior, FrotaCopiadaApareceNoPrimeiroBimestre)
     EXPECT_EQ(processos(nova.GridAquisicao), QStringList{"PA-1"});
     EXPECT_EQ(processos(nova.GridLocacao), QStringList{"PL-1"});
     EXPECT_EQ(processos(nova.GridCessao), QStringList{"PC-1"});
+    // The acquisition chosen, its vehicle is listed.
+    nova.SSTab1->setCurrentIndex(frmAnexo28::AbaAquisicao);
+    teste::DirigeGrade(nova.GridAquisicao).clicar(1, 3);
+    nova.SSTab1->setCurrentIndex(frmAnexo28::AbaVeiculo);
+    EXPECT_EQ(teste::DirigeGrade(nova.GridVeiculo).linhasExibidas({5, 13}), QStringList{"PA-1|AAA0001"});
     EXPECT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
 }
