@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace plataforma;
 
@@ -167,19 +168,22 @@ int main(int argc, char** argv)
         bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), par.programa, par.gemeo);
     }
 
-    // Anexo 01 expenditure: 1,000 projects and 100 institutional units registered by the file,
-    // then the expenditure lines, each of its own project and unit.
+    // Anexo 01 expenditure: 1,000 projects and an institutional unit per 1,000 lines (100 at
+    // least) registered by the file, then the expenditure lines, each of its own project and
+    // unit: the importer refuses a line whose classification the bimester already holds, so no
+    // two lines may share one, however many lines are asked for.
     {
+        const int unidades = std::max(100, (linhas + 999) / 1000);
         const auto despesa = [&](int i) {
             QByteArray l = linhaCom(200, {{1, QStringLiteral("4")}, {3, QStringLiteral("3")}, {4, QStringLiteral("1")},
                                           {5, QStringLiteral("90")}, {7, QStringLiteral("11")}, {10, QStringLiteral("001")},
-                                          {13, QString::number(100 + (i / 1000) % 100)}, {23, QStringLiteral("04122")},
+                                          {13, QString::number(100 + i / 1000)}, {23, QStringLiteral("04122")},
                                           {28, QStringLiteral("0001")}, {38, QString::number(10000 + i % 1000)},
                                           {191, QString::number(i + 1).rightJustified(10, u'0')}});
             for (int k = 0; k < 7; ++k) l.replace(47 + 14 * k, 14, montante(1000 + i % 977).toLatin1());
             return l;
         };
-        const int registros = 1 + 1000 + 100;
+        const int registros = 1 + 1000 + unidades;
         const auto linhaDoPrograma = [&](int i) -> QByteArray {
             if (i == 0) return linhaCom(40, {{1, QStringLiteral("1")}, {2, QStringLiteral("0001")}, {12, QStringLiteral("GESTAO")}});
             if (i <= 1000)
@@ -201,7 +205,7 @@ int main(int argc, char** argv)
                                  {e.BimReferencia});
         };
         frmImpAnexo1D importador;
-        const bancada::Tempos programa = bancada::mede(vezes, preparaOrgao, [&] {
+        const auto importaDespesa = [&] {
             importacao::ParametrosExecucao p;
             p.layout = &importador.leiaute();
             p.importador = &importador;
@@ -210,15 +214,25 @@ int main(int argc, char** argv)
             p.mensagemSemDados = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
             p.totalLinhas = registros + linhas + 1;
             importacao::ExecucaoImportacao execucao(std::move(p));
-            if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) std::exit(1);
-        });
-        const qint64 gravadas = e.BancoOrgao.consulta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")).campo(0).paraInteiro();
-        if (gravadas != linhas) {
-            std::fprintf(stderr, "Anexo 01 (despesa): a importação gravou %lld linhas\n", gravadas);
-            return 1;
-        }
+            if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                std::fprintf(stderr, "Anexo 01 (despesa): a importação não terminou bem ou recusou linhas\n");
+                std::exit(1);
+            }
+        };
+        const auto confereGravadas = [&] {
+            const qint64 gravadas =
+                e.BancoOrgao.consulta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")).campo(0).paraInteiro();
+            if (gravadas != linhas) {
+                std::fprintf(stderr, "Anexo 01 (despesa): a importação gravou %lld linhas\n", gravadas);
+                std::exit(1);
+            }
+        };
+        // One untimed run first: every line is imported.
+        preparaOrgao();
+        importaDespesa();
+        confereGravadas();
         using C = bancada::ColunaDireta;
-        const bancada::Tempos gemeo = bancada::mede(vezes, copiaModelo, [&] {
+        const auto insereDespesa = [&] {
             const QString insert = QStringLiteral(
                 "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
                 "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, Codigo_FontedeRecursos, "
@@ -231,8 +245,10 @@ int main(int argc, char** argv)
                                    C::moeda(62, 75),         C::moeda(76, 89),  C::moeda(90, 103), C::moeda(104, 117),
                                    C::moeda(118, 131),       C::moeda(132, 145)};
             if (bancada::InsereDireto(banco, soLinhas, insert, colunas) != linhas) std::exit(1);
-        });
-        bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), programa, gemeo);
+        };
+        const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, copiaModelo, insereDespesa);
+        confereGravadas();
+        bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), par.programa, par.gemeo);
     }
     e.BancoOrgao.fecha();
     return 0;
