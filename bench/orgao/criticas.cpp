@@ -1,10 +1,12 @@
 // The submission checks on the open bimester of the state-size body: each check alone (time
-// and rows found), then the whole run, ExecutaCriticas, beside its twin: every row of the
-// bimester that the checks look at (the tables they read whole, whole), read once straight
-// through SQLite.
+// and rows found), then the whole run, ExecutaCriticas, beside its twin: the statements the
+// run issues, recorded once with their values and replayed straight through SQLite, every row
+// stepped and every column read.
 #include "core/EstadoTrabalho.h"
+#include "platform/db/Banco.h"
 #include "submission/Criticas.h"
 #include "support/Bench.h"
+#include "support/Gravacao.h"
 #include "support/Instalacao.h"
 #include "support/SqliteDireto.h"
 
@@ -30,41 +32,6 @@ const Critica Todas[] = {
     {"Critica42", &Criticas::Critica42},   {"CriticaResponsaveis", &Criticas::CriticaResponsaveis},
 };
 
-const char* const TabelasDoBimestre[] = {
-    "tabReceitaMovimento", "tabDespesaMovimento", "tabFonte", "tabInstitucional", "tabProjeto", "tabDespFuncMovimento",
-    "tabAnexo04Movimento", "tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo08Movimento", "tabAnexo09Movimento",
-    "tabAnexo10Movimento", "tabAnexo12Movimento", "tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo17Movimento",
-    "tabAnexo18Movimento", "tabAnexo19Movimento", "tabAnexo20Movimento", "tabAnexo22aMovimento", "tabAnexo22bMovimento",
-    "tabAnexo24Movimento", "tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-    "tabAnexo33Movimento", "tabAnexo35Movimento", "tabAnexo36Movimento", "tabAnexo37Movimento",
-    "tabAnexo13ItensMovimento", "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
-    "tabAnexo14Pagamentos", "tabAnexo14Anulacoes", "tabAnexo14AnulacaoPagamento", "tabAnexo21Movimento",
-    "tabAnexo21Aditivos", "tabAnexo21Execucao", "tabAnexo23Obras", "tabAnexo23Contratadas",
-    "tabAnexo23Acompanhamentos", "tabAnexo23Aditivos", "tabAnexo23Fotos", "tabAnexo25Movimento",
-    "tabAnexo25PrestacaoContas", "tabAnexo26Extratos", "tabAnexo27Movimento", "tabAnexo27Pessoal", "tabAnexo27Cargo",
-    "tabAnexo27Lotacao", "tabAnexo27NivelFuncional", "tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
-    "tabAnexo28Veiculo", "tabAnexo42UnidadeGestora", "tabResponsavelInformacao",
-};
-const char* const TabelasInteiras[] = {"tabAnexo03Movimento", "tabAnexo13Movimento", "tabDespFuncSubFuncao"};
-
-qint64 leTudo(const bancada::SqliteDireto& direto, const QString& bim)
-{
-    qint64 celulas = 0;
-    const auto percorre = [&](const QString& sql) {
-        sqlite3_stmt* s = direto.prepara(sql);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
-                sqlite3_column_text(s, i);
-                ++celulas;
-            }
-        sqlite3_finalize(s);
-    };
-    for (const char* t : TabelasDoBimestre)
-        percorre(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '%2'").arg(QLatin1String(t), bim));
-    for (const char* t : TabelasInteiras) percorre(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
-    return celulas;
-}
-
 }  // namespace
 
 TUVO_BENCH(criticas, "Críticas da geração do arquivo para o Vesk, no bimestre aberto")
@@ -73,6 +40,8 @@ TUVO_BENCH(criticas, "Críticas da geração do arquivo para o Vesk, no bimestre
     bancada::Instalacao inst(ctx.corpo, bim);
     // Every annex that has a check is due.
     for (int i = 1; i <= 43; ++i) estado().AnexosObrigatorios[size_t(i)] = 1;
+    // The body database opened again, as start-up opens it, to know its connection.
+    sqlite3* conexao = bancada::conexaoAberta([&] { estado().BancoOrgao = plataforma::db::Banco::abre(inst.banco()); });
     bancada::SqliteDireto direto(inst.banco());
 
     for (const Critica& c : Todas) {
@@ -89,16 +58,18 @@ TUVO_BENCH(criticas, "Críticas da geração do arquivo para o Vesk, no bimestre
                                    .arg(t.mediana(), 8, 'f', 1));
     }
     ResultadoCriticas resultado;
+    bancada::Reproducao gemeo(direto.get(), bancada::grava(conexao, [&] { resultado = ExecutaCriticas(); }));
     qint64 celulas = 0;
     const auto par = bancada::comparaTempos(
-        ctx.repeticoes, [&] { resultado = ExecutaCriticas(); }, [&] { celulas = leTudo(direto, bim); });
-    ctx.relatorio->informa(QStringLiteral("%1 linhas de problema; o gêmeo lê %2 células")
+        ctx.repeticoes, [&] { resultado = ExecutaCriticas(); }, [&] { celulas = gemeo.executa(); });
+    ctx.relatorio->informa(QStringLiteral("%1 linhas de problema; o gêmeo repete %2 instruções e lê %3 valores")
                                .arg(resultado.problemas.size())
+                               .arg(gemeo.instrucoes())
                                .arg(celulas));
     // The generated faults are found, and no check failed or asked anything.
     if (resultado.problemas.isEmpty() || resultado.falhou || !inst.servicos.dialogos.caixas().isEmpty())
         bancada::falha(QStringLiteral("a execução das críticas não foi a esperada: %1")
                            .arg(inst.servicos.dialogos.textos().join(QStringLiteral(" | "))));
     ctx.relatorio->compara(QStringLiteral("críticas da geração"), ctx.escala, QStringLiteral("ExecutaCriticas"),
-                           QStringLiteral("leitura das linhas do bimestre"), par, 0);
+                           QStringLiteral("as mesmas instruções direto no SQLite"), par, 0);
 }

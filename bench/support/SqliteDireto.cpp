@@ -9,7 +9,7 @@ namespace bancada {
 
 SqliteDireto::SqliteDireto(const QString& arquivo)
 {
-    if (sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
         falha(QStringLiteral("sqlite3_open_v2(%1): %2").arg(arquivo, QString::fromUtf8(sqlite3_errmsg(db_))));
 }
 

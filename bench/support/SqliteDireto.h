@@ -8,6 +8,8 @@ namespace bancada {
 
 class SqliteDireto {
 public:
+    // Opens an existing file; it also takes "file:" URIs, as the program's connections do, so a
+    // replayed ATTACH of a URI the program bound means the same file here.
     explicit SqliteDireto(const QString& arquivo);
     ~SqliteDireto();
     SqliteDireto(const SqliteDireto&) = delete;
