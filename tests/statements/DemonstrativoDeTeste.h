@@ -1,6 +1,7 @@
 #pragma once
 // A body with an open bimester for the statement forms, and reading back what they stored.
 // Money is written as Moeda and read back as pt-BR plain text ("1234,5").
+#include "annexes/comum/LeiauteDemonstrativo.h"
 #include "platform/base/Moeda.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "reports/frmRelatorios.h"
@@ -15,6 +16,9 @@
 
 class DemonstrativoDeTeste : public JanelaDeTeste {
 protected:
+    // The statements' reports take their lines' styling from the layouts, as in the program.
+    DemonstrativoDeTeste() { comum::InstalaLinhasNosRelatorios(); }
+
     // A folder of its own per body and bimester, so a case may open several one after another.
     void abre(const QString& codigoOrgao, const QString& bimestre)
     {

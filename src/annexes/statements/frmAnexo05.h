@@ -1,21 +1,19 @@
 #pragma once
-// Anexo 05, nominal result: 22 fixed lines of the open bimester with three balances each (31
-// December 2010, the end of the previous bimester, the end of the open one), on two tabs of
-// money boxes and labels. Leaving a box recomputes the computed lines (TotalizaDivida);
-// "&Gravar" stores the 22 lines as one whole-bimester save.
-#include "core/JanelaEntrada.h"
+// Anexo 05, nominal result (layout data/statements/anexo05.json): 22 fixed lines of the open
+// bimester with three balances each (31 December 2010, the end of the previous bimester, the end
+// of the open one), on two tabs of money boxes and labels. The form's own rules: the titles of
+// the period columns, the goal box open only in some bimesters, lines 1 to 8 loaded by their
+// rank among the stored rows, and the nominal result shown under the period headings.
+#include "annexes/comum/Demonstrativo.h"
 
 class QLabel;
 class QLineEdit;
-class QTabWidget;
-namespace comum { class CaixasMoeda; }
 
-class frmAnexo05 : public JanelaEntrada {
+class frmAnexo05 : public comum::Demonstrativo {
     Q_OBJECT
 public:
     explicit frmAnexo05(QWidget* pai = nullptr);
 
-    QTabWidget* SSTab1 = nullptr;
     // Column titles: (a), (b), (c) on the first tab and on the pension tab.
     QLabel *labTitulo_A = nullptr, *labTitulo_B = nullptr, *labTitulo_C = nullptr;
     QLabel *Label10 = nullptr, *Label5 = nullptr, *Label7 = nullptr;
@@ -25,28 +23,16 @@ public:
     QLabel *labTotal_D = nullptr, *labTotal_E = nullptr, *labTotal_F = nullptr;
     QLabel *labResultado_Nominal_1 = nullptr, *labResultado_Nominal_2 = nullptr;
     QLineEdit* txt9c = nullptr;   // the goal, line 22
-    // cmdgravar, cmdAjuda and cmdFechar are the base's.
+    // cmdgravar, cmdAjuda and cmdFechar are the base's; controle(line, column) gives the box or
+    // label of a line (boxes are named txt<line><a|b|c>, on the pension tab with the line number
+    // plus one: Txt12a holds line 11).
 
-    // The box or label that shows line `linha` (1 to 22) in column 0 (a), 1 (b) or 2 (c);
-    // null where the line has none. Boxes are named txt<line><a|b|c>, on the pension tab with
-    // the line number plus one (Txt12a holds line 11).
-    QWidget* controle(int linha, int coluna) const;
-    QWidget* ControleAtual() const;
+    bool Gravar() override;
 
-    void CarregaValores();
-    void TotalizaDivida();
-    void FormataControleAtual();
+protected:
+    void carregaLinhas() override;
 
 private:
-    void montaJanela();
     void defineTitulos();
     bool metaAberta();
-    // "&Gravar"; true when the save completed.
-    bool gravar();
-
-    comum::CaixasMoeda* caixas_ = nullptr;
-    QWidget* controles_[23][3] = {};
-    // The window works on the body, database and bimester it opened with (contexto()).
-    const plataforma::db::Banco& banco_;
-    const QString& bim_;
 };
