@@ -70,7 +70,8 @@ TUVO_BENCH(restauracao, "Restauração do banco do órgão a partir de um backup
         [&] {
             frmRestauracao janela;
             janela.show();
-            dialogos.escolhe(backup);
+            // The backup's file, then "Sim" to the question that names its body and bimester.
+            dialogos.escolhe(backup).sim();
             janela.cmdProcurar_Click();
             if (dialogos.textos().value(dialogos.textos().size() - 1) != u"Banco de Dados restaurado com Sucesso !")
                 bancada::falha(QStringLiteral("a restauração não terminou bem: %1").arg(dialogos.textos().join(QStringLiteral(" | "))));
