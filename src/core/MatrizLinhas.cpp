@@ -18,6 +18,10 @@ using plataforma::db::Valor;
 
 namespace {
 constexpr qint64 DataNula = std::numeric_limits<qint64>::min();
+// A field whose first texts of a load are this many different texts, none read twice, keeps
+// its texts in one buffer from then on: looking for repeats would only cost a map entry and a
+// string per row.
+constexpr int AmostraDeUnicos = 512;
 
 qint64 diaJuliano(const QDate& d) { return d.isValid() ? d.toJulianDay() : DataNula; }
 
@@ -81,6 +85,8 @@ struct MatrizLinhas::Carga {
         std::string ultimo;
         quint32 lugarUltimo = 0;
         bool temUltimo = false;
+        int novos = 0;                // different texts read while none repeated
+        bool repetiu = false;
     };
 
     MatrizLinhas& m;
@@ -106,13 +112,25 @@ struct MatrizLinhas::Carga {
     {
         if (bytes.empty()) return 0;
         auto& pc = porCampo[f];
-        if (repete(pc, bytes)) return pc.lugarUltimo;
+        if (repete(pc, bytes)) {
+            pc.repetiu = true;
+            return pc.lugarUltimo;
+        }
+        auto& c = m.campos_[f];
+        if (c.emBuffer) return lembra(pc, bytes, acrescentaAoBuffer(c, bytes));
         const auto it = pc.vistos.find(bytes);
-        if (it != pc.vistos.end()) return lembra(pc, bytes, it->second);
-        auto& textos = m.campos_[f].textos;
-        const quint32 lugar = quint32(textos.size());
-        textos.push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
-        pc.vistos.emplace(std::string(bytes), lugar);
+        if (it != pc.vistos.end()) {
+            pc.repetiu = true;
+            return lembra(pc, bytes, it->second);
+        }
+        const quint32 lugar = quint32(c.textos.size());
+        c.textos.push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+        if (!pc.repetiu && !pc.temRegistro && ++pc.novos == AmostraDeUnicos) {
+            passaParaBuffer(c);
+            pc.vistos = {};
+        } else {
+            pc.vistos.emplace(std::string(bytes), lugar);
+        }
         return lembra(pc, bytes, lugar);
     }
 
@@ -198,11 +216,45 @@ MatrizLinhas::MatrizLinhas(const QList<Campo>& campos)
     for (qsizetype f = 0; f < campos.size(); ++f) campos_[size_t(f)].tipo = campos[f];
 }
 
+QString MatrizLinhas::textoDe(const Dados& c, quint32 lugar)
+{
+    if (!c.emBuffer) return c.textos[lugar];
+    const Trecho t = c.trechos[lugar];
+    return QString::fromUtf8(c.buffer.data() + t.inicio, qsizetype(t.tamanho));
+}
+
+void MatrizLinhas::passaParaBuffer(Dados& c)
+{
+    c.trechos.clear();
+    c.trechos.reserve(c.textos.size());
+    c.buffer.clear();
+    c.emBuffer = true;
+    // Place p of the texts is place p of the buffer: the rows read so far keep their places.
+    for (const QString& t : c.textos) {
+        const QByteArray u = t.toUtf8();
+        c.trechos.push_back({quint32(c.buffer.size()), quint32(u.size())});
+        c.buffer.append(u.constData(), size_t(u.size()));
+    }
+    c.textos = {QString()};
+}
+
+quint32 MatrizLinhas::acrescentaAoBuffer(Dados& c, std::string_view bytes)
+{
+    if (c.buffer.size() + bytes.size() > std::numeric_limits<quint32>::max())
+        throw std::length_error("MatrizLinhas: textos demais num campo");
+    c.trechos.push_back({quint32(c.buffer.size()), quint32(bytes.size())});
+    c.buffer.append(bytes);
+    return quint32(c.trechos.size() - 1);
+}
+
 void MatrizLinhas::limpa()
 {
     // The memory goes too: a long list emptied should not stay held.
     for (auto& c : campos_) {
         c.textos = {QString()};
+        c.emBuffer = false;
+        c.buffer = {};
+        c.trechos = {};
         c.indices = {};
         c.numeros = {};
         c.outros = {};
@@ -239,6 +291,8 @@ void MatrizLinhas::ajusta()
 {
     for (auto& c : campos_) {
         c.textos.shrink_to_fit();
+        c.buffer.shrink_to_fit();
+        c.trechos.shrink_to_fit();
         c.indices.shrink_to_fit();
         c.numeros.shrink_to_fit();
         c.outros.shrink_to_fit();
@@ -316,7 +370,11 @@ int MatrizLinhas::acrescentaValores(const QList<QVariant>& valores, bool guardad
 quint32 MatrizLinhas::lugar(Dados& c, const QString& texto, quint32 atual)
 {
     if (texto.isEmpty()) return 0;
-    if (c.textos[atual] == texto) return atual;
+    if (textoDe(c, atual) == texto) return atual;
+    if (c.emBuffer) {
+        const QByteArray u = texto.toUtf8();
+        return acrescentaAoBuffer(c, {u.constData(), size_t(u.size())});
+    }
     c.textos.push_back(texto);
     return quint32(c.textos.size() - 1);
 }
@@ -346,7 +404,7 @@ QVariant MatrizLinhas::valor(int linha, int campo) const
     const auto& c = campos_.at(size_t(campo));
     const size_t k = indice(linha);
     switch (c.tipo) {
-    case Campo::Texto: return c.textos[c.indices[k]];
+    case Campo::Texto: return textoDe(c, c.indices[k]);
     case Campo::Moeda: return QVariant::fromValue(Moeda::deDezMilesimos(c.numeros[k]));
     case Campo::Inteiro: return c.numeros[k];
     case Campo::Data: return c.numeros[k] == DataNula ? QVariant() : QVariant(QDate::fromJulianDay(c.numeros[k]));
@@ -358,7 +416,7 @@ QVariant MatrizLinhas::valor(int linha, int campo) const
 QString MatrizLinhas::texto(int linha, int campo) const
 {
     const auto& c = campos_.at(size_t(campo));
-    return c.tipo == Campo::Texto ? c.textos[c.indices[indice(linha)]] : TextoCampo(valor(linha, campo));
+    return c.tipo == Campo::Texto ? textoDe(c, c.indices[indice(linha)]) : TextoCampo(valor(linha, campo));
 }
 
 Moeda MatrizLinhas::moeda(int linha, int campo) const
@@ -452,5 +510,5 @@ QString MatrizLinhas::chaveGuardada(int linha, int campo) const
 {
     const auto& c = campos_.at(size_t(campo));
     if (!c.chave) throw std::logic_error("MatrizLinhas: o campo " + std::to_string(campo) + " não é da chave");
-    return c.textos[c.guardados[indice(linha)]];
+    return textoDe(c, c.guardados[indice(linha)]);
 }

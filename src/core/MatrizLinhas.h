@@ -4,7 +4,9 @@
 // made, and keeps its values in one typed vector: money as Moeda, numbers and dates as
 // numbers, and texts (codes, descriptions) as a small index into the field's list of the texts
 // it holds, each text kept once. A list of hundreds of thousands of rows costs a few bytes a
-// cell.
+// cell. A field whose texts prove unique row after row as a load reads them (commitment and
+// process numbers) stops looking for repeats: its texts go, as UTF-8, one after another into a
+// single buffer, each row holding where its text starts and how long it is.
 //
 // Besides the values the array remembers, per row, whether the row is stored and the values of
 // its key fields as stored, so a row whose code cells were edited is still found by the key it
@@ -24,6 +26,8 @@
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace plataforma::db { class Banco; class Recordset; }
@@ -99,12 +103,24 @@ public:
     // A key field's value as the row is stored ("" for a row not stored).
     QString chaveGuardada(int linha, int campo) const;
 
+    // Whether the field keeps its texts in one buffer (they proved unique when it was loaded).
+    bool textosEmBuffer(int campo) const { return campos_.at(size_t(campo)).emBuffer; }
+
 private:
+    // Where a text of a field kept in one buffer lies in it.
+    struct Trecho {
+        quint32 inicio = 0;
+        quint32 tamanho = 0;
+    };
     struct Dados {
         Campo tipo = Campo::Qualquer;
         // The field's texts, each once; 0 is the empty text. A text replaced by an edit stays
-        // until the next load.
+        // until the next load. A place is an index into `textos`, or into `trechos` once the
+        // field keeps its texts in `buffer`.
         std::vector<QString> textos{QString()};
+        bool emBuffer = false;
+        std::string buffer;
+        std::vector<Trecho> trechos;
         std::vector<quint32> indices;     // Texto: the row's text in `textos`
         std::vector<qint64> numeros;      // Moeda (ten-thousandths), Inteiro, Data (Julian day)
         std::vector<QVariant> outros;     // Qualquer
@@ -112,6 +128,11 @@ private:
         bool chave = false;
     };
     struct Carga;
+    static QString textoDe(const Dados& c, quint32 lugar);
+    // The field's texts move into one buffer; places keep their numbers.
+    static void passaParaBuffer(Dados& c);
+    // Appends a text's UTF-8 bytes to the field's buffer: its new place.
+    static quint32 acrescentaAoBuffer(Dados& c, std::string_view bytes);
     void cresce(int n);
     void ajusta();
     void guarda(int indice, int campo, const QVariant& valor);

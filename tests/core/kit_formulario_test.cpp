@@ -146,6 +146,69 @@ TEST_F(KitFormulario, DescricoesDeCadastroLidasUmaVezPelaChaveSemCaixa)
     EXPECT_EQ(m.linhas(), 0);
 }
 
+TEST_F(KitFormulario, MatrizDeTextosUnicosGuardaOsBytesNumBufferEMostraOMesmo)
+{
+    // 2,000 commitment numbers, each its own (accents included), past the first few hundred a
+    // Null, an empty text and one number read again; beside them a creditor repeated from row
+    // to row, and the key.
+    executa({"CREATE TABLE t (Numero TEXT, Credor TEXT, Id INTEGER)",
+             "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) "
+             "INSERT INTO t SELECT CASE i WHEN 1500 THEN NULL WHEN 1501 THEN '' WHEN 1800 THEN 'Nº 00010-ação' "
+             "ELSE printf('Nº %05d-ação', i) END, CASE i % 3 WHEN 0 THEN 'Ana' WHEN 1 THEN 'Bia' ELSE 'Caio' END, i FROM c"});
+    const auto numero = [](int i) {
+        if (i == 1500 || i == 1501) return QString();
+        return QStringLiteral("Nº %1-ação").arg(i == 1800 ? 10 : i, 5, 10, QChar(u'0'));
+    };
+    const QString sql = "SELECT Numero, Credor, Id FROM t ORDER BY Id";
+    const QList<Campo> tipos{Campo::Texto, Campo::Texto, Campo::Inteiro};
+    MatrizLinhas passo(tipos), lida(tipos);
+    for (MatrizLinhas* m : {&passo, &lida}) {
+        m->setCamposChave({0, 2});
+        if (m == &passo)
+            m->carrega(estado().BancoOrgao, sql);
+        else
+            m->carrega(estado().BancoOrgao.consulta(sql));
+        ASSERT_EQ(m->linhas(), 2000);
+        EXPECT_TRUE(m->textosEmBuffer(0));
+        EXPECT_FALSE(m->textosEmBuffer(1)) << "o credor se repete: cada nome guardado uma vez";
+        for (int i = 1; i <= 2000; ++i) {
+            ASSERT_EQ(m->texto(i, 0), numero(i)) << i;
+            ASSERT_EQ(m->valor(i, 0).toString(), numero(i)) << i;
+            ASSERT_EQ(m->chaveGuardada(i, 0), numero(i)) << i;
+            ASSERT_EQ(m->chaveGuardada(i, 2), QString::number(i)) << i;
+        }
+        EXPECT_EQ(m->texto(3, 1), "Ana");
+    }
+
+    // Edits, a new row and a removal work on the buffer as on the list of texts: the stored key
+    // moves only when the row is stored again.
+    plataforma::ui::BufferLinha b(-1, 3);
+    b.setValor(1, "Nº editado-ç");
+    b.setValor(2, "Bia");
+    b.setValor(3, 7);
+    passo.atualiza(7, b);
+    EXPECT_EQ(passo.texto(7, 0), "Nº editado-ç");
+    EXPECT_EQ(passo.chaveGuardada(7, 0), numero(7));
+    passo.marcaGuardada(7);
+    EXPECT_EQ(passo.chaveGuardada(7, 0), "Nº editado-ç");
+    passo.setValor(8, 0, QString());
+    EXPECT_EQ(passo.texto(8, 0), QString());
+    EXPECT_EQ(passo.acrescentaValores({"Nº novo", "Caio", 2001}, true), 2001);
+    EXPECT_EQ(passo.chaveGuardada(2001, 0), "Nº novo");
+    passo.remove(1);
+    EXPECT_EQ(passo.texto(1, 0), numero(2));
+    EXPECT_EQ(passo.texto(6, 0), "Nº editado-ç");
+    EXPECT_EQ(passo.texto(2000, 0), "Nº novo");
+
+    // A new load starts over: the same field read with repeats keeps each text once.
+    passo.carrega(estado().BancoOrgao, "SELECT Credor, Numero, Id FROM t ORDER BY Id");
+    EXPECT_FALSE(passo.textosEmBuffer(0));
+    EXPECT_TRUE(passo.textosEmBuffer(1));
+    EXPECT_EQ(passo.texto(3, 0).constData(), passo.texto(6, 0).constData());
+    passo.limpa();
+    EXPECT_FALSE(passo.textosEmBuffer(1));
+}
+
 TEST_F(KitFormulario, VinculoLeTiposEChaveDoEsquema)
 {
     const VinculoTabela v(ContextoOrgao::atual(), "tabFonte", {{1, "fonte"}, {2, "Descricao"}});
