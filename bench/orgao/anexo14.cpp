@@ -83,7 +83,6 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
                 if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
             }
-            mostradas = janela->GridAnexo->itemCount();
         },
         [&] {
             linhas = selecionaEmpenhos(direto, bim);
@@ -100,6 +99,12 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
             janela->GridAnexo->viewport()->installEventFilter(&sentinela);
         });
     if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
+    // The window lists the first rows at once and the others once they are counted, just after
+    // the paint: the check waits for them.
+    for (const double limite = bancada::agoraMs() + 60000;
+         janela && size_t(janela->GridAnexo->itemCount()) < lidas && bancada::agoraMs() < limite;)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    mostradas = janela ? janela->GridAnexo->itemCount() : 0;
     if (size_t(mostradas) != lidas || lidas == 0)
         bancada::falha(QStringLiteral("a janela mostra %1 empenhos e o gêmeo leu %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 empenhos em %2 bimestres").arg(lidas).arg(bims.size()));

@@ -9,12 +9,37 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <stdexcept>
+
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
 namespace {
 constexpr const char* Dono = "GradeTabela";
+
+// Runs `f` once, just after the widget's next paint: what the user sees first is not held up.
+class AposPintar : public QObject {
+public:
+    AposPintar(QWidget* alvo, std::function<void()> f) : QObject(alvo), f_(std::move(f)) { alvo->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && f_) {
+            QTimer::singleShot(0, this, [this] {
+                const auto f = std::move(f_);
+                f_ = {};
+                deleteLater();
+                if (f) f();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 }  // namespace
 
 void ConfirmaExclusaoDaLinha(bool& cancelar)
@@ -44,6 +69,7 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, ContextoOrgao contexto, const
 
 GradeTabela::~GradeTabela()
 {
+    delete aposPintar_.data();
     if (!grade_) return;
     auto* g = grade_.data();
     const auto libera = [](auto& evento) {
@@ -81,14 +107,78 @@ bool GradeTabela::preenche(const std::function<void()>& leitura)
         leitura();
         if (aoCarregar) aoCarregar();
     } catch (const std::exception& ex) {
-        linhas.limpa();
+        limpa();
         grade_->setItemCount(0);
         MensagemErro(textos_.exibicao, ex);
         return false;
     }
     grade_->setItemCount(0);
-    grade_->setItemCount(linhas.linhas());
+    grade_->setItemCount(total());
     return true;
+}
+
+void GradeTabela::sobDemanda(int tamanhoPagina)
+{
+    QList<MatrizLinhas::Campo> campos;
+    for (int f = 0; f < linhas.campos(); ++f) campos << linhas.tipo(f);
+    QList<int> chave;
+    for (int c : vinculo.colunasChave()) chave.append(c - 1);
+    linhas.limpa();
+    sobDemanda_ = std::make_unique<LinhasSobDemanda>(campos, chave, tamanhoPagina);
+}
+
+bool GradeTabela::carregaSobDemanda(const LinhasSobDemanda::Consulta& consulta, int primeiraContagem)
+{
+    plataforma::ui::Ampulheta ampulheta;
+    delete aposPintar_.data();
+    try {
+        // The rows are read after the form's step, so they are read as it left them.
+        if (aoCarregar) aoCarregar();
+        sobDemanda_->abre(contexto_.BancoOrgao, consulta, primeiraContagem);
+    } catch (const std::exception& ex) {
+        limpa();
+        grade_->setItemCount(0);
+        MensagemErro(textos_.exibicao, ex);
+        return false;
+    }
+    grade_->setItemCount(0);
+    grade_->setItemCount(total());
+    if (!sobDemanda_->contagemCompleta()) aposPintar_ = new AposPintar(grade_->viewport(), [this] { completaContagem(); });
+    return true;
+}
+
+void GradeTabela::completaContagem()
+{
+    // Later: this may run from the waiting object's own call.
+    if (aposPintar_) aposPintar_->deleteLater();
+    if (!sobDemanda_ || sobDemanda_->contagemCompleta()) return;
+    plataforma::ui::Ampulheta ampulheta;
+    try {
+        grade_->acrescentarLinhas(sobDemanda_->completaContagem());
+    } catch (const std::exception& ex) {
+        MensagemErro(textos_.exibicao, ex);
+    }
+}
+
+std::pair<MatrizLinhas*, int> GradeTabela::linha(int r)
+{
+    if (sobDemanda_) return sobDemanda_->localiza(r);
+    if (r < 1 || r > linhas.linhas()) return {nullptr, 0};
+    return {&linhas, r};
+}
+
+std::pair<const MatrizLinhas*, int> GradeTabela::linha(int r) const
+{
+    // Reading a page is not a change of the rows the grid shows.
+    return const_cast<GradeTabela*>(this)->linha(r);
+}
+
+int GradeTabela::total() const { return sobDemanda_ ? sobDemanda_->linhas() : linhas.linhas(); }
+
+void GradeTabela::limpa()
+{
+    linhas.limpa();
+    if (sobDemanda_) sobDemanda_->limpa();
 }
 
 GradeNaoVinculada* GradeTabela::grade() const { return grade_.data(); }
@@ -97,25 +187,28 @@ void GradeTabela::esvazia() { grade_->setItemCount(0); }
 
 VinculoTabela::Celulas GradeTabela::guardadas(int linha) const
 {
-    return [this, linha](int c) -> QVariant {
+    return [this, r = linha](int c) -> QVariant {
+        const auto [m, k] = this->linha(r);
+        if (!m) throw std::out_of_range("GradeTabela: linha fora da lista");
         const auto chave = vinculo.colunasChave();
-        return chave.contains(c) ? QVariant(linhas.chaveGuardada(linha, c - 1)) : linhas.valor(linha, c - 1);
+        return chave.contains(c) ? QVariant(m->chaveGuardada(k, c - 1)) : m->valor(k, c - 1);
     };
 }
 
 bool GradeTabela::chaveMudou() const
 {
-    const int r = grade_->linha();
-    if (r < 1 || !linhas.guardada(r)) return true;
+    const auto [m, k] = linha(grade_->linha());
+    if (!m || !m->guardada(k)) return true;
     for (int c : vinculo.colunasChave())
-        if (TextoCampo(grade_->valor(c)) != linhas.chaveGuardada(r, c - 1)) return true;
+        if (TextoCampo(grade_->valor(c)) != m->chaveGuardada(k, c - 1)) return true;
     return false;
 }
 
 bool GradeTabela::outroBimestre(int linha) const
 {
-    if (outroBimestre_.campo < 0 || linha < 1 || linha > linhas.linhas()) return false;
-    return linhas.texto(linha, outroBimestre_.campo) != contexto_.BimReferencia;
+    if (outroBimestre_.campo < 0) return false;
+    const auto [m, k] = this->linha(linha);
+    return m && m->texto(k, outroBimestre_.campo) != contexto_.BimReferencia;
 }
 
 void GradeTabela::outrosBimestres(OutroBimestre regra)
@@ -156,6 +249,8 @@ bool RecusaMoedaIlegivel(GradeNaoVinculada* grade, const QList<int>& colunas)
 void GradeTabela::antesDeGravar(bool& cancelar)
 {
     const int r = grade_->linha();
+    // A new row goes after every row of the list: the list must know them all first.
+    if (r == -1) completaContagem();
     if (r >= 1 && !outroBimestre_.aviso.isEmpty() && outroBimestre(r)) {
         Mensagem(outroBimestre_.aviso);
         if (outroBimestre_.foco) grade_->setFocus();
@@ -216,7 +311,9 @@ void GradeTabela::ligaLeitura()
     grade_->RowRead.instala(
         [this](int r, BufferLinha& b) {
             const auto le = [&] {
-                linhas.leLinha(r, b);
+                const auto [m, k] = linha(r);
+                if (!m) return;
+                m->leLinha(k, b);
                 if (aoLer) aoLer(r, b);
             };
             // Without a text of its own the failure goes on to the grid, which logs it.
@@ -252,7 +349,12 @@ void GradeTabela::liga()
                 if (antesDeIncluir) antesDeIncluir(b);
                 vinculo.insere([&b](int c) { return b.valor(c); }, [&b](int c, const QVariant& v) { b.setValor(c, v); });
                 if (aposGravar) aposGravar(b);
-                linhas.marcaGuardada(linhas.acrescenta(b));
+                if (sobDemanda_) {
+                    const auto [m, k] = linha(sobDemanda_->acrescenta(b));
+                    m->marcaGuardada(k);
+                } else {
+                    linhas.marcaGuardada(linhas.acrescenta(b));
+                }
             });
         },
         Dono, "RowAdd");
@@ -261,28 +363,38 @@ void GradeTabela::liga()
             grava(textos_.atualizacao, &b, cancelar, [&] {
                 const auto novas = [&b](int c) { return b.valor(c); };
                 const auto escreve = [&b](int c, const QVariant& v) { b.setValor(c, v); };
-                if (linhas.guardada(r))
+                const auto [antes, k0] = linha(r);
+                if (!antes) throw std::out_of_range("GradeTabela: linha fora da lista");
+                if (antes->guardada(k0))
                     vinculo.atualiza(novas, guardadas(r), escreve);
                 else
                     vinculo.insere(novas, escreve);
                 if (aposGravar) aposGravar(b);
-                linhas.atualiza(r, b);
-                linhas.marcaGuardada(r);
+                // Found again: reading the stored row may have read another page.
+                const auto [m, k] = linha(r);
+                m->atualiza(k, b);
+                m->marcaGuardada(k);
+                if (sobDemanda_) sobDemanda_->alterada(r);
             });
         },
         Dono, "RowUpdate");
     g->RowDelete.instala(
         [this](int r, bool& cancelar) {
             grava(textos_.exclusao, nullptr, cancelar, [&] {
-                if (antesDeExcluir && linhas.guardada(r)) {
+                const auto [m, k] = linha(r);
+                const bool guardada = m && m->guardada(k);
+                if (antesDeExcluir && guardada) {
                     plataforma::db::Transacao t(contexto_.BancoOrgao);
                     antesDeExcluir(guardadas(r));
                     vinculo.exclui(guardadas(r));
                     t.confirma();
-                } else if (linhas.guardada(r)) {
+                } else if (guardada) {
                     vinculo.exclui(guardadas(r));
                 }
-                linhas.remove(r);
+                if (sobDemanda_)
+                    sobDemanda_->remove(r);
+                else
+                    linhas.remove(r);
             });
         },
         Dono, "RowDelete");

@@ -65,6 +65,7 @@
 //     void aoMudarAba(int aba) override {   // the window lists the children of the parent row
 //         if (aba == 1) p.carrega("SELECT … WHERE idLicitacao = ? AND " + filtroBimestre(), {l.chaveAtual(), bimestre()});
 //     }
+#include "LinhasSobDemanda.h"
 #include "MatrizLinhas.h"
 #include "VinculoTabela.h"
 
@@ -72,6 +73,8 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace plataforma::db { class Recordset; }
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
@@ -169,6 +172,24 @@ public:
     // The list shows no row; the array is left as it is (a child level while no parent is open).
     void esvazia();
 
+    // Long lists: from now on the grid's rows are read a page at a time as it shows them
+    // (LinhasSobDemanda) instead of all at once, and `linhas` stays empty. The form loads the
+    // list with carregaSobDemanda and reads a row through linha().
+    void sobDemanda(int tamanhoPagina = LinhasSobDemanda::PaginaPadrao);
+    // Counts the rows of `consulta` and sets the grid's row count; nothing else is read until
+    // the grid asks. Under the hourglass; a failure as carrega's. `aoCarregar` runs first. A
+    // list longer than `primeiraContagem` shows that many rows first and the others once its
+    // grid was painted (or at once when a row is about to be added).
+    bool carregaSobDemanda(const LinhasSobDemanda::Consulta& consulta,
+                           int primeiraContagem = LinhasSobDemanda::PrimeiraContagem);
+    // The array holding row r and the row's number in it ({nullptr, 0} when there is none).
+    std::pair<MatrizLinhas*, int> linha(int r);
+    std::pair<const MatrizLinhas*, int> linha(int r) const;
+    // The rows behind the grid, however they are read.
+    int total() const;
+    // Forgets every row (the list's set-up).
+    void limpa();
+
     // The grid's current row, as a parent of another level sees it.
     // Column c as an integer key: 0 when there is no current row, on a new-row line whose key
     // cell is empty, or for anything that is not a number.
@@ -207,6 +228,10 @@ private:
     template <class F>
     void grava(const QString& texto, plataforma::ui::BufferLinha* b, bool& cancelar, F&& passo);
 
+    void completaContagem();
+
+    std::unique_ptr<LinhasSobDemanda> sobDemanda_;
+    QPointer<QObject> aposPintar_;   // waits for the grid's paint to complete the count
     QPointer<plataforma::ui::GradeNaoVinculada> grade_;
     ContextoOrgao contexto_;
     TextosGrade textos_;

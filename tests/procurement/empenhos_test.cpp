@@ -5,6 +5,8 @@
 
 #include "core/Conversoes.h"
 
+#include <QApplication>
+
 namespace {
 
 class Empenhos : public Anexo14DeTeste {};
@@ -209,6 +211,126 @@ TEST_F(Empenhos, EmpenhoDeOutroBimestreNaoSeAlteraMasSeExclui)
     EXPECT_EQ(j->GridAnexo->itemCount(), 1);
     clica(j->chkBimAnteriores);
     EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+}
+
+// A long bimester is read a few rows at a time (three here): the end of the list, a row changed
+// and a row deleted far down, the earlier bimesters' rows and a new commitment behave as in a
+// list read whole.
+TEST_F(Empenhos, ListaLongaLidaAosPoucosDoFimAoComeco)
+{
+    // 80 commitments whose numbers run against their keys, and among them 5 of an earlier
+    // bimester.
+    for (int id = 1; id <= 85; ++id) {
+        const QByteArray numero = QStringLiteral("NE-%1").arg(1000 - id).toLatin1();
+        empenho(id, id % 17 == 0 ? "201202" : "201204", numero.constData(), "10,00");
+    }
+    abreJanela();
+    // 20 rows counted at each reading; the others once the grid was painted.
+    const auto contaTudo = [this] {
+        EXPECT_EQ(j->GridAnexo->itemCount(), 20);
+        for (int i = 0; i < 200 && j->GridAnexo->itemCount() == 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    j->setTamanhoPaginaEmpenhos(3, 20);
+    contaTudo();
+    teste::DirigeGrade g(j->GridAnexo);
+    const auto esperadas = [this](const char* condicao) {
+        return linhas(QStringLiteral("SELECT NumeroEmpenho || '/' || NomeCredor FROM tabAnexo14Movimento WHERE BimReferencia ") +
+                      QString::fromLatin1(condicao) + QStringLiteral(" '201204' ORDER BY NumeroEmpenho"));
+    };
+    const auto mostradas = [&] {
+        QStringList l;
+        for (int r = j->GridAnexo->itemCount(); r >= 1; --r) l.prepend(texto(j->GridAnexo, r, ENumero) + u'/' + texto(j->GridAnexo, r, ECredor));
+        return l;
+    };
+    ASSERT_EQ(j->GridAnexo->itemCount(), 80);
+
+    // Ctrl+End and PageUp from there reach rows never read at the opening.
+    g.clicar(1, ECredor);
+    g.tecla(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(j->GridAnexo->linha(), 80);
+    EXPECT_EQ(texto(j->GridAnexo, 80, ENumero), "NE-999");
+    g.tecla(Qt::Key_PageUp);
+    EXPECT_LT(j->GridAnexo->linha(), 80);
+
+    // A row far down changed and stored; the one below it deleted: the rows after it move up.
+    digitaLinhaNova(j->GridAnexo, {{ECredor, "Credor Mudado"}}, 75);
+    grava();
+    EXPECT_EQ(linhas("SELECT NomeCredor FROM tabAnexo14Movimento WHERE NumeroEmpenho = ?", {texto(j->GridAnexo, 75, ENumero)}),
+              QStringList{"Credor Mudado"});
+    const QString excluido = texto(j->GridAnexo, 76, ENumero);
+    seleciona(j->GridAnexo, 76, ECredor);
+    dialogos.limpa();
+    dialogos.sim();
+    exclui();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Confirma a Exclusão da Linha ?"});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo14Movimento WHERE NumeroEmpenho = ?", {excluido}), QStringList{"0"});
+    ASSERT_EQ(j->GridAnexo->itemCount(), 79);
+    // What the grid shows, read again from the list (its own copies forgotten), is the table's
+    // order with the change and without the deleted row.
+    j->GridAnexo->reler();
+    EXPECT_EQ(mostradas(), esperadas("="));
+
+    // Ticking lists the earlier bimester's rows among the others, grey wherever they fall.
+    clica(j->chkBimAnteriores);
+    contaTudo();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 84);
+    EXPECT_EQ(mostradas(), esperadas("<="));
+    for (int r = 84; r >= 1; --r)
+        EXPECT_EQ(j->GridAnexo->estiloDaCelula(r, ECredor), j->GridAnexo->valorNaLinha(r, EBim).toString() == u"201202" ? "BimAnterior" : "")
+            << r;
+
+    // A new commitment follows the listed ones until the next reading.
+    dialogos.limpa();
+    digitaLinhaNova(j->GridAnexo, {{EProcesso, "PR-9"}, {ENumero, "NE-0001"}, {ETipo, "=Global"}, {EData, "15042012"},
+                                   {EValor, "1"}, {ETipoDoc, "=Identidade"}, {EDoc, "123"}, {ECredor, "Novo"},
+                                   {ENatureza, "339030"}});
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 85);
+    EXPECT_EQ(texto(j->GridAnexo, 85, ENumero), "NE-0001");
+    clica(j->chkBimAnteriores);
+    contaTudo();
+    EXPECT_EQ(texto(j->GridAnexo, 1, ENumero), "NE-0001");
+    EXPECT_EQ(mostradas(), esperadas("="));
+}
+
+TEST_F(Empenhos, NovoEmpenhoAntesDeContarTudoVemDepoisDeTodos)
+{
+    for (int id = 1; id <= 30; ++id) {
+        const QByteArray numero = QStringLiteral("NE-%1").arg(100 + id).toLatin1();
+        empenho(id, "201204", numero.constData(), "10,00");
+    }
+    abreJanela();
+    j->setTamanhoPaginaEmpenhos(3, 10);
+    digitaLinhaNova(j->GridAnexo, {{EProcesso, "PR-9"}, {ENumero, "NE-001"}, {ETipo, "=Global"}, {EData, "15042012"},
+                                   {EValor, "1"}, {ETipoDoc, "=Identidade"}, {EDoc, "123"}, {ECredor, "Novo"},
+                                   {ENatureza, "339030"}});
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 31);
+    for (int r = 1; r <= 30; ++r) EXPECT_EQ(texto(j->GridAnexo, r, ENumero), QStringLiteral("NE-%1").arg(100 + r)) << r;
+    EXPECT_EQ(texto(j->GridAnexo, 31, ENumero), "NE-001");
+}
+
+TEST_F(Empenhos, BimestreSemEmpenhosListaNadaERecebeOPrimeiro)
+{
+    empenho(1, "201202", "NE-1", "5,00");
+    abreJanela();
+    j->setTamanhoPaginaEmpenhos(3);
+    EXPECT_EQ(j->GridAnexo->itemCount(), 0);
+    // No commitment: the other tabs list nothing and say nothing.
+    aba(frmAnexo14::AbaPagamentos);
+    EXPECT_EQ(j->GridPagamentos->itemCount(), 0);
+    aba(frmAnexo14::AbaEmpenhos);
+    digitaLinhaNova(j->GridAnexo, {{EProcesso, "PR-1"}, {ENumero, "NE-2"}, {ETipo, "=Global"}, {EData, "15042012"},
+                                   {EValor, "1"}, {ETipoDoc, "=Identidade"}, {EDoc, "123"}, {ECredor, "Primeiro"},
+                                   {ENatureza, "339030"}});
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    EXPECT_EQ(texto(j->GridAnexo, 1, ECredor), "Primeiro");
+    abrePagamentos(1);
+    EXPECT_EQ(j->lblEmpenhoP->text(), "Empenho : NE-2 - Credor : 123");
 }
 
 }  // namespace

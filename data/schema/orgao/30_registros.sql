@@ -97,6 +97,10 @@ CREATE TABLE tabAnexo14Movimento (
 );
 CREATE INDEX idxAnexo14MovimentoBimReferencia ON tabAnexo14Movimento (BimReferencia);
 CREATE INDEX idxAnexo14MovimentoNumeroEmpenho ON tabAnexo14Movimento (NumeroEmpenho);
+-- The window lists a bimester's commitments a page at a time in the order of their numbers.
+CREATE INDEX idxAnexo14MovimentoBimNumero ON tabAnexo14Movimento (BimReferencia, NumeroEmpenho);
+-- The rows still holding an older type code, which the window rewrites before listing them.
+CREATE INDEX idxAnexo14MovimentoTipoAntigo ON tabAnexo14Movimento (BimReferencia) WHERE Tipo IN ('0', '1', '2');
 -- The records of a bimester that the submission check's validation rule could refuse (a few
 -- more perhaps, never fewer): a text it examines that may be blank, a date that may not read,
 -- an amount or key that may not be a number. The check asks for them with the index's own

@@ -11,7 +11,6 @@
 #include "core/Mensagens.h"
 #include "core/Somas.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -49,14 +48,6 @@ QString DocumentoGuardado(const QVariant& documento, const QVariant& tipo)
     return DocumentoComMascara(tipo) ? DocumentoSemMascara(numero) : numero;
 }
 
-// The older type codes and what they are now.
-QString TipoAtual(const QString& tipo)
-{
-    if (tipo == u"0") return QStringLiteral("G");
-    if (tipo == u"1") return QStringLiteral("O");
-    if (tipo == u"2") return QStringLiteral("E");
-    return {};
-}
 }  // namespace
 
 VinculoTabela frmAnexo14::vinculoEmpenhos() const
@@ -134,17 +125,32 @@ void frmAnexo14::FormataGrid()
     // The process and commitment numbers stay in view when the grid scrolls sideways (the two
     // hidden key columns before them take no room).
     GridAnexo->setColunasFixas(EmpNumero);
-    empenhos().linhas.limpa();
+    empenhos().limpa();
 }
 
 void frmAnexo14::PreencheGrid()
 {
-    empenhos().carrega(QStringLiteral("SELECT BimReferencia, idEmpenho, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
-                                      "DataEmpenho, ValorEmpenhado, TipoDocumento, NumeroDocumento, NomeCredor, "
-                                      "ClassInsitucional, ClassFuncional, ClassProgramatica, ElementoDespesa, FonteRecurso, "
-                                      "Fundef, Royalties FROM tabAnexo14Movimento WHERE ") +
-                           filtroBimestre() + QStringLiteral(" ORDER BY NumeroEmpenho"),
-                       {bimestre()});
+    // A bimester may hold a million commitments: the grid reads the page in view, in the order
+    // of their numbers, and the count comes from SQL.
+    empenhos().carregaSobDemanda(
+        {.colunas = QStringLiteral("BimReferencia, idEmpenho, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
+                                   "DataEmpenho, ValorEmpenhado, TipoDocumento, NumeroDocumento, NomeCredor, "
+                                   "ClassInsitucional, ClassFuncional, ClassProgramatica, ElementoDespesa, FonteRecurso, "
+                                   "Fundef, Royalties"),
+         .tabela = QStringLiteral("tabAnexo14Movimento"),
+         .filtro = filtroBimestre(),
+         .valores = {bimestre()},
+         .colunaOrdem = QStringLiteral("NumeroEmpenho"),
+         .colunaChave = QStringLiteral("idEmpenho"),
+         .campoChave = EmpChave - 1},
+        primeiraContagem_);
+}
+
+void frmAnexo14::setTamanhoPaginaEmpenhos(int linhas, int primeiraContagem)
+{
+    primeiraContagem_ = primeiraContagem;
+    empenhos().sobDemanda(linhas);
+    PreencheGrid();
 }
 
 void frmAnexo14::ligaEmpenhos()
@@ -158,22 +164,15 @@ void frmAnexo14::ligaEmpenhos()
                            .aviso = QStringLiteral("Empenho Não Pode Ser Modificado, Pertence a Outro Bimestre"),
                            .interrompe = false});
 
-    // Rows read with an older type code ("0", "1", "2") hold the current one, and are rewritten
-    // so in the database, all of them in one transaction.
+    // The rows to be listed that hold an older type code ("0", "1", "2") are rewritten with
+    // the current one before they are read, in one statement. Its condition is the one of a
+    // partial index, so a bimester without such rows costs nothing however long it is.
+    nivel.sobDemanda();
     nivel.aoCarregar = [this, banco] {
-        auto& m = empenhos().linhas;
-        QList<std::pair<int, QString>> trocas;
-        for (int r = 1; r <= m.linhas(); ++r) {
-            const QString novo = TipoAtual(m.texto(r, EmpTipo - 1));
-            if (!novo.isEmpty()) trocas.append({r, novo});
-        }
-        if (trocas.isEmpty()) return;
-        plataforma::db::Transacao t(banco);
-        for (const auto& [r, novo] : trocas)
-            banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = ? WHERE idEmpenho = ?"),
-                          {novo, Valor(m.inteiro(r, EmpChave - 1))});
-        t.confirma();
-        for (const auto& [r, novo] : trocas) m.setValor(r, EmpTipo - 1, novo);
+        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = CASE Tipo WHEN '0' THEN 'G' WHEN '1' THEN 'O' "
+                                     "ELSE 'E' END WHERE Tipo IN ('0', '1', '2') AND ") +
+                          filtroBimestre(),
+                      {bimestre()});
     };
     // CPF and CNPJ are held as digits and shown in their mask; another length as it is.
     nivel.aoLer = [](int, BufferLinha& b) {

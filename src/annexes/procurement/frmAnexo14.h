@@ -5,6 +5,7 @@
 // and in frmAnexo14.cpp; each grid's columns and rules are in its own file (Anexo14Empenhos.cpp,
 // Anexo14Pagamentos.cpp with the invoice checks, Anexo14Anulacoes.cpp for both annulment grids).
 #include "annexes/comum/RegistroEmAbas.h"
+#include "core/LinhasSobDemanda.h"
 #include "platform/base/Moeda.h"
 
 #include <optional>
@@ -34,6 +35,10 @@ public:
 
     void FormataGrid();
     void PreencheGrid();
+    // The commitments are read `linhas` rows at a time, and the opening counts up to
+    // `primeiraContagem` of them before the list shows (small figures let the tests reach every
+    // way a page is read); the list is read again.
+    void setTamanhoPaginaEmpenhos(int linhas, int primeiraContagem = LinhasSobDemanda::PrimeiraContagem);
     void FormatagridPagamentos();
     void PreencheGridPagamentos(const QString& sql, const QList<plataforma::db::Valor>& valores);
     void FormatagridAnulacoes();
@@ -54,6 +59,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    int primeiraContagem_ = LinhasSobDemanda::PrimeiraContagem;
     GradeTabela& empenhos() const { return nivel(AbaEmpenhos); }
     GradeTabela& pagamentos() const { return nivel(AbaPagamentos); }
     GradeTabela& anulacoes() const { return nivel(AbaAnulacoes); }

@@ -488,6 +488,14 @@ void GradeNaoVinculada::setItemCount(int n)
     if (n > 0 && linhaInformada_ != 0 && !excluindo_) informarMovimento();
 }
 
+void GradeNaoVinculada::acrescentarLinhas(int n)
+{
+    if (n <= 0 || recusado("acrescentarLinhas", {Evento::RowRead})) return;
+    // The rows are read as they come into view, as any row is.
+    modelo_->inserirAoFinal(n);
+    modelo_->marcadoresMudaram();
+}
+
 void GradeNaoVinculada::lerLinha(int r, bool forcar)
 {
     if (r < 1 || r > modelo_->itemCount || modelo_->numeroColunas() == 0) return;

@@ -99,6 +99,9 @@ public:
     // ---- rows and position ----
     int itemCount() const;
     void setItemCount(int n);                      // re-reads always; drops pending edits
+    // n more rows at the end, above the new-row line, as a long list learns its full count:
+    // nothing is read again, the position, the selection and a pending edit stay.
+    void acrescentarLinhas(int n);
     int linha() const { return linha_; }           // 1..N, -1 new-row line, 0 none
     bool setLinha(int r);                          // commits a pending row it leaves
     int coluna() const { return coluna_; }

@@ -121,10 +121,11 @@ void ModeloGrade::reiniciar(const std::function<void()>& mudanca)
     endResetModel();
 }
 
-void ModeloGrade::inserirAoFinal()
+void ModeloGrade::inserirAoFinal(int n)
 {
-    beginInsertRows({}, itemCount, itemCount);
-    ++itemCount;
+    if (n <= 0) return;
+    beginInsertRows({}, itemCount, itemCount + n - 1);
+    itemCount += n;
     endInsertRows();
 }
 

@@ -63,7 +63,7 @@ public:
 
     // ---- change notifications ----
     void reiniciar(const std::function<void()>& mudanca);
-    void inserirAoFinal();                      // one more data row, above the new-row line
+    void inserirAoFinal(int n = 1);             // more data rows, above the new-row line
     void removerLinha(int r);
     void linhaMudou(int r);
     void colunaMudou(int c);
