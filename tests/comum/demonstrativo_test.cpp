@@ -10,6 +10,7 @@
 
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -94,6 +95,24 @@ TEST_F(Demonstrativo, CaixasDaPaginaComLegendasNomesESecoes)
     for (auto* l : j.SSTab1->widget(1)->findChildren<QLabel*>()) textos << l->text();
     EXPECT_TRUE(textos.contains(QStringLiteral("SEGUNDA"))) << textos.join(u'|').toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("PRIMEIRA")));
+}
+
+// Boxes keep their rows together at the top of a page taller than they need, and a heading over
+// one value column wraps within the width of its boxes when the layout asks for it.
+TEST_F(Demonstrativo, CaixasJuntasNoAltoETitulosNaLarguraDasCaixas)
+{
+    QByteArray json = leiaute(QStringLiteral("\"linhas\": [1, 3], \"cabecalho\": [[{\"texto\": "
+                                             "\"PREVISÃO ATUALIZADA DO EXERCÍCIO CORRENTE (a)\", \"coluna\": 1, \"nome\": \"lblTitulo\"}]]"));
+    json.replace("\"ajuda\": 1,", "\"ajuda\": 1, \"titulosNaLargura\": true,");
+    Janela j(json);
+    j.resize(700, 900);
+    mostra(j);
+    auto* titulo = j.findChild<QLabel*>(QStringLiteral("lblTitulo"));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->width(), j.caixa(2, 0)->width());
+    EXPECT_GT(titulo->height(), titulo->fontMetrics().height()) << "quebra dentro da coluna";
+    EXPECT_LT(j.caixa(3, 0)->y() - j.caixa(2, 0)->y(), 2 * j.caixa(2, 0)->height());
+    EXPECT_LT(j.caixa(1, 0)->y() - (titulo->y() + titulo->height()), 2 * j.caixa(2, 0)->height());
 }
 
 TEST_F(Demonstrativo, ValorQueNaoEDinheiroSoImpedeOQueDependeDele)

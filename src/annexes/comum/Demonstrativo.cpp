@@ -116,6 +116,12 @@ QLabel* Demonstrativo::legendaDe(QWidget* pai, const QString& texto, bool negrit
     return l;
 }
 
+void Demonstrativo::naLarguraDaColuna(QLabel* titulo, int coluna) const
+{
+    if (leiaute_.titulosNaLargura)
+        titulo->setFixedWidth(plataforma::ui::twipsParaPixels(leiaute_.colunas.at(coluna).largura, titulo));
+}
+
 QString Demonstrativo::textoLegenda(const LinhaLeiaute& l) const
 {
     return l.doCatalogo ? legendasCatalogo_.value(l.campo) : l.legenda;
@@ -214,16 +220,18 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
                 QLabel* l = legendaDe(pagina, expande(c.texto, primeiraLinha), c.negrito,
                                                         Qt::Alignment(alinhamento));
                 if (!c.nome.isEmpty()) l->setObjectName(c.nome);
+                if (c.coluna > 0 && c.extensao == 1) naLarguraDaColuna(l, c.coluna - 1);
                 g->addWidget(l, r, c.coluna, c.altura, c.extensao > 0 ? c.extensao : colunas + 1 - c.coluna);
             }
             ++r;
             break;
         case ItemPagina::Tipo::Titulos:
             for (int k = 0; k < colunas; ++k)
-                if (!leiaute_.colunas.at(k).titulo.isEmpty())
-                    g->addWidget(legendaDe(pagina, expande(leiaute_.colunas.at(k).titulo, primeiraLinha),
-                                                             false, Qt::AlignCenter),
-                                 r, k + 1);
+                if (!leiaute_.colunas.at(k).titulo.isEmpty()) {
+                    QLabel* l = legendaDe(pagina, expande(leiaute_.colunas.at(k).titulo, primeiraLinha), false, Qt::AlignCenter);
+                    naLarguraDaColuna(l, k);
+                    g->addWidget(l, r, k + 1);
+                }
             ++r;
             break;
         case ItemPagina::Tipo::Titulo:
@@ -253,7 +261,12 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             break;
         }
     }
-    if (!comGrade) fora->addStretch(1);
+    // Only a grid takes the page's spare height; boxes and labels keep their rows together at
+    // the top, with the room left below them.
+    if (!comGrade) {
+        fora->setStretchFactor(g, 0);
+        fora->addStretch(1);
+    }
     return pagina;
 }
 

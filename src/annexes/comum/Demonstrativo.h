@@ -130,6 +130,7 @@ private:
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
     QString textoLegenda(const LinhaLeiaute& l) const;
+    void naLarguraDaColuna(QLabel* titulo, int coluna) const;
     QString expande(const QString& texto, int primeiraLinha) const;
     void leCatalogo();
     QLabel* legendaDe(QWidget* pai, const QString& texto, bool negrito,

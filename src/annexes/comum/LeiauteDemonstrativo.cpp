@@ -119,6 +119,7 @@ public:
         leTeclas(r);
         l_.recuoNaTela = r.logico("recuoNaTela", true);
         l_.quebraTexto = r.logico("quebraTexto", true);
+        l_.titulosNaLargura = r.logico("titulosNaLargura", false);
         l_.abaInicial = int(r.inteiro("abaInicial", 0));
         const QJsonArray tamanho = r.lista("tamanho");
         if (!tamanho.isEmpty()) {

@@ -123,6 +123,9 @@ struct LeiauteDemonstrativo {
     enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, Nada } aoSair = AoSair::FormataAtual;
     bool recuoNaTela = true;
     bool quebraTexto = true;   // captions and headings wrap within their column
+    // A heading over one value column is as wide as its boxes (it wraps within them), so the
+    // columns keep the boxes' width.
+    bool titulosNaLargura = false;
     int abaInicial = 0;
     int largura = 0, altura = 0;   // the window's first size in pixels; 0: what its contents ask
     QString tabela;      // movement table
