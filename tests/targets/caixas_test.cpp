@@ -2,6 +2,7 @@
 // are computed, what their boxes take, and the whole-bimester save of every stored line.
 #include "annexes/targets/DemonstrativosMetas.h"
 #include "fiscal/FiscalDeTeste.h"
+#include "support/RecusaDeValor.h"
 
 #include <QLabel>
 
@@ -91,13 +92,10 @@ TEST_F(MetasEmCaixas, Anexo33SaldoDeCadaAnoLevaODoAnoAnterior)
     EXPECT_EQ(f.txt2004(14)->text(), QStringLiteral("20,00"));
     EXPECT_EQ(f.txt2005(14)->text(), QStringLiteral("20,00"));
 
-    // Line 5 takes a click and typing, which the recomputation then overwrites; no key filter,
-    // so a letter reaches a box and leaving it shows 0,00.
+    // Line 5 takes a click and typing, which the recomputation then overwrites.
     EXPECT_FALSE(f.txt2003(5)->focusPolicy() & Qt::TabFocus);
     digita(f.txt2003(5), QStringLiteral("7"), f.cmdFechar);
     EXPECT_EQ(f.txt2003(5)->text(), QStringLiteral("150,00"));
-    digita(f.txt2005(9), QStringLiteral("x"), f.cmdFechar);
-    EXPECT_EQ(f.txt2005(9)->text(), QStringLiteral("0,00"));
 
     clica(f.cmdGravar);
     EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Valores Incluidos Com Sucesso"));
@@ -105,6 +103,44 @@ TEST_F(MetasEmCaixas, Anexo33SaldoDeCadaAnoLevaODoAnoAnterior)
     ASSERT_EQ(g.size(), 14);
     EXPECT_EQ(g.at(4), QStringLiteral("5|0|0|150"));
     EXPECT_EQ(g.at(13), QStringLiteral("14|20|20|120"));
+}
+
+TEST_F(MetasEmCaixas, Anexo33GuardaOQueNaoEhValorERecusaAGravacao)
+{
+    frmAnexo33 f;
+    mostra(f);
+    digita(f.txt2004(12), QStringLiteral("80"), f.cmdFechar);
+    ASSERT_EQ(f.txt2005(14)->text(), QStringLiteral("-80,00"));
+
+    // No key filter: whatever is typed reaches the box. Leaving it keeps what is no amount for the
+    // user to mend; the recompute says so once and leaves the totals that would read it alone.
+    for (const char* ilegivel : {"abc", "20.5"}) {
+        const QString texto = QString::fromLatin1(ilegivel);
+        dialogos.limpa();
+        digita(f.txt2005(12), texto, f.cmdFechar);
+        EXPECT_EQ(f.txt2005(12)->text(), texto);
+        ASSERT_EQ(dialogos.caixas().size(), 1) << ilegivel;
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), texto));
+        EXPECT_EQ(f.txt2005(14)->text(), QStringLiteral("-80,00")) << ilegivel;
+    }
+
+    // The save refuses the whole bimester with that box and stores nothing.
+    dialogos.limpa();
+    clica(f.cmdGravar);
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("20.5")));
+    EXPECT_TRUE(gravadas(QStringLiteral("tabAnexo33Movimento"), QStringLiteral("v2005"), QStringLiteral("201204")).isEmpty());
+    EXPECT_EQ(f.txt2005(12)->text(), QStringLiteral("20.5"));
+
+    // Emptied, the box reads 0,00 again and the bimester saves.
+    digita(f.txt2005(12), QStringLiteral("\b"), f.cmdFechar);
+    EXPECT_EQ(f.txt2005(12)->text(), QStringLiteral("0,00"));
+    dialogos.limpa();
+    clica(f.cmdGravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+    const QStringList g = gravadas(QStringLiteral("tabAnexo33Movimento"), QStringLiteral("v2005, v2004"), QStringLiteral("201204"));
+    ASSERT_EQ(g.size(), 14);
+    EXPECT_EQ(g.at(11), QStringLiteral("12|0|80"));
 }
 
 TEST_F(MetasEmCaixas, Anexo33MostraOGravadoAteOPrimeiroCalculo)

@@ -161,6 +161,9 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         else if (aoSair_ == AoSair::FormataPropriaOuZero) {
             const auto m = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
             caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
+        } else if (aoSair_ == AoSair::FormataPropriaOuMantem) {
+            if (caixa->text().trimmed().isEmpty()) caixa->setText(QStringLiteral("0,00"));
+            else FormataCaixa(caixa);
         }
         deixada_ = caixa;
         if (recalcula) recalcula();

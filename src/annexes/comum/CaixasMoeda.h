@@ -33,6 +33,9 @@ public:
         FormataControleAtual,   // the box last typed in, which need not be the box being left
         FormataPropria,         // the box being left
         FormataPropriaOuZero,   // the box being left; an empty text or one that is no money shows "0,00"
+        // The box being left; an empty one shows "0,00", a text that is no money stays as typed,
+        // for the recompute and the save to refuse with its box (a form with no key filter).
+        FormataPropriaOuMantem,
         Nada,
     };
 

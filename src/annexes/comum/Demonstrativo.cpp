@@ -49,6 +49,7 @@ CaixasMoeda::AoSair aoSair(LeiauteDemonstrativo::AoSair s)
     switch (s) {
     case LeiauteDemonstrativo::AoSair::FormataPropria: return CaixasMoeda::AoSair::FormataPropria;
     case LeiauteDemonstrativo::AoSair::FormataOuZero: return CaixasMoeda::AoSair::FormataPropriaOuZero;
+    case LeiauteDemonstrativo::AoSair::FormataOuMantem: return CaixasMoeda::AoSair::FormataPropriaOuMantem;
     case LeiauteDemonstrativo::AoSair::Nada: return CaixasMoeda::AoSair::Nada;
     case LeiauteDemonstrativo::AoSair::FormataAtual: break;
     }

@@ -183,6 +183,7 @@ private:
                                      {{"formataAtual", L::AoSair::FormataAtual},
                                       {"formataPropria", L::AoSair::FormataPropria},
                                       {"formataOuZero", L::AoSair::FormataOuZero},
+                                      {"formataOuMantem", L::AoSair::FormataOuMantem},
                                       {"nada", L::AoSair::Nada}});
     }
 

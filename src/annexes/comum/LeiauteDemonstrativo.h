@@ -120,7 +120,7 @@ struct LeiauteDemonstrativo {
     QList<Rotulo> acima;   // the row above the pages
     QString abaixo;        // the caption beside the buttons
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
-    enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, Nada } aoSair = AoSair::FormataAtual;
+    enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, FormataOuMantem, Nada } aoSair = AoSair::FormataAtual;
     bool recuoNaTela = true;
     bool quebraTexto = true;   // captions and headings wrap within their column
     // A heading over one value column is as wide as its boxes (it wraps within them), so the
