@@ -6,12 +6,14 @@
 #include "admin/frmRestauracao.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
+#include "support/Interacao.h"
 #include "support/SqliteDireto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -70,8 +72,11 @@ TUVO_BENCH(restauracao, "Restauração do banco do órgão a partir de um backup
         [&] {
             frmRestauracao janela;
             janela.show();
-            // The backup's file, then "Sim" to the question that names its body and bimester.
+            // The backup's file, then "Sim" to the question that names its body and bimester;
+            // the annexes-due window the restore shows last is closed with its "Ok".
             dialogos.escolhe(backup).sim();
+            const auto anexosDoBimestre =
+                aoAbrirModal([](QWidget* w) { clica(encontra<QPushButton>(w, QStringLiteral("cmdOk"))); });
             janela.cmdProcurar_Click();
             if (dialogos.textos().value(dialogos.textos().size() - 1) != u"Banco de Dados restaurado com Sucesso !")
                 bancada::falha(QStringLiteral("a restauração não terminou bem: %1").arg(dialogos.textos().join(QStringLiteral(" | "))));
