@@ -39,11 +39,14 @@ function(tuvo_biblioteca nome)
   set_target_properties(tuvo_${nome} PROPERTIES UNITY_BUILD ${TUVO_UNITY} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
-# tuvo_teste(<subsystem> DEPENDE libs...)
+# tuvo_teste(<subsystem> DEPENDE libs... [POR_TESTE files...])
 # One GoogleTest binary per subsystem folder under tests/, registered with ctest file by file
 # (`ctest -R procurement` runs the binary's files, `ctest -L procurement` the same by label).
+# A file named in POR_TESTE (without its extension) is registered test by test instead
+# (`<subsystem>/<file>/<test>`): its tests are long enough that one entry for the whole file
+# would bound the suite's wall time and meet the timeout on a loaded machine.
 function(tuvo_teste nome)
-  cmake_parse_arguments(ARG "" "" "DEPENDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDE;POR_TESTE" ${ARGN})
   file(GLOB_RECURSE fontes CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${nome}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${nome}/*.h)
   if(NOT fontes)
@@ -90,6 +93,19 @@ function(tuvo_teste nome)
     list(APPEND todos ${filtro})
     list(JOIN filtro ":" filtro)
     get_filename_component(arquivo ${fonte} NAME_WE)
+    if(arquivo IN_LIST ARG_POR_TESTE)
+      foreach(d ${declaracoes})
+        string(REGEX MATCH "^[A-Z_]+\\( *([A-Za-z0-9_]+) *, *([A-Za-z0-9_]+)" _ "${d}")
+        if(NOT CMAKE_MATCH_2 OR CMAKE_MATCH_2 MATCHES "^DISABLED_")
+          continue()
+        endif()
+        set(entrada ${nome}/${arquivo}/${CMAKE_MATCH_2})
+        add_test(NAME ${entrada} COMMAND teste_${nome}
+                 "--gtest_filter=${CMAKE_MATCH_1}.${CMAKE_MATCH_2}:*/${CMAKE_MATCH_1}.${CMAKE_MATCH_2}/*")
+        set_tests_properties(${entrada} PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 900 LABELS ${nome})
+      endforeach()
+      continue()
+    endif()
     add_test(NAME ${nome}/${arquivo} COMMAND teste_${nome} --gtest_filter=${filtro})
     set_tests_properties(${nome}/${arquivo} PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 900 LABELS ${nome})
   endforeach()
