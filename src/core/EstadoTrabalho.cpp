@@ -24,6 +24,14 @@ EstadoTrabalho& estado()
     return *e;
 }
 
+// The profile reads the body from the working state, so it is defined here, with the state:
+// the profile itself (PerfilOrgao.cpp) reads only the database it is given.
+PerfilOrgao PerfilOrgao::atual()
+{
+    const auto& e = estado();
+    return le(e.BancoOrgao, e.CodigoOrgao, e.AnexosObrigatorios);
+}
+
 ContextoOrgao ContextoOrgao::atual()
 {
     const auto& e = estado();

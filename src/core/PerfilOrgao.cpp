@@ -1,6 +1,5 @@
 #include "PerfilOrgao.h"
 
-#include "EstadoTrabalho.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
 
@@ -29,12 +28,6 @@ PerfilOrgao PerfilOrgao::le(const plataforma::db::Banco& banco, const QString& c
         p.falha_ = std::current_exception();
     }
     return p;
-}
-
-PerfilOrgao PerfilOrgao::atual()
-{
-    const auto& e = estado();
-    return le(e.BancoOrgao, e.CodigoOrgao, e.AnexosObrigatorios);
 }
 
 void PerfilOrgao::exigeCadastro() const

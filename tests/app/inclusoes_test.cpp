@@ -53,9 +53,6 @@ TEST(Inclusoes, GrupoDeAnexosNaoIncluiAdministracaoNemOutroGrupo)
             if (admin || (!outro.isEmpty() && outro != grupo && outro != u"comum")) erradas << it.key() + QStringLiteral(" -> ") + inc;
         }
     }
-    // Known and waiting for their move into src/annexes/comum; nothing may join them.
-    for (const char* conhecida : {"annexes/summary/frmAnexo22b.cpp -> annexes/fiscal/ReceitaCorrenteLiquida.h"})
-        erradas.removeAll(QString::fromLatin1(conhecida));
     erradas.sort();
     EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
 }
@@ -97,9 +94,6 @@ TEST(Inclusoes, NucleoSemCirculo)
         };
         anda(inicio);
     }
-    // Known and waiting for the body profile to stop including the working state; nothing may join it.
-    for (const char* conhecido : {"EstadoTrabalho -> PerfilOrgao -> EstadoTrabalho", "PerfilOrgao -> EstadoTrabalho -> PerfilOrgao"})
-        circulos.removeAll(QString::fromLatin1(conhecido));
     circulos.sort();
     EXPECT_TRUE(circulos.isEmpty()) << circulos.join(u'\n').toStdString();
 }

@@ -1,8 +1,8 @@
 // The net current revenue as the fiscal statements read it from Anexo 03, and the personnel
 // limits by body kind.
 #include "annexes/comum/CalculoFiscal.h"
+#include "annexes/comum/ReceitaCorrenteLiquida.h"
 #include "annexes/fiscal/LimitesPessoal.h"
-#include "annexes/fiscal/ReceitaCorrenteLiquida.h"
 #include "support/OrgaoDeTeste.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(Rcl, LinhaTresDoTotalDoBimestreEmQualquerCaixa)
         {"201203", std::nullopt},                 // a month is not the bimester's total
         {"201205", Moeda()},                      // a row without a value is 0
     };
-    for (const Caso& c : casos) EXPECT_EQ(fiscal::RclDoBimestre(b, QString::fromLatin1(c.bimestre)), c.rcl) << c.bimestre;
+    for (const Caso& c : casos) EXPECT_EQ(comum::RclDoBimestre(b, QString::fromLatin1(c.bimestre)), c.rcl) << c.bimestre;
 }
 
 TEST(LimitesPessoal, LegendasETaxasPorTipoDeOrgao)

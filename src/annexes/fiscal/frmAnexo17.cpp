@@ -1,7 +1,7 @@
 #include "frmAnexo17.h"
 
-#include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/CalculoFiscal.h"
+#include "annexes/comum/ReceitaCorrenteLiquida.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -33,7 +33,7 @@ void JanelaAnexo17::aposCarregar()
     const int coluna = semestral ? (bim == u"03" ? 1 : -1)
                                  : bim == u"02" ? 1 : bim == u"04" ? 2 : bim == u"06" ? 3 : -1;
     if (coluna >= 0)
-        if (const auto v = RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) {
+        if (const auto v = comum::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) {
             escreve(LinhaRcl, coluna, *v);
             comum::CaixasMoeda::trava(caixa(LinhaRcl, coluna));
         }

@@ -1,7 +1,7 @@
 #include "frmAnexo18.h"
 
-#include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/CalculoFiscal.h"
+#include "annexes/comum/ReceitaCorrenteLiquida.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/ui/Controles.h"
@@ -32,7 +32,7 @@ frmAnexo18::frmAnexo18(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo1
 
 void frmAnexo18::aposCarregar()
 {
-    if (const auto v = fiscal::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) escreve(LinhaRcl, 0, *v);
+    if (const auto v = comum::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) escreve(LinhaRcl, 0, *v);
 }
 
 bool frmAnexo18::regra(const QString& nome)

@@ -1,7 +1,7 @@
 #include "frmAnexo22b.h"
 
 #include "annexes/comum/LeituraMoeda.h"
-#include "annexes/fiscal/ReceitaCorrenteLiquida.h"
+#include "annexes/comum/ReceitaCorrenteLiquida.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
@@ -107,7 +107,7 @@ void frmAnexo22b::CarregaLimites()
     const PercentuaisLimite22b limites = percentuaisDoOrgao22b(ctx.Perfil);
 
     le([&] {
-        if (const auto rcl = fiscal::RclDoBimestre(ctx.BancoOrgao, ctx.BimReferencia)) txta(1)->setText(rcl->formatado(2));
+        if (const auto rcl = comum::RclDoBimestre(ctx.BancoOrgao, ctx.BimReferencia)) txta(1)->setText(rcl->formatado(2));
     });
     const QString a15 = QStringLiteral("tabAnexo15Movimento"), ult = QStringLiteral("Ult12Mes");
     linha(a15, ult, 12, txta(2));
