@@ -4,6 +4,7 @@
 #include "core/Janelas.h"
 #include "core/PerfilOrgao.h"
 #include "core/Mensagens.h"
+#include "platform/base/Marcadores.h"
 #include "platform/servicos/Servicos.h"
 
 using plataforma::db::Valor;
@@ -48,21 +49,8 @@ ResultadoCriticas ExecutaCriticas(const std::function<void()>& aposCritica)
 
 QString preencheModelo(const char* modelo, const plataforma::db::Recordset& rs)
 {
-    const QString m = QString::fromUtf8(modelo);
-    QString r;
-    qsizetype i = 0;
-    while (i < m.size()) {
-        const qsizetype abre = m.indexOf(u'{', i);
-        const qsizetype fecha = abre < 0 ? -1 : m.indexOf(u'}', abre);
-        if (fecha < 0) {
-            r += m.mid(i);
-            break;
-        }
-        r += m.mid(i, abre - i);
-        r += textoColuna(rs, m.mid(abre + 1, fecha - abre - 1));
-        i = fecha + 1;
-    }
-    return r;
+    return plataforma::PreencheMarcadores(QString::fromUtf8(modelo),
+                                          [&](const QString& coluna) { return textoColuna(rs, coluna); });
 }
 
 QString dataSuspeita(const QString& coluna)

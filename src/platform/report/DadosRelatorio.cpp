@@ -1,6 +1,7 @@
 #include "DadosRelatorio.h"
 
 #include "ControleRelatorio.h"
+#include "platform/base/Marcadores.h"
 #include "platform/db/LinhaConsulta.h"
 
 #include <QLocale>
@@ -213,30 +214,14 @@ bool ValorVerdadeiro(const db::Valor& v)
 QString Marcadores::expande(const QString& texto, const TabelaDados* tabela, const RegistroDados* registro,
                             const QMap<QString, QString>* extras) const
 {
-    QString r;
-    qsizetype i = 0;
-    while (i < texto.size()) {
-        const qsizetype abre = texto.indexOf(u'{', i);
-        const qsizetype fecha = abre < 0 ? -1 : texto.indexOf(u'}', abre);
-        if (fecha < 0) {
-            r += texto.mid(i);
-            break;
-        }
-        r += texto.mid(i, abre - i);
-        const QString nome = texto.mid(abre + 1, fecha - abre - 1).trimmed();
+    return PreencheMarcadores(texto, [&](const QString& marcador) {
+        const QString nome = marcador.trimmed();
         const int campo = tabela && registro ? tabela->indice(nome) : -1;
-        if (campo >= 0) {
-            r += TextoValor(registro->valores.at(campo));
-        } else if (extras && extras->contains(nome.toLower())) {
-            r += extras->value(nome.toLower());
-        } else if (valores_.contains(nome.toLower())) {
-            r += valores_.value(nome.toLower());
-        } else {
-            throw ErroRelatorio(QStringLiteral("Marcador desconhecido {%1} no relatório.").arg(nome));
-        }
-        i = fecha + 1;
-    }
-    return r;
+        if (campo >= 0) return TextoValor(registro->valores.at(campo));
+        if (extras && extras->contains(nome.toLower())) return extras->value(nome.toLower());
+        if (valores_.contains(nome.toLower())) return valores_.value(nome.toLower());
+        throw ErroRelatorio(QStringLiteral("Marcador desconhecido {%1} no relatório.").arg(nome));
+    });
 }
 
 QPair<QString, QString> LeFormula(const QString& texto)
