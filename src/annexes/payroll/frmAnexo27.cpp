@@ -79,7 +79,7 @@ frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
 
 void frmAnexo27::FormataGrid()
 {
-    try {
+    carrega([&] {
         using Colunas::texto;
         const auto codigo = [](const char* titulo, int largura) {
             return texto(QString::fromUtf8(titulo), largura, 50).comBotao();
@@ -115,9 +115,7 @@ void frmAnexo27::FormataGrid()
         DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
         // The two hidden key columns and the registration number stay when the grid scrolls.
         GridAnexo->setColunasFixas(ColMatricula);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27::PreencheGrid()

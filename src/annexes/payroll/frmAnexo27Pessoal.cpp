@@ -46,7 +46,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
 
 void frmAnexo27Pessoal::FormataGrid()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridAnexo, {
             // Wide enough for the mask; the digits are what is typed.
             Colunas::texto(QStringLiteral("CPF"), 1500, 14).cinza(),
@@ -60,9 +60,7 @@ void frmAnexo27Pessoal::FormataGrid()
         });
         DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
         GridAnexo->setColunasFixas(2);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27Pessoal::PreencheGrid()

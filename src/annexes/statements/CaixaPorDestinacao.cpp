@@ -191,7 +191,7 @@ int CaixaPorDestinacao::numeroNovo() const
 void CaixaPorDestinacao::FormataGrid()
 {
     for (GradeNaoVinculada* g : {GridNVinc, GridVinc}) {
-        try {
+        carrega([&] {
             QList<Colunas::Def> colunas{Colunas::texto(QStringLiteral("Id"), 10, 10),
                                         Colunas::texto(def_.tituloDescricao, 8000, 255)};
             for (int i = 0; i < def_.valores.size(); ++i) {
@@ -201,9 +201,7 @@ void CaixaPorDestinacao::FormataGrid()
                 colunas.append(c);
             }
             DefineColunas(g, colunas);
-        } catch (const std::exception& e) {
-            MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), e);
-        }
+        }, QStringLiteral("Erro ao tentar Formatar o Grid."));
     }
 }
 

@@ -157,7 +157,7 @@ void frmAnexo07::celulaEditada(GradeNaoVinculada* g, int coluna)
 
 void frmAnexo07::FormataGrid(int poder)
 {
-    try {
+    carrega([&] {
         const QString anterior = QString::number(ExercicioAnexo07 - 1);
         DefineColunas(grade(poder),
                       {Colunas::lista(QStringLiteral("Poder"), 0,
@@ -182,9 +182,7 @@ void frmAnexo07::FormataGrid(int poder)
                        Colunas::moeda(QStringLiteral("R.P.não Proces. Cancelados"), 2000).comTamanho(15),
                        Colunas::moeda(QStringLiteral("R.P.não Proces. Pagos"), 2000).comTamanho(15),
                        Colunas::moeda(QStringLiteral("R.P.não Proces. A Pagar"), 2000).comTamanho(15).soExibicao()});
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), e);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 bool frmAnexo07::PreencheGrid(int poder)

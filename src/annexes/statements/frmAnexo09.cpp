@@ -65,7 +65,7 @@ frmAnexo09::~frmAnexo09() = default;
 
 void frmAnexo09::FormataGrid()
 {
-    try {
+    carrega([&] {
         // A new row starts empty: every cell from the exercise on must be filled before it is
         // stored.
         DefineColunas(GridAnexo,
@@ -81,9 +81,7 @@ void frmAnexo09::FormataGrid()
                                       5000)
                            .comPadrao(QVariant())
                            .soExibicao()});
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo09::PreencheGrid()

@@ -115,14 +115,12 @@ VinculoTabela frmAnexo42::vinculoUnidades() const
 void frmAnexo42::FormataGridAnexo()
 {
     QList<plataforma::ui::ItemLista> naturezas;
-    try {
+    carrega([&] {
         for (auto rs = contexto().BancoOrgao.consulta(
                  QStringLiteral("SELECT IdNatureza, Natureza FROM tabAnexo42Natureza ORDER BY Natureza"));
              !rs.eof(); rs.proximo())
             naturezas << plataforma::ui::ItemLista{rs.campo(0).paraInteiro(), rs.campo(1).paraTexto()};
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
     DefineColunas(GridAnexo, QList<Colunas::Def>{
         Colunas::texto(QStringLiteral("BimReferencia"), 1000, 10).oculta().naoEditavel(),
         Colunas::texto(QStringLiteral("IdUnidadeGestora"), 1500, 10).oculta().naoEditavel(),

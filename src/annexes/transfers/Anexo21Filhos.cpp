@@ -69,7 +69,7 @@ VinculoTabela frmAnexo21::vinculoAditivos() const
 
 void frmAnexo21::FormataGridAditivos()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridAditivos, {
             Colunas::texto(QStringLiteral("BimReferencia"), 0).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("idAditivo"), 0).oculta().naoEditavel(),
@@ -82,9 +82,7 @@ void frmAnexo21::FormataGridAditivos()
             Colunas::data(QStringLiteral("Data Publicação"), 1000),
         });
         aditivos().linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo21::ligaAditivos()

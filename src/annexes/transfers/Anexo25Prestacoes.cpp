@@ -37,7 +37,7 @@ VinculoTabela frmAnexo25::vinculoPrestacoes() const
 
 void frmAnexo25::FormataGridPrestacoes()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridPrestacoes, {
             Colunas::texto(QStringLiteral("idPrestacao"), 0).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("idMovimento"), 0).oculta().naoEditavel(),
@@ -51,9 +51,7 @@ void frmAnexo25::FormataGridPrestacoes()
             Colunas::data(QStringLiteral("Data Prestação Contas"), 2000),
         });
         prestacoes().linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo25::calculaDataLimite()

@@ -152,7 +152,7 @@ VinculoTabela frmAnexo21::vinculoConvenios() const
 
 void frmAnexo21::FormataGrid()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridAnexo21, {
             Colunas::texto(QStringLiteral("BIMReferencia"), 0).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("Id"), 0).oculta().naoEditavel(),
@@ -174,9 +174,7 @@ void frmAnexo21::FormataGrid()
             Colunas::data(QStringLiteral("Data Publicação"), 1500),
         });
         convenios().linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo21::PreencheGrid()

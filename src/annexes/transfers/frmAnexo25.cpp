@@ -127,7 +127,7 @@ VinculoTabela frmAnexo25::vinculoConcessoes() const
 
 void frmAnexo25::FormataGrid()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridAnexo, {
             Colunas::texto(QStringLiteral("idMovimento"), 0).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
@@ -144,9 +144,7 @@ void frmAnexo25::FormataGrid()
             Colunas::moeda(QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14).comPadrao(QVariant()),
         });
         concessoes().linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo25::PreencheGrid()

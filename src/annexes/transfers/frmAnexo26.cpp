@@ -79,7 +79,7 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
 
 void frmAnexo26::FormataGrid()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridAnexo, {
             Colunas::texto(QString(), 0).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
@@ -90,9 +90,7 @@ void frmAnexo26::FormataGrid()
             Colunas::texto(QStringLiteral("Titular da Conta"), 3000, 255),
         });
         contas_->linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo26::PreencheGrid()

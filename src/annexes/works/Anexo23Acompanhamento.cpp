@@ -44,7 +44,7 @@ VinculoTabela frmAnexo23::vinculoAditivos() const
 
 void frmAnexo23::FormataGridAditivos()
 {
-    try {
+    carrega([&] {
         const auto texto = [](const char* t, int largura, int tamanho) { return Colunas::texto(QString::fromUtf8(t), largura, tamanho); };
         DefineColunas(GridAditivos, {
             texto("IdAditivo", 500, 6).oculta().naoEditavel(),
@@ -60,9 +60,7 @@ void frmAnexo23::FormataGridAditivos()
             texto("Justificativa Técnica", 5000, 255),
         });
         GridAditivos->setColunasFixas(5);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo23::PreencheGridAditivos(const QString&)
@@ -121,7 +119,7 @@ VinculoTabela frmAnexo23::vinculoAcompanhamentos() const
 
 void frmAnexo23::FormataGridAcompanha()
 {
-    try {
+    carrega([&] {
         const auto texto = [](const char* t, int largura, int tamanho) { return Colunas::texto(QString::fromUtf8(t), largura, tamanho); };
         QList<plataforma::ui::ItemLista> situacoes;
         const char* nomes[] = {"Contratada aguardando OS", "Emitida OS e aguardando início", "Em andamento normal",
@@ -137,9 +135,7 @@ void frmAnexo23::FormataGridAcompanha()
             texto("Justificativa", 5000, 255),
         });
         GridAcompanha->setColunasFixas(4);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo23::PreencheGridAcompanha(const QString& idServico)

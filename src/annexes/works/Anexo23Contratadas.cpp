@@ -67,7 +67,7 @@ VinculoTabela frmAnexo23::vinculoServicos() const
 
 void frmAnexo23::FormataGridServicos()
 {
-    try {
+    carrega([&] {
         const auto texto = [](const char* t, int largura, int tamanho) { return Colunas::texto(QString::fromUtf8(t), largura, tamanho); };
         const auto moeda = [](const char* t) { return Colunas::moeda(QString::fromUtf8(t), 2000).comPadrao(QVariant()); };
         DefineColunas(GridServicos, {
@@ -91,9 +91,7 @@ void frmAnexo23::FormataGridServicos()
             texto("Fiscal Contrato", 4000, 255),
         });
         GridServicos->setColunasFixas(4);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo23::PreencheGridServicos(const QString& idObra)

@@ -66,7 +66,7 @@ VinculoTabela frmAnexo23::vinculoFotos() const
 
 void frmAnexo23::FormataGridFotos()
 {
-    try {
+    carrega([&] {
         DefineColunas(GridFotos, {
             Colunas::texto(QStringLiteral("IdFoto"), 500, 10).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("IdAcompanha"), 500, 10).oculta().naoEditavel(),
@@ -74,9 +74,7 @@ void frmAnexo23::FormataGridFotos()
             Colunas::texto(QStringLiteral("Descrição"), 5000, 100),
             Colunas::texto(QStringLiteral("Foto"), 2000, 0).comBotao(),
         });
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo23::PreencheGridFotos(const QString& idAcompanhamento)

@@ -50,7 +50,7 @@ VinculoTabela frmAnexo23::vinculoObras() const
 
 void frmAnexo23::FormataGrid()
 {
-    try {
+    carrega([&] {
         const auto texto = [](const char* t, int largura, int tamanho) { return Colunas::texto(QString::fromUtf8(t), largura, tamanho); };
         const auto moeda = [](const char* t) { return Colunas::moeda(QString::fromUtf8(t), 2000).comPadrao(QVariant()); };
         DefineColunas(GridAnexo, {
@@ -75,9 +75,7 @@ void frmAnexo23::FormataGrid()
             Colunas::lista(QStringLiteral("RDC"), 1000, {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
         });
         GridAnexo->setColunasFixas(3);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
-    }
+    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo23::PreencheGrid()
