@@ -6,7 +6,7 @@
 
 JanelaDedicada::JanelaDedicada(ValoresImportador valores, QWidget* pai) : JanelaImportacao(pai), v_(std::move(valores))
 {
-    setWindowTitle(v_.legenda);
+    setWindowTitle(leiaute().janela.legenda);
 }
 
 const importacao::LayoutImportacao& JanelaDedicada::leiaute() const { return importacao::LayoutDedicado(v_.layout); }

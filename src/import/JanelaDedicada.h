@@ -7,13 +7,7 @@
 #include "JanelaImportacao.h"
 
 struct ValoresImportador {
-    QString legenda;             // the window's caption
-    QString tituloDialogo;       // the file chooser's title
-    QStringList tipos;           // the header kinds it reads ("DESPESA")
-    QString recusaTipo;          // "O Arquivo selecionado não contém dados de despesa."
-    QString prefixoLog;          // "DE": the log <program folder>\DEddmmyyhhmmss.LOG
-    QString rotuloLog;           // "DESPESA - Num. Linha : "
-    QString layout;              // "importa1D"
+    QString layout;              // "importa1D": the layout, which holds the window's texts too
     int anexo = 0;               // whose entry windows close before a run
     importacao::ParametrosCopia copia;  // the copy from another body database
 };
@@ -27,16 +21,16 @@ public:
 
     // Importador
     const importacao::LayoutImportacao& leiaute() const override;
-    QString rotuloLog() const override { return v_.rotuloLog; }
+    QString rotuloLog() const override { return leiaute().janela.rotuloLog; }
 
 protected:
-    QString tituloDialogo() const override { return v_.tituloDialogo; }
-    bool tipoConfere(const QString& tipo) const override { return v_.tipos.contains(tipo); }
-    QString recusaTipo() const override { return v_.recusaTipo; }
+    QString tituloDialogo() const override { return leiaute().janela.tituloDialogo; }
+    bool tipoConfere(const QString& tipo) const override { return leiaute().janela.tipos.contains(tipo); }
+    QString recusaTipo() const override { return leiaute().janela.recusaTipo; }
     void copiaBanco(const QString& arquivo) override;
     const importacao::LayoutImportacao* layoutDaExecucao() override { return &leiaute(); }
     importacao::Importador* importadorDaExecucao() override { return this; }
-    QString prefixoLog() const override { return v_.prefixoLog; }
+    QString prefixoLog() const override { return leiaute().janela.prefixoLog; }
     QStringList janelasDoAnexo() const override;
 
 private:

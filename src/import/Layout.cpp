@@ -225,6 +225,17 @@ LayoutImportacao CarregaLayout(const QByteArray& json, const QString& nome)
     const QString desconhecido = l.texto("tipoDesconhecido", QStringLiteral("ignora"));
     lay.tipoDesconhecidoFatal = desconhecido == u"fatal";
     if (desconhecido != u"ignora" && desconhecido != u"fatal") lay.tipoDesconhecidoComo = desconhecido;
+    if (const auto j = l.objeto("janela")) {
+        Leitor lj(*j, nome + QStringLiteral(" / janela"));
+        lay.janela.legenda = lj.texto("legenda", {}, true);
+        lay.janela.tituloDialogo = lj.texto("tituloDialogo", {}, true);
+        lay.janela.tipos = lj.textos("tipos");
+        lay.janela.recusaTipo = lj.texto("recusaTipo", {}, true);
+        lay.janela.prefixoLog = lj.texto("prefixoLog", {}, true);
+        lay.janela.rotuloLog = lj.texto("rotuloLog", {}, true);
+        lj.confere();
+        if (lay.janela.tipos.isEmpty()) lj.falha(QStringLiteral("\"tipos\" está vazia"));
+    }
     for (const QJsonValue& r : l.lista("registros")) lay.registros << leRegistro(r, nome);
     l.confere();
     if (lay.registros.isEmpty()) l.falha(QStringLiteral("nenhum registro"));
@@ -272,6 +283,7 @@ const LayoutImportacao& LayoutDedicado(const QString& nome)
         throw std::runtime_error(QStringLiteral("%1: não foi possível ler").arg(f.fileName()).toStdString());
     auto lay = std::make_shared<const LayoutImportacao>(CarregaLayout(f.readAll(), f.fileName()));
     if (lay->versao < 1) throw std::runtime_error(f.fileName().toStdString() + ": falta \"versao\"");
+    if (lay->janela.legenda.isEmpty()) throw std::runtime_error(f.fileName().toStdString() + ": falta \"janela\"");
     lidos.insert(nome, lay);
     return *lay;
 }

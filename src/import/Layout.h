@@ -106,6 +106,17 @@ struct RegistroLayout {
     const CampoLayout* campo(const QString& nome) const;
 };
 
+// What a dedicated importer's window says: its caption, the file chooser's title, the header
+// kinds it reads and the refusal of any other, and the name and line label of its log.
+struct JanelaLayout {
+    QString legenda;        // "Importação de dados Anexo 01 - Despesa"
+    QString tituloDialogo;  // "Localizar arquivo de dados de Despesa"
+    QStringList tipos;      // "DESPESA"
+    QString recusaTipo;     // "O Arquivo selecionado não contém dados de despesa."
+    QString prefixoLog;     // "DE": the log <program folder>\DEddmmyyhhmmss.LOG
+    QString rotuloLog;      // "DESPESA - Num. Linha : "
+};
+
 struct LayoutImportacao {
     int anexo = 0;
     // Existence test of the replace question: rows of the open bimester in `tabelaExistencia`
@@ -121,6 +132,7 @@ struct LayoutImportacao {
     QString tipoDesconhecidoComo;        // an unknown type is read as the record of this type
     int versao = 0;                      // raised at every change of a dedicated layout
     QStringList janelas;             // the annex's entry windows (the annex catalogue's), closed before a run
+    JanelaLayout janela;             // a dedicated importer's window texts ("janela")
     QList<RegistroLayout> registros;
 
     const RegistroLayout* registro(const QString& tipo) const;

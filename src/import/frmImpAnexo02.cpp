@@ -4,20 +4,13 @@
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Recordset.h"
 
-using importacao::ExecucaoImportacao;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
 ValoresImportador valores02()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 02 - Despesa por Função");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
-    v.tipos = {QStringLiteral("DESPFUNC")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
-    v.prefixoLog = QStringLiteral("DF");
-    v.rotuloLog = QStringLiteral("DESP. FUNÇÃO - Num. Linha : ");
     v.layout = QStringLiteral("importa02");
     v.anexo = 2;
     v.copia.tabelas = {{QStringLiteral("tabDespFuncMovimento")}};

@@ -8,9 +8,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 
-using importacao::ExecucaoImportacao;
-using importacao::Existe;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
 
@@ -21,12 +19,6 @@ int copiaComChavesNovas(const Banco& banco, const QString& alias);
 ValoresImportador valores13()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 13 - Licitações");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Licitação");
-    v.tipos = {QStringLiteral("LICITACAO")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de licitação.");
-    v.prefixoLog = QStringLiteral("LI");
-    v.rotuloLog = QStringLiteral("LICITACAO - Num. Linha : ");
     v.layout = QStringLiteral("importa13");
     v.anexo = 13;
     v.copia.copiaPropria = copiaComChavesNovas;

@@ -19,15 +19,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-using importacao::DataOuNulo;
-using importacao::EhData;
-using importacao::Campo;
-using importacao::ExecucaoImportacao;
-using importacao::Existe;
-using importacao::Primeiro;
-using importacao::ProximaChave;
-using importacao::RegistroLido;
-using importacao::ValorOuZero;
+using namespace importacao;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
 
@@ -38,12 +30,6 @@ int copiaAnexo14(const Banco& banco, const QString& alias);
 ValoresImportador valores14()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 14 - Empenhos");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Empenho");
-    v.tipos = {QStringLiteral("EMPENHO"), QStringLiteral("REFORÇO")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
-    v.prefixoLog = QStringLiteral("EM");
-    v.rotuloLog = QStringLiteral("EMPENHO - Num. Linha : ");
     v.layout = QStringLiteral("importa14");
     v.anexo = 14;
     v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2010 não está habilitada.");

@@ -10,10 +10,7 @@
 
 #include <QPushButton>
 
-using importacao::Campo;
-using importacao::ExecucaoImportacao;
-using importacao::Existe;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
 
@@ -69,12 +66,6 @@ int copiaOrgao(const Banco& banco, const QString& a)
 ValoresImportador valores18()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo XVIII - Despesa com Pessoal");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
-    v.tipos = {QStringLiteral("PESSOAL")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
-    v.prefixoLog = QStringLiteral("PE");
-    v.rotuloLog = QStringLiteral("DESP. PESSOAL - Num. Linha : ");
     v.layout = QStringLiteral("importa18");
     v.copia.copiaPropria = copiaOrgao;
     v.copia.copiaAntiga = copiaColeta;

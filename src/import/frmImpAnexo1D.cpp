@@ -9,10 +9,7 @@
 
 #include <QRegularExpression>
 
-using importacao::Apara;
-using importacao::CodigosDaExecucao;
-using importacao::ExecucaoImportacao;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
@@ -20,12 +17,6 @@ namespace {
 ValoresImportador valores1D()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 01 - Despesa");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa");
-    v.tipos = {QStringLiteral("DESPESA")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
-    v.prefixoLog = QStringLiteral("DE");
-    v.rotuloLog = QStringLiteral("DESPESA - Num. Linha : ");
     v.layout = QStringLiteral("importa1D");
     v.anexo = 1;
     v.copia.tabelas = {{QStringLiteral("tabDespesaMovimento")}};

@@ -5,21 +5,13 @@
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Recordset.h"
 
-using importacao::ExecucaoImportacao;
-using importacao::RegistroLido;
-using importacao::SemBrancosAFinal;
+using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
 ValoresImportador valores1R()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 01 - Receita");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Receita");
-    v.tipos = {QStringLiteral("RECEITA")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de receita.");
-    v.prefixoLog = QStringLiteral("RE");
-    v.rotuloLog = QStringLiteral("RECEITA - Num. Linha : ");
     v.layout = QStringLiteral("importa1R");
     v.anexo = 1;
     // The fund sources stay: the body registers them itself.

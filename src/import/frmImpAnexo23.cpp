@@ -5,8 +5,7 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 
-using importacao::ExecucaoImportacao;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
@@ -14,12 +13,6 @@ namespace {
 ValoresImportador valores23()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação dos dados do Anexo 23 - OBRAS");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
-    v.tipos = {QStringLiteral("OBRAS")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de Obras.");
-    v.prefixoLog = QStringLiteral("OBRA");
-    v.rotuloLog = QStringLiteral("OBRA - Num. Linha : ");
     v.layout = QStringLiteral("importa23");
     v.anexo = 23;
     v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2009 não está habilitada.");

@@ -7,13 +7,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
 
-using importacao::DataOuNulo;
-using importacao::EhData;
-using importacao::Campo;
-using importacao::ExecucaoImportacao;
-using importacao::Existe;
-using importacao::Primeiro;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
 
@@ -32,12 +26,6 @@ int copiaAnexo25(const Banco& banco, const QString& alias)
 ValoresImportador valores25()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 25 - Suprimento de Fundos");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Suprimento de Fundos");
-    v.tipos = {QStringLiteral("SUPFUNDOS")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
-    v.prefixoLog = QStringLiteral("SP");
-    v.rotuloLog = QStringLiteral("SUP. FUNDOS - Num. Linha : ");
     v.layout = QStringLiteral("importa25");
     v.anexo = 25;
     v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2004 não está habilitada.");

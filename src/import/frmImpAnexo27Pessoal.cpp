@@ -9,9 +9,7 @@
 #include "core/Mensagens.h"
 #include "platform/servicos/Servicos.h"
 
-using importacao::ExecucaoImportacao;
-using importacao::Existe;
-using importacao::RegistroLido;
+using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
@@ -19,12 +17,6 @@ namespace {
 ValoresImportador valores27()
 {
     ValoresImportador v;
-    v.legenda = QStringLiteral("Importação de dados Anexo 27 - Despesa com Pessoal");
-    v.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
-    v.tipos = {QStringLiteral("PESSOAL")};
-    v.recusaTipo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
-    v.prefixoLog = QStringLiteral("FUNDEF");
-    v.rotuloLog = QStringLiteral("Importação para FUNDEF - ");
     v.layout = QStringLiteral("importa27");
     v.anexo = 27;
     return v;

@@ -6,6 +6,7 @@
 #include "support/ProgramaTemporario.h"
 
 #include <QHash>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace importacao;
@@ -140,6 +141,25 @@ TEST(LayoutsDeImportacao, UmTextoDeLayoutComDefeitoERecusadoDizendoOnde)
             const QString texto = QString::fromUtf8(e.what());
             EXPECT_TRUE(texto.startsWith(QStringLiteral("anexo05.json"))) << e.what();
             EXPECT_TRUE(texto.contains(QString::fromUtf8(c.motivo))) << e.what();
+        }
+    }
+    // A dedicated importer's window: every text is required, a misspelt key refused.
+    const QByteArray campo = QByteArray(registro).replace("%1", R"({"coluna": "Valor", "de": 1, "ate": 2})");
+    const QByteArray semRecusa =
+        R"("legenda": "L", "tituloDialogo": "T", "tipos": ["DESPESA"], "prefixoLog": "DE", "rotuloLog": "R")";
+    const QByteArray completa = semRecusa + R"(, "recusaTipo": "X")";
+    const std::pair<QByteArray, const char*> janelas[] = {
+        {semRecusa, "falta \"recusaTipo\""},
+        {completa + R"(, "legendas": "L")", "chave desconhecida \"legendas\""},
+        {QByteArray(completa).replace("\"DESPESA\"", ""), "\"tipos\" está vazia"},
+    };
+    for (const auto& [janela, motivo] : janelas) {
+        try {
+            CarregaLayout("{\"anexo\": 1, \"janela\": {" + janela + "}, " + campo + "}", QStringLiteral("importa1D.json"));
+            ADD_FAILURE() << "aceito: " << janela.constData();
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("importa1D.json / janela"))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(motivo))) << e.what();
         }
     }
     EXPECT_THROW(CarregaLayout("{\"anexo\": 5, \"registros\": [", QStringLiteral("x")), std::runtime_error);

@@ -50,9 +50,9 @@ TEST(LayoutsDedicados, MudarUmLayoutExigeNovaVersao)
         int versao;
         const char* resumo;
     } travas[] = {
-        {"importa02", 1, "1d2c478e9b78"}, {"importa13", 1, "30e91d205507"}, {"importa14", 1, "a2f5f224cc32"},
-        {"importa18", 1, "f9639af4be40"}, {"importa1D", 1, "1fa21bb1fc43"}, {"importa1R", 1, "516c40fbd220"},
-        {"importa23", 1, "658869b10ec5"}, {"importa25", 1, "f5b740b6cef9"}, {"importa27", 1, "f45daa8f5d4d"},
+        {"importa02", 2, "e703ff5abac3"}, {"importa13", 2, "602819bca12a"}, {"importa14", 2, "9b2200132833"},
+        {"importa18", 2, "c28711cdb6b6"}, {"importa1D", 2, "164f207be3ab"}, {"importa1R", 2, "2af594d91afe"},
+        {"importa23", 2, "3b42b712e63c"}, {"importa25", 2, "ee6a89f8c7be"}, {"importa27", 2, "a0a5f764891c"},
     };
     for (const auto& t : travas) {
         QFile f(QStringLiteral(":/importacao/%1.json").arg(QLatin1String(t.nome)));

@@ -109,7 +109,7 @@ TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
         frmImpAnexo27Pessoal fundef;
         for (const JanelaDedicada* j : std::initializer_list<const JanelaDedicada*>{
                  &receita, &despesa, &despesaPorFuncao, &licitacoes, &empenhos, &obras, &suprimentos, &fundef})
-            cabecalhos.insert(j->valores().layout, j->valores().tipos);
+            cabecalhos.insert(j->valores().layout, j->leiaute().janela.tipos);
     }
     QList<std::pair<QString, FonteDocumento>> documentos;
     for (const DocumentoLayout& d : DocumentosLayout()) documentos.append({d.documento, d.fonte});
