@@ -6,6 +6,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/SeletoresDeCodigo.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -47,16 +48,7 @@ TEST_F(Despesa, LinhaNovaDigitadaComOsSeletoresDeCodigo)
     g.digitar(QStringLiteral("0101"));
     g.clicar(-1, 5);
     EXPECT_EQ(g.textoExibido(-1, 4), QStringLiteral("Gabinete"));
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo02_Codigo*>(w);
-            ASSERT_TRUE(d);
-            escolheNaLista(d->cmbFuncao, QStringLiteral("10 - Saúde"));
-            escolheNaLista(d->cmbSubFuncao, QStringLiteral("301 - Atenção Básica"));
-            clica(d->cmdOk);
-        });
-        g.clicarBotao();
-    }
+    teste::escolheFuncao(g, QStringLiteral("10 - Saúde"), QStringLiteral("301 - Atenção Básica"));
     EXPECT_EQ(g.textoExibido(-1, 5), QStringLiteral("10301"));
     EXPECT_EQ(g.textoExibido(-1, 6), QStringLiteral("Atenção Básica"));
     g.clicar(-1, 7);
@@ -65,18 +57,8 @@ TEST_F(Despesa, LinhaNovaDigitadaComOsSeletoresDeCodigo)
     g.digitar(QStringLiteral("2001"));
     g.clicar(-1, 10);
     EXPECT_EQ(g.textoExibido(-1, 9), QStringLiteral("Manutenção"));
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
-            ASSERT_TRUE(d);
-            escolheNaLista(d->cmbCatEconom, QStringLiteral("3 - Despesas Correntes"));
-            escolheNaLista(d->cmbGrupoDesp, QStringLiteral("3 - Outras Despesas Correntes"));
-            escolheNaLista(d->cmbModalAplic, QStringLiteral("90 - Aplicações Diretas"));
-            escolheNaLista(d->cmbElemDesp, QStringLiteral("30 - Material de Consumo"));
-            clica(d->cmdOk);
-        });
-        g.clicarBotao();
-    }
+    teste::escolheNatureza(g, QStringLiteral("3 - Despesas Correntes"), QStringLiteral("3 - Outras Despesas Correntes"),
+                           QStringLiteral("90 - Aplicações Diretas"), QStringLiteral("30 - Material de Consumo"));
     EXPECT_EQ(g.textoExibido(-1, 10), QStringLiteral("339030"));
     EXPECT_EQ(g.textoExibido(-1, 11), QStringLiteral("Material de Consumo"));
     g.clicar(-1, 12);
@@ -427,32 +409,14 @@ TEST_F(Despesa, CodigoEscolhidoNoSeletorTrazADotacaoDoPrimeiroBimestre)
         g.digitar(t);
     }
     g.clicar(-1, 10);
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
-            ASSERT_TRUE(d);
-            escolheNaLista(d->cmbCatEconom, QStringLiteral("3 "));
-            escolheNaLista(d->cmbGrupoDesp, QStringLiteral("1 "));
-            escolheNaLista(d->cmbModalAplic, QStringLiteral("90 "));
-            escolheNaLista(d->cmbElemDesp, QStringLiteral("11 "));
-            clica(d->cmdOk);
-        });
-        g.clicarBotao();
-    }
+    teste::escolheNatureza(g, QStringLiteral("3 "), QStringLiteral("1 "), QStringLiteral("90 "), QStringLiteral("11 "));
     EXPECT_EQ(g.textoExibido(-1, 10), QStringLiteral("319011"));
     EXPECT_EQ(g.textoExibido(-1, 12), QStringLiteral("800,00"));
     EXPECT_EQ(g.textoExibido(-1, 14), QStringLiteral("900,00"));
     EXPECT_EQ(g.textoExibido(-1, 16), QStringLiteral("40,00"));
     EXPECT_EQ(g.textoExibido(-1, 18), QStringLiteral("30,00"));
     // A cancelled picker changes nothing.
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
-            ASSERT_TRUE(d);
-            clica(d->cmdFechar);
-        });
-        g.clicarBotao();
-    }
+    teste::fechaSeletor<frmAnexo1D_Codigo>(g);
     EXPECT_EQ(g.textoExibido(-1, 10), QStringLiteral("319011"));
     f.GridDespesas->cancelarLinhaPendente();
     f.close();

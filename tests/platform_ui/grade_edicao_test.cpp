@@ -3,6 +3,7 @@
 #include "FormaDeTeste.h"
 
 #include "platform/base/Moeda.h"
+#include "support/SelecaoDeLinhas.h"
 
 #include <stdexcept>
 
@@ -333,9 +334,7 @@ void PrintTo(const CasoExclusao& c, std::ostream* os) { *os << c.nome; }
 
 void selecionar235EApagar(FormaDeTeste& f)
 {
-    f.dirige.clicarSeletor(2);
-    f.dirige.clicarSeletor(3, Qt::ControlModifier);
-    f.dirige.clicarSeletor(5, Qt::ControlModifier);
+    teste::selecionaLinhas(f.dirige, {2, 3, 5});
     EXPECT_EQ(f.grade->linhasSelecionadas(), (QList<int>{2, 3, 5}));
     f.traco.clear();
     f.dirige.del();

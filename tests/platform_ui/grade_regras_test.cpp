@@ -2,6 +2,7 @@
 // events, which row is current while a row is stored or deleted, empty positions, and a delete
 // handler that reloads the grid itself.
 #include "FormaDeTeste.h"
+#include "support/SelecaoDeLinhas.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -183,8 +184,7 @@ TEST(GradeLinhaAtualNosEventos, CommitEExclusaoVeemALinhaEmQuestao)
     f.dirige.clicar(-1, 1);   // leaving row 3 stores it
     f.dirige.digitar("n");
     f.dirige.clicar(1, 1);    // leaving the new-row line adds it
-    f.dirige.clicarSeletor(2);
-    f.dirige.clicarSeletor(4, Qt::ControlModifier);
+    teste::selecionaLinhas(f.dirige, {2, 4});
     f.dirige.del();
 
     EXPECT_EQ(visto, (QStringList{"BRC 3 u", "RowUpdate 3 3 u", "buffer pelo setValor", "BRC -1 ",
@@ -250,9 +250,7 @@ TEST(GradeExclusaoComRecarga, ContagemAtribuidaPeloRowDeleteFica)
         f.grade->setItemCount(0);
         f.grade->setItemCount(int(f.linhas.size()));
     };
-    f.dirige.clicarSeletor(2);
-    f.dirige.clicarSeletor(3, Qt::ControlModifier);
-    f.dirige.clicarSeletor(5, Qt::ControlModifier);
+    teste::selecionaLinhas(f.dirige, {2, 3, 5});
     f.traco.clear();
 
     f.dirige.del();

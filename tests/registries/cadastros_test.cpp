@@ -5,6 +5,7 @@
 #include "registries/CadastroBimestral.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/SelecaoDeLinhas.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -204,8 +205,7 @@ TEST_F(Cadastros, ExcluirVariasFontesTestaCadaUmaSelecionada)
     f.show();
     teste::DirigeGrade g(f.GridAnexo);
     // Source 2 (in use) selected beside source 1, which is the current row.
-    g.clicarSeletor(2);
-    g.clicarSeletor(1, Qt::ControlModifier);
+    teste::selecionaLinhas(g, {2, 1});
     ASSERT_EQ(f.GridAnexo->linha(), 1);
     ASSERT_EQ(f.GridAnexo->linhasSelecionadas(), (QList<int>{1, 2}));
     clica(f.cmdExcluir);
@@ -216,8 +216,7 @@ TEST_F(Cadastros, ExcluirVariasFontesTestaCadaUmaSelecionada)
     // Sources that nothing uses go together, each after its confirmation.
     dialogos.limpa();
     dialogos.sim().sim();
-    g.clicarSeletor(1);
-    g.clicarSeletor(3, Qt::ControlModifier);
+    teste::selecionaLinhas(g, {1, 3});
     clica(f.cmdExcluir);
     EXPECT_EQ(fontes(), QStringList{"2=Saúde"});
     EXPECT_EQ(mostradas(f), QStringList{"2=Saúde"});

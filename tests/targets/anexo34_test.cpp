@@ -5,6 +5,7 @@
 #include "fiscal/FiscalDeTeste.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
+#include "support/SelecaoDeLinhas.h"
 
 #include <QTabWidget>
 
@@ -205,8 +206,7 @@ TEST_F(Anexo34, ProjecaoNumeraPorBimestreCalculaOResultadoEExcluiAsSelecionadas)
 
     // Two rows selected: each deletes its own row.
     dialogos.sim().sim();
-    g.clicarSeletor(1);
-    g.clicarSeletor(3, Qt::ControlModifier);
+    teste::selecionaLinhas(g, {1, 3});
     clica(f.cmdExcluir);
     EXPECT_EQ(dialogos.textos(), (QStringList{"Confirma a Exclusão da Linha ?", "Confirma a Exclusão da Linha ?"}));
     EXPECT_EQ(projecao(), QStringList{"2|2012|0|50|30|20|4,5"});

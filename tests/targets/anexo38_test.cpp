@@ -7,6 +7,8 @@
 #include "registries/CodigosDespesa.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
+#include "support/SelecaoDeLinhas.h"
+#include "support/SeletoresDeCodigo.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -51,41 +53,15 @@ TEST_F(Anexo38, CodigosDosSeletoresGravadosEmDuasColunasComAChaveDaTabelaInteira
     teste::DirigeGrade g(f.GridDespesas);
     novaLinha(f.GridDespesas, {"Prefeitura", "Secretaria de Saúde"});
     g.clicar(-1, 4);
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo02_Codigo*>(w);
-            ASSERT_TRUE(d);
-            escolheNaLista(d->cmbFuncao, QStringLiteral("10 - Saúde"));
-            escolheNaLista(d->cmbSubFuncao, QStringLiteral("301 - Atenção Básica"));
-            clica(d->cmdOk);
-        });
-        g.clicarBotao();
-    }
+    teste::escolheFuncao(g, QStringLiteral("10 - Saúde"), QStringLiteral("301 - Atenção Básica"));
     EXPECT_EQ(g.textoExibido(-1, 4), QStringLiteral("10301"));
     // The picker closed without a choice leaves the code that was there.
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo02_Codigo*>(w);
-            ASSERT_TRUE(d);
-            clica(d->cmdFechar);
-        });
-        g.clicarBotao();
-    }
+    teste::fechaSeletor<frmAnexo02_Codigo>(g);
     EXPECT_EQ(g.textoExibido(-1, 4), QStringLiteral("10301"));
     novaLinha(f.GridDespesas, {"", "", "", "0010", "2015", "1.02"});
     g.clicar(-1, 8);
-    {
-        auto m = aoAbrirModal([](QWidget* w) {
-            auto* d = qobject_cast<frmAnexo1D_Codigo*>(w);
-            ASSERT_TRUE(d);
-            escolheNaLista(d->cmbCatEconom, QStringLiteral("3 - Despesas Correntes"));
-            escolheNaLista(d->cmbGrupoDesp, QStringLiteral("3 - Outras Despesas Correntes"));
-            escolheNaLista(d->cmbModalAplic, QStringLiteral("90 - Aplicações Diretas"));
-            escolheNaLista(d->cmbElemDesp, QStringLiteral("30 - Material de Consumo"));
-            clica(d->cmdOk);
-        });
-        g.clicarBotao();
-    }
+    teste::escolheNatureza(g, QStringLiteral("3 - Despesas Correntes"), QStringLiteral("3 - Outras Despesas Correntes"),
+                           QStringLiteral("90 - Aplicações Diretas"), QStringLiteral("30 - Material de Consumo"));
     EXPECT_EQ(g.textoExibido(-1, 8), QStringLiteral("339030"));
     // The apostrophe never gets into a text; "." types the decimal comma in the amount.
     novaLinha(f.GridDespesas, {"", "", "", "", "", "", "", "Anexo d'A", "1500.75"});
@@ -153,8 +129,7 @@ TEST_F(Anexo38, CelulasVaziasCodigoCurtoEExclusao)
     EXPECT_EQ(gravadas().size(), 3);
     dialogos.limpa();
     dialogos.sim().sim();
-    g.clicarSeletor(1);
-    g.clicarSeletor(3, Qt::ControlModifier);
+    teste::selecionaLinhas(g, {1, 3});
     clica(f.cmdExcluir);
     ASSERT_EQ(gravadas().size(), 1);
     EXPECT_EQ(gravadas().at(0).section(u'|', 2, 2), QStringLiteral("Pref"));

@@ -4,6 +4,7 @@
 #include "fiscal/FiscalDeTeste.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
+#include "support/SelecaoDeLinhas.h"
 
 namespace {
 
@@ -122,8 +123,7 @@ TEST_F(MetasEmLinhas, Anexo37GuardaALinhaVaziaComAChaveDoBancoEExcluiAsSeleciona
     EXPECT_EQ(anexo37().size(), 3);
     dialogos.limpa();
     dialogos.sim().sim();
-    g.clicarSeletor(1);
-    g.clicarSeletor(3, Qt::ControlModifier);
+    teste::selecionaLinhas(g, {1, 3});
     clica(f.cmdExcluir);
     EXPECT_EQ(dialogos.textos(), (QStringList{"Confirma a Exclusão da Linha ?", "Confirma a Exclusão da Linha ?"}));
     EXPECT_EQ(anexo37(), QStringList{"2|201204|Demandas|250|Reserva|100"});
