@@ -20,6 +20,16 @@ class OrgaoDeTeste : public TesteComServicos {
 protected:
     ProgramaTemporario programa;
 
+    // A test's databases are thrown away with its folder: the connections the fixture opens do
+    // not wait for the disk at each commit (that wait was most of a short test's time). What the
+    // program opens by itself keeps its own setting.
+    static plataforma::db::Banco abreSemEsperarODisco(const QString& caminho)
+    {
+        auto banco = plataforma::db::Banco::abre(caminho);
+        banco.executa(QStringLiteral("PRAGMA synchronous = OFF"));
+        return banco;
+    }
+
     // Sets the body up on the machine (catalogue row and folder with its database) and, with
     // `abrir`, opens both databases as start-up does.
     void preparaOrgao(const QString& codigo, const QString& pasta, const QString& bimestreAberto = QStringLiteral("201203"),
@@ -29,9 +39,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(destino));
         ASSERT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), destino + QStringLiteral("/Tuvo.mdb")));
         programa.copiaRelatorios(destino);
-        auto cadastro = plataforma::db::Banco::abre(programa.arquivo(QStringLiteral("data.mdb")));
+        auto cadastro = abreSemEsperarODisco(programa.arquivo(QStringLiteral("data.mdb")));
         cadastro.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"), {codigo, pasta});
-        auto orgao = plataforma::db::Banco::abre(destino + QStringLiteral("/Tuvo.mdb"));
+        auto orgao = abreSemEsperarODisco(destino + QStringLiteral("/Tuvo.mdb"));
         if (!bimestreAberto.isEmpty())
             orgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES (?, 'ABERTO')"),
                           {bimestreAberto});
