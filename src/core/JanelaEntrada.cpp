@@ -127,10 +127,15 @@ QStringList JanelaEntrada::retratoDosValores() const
     for (const auto* g : findChildren<GradeNaoVinculada*>()) {
         const QAbstractItemModel* m = g->model();
         if (!m) continue;
-        r << g->objectName();
+        QString grade = g->objectName();
         for (int l = 0; l < m->rowCount(); ++l)
-            for (int c = 0; c < m->columnCount(); ++c) r << m->data(m->index(l, c)).toString();
+            for (int c = 0; c < m->columnCount(); ++c)
+                grade += (c == 0 ? u'\x1e' : u'\x1f') + m->data(m->index(l, c)).toString();
+        r << grade;
     }
+    // One entry per control, in a fixed order: showing a tab raises its page among its siblings,
+    // which changes the order in which the controls are found but no value.
+    r.sort();
     return r;
 }
 

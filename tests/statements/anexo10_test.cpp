@@ -242,4 +242,25 @@ TEST_F(Anexo10, CaixaEsvaziadaNaoSeGrava)
     EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QString()));
     EXPECT_EQ(gravadas(), antes);
 }
+// A bimester with saved lines, its tabs looked through and nothing typed: closing asks nothing.
+TEST_F(Anexo10, AbasPercorridasSemDigitarFechamSemPergunta)
+{
+    anexo01();
+    {
+        frmAnexo10 f;
+        mostra(f);
+        clica(f.cmdgravar);
+        dialogos.limpa();
+    }
+    frmAnexo10 f;
+    mostra(f);
+    for (int aba : {1, 2, 0}) {
+        f.SSTab1->setCurrentIndex(aba);
+        QApplication::processEvents();
+    }
+    clica(f.cmdFechar);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+}
+
 }  // namespace
