@@ -6,6 +6,7 @@
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -398,5 +399,34 @@ TEST_F(Anexo12, GravacaoQueFalhaDeixaOBimestreComoEstavaEAJanelaAberta)
     clica(f.cmdFechar);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(gravadas("ateoBimestre", bim).value(1), QStringLiteral("2|1000"));
+}
+
+TEST_F(Anexo12, LegendasLongasQuebramEmLinhasAltasOBastante)
+{
+    // The grids read their lines when painting them, after the window measured their heights.
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo12 f;
+    mostra(f);
+    int longas = 0;
+    for (int aba = 0; aba < f.SSTab1->count(); ++aba) {
+        f.SSTab1->setCurrentIndex(aba);
+        // The page is painted, then its lines are measured again.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (auto* g : {f.GridRecSaude, f.Griddesp, f.GriddespPropia, f.GridDespFuncao}) {
+            if (!g->isVisible()) continue;
+            const QFontMetrics fm(g->font());
+            const int largura = g->columnWidth(1);
+            for (int r = 0; r < g->model()->rowCount(); ++r) {
+                const QString legenda = g->model()->index(r, 1).data().toString();
+                // However the words break, a line holds no more than the column is wide.
+                const int linhas = (fm.horizontalAdvance(legenda) + largura - 1) / largura;
+                if (linhas < 2) continue;
+                ++longas;
+                EXPECT_GE(g->rowHeight(r), linhas * fm.height()) << g->objectName().toStdString() << ": " << legenda.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(longas, 0) << "o catálogo tem legendas que não cabem numa linha";
 }
 }  // namespace

@@ -519,17 +519,22 @@ void GradeNaoVinculada::lerLinha(int r, bool forcar)
     if (lotes_ == 0 && !pintando_) aplicarFila();
 }
 
-void GradeNaoVinculada::lerVisiveis()
+int GradeNaoVinculada::lerVisiveis()
 {
-    if (!isVisible() || modelo_->itemCount == 0 || viewport()->height() <= 0) return;
+    if (!isVisible() || modelo_->itemCount == 0 || viewport()->height() <= 0) return 0;
     const int p0 = rowAt(0);
-    if (p0 < 0) return;
+    if (p0 < 0) return 0;
     int p1 = rowAt(viewport()->height() - 1);
     if (p1 < 0) p1 = modelo_->linhasNaVista() - 1;
+    int lidas = 0;
     for (int p = p0; p <= p1; ++p) {
         const int r = modelo_->linhaDaVista(p);
-        if (r >= 1 && !modelo_->linhaLida(r)) lerLinha(r);
+        if (r >= 1 && !modelo_->linhaLida(r)) {
+            lerLinha(r);
+            ++lidas;
+        }
     }
+    return lidas;
 }
 
 void GradeNaoVinculada::lerPrimeiraPagina()
@@ -547,9 +552,13 @@ void GradeNaoVinculada::garantirLinhasVisiveis()
     if (pintando_ || !lendo_.isEmpty() || dentroDe({Evento::RowRead, Evento::RowPaint})) return;
     pintando_ = true;
     ++lotes_;
-    lerVisiveis();
+    const int lidas = lerVisiveis();
     --lotes_;
     pintando_ = false;
+    // Wrapped lines are as tall as their text, but rows read only now for painting were measured
+    // while still unread (empty, one line tall): measure them again once this paint is over.
+    if (lidas > 0 && verticalHeader()->sectionResizeMode(0) == QHeaderView::ResizeToContents)
+        QTimer::singleShot(0, this, [this] { verticalHeader()->resizeSections(QHeaderView::ResizeToContents); });
     if (linhaEmFila_ != 0 || colunaEmFila_ != 0)
         QTimer::singleShot(0, this, [this] { aplicarFila(); });
 }

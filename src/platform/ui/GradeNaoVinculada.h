@@ -178,7 +178,7 @@ private:
     // reading
     void lerLinha(int r, bool forcar = false);
     void lerPrimeiraPagina();
-    void lerVisiveis();
+    int lerVisiveis();   // the number of rows it read
     void garantirLinhasVisiveis();
     const BufferLinha* linhaParaLeitura(int r) const;
     BufferLinha* bufferDaLinhaAtual();
