@@ -1,6 +1,10 @@
-// The Anexo 14 window listing every commitment up to the open bimester (its check box of
-// earlier bimesters ticked) on 100,000 commitments spread over the six bimesters, from the
-// click to the first paint of the grid, beside a plain SELECT of the same rows into memory.
+// The Anexo 14 window beside a plain SELECT of the same rows into memory:
+// - listing every commitment up to the open bimester (its check box of earlier bimesters ticked)
+//   on 100,000 commitments spread over the six bimesters, from the click to the first paint;
+// - opening on a bimester of 100,000 commitments and on one of 1,000,000, from the menu's call to
+//   the first paint, and the heap it holds then. The window reads only the page in view, so its
+//   time and heap should not grow with the bimester; the twin's do. Those bodies hold the
+//   commitments (and their payments) alone, so the 10× body stays quick to generate.
 #include "annexes/procurement/frmAnexo14.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -10,7 +14,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,13 +42,14 @@ struct EmpenhoGemeo {
     qint64 chave = 0, valor = 0;
 };
 
-std::vector<EmpenhoGemeo> selecionaEmpenhos(const bancada::SqliteDireto& db, const QString& bim)
+// The commitments of the bimester (`comparacao` "=") or up to it ("<="), as the window orders them.
+std::vector<EmpenhoGemeo> selecionaEmpenhos(const bancada::SqliteDireto& db, const QString& bim, const char* comparacao)
 {
     sqlite3_stmt* s = db.prepara(QStringLiteral(
         "SELECT idEmpenho, ValorEmpenhado, BimReferencia, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
         "DataEmpenho, TipoDocumento, NumeroDocumento, NomeCredor, ClassInsitucional, ClassFuncional, ClassProgramatica, "
-        "ElementoDespesa, FonteRecurso, Fundef, Royalties FROM tabAnexo14Movimento WHERE BimReferencia <= ? "
-        "ORDER BY NumeroEmpenho"));
+        "ElementoDespesa, FonteRecurso, Fundef, Royalties FROM tabAnexo14Movimento WHERE BimReferencia ") +
+        QString::fromLatin1(comparacao) + QStringLiteral(" ? ORDER BY NumeroEmpenho"));
     const QByteArray b = bim.toUtf8();
     sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     std::vector<EmpenhoGemeo> linhas;
@@ -53,6 +63,127 @@ std::vector<EmpenhoGemeo> selecionaEmpenhos(const bancada::SqliteDireto& db, con
     }
     sqlite3_finalize(s);
     return linhas;
+}
+
+QString corpoDeEmpenhos(const QString& pasta, int escala)
+{
+    bancada::Volumes v;
+    v.bimestres = 1;
+    v.despesasPorBimestre = 100;
+    v.receitasPorBimestre = 100;
+    v.pagamentosPorEmpenho = 1;
+    v.folha = 10;
+    v.licitacoes = 50;
+    v.obras = 10;
+    v.convenios = 10;
+    v.suprimentos = 10;
+    v.veiculos = 10;
+    v.empenhos = 100000 * escala;
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("anexo14-%1.mdb").arg(v.assinatura()));
+    if (QFileInfo::exists(arquivo)) return arquivo;
+    const QString modelo = QDir(qEnvironmentVariable("TUVO_PROGRAMA_MODELO")).filePath(QStringLiteral("data/Tuvo.mdb"));
+    const QString temporario = arquivo + QStringLiteral(".parcial");
+    QTextStream(stdout) << "  gerando " << arquivo << " …" << Qt::endl;
+    bancada::geraCorpo(modelo, temporario, v, 20120601);
+    if (!QFile::rename(temporario, arquivo)) bancada::falha(QStringLiteral("não foi possível gravar %1").arg(arquivo));
+    return arquivo;
+}
+
+// The heap's highest point since `zera`, sampled where the work stands still: after the window
+// is made and at each paint of the grid.
+class Pico : public QObject {
+public:
+    qint64 base = 0, maximo = 0;
+    bool pintou = false;
+    void zera()
+    {
+        base = bancada::memoriaEmUso();
+        maximo = base;
+        pintou = false;
+    }
+    void amostra() { maximo = std::max(maximo, bancada::memoriaEmUso()); }
+    double mib() const { return double(maximo - base) / (1 << 20); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            pintou = true;
+            amostra();
+        }
+        return false;
+    }
+};
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void mede(bancada::Contexto& ctx, int escala, int repeticoes)
+{
+    const QString pasta = QFileInfo(ctx.corpo).absolutePath();
+    const QString corpo = corpoDeEmpenhos(pasta, escala);
+    const QString bim = QStringLiteral("201201");
+    bancada::Instalacao inst(corpo, bim);
+    bancada::SqliteDireto direto(inst.banco());
+    std::unique_ptr<frmAnexo14> janela;
+    std::vector<EmpenhoGemeo> linhas;
+    Pico pico;
+    std::vector<double> heapPrograma, heapGemeo, contagem;
+    int mostradas = 0;
+    size_t lidas = 0;
+
+    // Untimed: the rest of the count, which comes after the first paint; then the window goes.
+    const auto fecha = [&] {
+        if (!janela) return;
+        const double t0 = bancada::agoraMs();
+        while (size_t(janela->GridAnexo->itemCount()) < size_t(escala) * 100000 && bancada::agoraMs() < t0 + 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        contagem.push_back(bancada::agoraMs() - t0);
+        mostradas = janela->GridAnexo->itemCount();
+        janela->GridAnexo->viewport()->removeEventFilter(&pico);
+        janela.reset();
+        QApplication::processEvents();
+    };
+    const auto par = bancada::comparaTempos(
+        repeticoes,
+        [&] {
+            pico.zera();
+            janela = std::make_unique<frmAnexo14>();
+            pico.amostra();
+            janela->GridAnexo->viewport()->installEventFilter(&pico);
+            janela->show();
+            const double limite = bancada::agoraMs() + 120000;
+            while (!pico.pintou) {
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+                if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
+            }
+            pico.amostra();
+            heapPrograma.push_back(pico.mib());
+        },
+        [&] {
+            pico.zera();
+            linhas = selecionaEmpenhos(direto, bim, "=");
+            pico.amostra();
+            heapGemeo.push_back(pico.mib());
+            lidas = linhas.size();
+        },
+        [&] {
+            fecha();
+            linhas = {};
+        });
+    fecha();
+    if (size_t(mostradas) != lidas || lidas < size_t(escala) * 100000)
+        bancada::falha(QStringLiteral("a janela conta %1 empenhos e o gêmeo leu %2").arg(mostradas).arg(lidas));
+    ctx.relatorio->informa(QStringLiteral("%1 empenhos no bimestre; após a 1ª pintura, o resto da contagem em %2 ms (mediana)")
+                               .arg(lidas)
+                               .arg(mediana(contagem), 0, 'f', 1));
+    ctx.relatorio->compara(QStringLiteral("anexo14 abertura até a 1ª pintura"), escala,
+                           QStringLiteral("frmAnexo14 aberta e pintada"), QStringLiteral("SELECT das linhas do bimestre"), par, 0);
+    ctx.relatorio->comparaValores(QStringLiteral("anexo14 abertura memória"), escala, QStringLiteral("MiB"),
+                                  QStringLiteral("frmAnexo14 (pico do heap)"), mediana(heapPrograma),
+                                  QStringLiteral("SELECT (pico do heap)"), mediana(heapGemeo), 0);
 }
 
 }  // namespace
@@ -85,7 +216,7 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
             }
         },
         [&] {
-            linhas = selecionaEmpenhos(direto, bim);
+            linhas = selecionaEmpenhos(direto, bim, "<=");
             lidas = linhas.size();
         },
         [&] {
@@ -111,4 +242,14 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     ctx.relatorio->compara(QStringLiteral("anexo14 bimestres anteriores"), ctx.escala,
                            QStringLiteral("frmAnexo14 marcada até a 1ª pintura"), QStringLiteral("SELECT das mesmas linhas"),
                            par, 1.5);
+}
+
+// At the scale asked and at ten times it, on bodies of its own (so "--escalas 1
+// anexo14_abertura" needs no state-size body): the closing table shows how each side grows.
+TUVO_BENCH(anexo14_abertura, "Anexo 14 aberto num bimestre de 100.000 e de 1.000.000 de empenhos")
+{
+    for (const int escala : {ctx.escala, ctx.escala * 10}) {
+        QTextStream(stdout) << "  escala " << escala << "×" << Qt::endl;
+        mede(ctx, escala, escala == ctx.escala ? ctx.repeticoes : 3);
+    }
 }

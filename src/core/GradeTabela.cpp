@@ -88,7 +88,10 @@ GradeTabela::~GradeTabela()
 bool GradeTabela::carrega(const QString& sql, const QList<Valor>& valores, bool guardadas,
                           const QList<MatrizLinhas::Origem>& origens)
 {
-    return preenche([&] { linhas.carrega(contexto_.BancoOrgao, sql, valores, guardadas, origens); });
+    return preenche([&] {
+        linhas.carrega(contexto_.BancoOrgao, sql, valores, guardadas, origens);
+        if (aoCarregar) aoCarregar();
+    });
 }
 
 bool GradeTabela::carrega(const std::function<plataforma::db::Recordset(bool& guardadas)>& consulta)
@@ -97,6 +100,7 @@ bool GradeTabela::carrega(const std::function<plataforma::db::Recordset(bool& gu
         bool guardadas = true;
         auto rs = consulta(guardadas);
         linhas.carrega(std::move(rs), guardadas);
+        if (aoCarregar) aoCarregar();
     });
 }
 
@@ -105,7 +109,6 @@ bool GradeTabela::preenche(const std::function<void()>& leitura)
     plataforma::ui::Ampulheta ampulheta;
     try {
         leitura();
-        if (aoCarregar) aoCarregar();
     } catch (const std::exception& ex) {
         limpa();
         grade_->setItemCount(0);
@@ -129,22 +132,15 @@ void GradeTabela::sobDemanda(int tamanhoPagina)
 
 bool GradeTabela::carregaSobDemanda(const LinhasSobDemanda::Consulta& consulta, int primeiraContagem)
 {
-    plataforma::ui::Ampulheta ampulheta;
     delete aposPintar_.data();
-    try {
+    const bool lida = preenche([&] {
         // The rows are read after the form's step, so they are read as it left them.
         if (aoCarregar) aoCarregar();
         sobDemanda_->abre(contexto_.BancoOrgao, consulta, primeiraContagem);
-    } catch (const std::exception& ex) {
-        limpa();
-        grade_->setItemCount(0);
-        MensagemErro(textos_.exibicao, ex);
-        return false;
-    }
-    grade_->setItemCount(0);
-    grade_->setItemCount(total());
-    if (!sobDemanda_->contagemCompleta()) aposPintar_ = new AposPintar(grade_->viewport(), [this] { completaContagem(); });
-    return true;
+    });
+    if (lida && !sobDemanda_->contagemCompleta())
+        aposPintar_ = new AposPintar(grade_->viewport(), [this] { completaContagem(); });
+    return lida;
 }
 
 void GradeTabela::completaContagem()
