@@ -10,6 +10,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
+#include "support/Pintura.h"
 #include "support/SqliteDireto.h"
 
 #include <QApplication>
@@ -24,16 +25,6 @@
 #include <vector>
 
 namespace {
-
-class PinturaDaGrade : public QObject {
-public:
-    bool pintou = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) pintou = true;
-        return false;
-    }
-};
 
 // The twin's row: the eighteen fields of the window's query, texts as text, the key and the
 // value as integers.
@@ -91,10 +82,9 @@ QString corpoDeEmpenhos(const QString& pasta, int escala)
 
 // The heap's highest point since `zera`, sampled where the work stands still: after the window
 // is made and at each paint of the grid.
-class Pico : public QObject {
+class Pico : public bancada::SentinelaPintura {
 public:
     qint64 base = 0, maximo = 0;
-    bool pintou = false;
     void zera()
     {
         base = bancada::memoriaEmUso();
@@ -103,14 +93,9 @@ public:
     }
     void amostra() { maximo = std::max(maximo, bancada::memoriaEmUso()); }
     double mib() const { return double(maximo - base) / (1 << 20); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            pintou = true;
-            amostra();
-        }
-        return false;
-    }
+
+protected:
+    void aoPintar() override { amostra(); }
 };
 
 double mediana(std::vector<double> v)
@@ -154,11 +139,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
             pico.amostra();
             janela->GridAnexo->viewport()->installEventFilter(&pico);
             janela->show();
-            const double limite = bancada::agoraMs() + 120000;
-            while (!pico.pintou) {
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
-            }
+            bancada::esperaPintura(pico, 120000);
             pico.amostra();
             heapPrograma.push_back(pico.mib());
         },
@@ -202,18 +183,14 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     size_t lidas = 0;
     std::unique_ptr<frmAnexo14> janela;
     std::vector<EmpenhoGemeo> linhas;
-    PinturaDaGrade sentinela;
+    bancada::SentinelaPintura sentinela;
 
     const auto par = bancada::comparaTempos(
         ctx.repeticoes,
         [&] {
             sentinela.pintou = false;
             janela->chkBimAnteriores->click();
-            const double limite = bancada::agoraMs() + 60000;
-            while (!sentinela.pintou) {
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
-            }
+            bancada::esperaPintura(sentinela, 60000);
         },
         [&] {
             linhas = selecionaEmpenhos(direto, bim, "<=");

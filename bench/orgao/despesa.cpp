@@ -6,6 +6,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
+#include "support/Pintura.h"
 #include "support/SqliteDireto.h"
 
 #include <QApplication>
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Says when a widget has been painted.
-class SentinelaPintura : public QObject {
-public:
-    bool pintou = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) pintou = true;
-        return false;
-    }
-};
 
 // The twin's rows: the table's codes and the element's description kept as their UTF-8 bytes
 // in one buffer (each row's texts end to end, located by offsets), money as ten-thousandths;
@@ -81,7 +71,7 @@ TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre 
     // What each side opened stays held until the next run's untimed preparation.
     std::unique_ptr<frmAnexo1D> janela;
     LinhasGemeas linhas;
-    SentinelaPintura sentinela;
+    bancada::SentinelaPintura sentinela;
 
     const auto par = bancada::comparaTempos(
         ctx.repeticoes,
@@ -91,11 +81,7 @@ TUVO_BENCH(despesa_abertura, "Janela da despesa do Anexo 01 aberta num bimestre 
             sentinela.pintou = false;
             janela->GridDespesas->viewport()->installEventFilter(&sentinela);
             janela->show();
-            const double limite = bancada::agoraMs() + 60000;
-            while (!sentinela.pintou) {
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (bancada::agoraMs() > limite) bancada::falha(QStringLiteral("a grade não foi pintada"));
-            }
+            bancada::esperaPintura(sentinela, 60000);
             memoriaPrograma = bancada::memoriaEmUso() - antes;
             mostradas = janela->GridDespesas->itemCount();
         },
