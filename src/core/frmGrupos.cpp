@@ -24,15 +24,10 @@ namespace {
 const QString GrupoTotal = QStringLiteral("01");
 
 
-void avisaErro(const std::exception& ex)
-{
-    servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
-}
-
 QString codigoPermissao(int numero) { return QStringLiteral("P%1").arg(numero, 2, 10, QLatin1Char('0')); }
 }  // namespace
 
-frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
+frmGrupos::frmGrupos(QWidget* pai) : JanelaCadastro(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmGrupos", QStringLiteral("Grupos"));
     txtCod = plataforma::ui::criaCaixa(this, "txtCod", 2);
@@ -43,26 +38,13 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     lstPermissoes->setSelectionMode(QAbstractItemView::MultiSelection);
     lstPermissoes->setToolTip(QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
     grdGrupos = plataforma::ui::criaListaSomenteLeitura(this, "grdGrupos", {{"Codigo", 1000}, {"Descricao", 2000}});
-    const auto botoes = plataforma::ui::criaBotoesCadastro(this);
-    cmdNovo = botoes.novo;
-    cmdOk = botoes.ok;
-    cmdExcluir = botoes.exclui;
-    cmdFechar = botoes.fecha;
-    cmdAjuda = botoes.ajuda;
 
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
     campos->addRow(rotulo("&Código:", txtCod), txtCod);
     campos->addRow(rotulo("&Descrição:", txtDesc), txtDesc);
     campos->addRow(rotulo("&Permissões:", lstPermissoes), lstPermissoes);
-    plataforma::ui::dispoeCadastro(this, campos, botoes, grdGrupos);
-
-    connect(grdGrupos, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
-    connect(cmdNovo, &QPushButton::clicked, this, &frmGrupos::novo);
-    connect(cmdOk, &QPushButton::clicked, this, &frmGrupos::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmGrupos::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(557); });
+    montaCadastro(campos, grdGrupos, 557);
 
     carregaGrade();
     carregaPermissoes();
@@ -72,18 +54,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
 
 void frmGrupos::carregaGrade()
 {
-    grdGrupos->setRowCount(0);
-    try {
-        auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT Codigo, Descricao FROM tabGrupos ORDER BY Codigo"));
-        for (; !rs.eof(); rs.proximo()) {
-            const int l = grdGrupos->rowCount();
-            grdGrupos->insertRow(l);
-            for (int c = 0; c < 2; ++c) grdGrupos->setItem(l, c, new QTableWidgetItem(rs.campo(c).paraTexto()));
-        }
-    } catch (const std::exception& ex) {
-        avisaErro(ex);
-    }
-    grdGrupos->insertRow(grdGrupos->rowCount());
+    carregaLista(grdGrupos, QStringLiteral("SELECT Codigo, Descricao FROM tabGrupos ORDER BY Codigo"));
 }
 
 void frmGrupos::carregaPermissoes()
@@ -96,7 +67,7 @@ void frmGrupos::carregaPermissoes()
             it->setData(Qt::UserRole, rs.campo(0).paraTexto().mid(1).toInt());
         }
     } catch (const std::exception& ex) {
-        avisaErro(ex);
+        avisaFalha(ex);
     }
 }
 
@@ -140,7 +111,7 @@ void frmGrupos::escolheLinha(int linha)
         lstPermissoes->setEnabled(true);
         txtDesc->setFocus();
     } catch (const std::exception& ex) {
-        avisaErro(ex);
+        avisaFalha(ex);
     }
 }
 
@@ -176,16 +147,14 @@ void frmGrupos::grava()
         auto& banco = estado().BancoOrgao;
         auto rs = banco.consulta(QStringLiteral("SELECT Codigo FROM tabGrupos WHERE Codigo = ?"), {txtCod->text()});
         if (rs.eof()) {
-            auto max = banco.consulta(QStringLiteral("SELECT MAX(CAST(Codigo AS INTEGER)) FROM tabGrupos"));
-            const qint64 proximo = max.campo(0).ehNulo() ? 1 : max.campo(0).paraInteiro() + 1;
             banco.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES (?, ?, ?)"),
-                          {QStringLiteral("%1").arg(proximo, 2, 10, QLatin1Char('0')), txtDesc->text(), permissoes});
+                          {proximoCodigo(QStringLiteral("tabGrupos"), 2), txtDesc->text(), permissoes});
         } else {
             banco.executa(QStringLiteral("UPDATE tabGrupos SET Descricao = ?, Permissoes = ? WHERE Codigo = ?"),
                           {txtDesc->text(), permissoes, txtCod->text()});
         }
     } catch (const std::exception& ex) {
-        avisaErro(ex);
+        avisaFalha(ex);
         return;
     }
     dlg.mensagem(QStringLiteral("Informações registradas com sucesso."), TituloComExercicio(),
@@ -204,15 +173,7 @@ void frmGrupos::exclui()
                      QStringLiteral("Erro"), plataforma::Icone::Informacao);
         return;
     }
-    if (!dlg.pergunta(QStringLiteral("Deseja realmente excluir o registro ") + codigo + QStringLiteral(" ?"),
-                      QStringLiteral("Excluir"), plataforma::Icone::Pergunta))
-        return;
-    try {
-        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabGrupos WHERE Codigo = ?"), {codigo});
-    } catch (const std::exception& ex) {
-        avisaErro(ex);
-        return;
-    }
+    if (!excluiRegistro(codigo, QStringLiteral("DELETE FROM tabGrupos WHERE Codigo = ?"))) return;
     carregaGrade();
     novo();
     txtDesc->setFocus();

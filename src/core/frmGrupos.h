@@ -1,31 +1,27 @@
 #pragma once
 // The administration groups of the body database and the permission codes each holds.
-#include <QDialog>
+#include "JanelaCadastro.h"
 
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QTableWidget;
 
-class frmGrupos : public QDialog {
+class frmGrupos : public JanelaCadastro {
     Q_OBJECT
 public:
     explicit frmGrupos(QWidget* pai = nullptr);
 
-    QLineEdit* txtCod = nullptr;
-    QLineEdit* txtDesc = nullptr;
+    QLineEdit *txtCod = nullptr, *txtDesc = nullptr;
     QListWidget* lstPermissoes = nullptr;
     QTableWidget* grdGrupos = nullptr;
-    QPushButton *cmdNovo = nullptr, *cmdOk = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr,
-                *cmdAjuda = nullptr;
+    // cmdNovo, cmdOk, cmdExcluir, cmdFechar and cmdAjuda are the base's.
 
-    // Picking grid row `linha` (0 is the first group).
-    void escolheLinha(int linha);
+    void escolheLinha(int linha) override;
 
 private:
     void carregaGrade();
     void carregaPermissoes();
-    void novo();
-    void grava();
-    void exclui();
+    void novo() override;
+    void grava() override;
+    void exclui() override;
 };

@@ -25,11 +25,7 @@
 using plataforma::servicos;
 using plataforma::db::Valor;
 
-namespace {
-
-}  // namespace
-
-frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
+frmUsuarios::frmUsuarios(QWidget* pai) : JanelaCadastro(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmUsuarios", QStringLiteral("Usuários"));
     const auto caixa = [this](const char* nome, int tamanho) {
@@ -49,12 +45,6 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
     cmbGrupo->setToolTip(QStringLiteral("Grupo de Administração onde este usuário está inserido."));
     grdUsuarios = plataforma::ui::criaListaSomenteLeitura(this, "grdUsuarios", {{"Codigo", 1000}, {"Nome", 3000}, {"Username", 1500}});
-    const auto botoes = plataforma::ui::criaBotoesCadastro(this);
-    cmdNovo = botoes.novo;
-    cmdOk = botoes.ok;
-    cmdExcluir = botoes.exclui;
-    cmdFechar = botoes.fecha;
-    cmdAjuda = botoes.ajuda;
 
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QWidget* c) { return plataforma::ui::criaRotulo(this, texto, c); };
@@ -66,15 +56,8 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     senha->addWidget(cmdAltSenha);
     campos->addRow(rotulo("&Senha:", txtSenha), senha);
     campos->addRow(rotulo("&Grupo Relacionado:", cmbGrupo), cmbGrupo);
-    plataforma::ui::dispoeCadastro(this, campos, botoes, grdUsuarios);
-
-    connect(grdUsuarios, &QTableWidget::cellClicked, this, [this](int l, int) { escolheLinha(l); });
-    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    montaCadastro(campos, grdUsuarios, 556);
     connect(cmdAltSenha, &QPushButton::clicked, this, &frmUsuarios::alteraSenha);
-    connect(cmdOk, &QPushButton::clicked, this, &frmUsuarios::grava);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::exclui);
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(556); });
 
     PreencheCombo(cmbGrupo, QStringLiteral("SELECT Codigo, Descricao FROM tabGrupos ORDER BY Codigo"));
     cmbGrupo->setCurrentIndex(-1);
@@ -85,20 +68,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
 
 void frmUsuarios::carregaGrade()
 {
-    grdUsuarios->setRowCount(0);
-    try {
-        auto rs = estado().BancoOrgao.consulta(
-            QStringLiteral("SELECT Codigo, Nome, Username FROM tabUsuarios ORDER BY Codigo"));
-        for (; !rs.eof(); rs.proximo()) {
-            const int l = grdUsuarios->rowCount();
-            grdUsuarios->insertRow(l);
-            for (int c = 0; c < 3; ++c) grdUsuarios->setItem(l, c, new QTableWidgetItem(rs.campo(c).paraTexto()));
-        }
-    } catch (const std::exception& ex) {
-        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
-    }
-    // The empty last row, as in a grid that always offers one more line.
-    grdUsuarios->insertRow(grdUsuarios->rowCount());
+    carregaLista(grdUsuarios, QStringLiteral("SELECT Codigo, Nome, Username FROM tabUsuarios ORDER BY Codigo"));
 }
 
 void frmUsuarios::escolheLinha(int linha)
@@ -119,7 +89,7 @@ void frmUsuarios::escolheLinha(int linha)
         txtSenha->setReadOnly(true);
         txtNome->setFocus();
     } catch (const std::exception& ex) {
-        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+        avisaFalha(ex);
     }
 }
 
@@ -172,11 +142,9 @@ void frmUsuarios::grava()
     try {
         auto rs = banco.consulta(QStringLiteral("SELECT Codigo FROM tabUsuarios WHERE Username = ?"), {login});
         if (rs.eof()) {
-            auto max = banco.consulta(QStringLiteral("SELECT MAX(CAST(Codigo AS INTEGER)) FROM tabUsuarios"));
-            const qint64 proximo = max.campo(0).ehNulo() ? 1 : max.campo(0).paraInteiro() + 1;
             banco.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
                                          "VALUES (?, ?, ?, ?, ?)"),
-                          {QStringLiteral("%1").arg(proximo, 3, 10, QLatin1Char('0')), txtNome->text(), login,
+                          {proximoCodigo(QStringLiteral("tabUsuarios"), 3), txtNome->text(), login,
                            CodificaSenha(txtSenha->text()), grupo});
         } else if (txtCod->text().isEmpty() || rs.campo(0).paraTexto() != txtCod->text()) {
             // A login name belongs to one user only, also when another user is renamed to it.
@@ -189,7 +157,7 @@ void frmUsuarios::grava()
                           {txtNome->text(), login, CodificaSenha(txtSenha->text()), grupo, txtCod->text()});
         }
     } catch (const std::exception& ex) {
-        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
+        avisaFalha(ex);
         return;
     }
     servicos().dialogos().mensagem(QStringLiteral("Informações registradas com sucesso."), TituloComExercicio(),
@@ -201,16 +169,7 @@ void frmUsuarios::exclui()
 {
     const QString codigo = txtCod->text();
     if (codigo.trimmed().isEmpty()) return;
-    if (!servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir o registro ") + codigo +
-                                            QStringLiteral(" ?"),
-                                        QStringLiteral("Excluir"), plataforma::Icone::Pergunta))
-        return;
-    try {
-        estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabUsuarios WHERE Codigo = ?"), {codigo});
-    } catch (const std::exception& ex) {
-        servicos().dialogos().mensagem(Falha::de(ex).descricao, QStringLiteral("Erro"), plataforma::Icone::Exclamacao);
-        return;
-    }
+    if (!excluiRegistro(codigo, QStringLiteral("DELETE FROM tabUsuarios WHERE Codigo = ?"))) return;
     carregaGrade();
     const bool travada = txtSenha->isReadOnly();
     novo();

@@ -1,13 +1,13 @@
 #pragma once
 // The users of the body database: name, login name, password and group.
-#include <QDialog>
+#include "JanelaCadastro.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class frmUsuarios : public QDialog {
+class frmUsuarios : public JanelaCadastro {
     Q_OBJECT
 public:
     explicit frmUsuarios(QWidget* pai = nullptr);
@@ -16,17 +16,15 @@ public:
     QPushButton* cmdAltSenha = nullptr;
     QComboBox* cmbGrupo = nullptr;
     QTableWidget* grdUsuarios = nullptr;
-    QPushButton *cmdNovo = nullptr, *cmdOk = nullptr, *cmdExcluir = nullptr, *cmdFechar = nullptr,
-                *cmdAjuda = nullptr;
+    // cmdNovo, cmdOk, cmdExcluir, cmdFechar and cmdAjuda are the base's.
 
-    // Picking grid row `linha` (0 is the first user).
-    void escolheLinha(int linha);
+    void escolheLinha(int linha) override;
 
 private:
     void carregaGrade();
-    void novo();
+    void novo() override;
     void alteraSenha();
-    void grava();
-    void exclui();
+    void grava() override;
+    void exclui() override;
     void recusa(const QString& motivo, QWidget* foco);
 };
