@@ -21,12 +21,11 @@ frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
             QStringLiteral(EXERCICIO_ANTERIOR "."),
         this);
     texto->setWordWrap(true);
-    cmdCriarNovoOrgao = new QPushButton(QStringLiteral("Cadastrar um novo órgão"), this);
-    cmdCriarNovoOrgao->setObjectName(QStringLiteral("cmdCriarNovoOrgao"));
-    cmdOk = new QPushButton(QStringLiteral("Importar do Tuvo " EXERCICIO_ANTERIOR), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdSair = new QPushButton(QStringLiteral("Sair"), this);
-    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    cmdCriarNovoOrgao =
+        plataforma::ui::criaNomeado<QPushButton>("cmdCriarNovoOrgao", QStringLiteral("Cadastrar um novo órgão"), this);
+    cmdOk =
+        plataforma::ui::criaNomeado<QPushButton>("cmdOk", QStringLiteral("Importar do Tuvo " EXERCICIO_ANTERIOR), this);
+    cmdSair = plataforma::ui::criaNomeado<QPushButton>("cmdSair", QStringLiteral("Sair"), this);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(texto);
     for (auto* b : {cmdCriarNovoOrgao, cmdOk, cmdSair}) geral->addWidget(b);

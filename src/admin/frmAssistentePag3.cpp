@@ -60,11 +60,9 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAssistentePag3",
                                  QStringLiteral("Importando Dados para o Tuvo " EXERCICIO_ATUAL));
-    lblCopiando = new QLabel(this);
-    lblCopiando->setObjectName(QStringLiteral("lblCopiando"));
+    lblCopiando = plataforma::ui::criaNomeado<QLabel>("lblCopiando", this);
     lblCopiando->setMinimumWidth(480);
-    grdOrgaos = new plataforma::ui::GradeNaoVinculada(this);
-    grdOrgaos->setObjectName(QStringLiteral("grdOrgaos"));
+    grdOrgaos = plataforma::ui::criaNomeado<plataforma::ui::GradeNaoVinculada>("grdOrgaos", this);
     grdOrgaos->setMinimumSize(480, 220);
     cmdVoltar = plataforma::ui::criaBotao(this, "cmdVoltar", "< &Voltar");
     cmdConcluir = plataforma::ui::criaBotao(this, "cmdConcluir", "&Concluir");

@@ -41,11 +41,9 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     plataforma::ui::nomeiaJanela(this, "frmBackup", QStringLiteral("Backup do Banco de dados"));
     txtLocal = plataforma::ui::criaCaixa(this, "txtLocal");
     txtLocal->setReadOnly(true);
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = plataforma::ui::criaNomeado<QLabel>("lblStatus", this);
     lblStatus->hide();
-    cmdLocal = new QPushButton(QStringLiteral("Local do Backup"), this);
-    cmdLocal->setObjectName(QStringLiteral("cmdLocal"));
+    cmdLocal = plataforma::ui::criaNomeado<QPushButton>("cmdLocal", QStringLiteral("Local do Backup"), this);
 
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(new QLabel(QStringLiteral("Local do Backup:"), this));
@@ -140,17 +138,14 @@ void frmBackup::cmdLocal_Click()
 frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmDlgBackup", QStringLiteral("Tuvo"));
-    lblQuestion = new QLabel(this);
-    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
+    lblQuestion = plataforma::ui::criaNomeado<QLabel>("lblQuestion", this);
     lblQuestion->setText(QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados do Tuvo.\n"
                                         "Deseja fazer uma Cópia de Segurança agora?"));
     // Alt+S and Alt+N answer as in any question box; the check box takes another letter.
-    chkBackup = new QCheckBox(QStringLiteral("Não fazer esta &pergunta novamente."), this);
-    chkBackup->setObjectName(QStringLiteral("chkBackup"));
-    cmdSim = new QPushButton(QStringLiteral("&Sim"), this);
-    cmdSim->setObjectName(QStringLiteral("cmdSim"));
-    cmdNao = new QPushButton(QStringLiteral("&Não"), this);
-    cmdNao->setObjectName(QStringLiteral("cmdNao"));
+    chkBackup = plataforma::ui::criaNomeado<QCheckBox>("chkBackup",
+                                                       QStringLiteral("Não fazer esta &pergunta novamente."), this);
+    cmdSim = plataforma::ui::criaNomeado<QPushButton>("cmdSim", QStringLiteral("&Sim"), this);
+    cmdNao = plataforma::ui::criaNomeado<QPushButton>("cmdNao", QStringLiteral("&Não"), this);
     auto* botoes = plataforma::ui::linhaDeBotoes({cmdSim, cmdNao});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(lblQuestion);

@@ -101,8 +101,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     txtCod->setReadOnly(true);
     txtOrgao = caixa(orgao, "txtOrgao", 0);
     txtOrgao->setReadOnly(true);
-    cmdLoc = new QPushButton(QStringLiteral("..."), orgao);
-    cmdLoc->setObjectName(QStringLiteral("cmdLoc"));
+    cmdLoc = plataforma::ui::criaNomeado<QPushButton>("cmdLoc", QStringLiteral("..."), orgao);
     auto* lo = new QHBoxLayout(orgao);
     auto* rotCod = new QLabel(QStringLiteral("&Código:"), orgao);
     rotCod->setBuddy(txtCod);
@@ -111,8 +110,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     lo->addWidget(cmdLoc);
     lo->addWidget(txtOrgao, 1);
 
-    TabConf = new QTabWidget(this);
-    TabConf->setObjectName(QStringLiteral("TabConf"));
+    TabConf = plataforma::ui::criaNomeado<QTabWidget>("TabConf", this);
 
     auto* t0 = new QWidget(TabConf);
     auto* f0 = new QFormLayout(t0);
@@ -188,10 +186,11 @@ frmConfSistema::frmConfSistema(QWidget* pai)
 
     auto* t4 = new QWidget(TabConf);
     auto* v4 = new QVBoxLayout(t4);
-    chkSet = new QCheckBox(QStringLiteral("Desejo integrar o Tuvo ao sistema de autenticação de notas fiscais da "
-                                          "Secretaria da Fazenda do Estado."),
-                           t4);
-    chkSet->setObjectName(QStringLiteral("chkSet"));
+    chkSet = plataforma::ui::criaNomeado<QCheckBox>(
+        "chkSet",
+        QStringLiteral("Desejo integrar o Tuvo ao sistema de autenticação de notas fiscais da "
+                       "Secretaria da Fazenda do Estado."),
+        t4);
     v4->addWidget(chkSet);
     v4->addWidget(new QLabel(QStringLiteral("Entenda a integração:"), t4));
     for (const QString& p :
@@ -211,21 +210,19 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     TabConf->addTab(t4, QStringLiteral("Integração SEFAZ"));
 
     auto* t5 = new QWidget(TabConf);
-    auto* quadro = new QGroupBox(QStringLiteral("Tipos de arquivos possíveis (DOC,PDF,JPG,JPEG):"), t5);
-    quadro->setObjectName(QStringLiteral("fraComprovacao"));
+    auto* quadro = plataforma::ui::criaNomeado<QGroupBox>(
+        "fraComprovacao", QStringLiteral("Tipos de arquivos possíveis (DOC,PDF,JPG,JPEG):"), t5);
     auto* g5 = new QGridLayout(quadro);
     txtArquivoComprovacaoREL = caixa(quadro, "txtArquivoComprovacaoREL", 0);
     txtArquivoComprovacaoRGF = caixa(quadro, "txtArquivoComprovacaoRGF", 0);
-    cmdArquivoREL = new QPushButton(QStringLiteral("..."), quadro);
-    cmdArquivoREL->setObjectName(QStringLiteral("cmdArquivoREL"));
-    cmdArquivoRGF = new QPushButton(QStringLiteral("..."), quadro);
-    cmdArquivoRGF->setObjectName(QStringLiteral("cmdArquivoRGF"));
+    cmdArquivoREL = plataforma::ui::criaNomeado<QPushButton>("cmdArquivoREL", QStringLiteral("..."), quadro);
+    cmdArquivoRGF = plataforma::ui::criaNomeado<QPushButton>("cmdArquivoRGF", QStringLiteral("..."), quadro);
     lblCaminhoREL = new QLabel(QStringLiteral("Caminho Arq.RREO:"), quadro);
     lblCaminhoRGF = new QLabel(QStringLiteral("Caminho Arq.RGF:"), quadro);
-    lblExisteREL = new QLabel(QStringLiteral("Existe um arquivo gravado"), quadro);
-    lblExisteREL->setObjectName(QStringLiteral("lblExisteREL"));
-    lblExisteRGF = new QLabel(QStringLiteral("Existe um arquivo gravado"), quadro);
-    lblExisteRGF->setObjectName(QStringLiteral("lblExisteRGF"));
+    lblExisteREL =
+        plataforma::ui::criaNomeado<QLabel>("lblExisteREL", QStringLiteral("Existe um arquivo gravado"), quadro);
+    lblExisteRGF =
+        plataforma::ui::criaNomeado<QLabel>("lblExisteRGF", QStringLiteral("Existe um arquivo gravado"), quadro);
     lblExisteREL->hide();
     lblExisteRGF->hide();
     g5->addWidget(lblCaminhoREL, 0, 0);
@@ -239,8 +236,8 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     (new QVBoxLayout(t5))->addWidget(quadro);
     TabConf->addTab(t5, QStringLiteral("RREO / RGF"));
 
-    chkBackup = new QCheckBox(QStringLiteral("Ao sair do Tuvo perguntar se Backup deve ser feito"), this);
-    chkBackup->setObjectName(QStringLiteral("chkBackup"));
+    chkBackup = plataforma::ui::criaNomeado<QCheckBox>(
+        "chkBackup", QStringLiteral("Ao sair do Tuvo perguntar se Backup deve ser feito"), this);
     chkBackup->setChecked(true);
     auto botao = [this](const char* nome, const QString& t) {
         auto* b = new QPushButton(t, this);

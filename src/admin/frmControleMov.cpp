@@ -61,8 +61,7 @@ void erro(const std::exception& ex, Icone icone)
 frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmControleMov", QStringLiteral("Controle de Movimento"));
-    GridMovimento = new GradeNaoVinculada(this);
-    GridMovimento->setObjectName(QStringLiteral("GridMovimento"));
+    GridMovimento = plataforma::ui::criaNomeado<GradeNaoVinculada>("GridMovimento", this);
     auto botao = [this](const char* nome, const QString& texto) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nome));

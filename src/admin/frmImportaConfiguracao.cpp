@@ -37,15 +37,14 @@ frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmImportaConfiguracao",
                                  QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
-    optImporta = new QRadioButton(
+    optImporta = plataforma::ui::criaNomeado<QRadioButton>(
+        "optImporta",
         QStringLiteral("Desejo importar as informações dos órgãos selecionados abaixo para o Tuvo ") +
             QStringLiteral(EXERCICIO_ATUAL),
         this);
-    optImporta->setObjectName(QStringLiteral("optImporta"));
-    optRegistra = new QRadioButton(QStringLiteral("Desejo registrar o sistema para outro órgão"), this);
-    optRegistra->setObjectName(QStringLiteral("optRegistra"));
-    grdOrgaos = new plataforma::ui::GradeNaoVinculada(this);
-    grdOrgaos->setObjectName(QStringLiteral("grdOrgaos"));
+    optRegistra = plataforma::ui::criaNomeado<QRadioButton>(
+        "optRegistra", QStringLiteral("Desejo registrar o sistema para outro órgão"), this);
+    grdOrgaos = plataforma::ui::criaNomeado<plataforma::ui::GradeNaoVinculada>("grdOrgaos", this);
     grdOrgaos->setMinimumSize(480, 220);
     cmdVoltar = plataforma::ui::criaBotao(this, "cmdVoltar", "< &Voltar");
     cmdOk = plataforma::ui::criaBotao(this, "cmdOk", "&Avançar >");

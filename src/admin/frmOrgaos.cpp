@@ -7,6 +7,7 @@
 #include "core/Mensagens.h"
 #include "platform/base/Caminhos.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,14 +32,10 @@ void mensagemErroSimples(const std::exception& ex)
 frmOrgaos::frmOrgaos(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("frmOrgaos"));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    Command1 = new QPushButton(QStringLiteral("&Novo"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&OK"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton(QStringLiteral("&Excluir"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    List1 = plataforma::ui::criaNomeado<QListWidget>("List1", this);
+    Command1 = plataforma::ui::criaNomeado<QPushButton>("Command1", QStringLiteral("&Novo"), this);
+    Command2 = plataforma::ui::criaNomeado<QPushButton>("Command2", QStringLiteral("&OK"), this);
+    Command3 = plataforma::ui::criaNomeado<QPushButton>("Command3", QStringLiteral("&Excluir"), this);
     Command2->setDefault(true);
 
     auto* botoes = new QHBoxLayout;

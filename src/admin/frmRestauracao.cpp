@@ -121,10 +121,8 @@ QString danificado(const QString& motivo)
 frmRestauracao::frmRestauracao(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmRestauracao", QStringLiteral("Restaurar Banco de Dados"));
-    cmdProcurar = new QPushButton(QStringLiteral("Procurar Arquivo"), this);
-    cmdProcurar->setObjectName(QStringLiteral("cmdProcurar"));
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    cmdProcurar = plataforma::ui::criaNomeado<QPushButton>("cmdProcurar", QStringLiteral("Procurar Arquivo"), this);
+    lblStatus = plataforma::ui::criaNomeado<QLabel>("lblStatus", this);
     lblStatus->hide();
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(cmdProcurar, 0, Qt::AlignLeft);

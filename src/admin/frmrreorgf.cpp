@@ -8,7 +8,6 @@
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
-#include "platform/ui/LimiteDeTexto.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -24,47 +23,41 @@ using plataforma::servicos;
 namespace {
 void aviso(const QString& texto) { servicos().dialogos().mensagem(texto, TituloPrograma(), Icone::Nenhum); }
 
-QLabel* rotuloVermelho(QWidget* pai, const char* nome)
+// One file of the frame, in columns `coluna` and `coluna + 1`: its caption, the path box with
+// its "..." picker beside it, and below them the red "Existe um arquivo gravado" (hidden until
+// a stored file is found).
+void poeArquivo(QGridLayout* g, int coluna, QLabel*& legenda, const char* nomeLegenda, const char* textoLegenda,
+                QLineEdit*& caixa, const char* nomeCaixa, QPushButton*& escolhe, const char* nomeEscolhe,
+                QLabel*& gravado, const char* nomeGravado)
 {
-    auto* l = new QLabel(QStringLiteral("Existe um arquivo gravado"), pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setStyleSheet(QStringLiteral("color: red"));
-    l->hide();
-    return l;
+    QWidget* frame = g->parentWidget();
+    legenda = new QLabel(QString::fromUtf8(textoLegenda), frame);
+    legenda->setObjectName(QString::fromLatin1(nomeLegenda));
+    caixa = plataforma::ui::criaCaixa(frame, nomeCaixa, 255);
+    escolhe = new QPushButton(QStringLiteral("..."), frame);
+    escolhe->setObjectName(QString::fromLatin1(nomeEscolhe));
+    gravado = new QLabel(QStringLiteral("Existe um arquivo gravado"), frame);
+    gravado->setObjectName(QString::fromLatin1(nomeGravado));
+    gravado->setStyleSheet(QStringLiteral("color: red"));
+    gravado->hide();
+    g->addWidget(legenda, 0, coluna, 1, 2);
+    g->addWidget(caixa, 1, coluna);
+    g->addWidget(escolhe, 1, coluna + 1);
+    g->addWidget(gravado, 2, coluna, 1, 2);
 }
 }  // namespace
 
 frmrreorgf::frmrreorgf(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmrreorgf", QStringLiteral("Rreo / Rgf"));
-    Frame = new QGroupBox(QStringLiteral("Arquivo no formato (PDF):"), this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    Label58 = new QLabel(QStringLiteral("Caminho Arq.RREO:"), Frame);
-    Label58->setObjectName(QStringLiteral("Label58"));
-    txtArquivoComprovacaoREL = plataforma::ui::criaCaixa(Frame, "txtArquivoComprovacaoREL");
-    plataforma::ui::limitaTexto(txtArquivoComprovacaoREL, 255);
-    Command1 = new QPushButton(QStringLiteral("..."), Frame);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    lblrel = rotuloVermelho(Frame, "lblrel");
-    lbl = new QLabel(QStringLiteral("Caminho Arq.RGF:"), Frame);
-    lbl->setObjectName(QStringLiteral("lbl"));
-    txtArquivoComprovacaoRGF = plataforma::ui::criaCaixa(Frame, "txtArquivoComprovacaoRGF");
-    plataforma::ui::limitaTexto(txtArquivoComprovacaoRGF, 255);
-    Command2 = new QPushButton(QStringLiteral("..."), Frame);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    lblrgf = rotuloVermelho(Frame, "lblrgf");
-    cmdgravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    cmdgravar->setObjectName(QStringLiteral("cmdgravar"));
-
+    Frame = plataforma::ui::criaNomeado<QGroupBox>("Frame", QStringLiteral("Arquivo no formato (PDF):"), this);
     auto* g = new QGridLayout(Frame);
-    g->addWidget(Label58, 0, 0, 1, 2);
-    g->addWidget(txtArquivoComprovacaoREL, 1, 0);
-    g->addWidget(Command1, 1, 1);
-    g->addWidget(lblrel, 2, 0, 1, 2);
-    g->addWidget(lbl, 0, 2, 1, 2);
-    g->addWidget(txtArquivoComprovacaoRGF, 1, 2);
-    g->addWidget(Command2, 1, 3);
-    g->addWidget(lblrgf, 2, 2, 1, 2);
+    poeArquivo(g, 0, Label58, "Label58", "Caminho Arq.RREO:", txtArquivoComprovacaoREL, "txtArquivoComprovacaoREL",
+               Command1, "Command1", lblrel, "lblrel");
+    poeArquivo(g, 2, lbl, "lbl", "Caminho Arq.RGF:", txtArquivoComprovacaoRGF, "txtArquivoComprovacaoRGF", Command2,
+               "Command2", lblrgf, "lblrgf");
+    cmdgravar = plataforma::ui::criaNomeado<QPushButton>("cmdgravar", QStringLiteral("&Gravar"), this);
+
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(Frame);
     geral->addWidget(cmdgravar, 0, Qt::AlignRight);

@@ -15,14 +15,12 @@ public:
 
     QPushButton* cmdgravar = nullptr;
     QGroupBox* Frame = nullptr;
-    QLabel* Label58 = nullptr;
-    QLineEdit* txtArquivoComprovacaoREL = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* lblrel = nullptr;
-    QLabel* lbl = nullptr;
-    QLineEdit* txtArquivoComprovacaoRGF = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* lblrgf = nullptr;
+    // The two files of the frame, the RREO's first, the RGF's second: each one's caption, path
+    // box, "..." picker and "Existe um arquivo gravado" label.
+    QLabel *Label58 = nullptr, *lbl = nullptr;
+    QLineEdit *txtArquivoComprovacaoREL = nullptr, *txtArquivoComprovacaoRGF = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLabel *lblrel = nullptr, *lblrgf = nullptr;
 
     void cmdgravar_Click();
 

@@ -36,8 +36,7 @@ Identify::Identify(QWidget* pai) : QDialog(pai)
 
     auto* figura = new QLabel(this);
     figura->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
-    txtUser = new QLineEdit(QStringLiteral("ADMIN"), this);
-    txtUser->setObjectName(QStringLiteral("txtUser"));
+    txtUser = plataforma::ui::criaNomeado<QLineEdit>("txtUser", QStringLiteral("ADMIN"), this);
     // Names are held in upper case as they are stored, and the limit counts them so: a
     // name the users window saved always fits here.
     plataforma::ui::limitaTexto(txtUser, TamanhoNome, true);

@@ -32,10 +32,8 @@ frmAlteraSenha::frmAlteraSenha(QLineEdit* destino, QWidget* pai) : QDialog(pai),
     txtSenhaNova->setToolTip(QStringLiteral("Use números e caracteres para compor sua nova senha."));
     txtConSenha = caixa("txtConSenha");
     txtConSenha->setToolTip(QStringLiteral("Redigite a senha nova que você escolheu."));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
+    cmdOk = plataforma::ui::criaNomeado<QPushButton>("cmdOk", QStringLiteral("&Ok"), this);
+    cmdFechar = plataforma::ui::criaNomeado<QPushButton>("cmdFechar", QStringLiteral("&Fechar"), this);
 
     auto* campos = new QFormLayout;
     const auto rotulo = [this](const char* texto, QLineEdit* c) {

@@ -44,34 +44,26 @@ QLabel* amostra(QWidget* pai, const char* nome, quint32 bgr)
 frmAnexosdoBim::frmAnexosdoBim(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexosdoBim", QStringLiteral("Anexos Obrigatórios no Bimestre"));
-    auto* label2 = new QLabel(QStringLiteral("Órgão:"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    lblorgao = new QLabel(this);
-    lblorgao->setObjectName(QStringLiteral("lblorgao"));
-    auto* label3 = new QLabel(QStringLiteral("Bimestre:"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    lblbimestre = new QLabel(this);
-    lblbimestre->setObjectName(QStringLiteral("lblbimestre"));
+    auto* label2 = plataforma::ui::criaNomeado<QLabel>("Label2", QStringLiteral("Órgão:"), this);
+    lblorgao = plataforma::ui::criaNomeado<QLabel>("lblorgao", this);
+    auto* label3 = plataforma::ui::criaNomeado<QLabel>("Label3", QStringLiteral("Bimestre:"), this);
+    lblbimestre = plataforma::ui::criaNomeado<QLabel>("lblbimestre", this);
     for (auto* l : {lblorgao, lblbimestre}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
-    lblmensagem = new QLabel(
+    lblmensagem = plataforma::ui::criaNomeado<QLabel>(
+        "lblmensagem",
         QStringLiteral("De acordo com a Resolução do Vesk, que estabele normas para apresentação de demonstrativos da "
                        "Lei de Responsabilidade Fiscal e de prestações de Contas dos Poderes e órgãos do Estado e de "
                        "seus respectivos Municípios ao Pravelis, o Órgão está obrigado a remeter os anexos abaixo."),
         this);
-    lblmensagem->setObjectName(QStringLiteral("lblmensagem"));
     lblmensagem->setWordWrap(true);
-    GridAnexos = new GradeNaoVinculada(this);
-    GridAnexos->setObjectName(QStringLiteral("GridAnexos"));
-    auto* label4 = new QLabel(QStringLiteral("Anexo com Dados"), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    auto* label8 = new QLabel(QStringLiteral("Anexo Sem Dados"), this);
-    label8->setObjectName(QStringLiteral("Label8"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    GridAnexos = plataforma::ui::criaNomeado<GradeNaoVinculada>("GridAnexos", this);
+    auto* label4 = plataforma::ui::criaNomeado<QLabel>("Label4", QStringLiteral("Anexo com Dados"), this);
+    auto* label8 = plataforma::ui::criaNomeado<QLabel>("Label8", QStringLiteral("Anexo Sem Dados"), this);
+    cmdOk = plataforma::ui::criaNomeado<QPushButton>("cmdOk", QStringLiteral("&Ok"), this);
 
     auto* cabeca = new QGridLayout;
     cabeca->addWidget(label2, 0, 0);

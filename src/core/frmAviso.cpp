@@ -38,12 +38,10 @@ QLabel* ligacao(QWidget* pai, const char* nome, const QString& texto)
 frmAviso::frmAviso(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAviso", QStringLiteral("Aviso"));
-    Text1 = new QPlainTextEdit(QString::fromUtf8(TextoAviso), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = plataforma::ui::criaNomeado<QPlainTextEdit>("Text1", QString::fromUtf8(TextoAviso), this);
     Text1->setReadOnly(true);
     Label2 = ligacao(this, "Label2", QStringLiteral("na Portaria nº 273/2006 "));
-    Label3 = new QLabel(QStringLiteral("ou no site"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = plataforma::ui::criaNomeado<QLabel>("Label3", QStringLiteral("ou no site"), this);
     Label1 = ligacao(this, "Label1", ConfiguradoOuNaoInformado(TUVO_SITE_TRIBUNAL));
     cmdNaoExibir = plataforma::ui::criaBotao(this, "cmdNaoExibir", "&Não Mostrar mais essa tela ao iniciar o programa");
     cmdSair = plataforma::ui::criaBotao(this, "cmdSair", "&Sair");

@@ -33,8 +33,7 @@ frmGrupos::frmGrupos(QWidget* pai) : JanelaCadastro(pai)
     txtCod = plataforma::ui::criaCaixa(this, "txtCod", 2);
     txtCod->setReadOnly(true);
     txtDesc = plataforma::ui::criaCaixa(this, "txtDesc");
-    lstPermissoes = new QListWidget(this);
-    lstPermissoes->setObjectName(QStringLiteral("lstPermissoes"));
+    lstPermissoes = plataforma::ui::criaNomeado<QListWidget>("lstPermissoes", this);
     lstPermissoes->setSelectionMode(QAbstractItemView::MultiSelection);
     lstPermissoes->setToolTip(QStringLiteral("Selecione aqui as permissões para o Grupo de Administração."));
     grdGrupos = plataforma::ui::criaListaSomenteLeitura(this, "grdGrupos", {{"Codigo", 1000}, {"Descricao", 2000}});

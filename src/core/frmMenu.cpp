@@ -125,8 +125,7 @@ QPointer<frmMenu>& instancia()
 frmMenu::frmMenu(QWidget* pai) : QMainWindow(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmMenu", QStringLiteral("Tuvo Ruvovi 20XX"));
-    area_ = new QMdiArea(this);
-    area_->setObjectName(QStringLiteral("areaTrabalho"));
+    area_ = plataforma::ui::criaNomeado<QMdiArea>("areaTrabalho", this);
     area_->setBackground(QColor(0x80, 0x80, 0x80));
     // A window whose layout needs more than the area shows can still be scrolled into view.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

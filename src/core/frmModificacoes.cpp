@@ -12,21 +12,18 @@
 frmModificacoes::frmModificacoes(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmModificacoes", QStringLiteral("Modificações do Anexo"));
-    lblAnexo = new QLabel(this);
-    lblAnexo->setObjectName(QStringLiteral("lblAnexo"));
+    lblAnexo = plataforma::ui::criaNomeado<QLabel>("lblAnexo", this);
     lblAnexo->setAlignment(Qt::AlignCenter);
     QFont f = lblAnexo->font();
     f.setBold(true);
     lblAnexo->setFont(f);
-    txtalteracoes = new QLabel(this);
-    txtalteracoes->setObjectName(QStringLiteral("txtalteracoes"));
+    txtalteracoes = plataforma::ui::criaNomeado<QLabel>("txtalteracoes", this);
     txtalteracoes->setWordWrap(true);
     txtalteracoes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidget(txtalteracoes);
     rolagem->setWidgetResizable(true);
-    cmdOk = new QPushButton(QStringLiteral("&Fechar"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk = plataforma::ui::criaNomeado<QPushButton>("cmdOk", QStringLiteral("&Fechar"), this);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(lblAnexo);
     geral->addWidget(rolagem, 1);

@@ -37,19 +37,16 @@ int ContextoAjudaTopico(const QString& tag)
 frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmTutorial", QStringLiteral("Tutorial Mudanças " EXERCICIO_ATUAL));
-    lblTopico = new QLabel(this);
-    lblTopico->setObjectName(QStringLiteral("lblTopico"));
+    lblTopico = plataforma::ui::criaNomeado<QLabel>("lblTopico", this);
     QFont f = lblTopico->font();
     f.setBold(true);
     lblTopico->setFont(f);
     lblTopico->setWordWrap(true);
-    list = new QPlainTextEdit(this);
-    list->setObjectName(QStringLiteral("list"));
+    list = plataforma::ui::criaNomeado<QPlainTextEdit>("list", this);
     list->setReadOnly(true);
-    cmdmaisinformacao = new QPushButton(QStringLiteral("Mais informações"), this);
-    cmdmaisinformacao->setObjectName(QStringLiteral("cmdmaisinformacao"));
-    Command1 = new QPushButton(QStringLiteral("&Voltar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    cmdmaisinformacao =
+        plataforma::ui::criaNomeado<QPushButton>("cmdmaisinformacao", QStringLiteral("Mais informações"), this);
+    Command1 = plataforma::ui::criaNomeado<QPushButton>("Command1", QStringLiteral("&Voltar"), this);
     auto* botoes = plataforma::ui::linhaDeBotoes({cmdmaisinformacao, Command1});
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(lblTopico);
@@ -67,8 +64,7 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmTutorialTopicos",
                                  QStringLiteral("Tutorial mudanças " EXERCICIO_ATUAL " - Tópicos"));
-    Label1 = new QLabel(QStringLiteral("Alterações Tuvo " EXERCICIO_ATUAL), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = plataforma::ui::criaNomeado<QLabel>("Label1", QStringLiteral("Alterações Tuvo " EXERCICIO_ATUAL), this);
     QFont grande = Label1->font();
     grande.setPointSize(grande.pointSize() + 4);
     grande.setBold(true);
@@ -94,10 +90,9 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
         linhas->addWidget(lbl[n]);
     }
     linhas->addStretch();
-    cmdMostraTela = new QPushButton(QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"), this);
-    cmdMostraTela->setObjectName(QStringLiteral("cmdMostraTela"));
-    Command1 = new QPushButton(QStringLiteral("&Sair"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    cmdMostraTela = plataforma::ui::criaNomeado<QPushButton>(
+        "cmdMostraTela", QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"), this);
+    Command1 = plataforma::ui::criaNomeado<QPushButton>("Command1", QStringLiteral("&Sair"), this);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdMostraTela);
     botoes->addStretch();

@@ -18,8 +18,7 @@ public:
 
     QLabel* lblTopico = nullptr;
     QPlainTextEdit* list = nullptr;
-    QPushButton* cmdmaisinformacao = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton *cmdmaisinformacao = nullptr, *Command1 = nullptr;  // "Mais informações", "&Voltar"
     QString tag;  // the topic's annex number
 };
 

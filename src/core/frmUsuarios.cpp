@@ -41,8 +41,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : JanelaCadastro(pai)
     txtSenha = caixa("txtSenha", 10);
     txtSenha->setEchoMode(QLineEdit::Password);
     cmdAltSenha = plataforma::ui::criaBotao(this, "cmdAltSenha", "Alterar...");
-    cmbGrupo = new QComboBox(this);
-    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo = plataforma::ui::criaNomeado<QComboBox>("cmbGrupo", this);
     cmbGrupo->setToolTip(QStringLiteral("Grupo de Administração onde este usuário está inserido."));
     grdUsuarios = plataforma::ui::criaListaSomenteLeitura(this, "grdUsuarios", {{"Codigo", 1000}, {"Nome", 3000}, {"Username", 1500}});
 

@@ -36,8 +36,7 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
     cmdAjuda = botaoAjuda(def_.contextoAjuda);
     cmdFechar = botaoFechar();
     if (!def_.nota.isEmpty()) {
-        Label1 = new QLabel(def_.nota, this);
-        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1 = plataforma::ui::criaNomeado<QLabel>("Label1", def_.nota, this);
         Label1->setWordWrap(true);
     }
     if (def_.importarPrimeiro)

@@ -21,8 +21,7 @@ using Campo = MatrizLinhas::Campo;
 FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "FrmClassProgramatica", QStringLiteral("Cadastro de Cassificação Prográmatica"));
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
 
     auto* aba0 = new QWidget;
     GridAnexo = criaGrade("GridAnexo", aba0);
@@ -30,18 +29,17 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
     cmdExcluir = botaoExcluir(GridAnexo, "cmdExcluir", "E&xcluir", aba0);
     cmdFechar = botaoFechar("cmdFechar", aba0);
     ImportarPrograma = botao("ImportarPrograma", "Importar Dados do Bimestre Anterior", [this] { ImportarBimestreAnterior(); }, aba0);
-    Label1 = new QLabel(QStringLiteral("OBS: O Campo Classificação Funcional é o que deve constar no arquivo de importação "
-                                       "para o  Anexo 1 Despesa."),
-                        aba0);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = plataforma::ui::criaNomeado<QLabel>(
+        "Label1",
+        QStringLiteral("OBS: O Campo Classificação Funcional é o que deve constar no arquivo de importação "
+                       "para o  Anexo 1 Despesa."),
+        aba0);
     Label1->setWordWrap(true);
     plataforma::ui::dispoeGrade(aba0, GridAnexo, {Label1}, {cmdgravar, cmdExcluir, ImportarPrograma, cmdFechar}, false);
 
     auto* aba1 = new QWidget;
-    Label2 = new QLabel(QStringLiteral("Programa:"), aba1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    lblPrograma = new QLabel(aba1);
-    lblPrograma->setObjectName(QStringLiteral("lblPrograma"));
+    Label2 = plataforma::ui::criaNomeado<QLabel>("Label2", QStringLiteral("Programa:"), aba1);
+    lblPrograma = plataforma::ui::criaNomeado<QLabel>("lblPrograma", aba1);
     GridProjeto = criaGrade("GridProjeto", aba1);
     Command4 = botaoGravar(GridProjeto, "Command4", aba1);
     Command1 = botaoExcluir(GridProjeto, "Command1", "E&xcluir", aba1);

@@ -30,8 +30,7 @@ frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmConsultaGeral", QStringLiteral("Consulta"));
     setModal(true);
-    GridConsulta = new GradeNaoVinculada(this);
-    GridConsulta->setObjectName(QStringLiteral("GridConsulta"));
+    GridConsulta = plataforma::ui::criaNomeado<GradeNaoVinculada>("GridConsulta", this);
     GridConsulta->setPermiteIncluir(false);
     GridConsulta->setPermiteEditar(false);
     GridConsulta->setPermiteExcluir(false);

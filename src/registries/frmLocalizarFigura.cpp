@@ -27,24 +27,20 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
     plataforma::ui::nomeiaJanela(this, "frmLocalizarFigura", QStringLiteral("Selecionar Figura"));
     setModal(true);
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = plataforma::ui::criaNomeado<QComboBox>("Drive1", this);
     for (const QFileInfo& d : QDir::drives()) Drive1->addItem(d.absoluteFilePath());
     modelo_ = new QFileSystemModel(this);
     modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     modelo_->setRootPath(QString());
-    Dir1 = new QTreeView(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = plataforma::ui::criaNomeado<QTreeView>("Dir1", this);
     Dir1->setModel(modelo_);
     for (int c = 1; c < modelo_->columnCount(); ++c) Dir1->hideColumn(c);
     Dir1->setHeaderHidden(true);
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    File1 = plataforma::ui::criaNomeado<QListWidget>("File1", this);
     txtFigura = plataforma::ui::criaCaixa(this, "txtFigura");
     auto* rotulo = new QLabel(QStringLiteral("Arquivo:"), this);
     rotulo->setBuddy(txtFigura);
-    imgFotoObra = new QLabel(this);
-    imgFotoObra->setObjectName(QStringLiteral("imgFotoObra"));
+    imgFotoObra = plataforma::ui::criaNomeado<QLabel>("imgFotoObra", this);
     imgFotoObra->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdOK = plataforma::ui::criaBotao(this, QStringLiteral("cmdOK"), QStringLiteral("&Salvar"));
     cmdFechar = plataforma::ui::criaBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));

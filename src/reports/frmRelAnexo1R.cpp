@@ -29,10 +29,9 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmRelAnexo1R", QStringLiteral("Relatório do Anexo 01 (Receita)"));
     QBoxLayout* quadros = MontaCamposRelatorio(this);
-    OptAnalitico = new QRadioButton(QStringLiteral("A&nalítico (Vesk/LU)"), this);
-    OptAnalitico->setObjectName(QStringLiteral("OptAnalitico"));
-    OptSintetico = new QRadioButton(QStringLiteral("&Sintético (STN)"), this);
-    OptSintetico->setObjectName(QStringLiteral("OptSintetico"));
+    OptAnalitico =
+        plataforma::ui::criaNomeado<QRadioButton>("OptAnalitico", QStringLiteral("A&nalítico (Vesk/LU)"), this);
+    OptSintetico = plataforma::ui::criaNomeado<QRadioButton>("OptSintetico", QStringLiteral("&Sintético (STN)"), this);
     OptSintetico->setChecked(true);
     auto* modelo = new QGroupBox(QStringLiteral("Modelo do Relatório:"), this);
     auto* l = new QVBoxLayout(modelo);

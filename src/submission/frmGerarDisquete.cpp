@@ -57,16 +57,13 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     cmdArquivo = criaBotao(this, "cmdArquivo", "...");
     cmdArquivo->setToolTip(QStringLiteral("Selecionar Unidade"));
     cmdArquivo->setFixedWidth(cmdArquivo->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
-    grd = new QTableWidget(this);
-    grd->setObjectName(QStringLiteral("grd"));
+    grd = plataforma::ui::criaNomeado<QTableWidget>("grd", this);
     configuraListaSomenteLeitura(grd);
     grd->setWordWrap(false);
     grd->verticalHeader()->setDefaultSectionSize(grd->fontMetrics().height() + 6);
-    lblStatus = new QLabel(QStringLiteral("Gerando banco de dados..."), this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = plataforma::ui::criaNomeado<QLabel>("lblStatus", QStringLiteral("Gerando banco de dados..."), this);
     lblStatus->hide();
-    zlComp = new QProgressBar(this);
-    zlComp->setObjectName(QStringLiteral("zlComp"));
+    zlComp = plataforma::ui::criaNomeado<QProgressBar>("zlComp", this);
     zlComp->setRange(0, 0);  // busy: the compression tells no progress
     zlComp->setTextVisible(false);
     zlComp->hide();

@@ -85,8 +85,7 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmProblemas"));
     setWindowTitle(TituloProblemas);
 
-    Grid = new QTableWidget(0, 3, this);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid = plataforma::ui::criaNomeado<QTableWidget>("Grid", 0, 3, this);
     configuraListaSomenteLeitura(Grid);
     Grid->setHorizontalHeaderLabels(
         {QStringLiteral("Problema no(s) Anexo(s)"), QStringLiteral("Descrição do Problema"), QStringLiteral("Como resolvê-lo")});

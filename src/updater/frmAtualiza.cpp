@@ -127,8 +127,7 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* pai)
     Image1->setPixmap(faixa());
     Image1->setScaledContents(true);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = plataforma::ui::criaNomeado<QTimer>("Timer1", this);
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

@@ -86,10 +86,11 @@ frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
     GridDespesas = criaGrade("GridDespesas");
     // The view takes no input: "&Gravar" and "E&xcluir" find nothing to do.
     botoesPadrao(GridDespesas, 10002);
-    Label1 = new QLabel(QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução Vesk/LU n° 036/2005, "
-                                       "art. 3°, § 2°, inciso II"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = plataforma::ui::criaNomeado<QLabel>(
+        "Label1",
+        QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução Vesk/LU n° 036/2005, "
+                       "art. 3°, § 2°, inciso II"),
+        this);
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {Label1, cmdgravar, cmdExcluir, cmdFechar, cmdAjuda}, false);
     resize(1100, 520);
 

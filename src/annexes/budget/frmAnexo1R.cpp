@@ -21,8 +21,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo1R", QStringLiteral("Anexo 01 - Receita"));
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     auto* detalhe = new QWidget(SSTab1);
     GridReceita = criaGrade("GridReceita", detalhe);
     Command2 = botaoGravar(GridReceita, "Command2", detalhe);

@@ -16,17 +16,17 @@
 frmAnexo1R_Plano::frmAnexo1R_Plano(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo1R_Plano", QStringLiteral("Plano de Contas do Anexo I - Receita"));
-    Label1 = new QLabel(QStringLiteral("Ainda não foi configurado o plano de contas que o órgão irá utilizar para "
-                                       "preenchimento do Anexo I - Receita:"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = plataforma::ui::criaNomeado<QLabel>(
+        "Label1",
+        QStringLiteral("Ainda não foi configurado o plano de contas que o órgão irá utilizar para "
+                       "preenchimento do Anexo I - Receita:"),
+        this);
     Label1->setWordWrap(true);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = new QRadioButton(QStringLiteral("Portaria SOF/SEPLAN nº 472 (utilizada pelo Tuvo 2001)"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Portaria STN nº 163, de 4 de maio de 2001, e alterações"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
+    Frame1 = plataforma::ui::criaNomeado<QGroupBox>("Frame1", this);
+    Option1 = plataforma::ui::criaNomeado<QRadioButton>(
+        "Option1", QStringLiteral("Portaria SOF/SEPLAN nº 472 (utilizada pelo Tuvo 2001)"), Frame1);
+    Option2 = plataforma::ui::criaNomeado<QRadioButton>(
+        "Option2", QStringLiteral("Portaria STN nº 163, de 4 de maio de 2001, e alterações"), Frame1);
     auto* opcoes = new QVBoxLayout(Frame1);
     opcoes->addWidget(Option1);
     opcoes->addWidget(Option2);

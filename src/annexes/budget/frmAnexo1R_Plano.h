@@ -14,8 +14,7 @@ public:
 
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;  // the two charts of accounts Frame1 offers
     QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:

@@ -149,8 +149,7 @@ void Demonstrativo::montaJanela()
 
     QWidget* centro = nullptr;
     if (leiaute_.paginas.size() > 1) {
-        SSTab1 = new QTabWidget(this);
-        SSTab1->setObjectName(QStringLiteral("SSTab1"));
+        SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
         // Every tab's caption in view: the window is as wide as its tabs need.
         SSTab1->setUsesScrollButtons(false);
         for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens), p.aba);

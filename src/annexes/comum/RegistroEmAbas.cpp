@@ -59,8 +59,7 @@ void EditavelSoNaLinhaNova(GradeNaoVinculada* grade, int coluna)
 
 RegistroEmAbas::RegistroEmAbas(QWidget* pai) : JanelaEntrada(pai)
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int aba) {
         if (!fechando_) aoMudarAba(aba);
     });

@@ -107,8 +107,7 @@ void JanelaEducacao::carregaTudo()
 
 void JanelaEducacao::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     GradeNaoVinculada** membros[] = {&GridRecEduca,  &GridOutraReceitas, &GridRceitaFundeb, &GridDespEduca,
                                      &gridrecacoes, &griddespacoes,     &GridDespCusteada};
     for (int i = 0; i < 7; ++i) *membros[i] = grades_[size_t(i)] = criaGrade(qPrintable(layout_.grades[i].nome), SSTab1);

@@ -50,8 +50,7 @@ frmAnexo12::frmAnexo12(QWidget* pai) : JanelaEntrada(pai)
 
 void frmAnexo12::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     GridRecSaude = criaGrade("GridRecSaude");
     Griddesp = criaGrade("Griddesp");
     GriddespPropia = criaGrade("GriddespPropia");

@@ -65,8 +65,7 @@ void frmAnexo12mun::montaJanela()
     // makes its control ControleAtual. Leaving a box is handled per box (ligaEventos).
     caixas_ = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::DuasCasas, comum::CaixasMoeda::AoSair::Nada);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     const int largura = plataforma::ui::twipsParaPixels(1500, this);
 
     const auto registra = [this](QWidget* w) { porNome_.insert(w->objectName().toLower(), w); };
@@ -234,8 +233,8 @@ void frmAnexo12mun::montaJanela()
         a.pagina->setLayout(a.grade);
     }
 
-    Label34 = new QLabel(QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
-    Label34->setObjectName(QStringLiteral("Label34"));
+    Label34 = plataforma::ui::criaNomeado<QLabel>(
+        "Label34", QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);
     cmdGravar = botao("cmdGravar", "&Gravar", [this] { gravar(); });
     cmdAjuda = botaoAjuda(1200);
     cmdFechar = botaoFechar();

@@ -40,8 +40,8 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     txtvalornf->setAlignment(Qt::AlignRight);
     txtcnpjemitentenf = plataforma::ui::criaCaixa(this, "txtcnpjemitentenf");
     txtcodigovalidacaonf = plataforma::ui::criaCaixa(this, "txtcodigovalidacaonf");
-    Label8 = new QLabel(QStringLiteral("(Apenas Números. Ex: 11222333000181)"), this);
-    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8 =
+        plataforma::ui::criaNomeado<QLabel>("Label8", QStringLiteral("(Apenas Números. Ex: 11222333000181)"), this);
 
     auto* campos = new QGridLayout;
     const struct {
@@ -65,11 +65,9 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     campos->addWidget(Label8, 4, 2);
     campos->setColumnStretch(1, 1);
 
-    lblErrado = new QLabel(QStringLiteral("Código não é válido"), this);
-    lblErrado->setObjectName(QStringLiteral("lblErrado"));
+    lblErrado = plataforma::ui::criaNomeado<QLabel>("lblErrado", QStringLiteral("Código não é válido"), this);
     plataforma::ui::corDoTexto(lblErrado, 0xFF);
-    lblCerto = new QLabel(QStringLiteral("Código validado com sucesso"), this);
-    lblCerto->setObjectName(QStringLiteral("lblCerto"));
+    lblCerto = plataforma::ui::criaNomeado<QLabel>("lblCerto", QStringLiteral("Código validado com sucesso"), this);
     plataforma::ui::corDoTexto(lblCerto, 0xFF0000);
     for (auto* l : {lblErrado, lblCerto}) {
         QFont f = l->font();

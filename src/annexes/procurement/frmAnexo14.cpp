@@ -101,8 +101,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     }
     lbldespesa = criaRotulo("lbldespesa", QStringLiteral("Label11"));
     lbldespesa->hide();
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = plataforma::ui::criaNomeado<QPushButton>("Command1", QStringLiteral("Command1"), this);
     Command1->hide();
 
     // The recommendations under the buttons.

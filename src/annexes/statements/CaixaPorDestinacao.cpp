@@ -77,8 +77,7 @@ const MatrizLinhas& CaixaPorDestinacao::DadosNVinc() const { return nvinc_->linh
 
 void CaixaPorDestinacao::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     const auto abaDeGrade = [this](const QString& legenda, const char* nomeGrade, const QString& nomeExcluir,
                                    GradeNaoVinculada*& grade, QPushButton*& excluir) {
         auto* pagina = new QWidget(SSTab1);
@@ -111,8 +110,7 @@ void CaixaPorDestinacao::montaJanela()
     auto* geral = new QVBoxLayout(this);
     if (!def_.legenda.isEmpty()) {
         auto* topo = new QHBoxLayout;
-        auto* legenda = new QLabel(def_.legenda, this);
-        legenda->setObjectName(QStringLiteral("lblLegenda"));
+        auto* legenda = plataforma::ui::criaNomeado<QLabel>("lblLegenda", def_.legenda, this);
         topo->addWidget(legenda);
         topo->addStretch(1);
         topo->addWidget(new QLabel(QStringLiteral("em R$"), this));

@@ -62,8 +62,7 @@ frmAnexo04::frmAnexo04(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
 
 void frmAnexo04::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     GridRecPrev = criaGrade("GridRecPrev");
     GridReceitaIntra = criaGrade("GridReceitaIntra");
     GridDespPrev = criaGrade("GridDespPrev");

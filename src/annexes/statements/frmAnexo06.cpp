@@ -66,8 +66,7 @@ frmAnexo06::frmAnexo06(QWidget* pai) : JanelaEntrada(pai), banco_(contexto().Ban
 
 void frmAnexo06::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     Grid = criaGrade("Grid");
     Griddesp = criaGrade("Griddesp");
     for (auto [grade, titulo] : {std::pair{Grid, "Receitas Fiscais "}, {Griddesp, "Despesas  Fiscais "}}) {

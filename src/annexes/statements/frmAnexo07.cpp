@@ -73,8 +73,7 @@ frmAnexo07::~frmAnexo07() = default;
 
 void frmAnexo07::montaJanela()
 {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     GradeNaoVinculada** grades[Poderes] = {&GridAnexo7, &GridAnexo7Legislativo, &GridAnexo7Judiciario,
                                            &GridAnexo7MinPublico, &GridAnexo7RPIntraOrcamentaria};
     for (int i = 0; i < Poderes; ++i) {
@@ -96,8 +95,9 @@ void frmAnexo07::montaJanela()
         ligaGrade(i + 1, *grades[i]);
     }
 
-    auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso V c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso V"), this);
-    base->setObjectName(QStringLiteral("lblBaseLegal"));
+    auto* base = plataforma::ui::criaNomeado<QLabel>(
+        "lblBaseLegal", QStringLiteral("LRF, art. 53, inciso V c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso V"),
+        this);
     cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { Importar(); });
     cmdgravar = botao("cmdgravar", "&Gravar", [this] { Gravar(); });
     cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });

@@ -69,8 +69,7 @@ void frmAnexo22a::carregadados()
 
 void frmAnexo22a::montaJanela()
 {
-    SSTAB1 = new QTabWidget(this);
-    SSTAB1->setObjectName(QStringLiteral("SSTAB1"));
+    SSTAB1 = plataforma::ui::criaNomeado<QTabWidget>("SSTAB1", this);
     for (const Aba22a& aba : resumo::LeiauteAnexo22a()) {
         auto* pagina = new QWidget(SSTAB1);
         auto* v = new QVBoxLayout(pagina);
@@ -90,10 +89,8 @@ void frmAnexo22a::montaJanela()
     for (QLineEdit* c : {txt1a4, txt1b4})
         connect(c, &QLineEdit::textChanged, this, [this, c](const QString& t) { folha_.define(c->objectName(), t); });
 
-    auto* lei = new QLabel(QStringLiteral("LRF - Art. 48 - Anexo 22"), this);
-    lei->setObjectName(QStringLiteral("lblLei"));
-    auto* emReais = new QLabel(QStringLiteral("Valores em Real"), this);
-    emReais->setObjectName(QStringLiteral("lblValores"));
+    auto* lei = plataforma::ui::criaNomeado<QLabel>("lblLei", QStringLiteral("LRF - Art. 48 - Anexo 22"), this);
+    auto* emReais = plataforma::ui::criaNomeado<QLabel>("lblValores", QStringLiteral("Valores em Real"), this);
     emReais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* topo = new QHBoxLayout;
     topo->addWidget(lei, 1);

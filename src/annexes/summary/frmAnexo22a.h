@@ -19,10 +19,9 @@ public:
     explicit frmAnexo22a(QWidget* pai = nullptr);
 
     QTabWidget* SSTAB1 = nullptr;
-    QLineEdit* txt1a4 = nullptr;
-    QLineEdit* txt1b4 = nullptr;
-    QLineEdit* txtrreo5a = nullptr;
-    QLineEdit* txtrreo6a = nullptr;
+    // Boxes of the sheet: the earlier exercises' balance (in the bimester, up to it) and the two
+    // locked boxes of lines 61 and 64.
+    QLineEdit *txt1a4 = nullptr, *txt1b4 = nullptr, *txtrreo5a = nullptr, *txtrreo6a = nullptr;
 
     // Fills the whole sheet from the tables, under one trap: a failure shows its box and
     // leaves the lines after it as they were.

@@ -85,8 +85,7 @@ QLineEdit* frmAnexo24::novaCaixa(const char* nome, int limite, QWidget* pai, Qt:
 
 void frmAnexo24::montaJanela()
 {
-    Tab19 = new QTabWidget(this);
-    Tab19->setObjectName(QStringLiteral("Tab19"));
+    Tab19 = plataforma::ui::criaNomeado<QTabWidget>("Tab19", this);
     // Every tab's caption in view: the window is as wide as its tabs need.
     Tab19->setUsesScrollButtons(false);
 

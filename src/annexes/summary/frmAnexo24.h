@@ -19,11 +19,9 @@ public:
     explicit frmAnexo24(QWidget* pai = nullptr);
 
     QTabWidget* Tab19 = nullptr;
-    QLineEdit* txtNumero_Habitantes = nullptr;
-    QLineEdit* txtNumero_Vereadores = nullptr;
-    QLineEdit* txtRemun_Vereadores = nullptr;
-    QLineEdit* txtRemun_Presidente = nullptr;
-    QLineEdit* txtAto_Normativo = nullptr;
+    // The chamber's boxes, in the order they stand.
+    QLineEdit *txtNumero_Habitantes = nullptr, *txtNumero_Vereadores = nullptr, *txtRemun_Vereadores = nullptr,
+              *txtRemun_Presidente = nullptr, *txtAto_Normativo = nullptr;
     QPushButton* cmdGravar = nullptr;
 
     // The legal percentages, 0 until first set; shown as the number and "%".

@@ -38,8 +38,8 @@ QWidget* frmAnexo34::montaProjecao()
     auto* aba = new QWidget(SSTab1);
     GridAnexo = criaGrade("GridAnexo", aba);
     cmdExcluir = botaoExcluir(GridAnexo, "cmdExcluir", "E&xcluir", aba);
-    auto* base = new QLabel(QStringLiteral("LRF, art. 4°, § 2°, alínea “a” c/c Resolução n° 036/2005, art. 2° “a”, “6”;"), aba);
-    base->setObjectName(QStringLiteral("Label7"));
+    auto* base = plataforma::ui::criaNomeado<QLabel>(
+        "Label7", QStringLiteral("LRF, art. 4°, § 2°, alínea “a” c/c Resolução n° 036/2005, art. 2° “a”, “6”;"), aba);
     base->setWordWrap(true);
     plataforma::ui::dispoeGrade(aba, GridAnexo, {base}, {cmdExcluir});
     GridAnexo->aplicarAparenciaPadrao();

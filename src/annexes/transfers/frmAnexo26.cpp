@@ -42,9 +42,10 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
     cmdExcluir = botaoExcluir(GridAnexo);
     cmdAjuda = botaoAjuda(10026);
     cmdFechar = botaoFechar();
-    Label1 = new QLabel(QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no arquivo de importação para o anexo 14."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = plataforma::ui::criaNomeado<QLabel>(
+        "Label1",
+        QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no arquivo de importação para o anexo 14."),
+        this);
     plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdImportar, cmdGravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     resize(1000, 480);
 

@@ -86,14 +86,12 @@ JanelaVisualizacao::JanelaVisualizacao(const DocumentoImpresso& documento, QWidg
     cmdUltima->setToolTip(QStringLiteral("Última página"));
     for (QPushButton* b : {cmdPrimeira, cmdAnterior, cmdProxima, cmdUltima})
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
-    txtPagina = new QLineEdit(this);
-    txtPagina->setObjectName(QStringLiteral("txtPagina"));
+    txtPagina = plataforma::ui::criaNomeado<QLineEdit>("txtPagina", this);
     txtPagina->setAlignment(Qt::AlignCenter);
     txtPagina->setToolTip(QStringLiteral("Digite o número da página e tecle Enter"));
     const QString maior = QStringLiteral("%1 de %1").arg(documento.numeroPaginas());
     txtPagina->setFixedWidth(txtPagina->fontMetrics().horizontalAdvance(maior + QStringLiteral("000")));
-    cboZoom = new QComboBox(this);
-    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom = plataforma::ui::criaNomeado<QComboBox>("cboZoom", this);
     cboZoom->addItems({LarguraPagina, PaginaInteira, QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
                        QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("200%")});
     cmdImprimir = criaBotao(this, "cmdImprimir", "&Imprimir...");
@@ -112,8 +110,7 @@ JanelaVisualizacao::JanelaVisualizacao(const DocumentoImpresso& documento, QWidg
     barra->addWidget(cmdFechar);
 
     folha_ = new FolhaVisualizacao(documento, this);
-    area_ = new QScrollArea(this);
-    area_->setObjectName(QStringLiteral("areaPagina"));
+    area_ = plataforma::ui::criaNomeado<QScrollArea>("areaPagina", this);
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area_->setBackgroundRole(QPalette::Dark);
     area_->setWidget(folha_);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
 class QFormLayout;
 class QHBoxLayout;
@@ -20,6 +21,14 @@ namespace plataforma::ui {
 // into the dialog's default button by itself.
 QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
 QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
+// A control of type T made with `argumentos` (its constructor's: caption, parent…) and named `nome`.
+template <class T, class... Argumentos>
+T* criaNomeado(const char* nome, Argumentos&&... argumentos)
+{
+    auto* controle = new T(std::forward<Argumentos>(argumentos)...);
+    controle->setObjectName(QString::fromLatin1(nome));
+    return controle;
+}
 // A label; with a companion control, its shortcut letter moves the focus there.
 QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullptr);
 // A caption that wraps within its column, bold when `negrito` (headings and total lines).
