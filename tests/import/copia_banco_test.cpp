@@ -4,6 +4,7 @@
 #include "import/frmImpAnexo13.h"
 #include "import/frmImpAnexo14.h"
 #include "import/frmImpAnexo25.h"
+#include "import/frmImpAnexo1D.h"
 #include "import/frmImpAnexo1R.h"
 #include "platform/db/Banco.h"
 
@@ -78,6 +79,35 @@ TEST_F(CopiaBanco, RecusasDoOutroBanco)
         EXPECT_EQ(dialogos.caixas()[1].icone, c.icone);
     }
     EXPECT_EQ(linhas("SELECT count(*) FROM tabReceitaMovimento"), QStringList{"0"});
+}
+
+// The expenditure copy: a name in capitals goes to the copy too; only the open bimester's
+// expenditure lines come over, and Anexo 02 is not rebuilt from them. A database of the older
+// collection format is refused with this importer's own text.
+TEST_F(CopiaBanco, DespesaDoBimestreSemRefazerOAnexo02)
+{
+    const char* linha = "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+                        "Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, Codigo_tabDespesaCategoriaEconomica, "
+                        "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
+                        "ValorDotInicial) VALUES ('201204', '001', '001', '04', '122', '0001', '2001', '3', '1', '90', '11', 50000), "
+                        "('201203', '001', '001', '04', '122', '0001', '2001', '3', '1', '90', '11', 70000)";
+    const QString caminho = outroBanco(QStringLiteral("P004"), {linha}, QStringLiteral("OUTRO.MDB"));
+    const QString antigo = outroBanco(QStringLiteral("P004"), {"DROP TABLE tabChave", "CREATE TABLE tabColetaChave (Codigo_tabColetaOrgao TEXT)"},
+                                      QStringLiteral("antigo.mdb"));
+    frmImpAnexo1D j;
+    j.show();
+    escolhe(j, caminho);
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT BimReferencia, ValorDotInicial FROM tabDespesaMovimento"), QStringList{"201204|5"});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabDespFuncMovimento"), QStringList{"0"});
+    EXPECT_FALSE(j.cmdOk->isEnabled());
+
+    dialogos.limpa();
+    escolhe(j, antigo);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].texto, QStringLiteral("A opção para importação dos dados do Tuvo 2001 não está habilitada."));
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Tuvo Ruvovi 2012"));
+    EXPECT_EQ(dialogos.caixas()[1].icone, plataforma::Icone::Exclamacao);
 }
 
 TEST_F(CopiaBanco, LicitacoesCopiadasTomamChavesNovasEOsFilhosSeguemOPai)

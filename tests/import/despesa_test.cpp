@@ -4,6 +4,8 @@
 #include "import/frmImpAnexo1D.h"
 
 #include <QProgressBar>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -60,12 +62,16 @@ TEST_F(Despesa, PassoDeAberturaRecusaComACaixaDoMotivo)
         QString caixa;
     } casos[] = {
         {cabecalhoDe("DESPESA"), 120, "a.txt", QStringLiteral("Arquivo de importação inválido.")},
+        {cabecalhoDe("DESPESA"), 159, "a.txt", QStringLiteral("Arquivo de importação inválido.")},
         {cabecalhoDe("DESPESA", u' ', "201203"), 160, "a.txt",
          QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.")},
         // Another period is told before another body.
         {cabecalhoDe("DESPESA", u' ', "201203", "P099"), 160, "a.txt",
          QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.")},
         {cabecalhoDe("DESPESA", u' ', {}, "P099"), 160, "a.txt",
+         QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema.")},
+        // Another body is told before another kind.
+        {cabecalhoDe("RECEITA", u' ', {}, "P099"), 160, "a.txt",
          QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema.")},
         {cabecalhoDe("RECEITA"), 160, "a.txt", dados},
         // A file named otherwise than "txt" or "mdb" gets the same tests.
@@ -127,18 +133,31 @@ TEST_F(Despesa, LinhaQueFalhaNaChecagemVaiAoLogENaoRefazOAnexo02)
 
 TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
 {
+    executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
+                           "Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, "
+                           "Codigo_Atividade, ValorDotInicial) VALUES ('201203', '1', 'X', 'X', 'X', 'X', 'X', 'X', 10000)"));
+    // Category 4 with additional credits; two category 9 lines, one of modality "91" and one
+    // without an updated appropriation.
+    const QByteArray credito = regDespesa("4", "001", {12000, 15000, 1000, 1000, 500, 500, 0});
+    QByteArray modalidade91 = regDespesa("9", "001", valores(5000));
+    modalidade91.replace(4, 2, "91");
+    QByteArray semAtualizada = regDespesa("9", "001", valores(2000));
+    semAtualizada.replace(61, 14, QByteArray(14, ' '));
     const QString caminho = arquivoDe(QStringLiteral("DESPESA"),
                                       {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"),
-                                       regDespesa("3", "001", valores(30000)), regDespesa("4", "001", valores(12000))});
+                                       regDespesa("3", "001", valores(30000)), credito, modalidade91, semAtualizada});
     importa(*janela, caminho);
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(dialogos.caixas().last().icone, plataforma::Icone::Informacao);
     EXPECT_TRUE(logs().isEmpty());
-    EXPECT_EQ(linhas("SELECT Codigo_tabDespesaCategoriaEconomica, ValorDotInicial, ValorCredAdcionais FROM tabDespesaMovimento "
-                     "ORDER BY 1"),
-              (QStringList{"3|300|0", "4|120|0"}));
-    EXPECT_EQ(linhas("SELECT Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, ValorDotInicial, "
-                     "ValorEmpBimestre FROM tabDespFuncMovimento"),
-              QStringList{"2|04|122|420|20"});
+    EXPECT_EQ(linhas("SELECT Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaModalidadeAplicacao, ValorDotInicial, "
+                     "ValorDotAtualizada, ValorCredAdcionais, ValorCredAdcionais IS NULL FROM tabDespesaMovimento ORDER BY 1, 2"),
+              (QStringList{"3|90|300|300|0|0", "4|90|120|150|30|0", "9|90|20|0||1", "9|91|50|50|0|0"}));
+    // Categories 3 and 4 of one classification make one row of budget type "2"; category 9, of
+    // any modality, one of type "1"; another bimester's row stays.
+    EXPECT_EQ(linhas("SELECT BimReferencia, Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+                     "ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre FROM tabDespFuncMovimento ORDER BY 1, 2"),
+              (QStringList{"201203|1|X|X|1||", "201204|1|04|122|70|50|20", "201204|2|04|122|420|450|20"}));
 }
 
 TEST_F(Despesa, ChecagensDaLinhaDeDespesa)
@@ -208,8 +227,55 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regProjeto("0001", "2001")}, u'R'));
     ASSERT_EQ(dialogos.caixas().size(), 3);
     EXPECT_EQ(dialogos.caixas()[2].texto, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
+    EXPECT_EQ(dialogos.caixas()[2].titulo, QStringLiteral("Erro"));
     EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Exclamacao);
     EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
+
+    // A record of a type the layout does not have, and an Anexo 02 rebuild the database refuses,
+    // end the run as fatally: the lines written before go with it.
+    executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabDespFuncMovimento BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    const QList<QByteArray> arquivos[] = {
+        {regPrograma("0001"), linha(40, {{1, "5"}})},
+        {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), regDespesa("4", "001", valores(100))},
+    };
+    for (const auto& detalhes : arquivos) {
+        SCOPED_TRACE(detalhes.size());
+        dialogos.limpa();
+        dialogos.nao();
+        importa(*janela, arquivoDe(QStringLiteral("DESPESA"), detalhes));
+        EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
+        EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
+        EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma"), QStringList{"0"});
+    }
+}
+
+// While a file is counted or imported, no button acts and the window does not close; then the
+// window is ready for the next file.
+TEST_F(Despesa, DuranteAContagemEAExecucaoNadaMaisAge)
+{
+    QStringList vistos;
+    const auto espia = [&] {
+        QTimer::singleShot(0, janela.get(), [&] {
+            QStringList ativos;
+            for (QPushButton* b : {janela->cmdAbrir, janela->cmdOk, janela->cmdAjuda, janela->cmdFechar})
+                if (b->isEnabled()) ativos << b->objectName();
+            janela->close();
+            QTest::keyClick(janela.get(), Qt::Key_Escape);
+            vistos << (ativos.join(u',') + (janela->isVisible() ? QStringLiteral("|aberta") : QStringLiteral("|fechada")));
+        });
+    };
+    const QString caminho = arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001")});
+    espia();
+    escolhe(*janela, caminho);
+    ASSERT_EQ(vistos.size(), 1);  // seen while the lines were counted
+    espia();
+    clica(janela->cmdOk);
+    EXPECT_EQ(vistos, (QStringList{"|aberta", "|aberta"}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    for (QPushButton* b : {janela->cmdAbrir, janela->cmdOk, janela->cmdAjuda, janela->cmdFechar})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    clica(janela->cmdFechar);
+    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_F(Despesa, LeiauteAntigoPerguntaENaoEncerraSemGravar)

@@ -68,3 +68,61 @@ TEST_F(Licitacao, ParticipanteRecusadoNaoEGravadoEOsOutrosSim)
     EXPECT_EQ(codigos, (QStringList{"LICITACAO - Num. Linha : 3 - Erro : 631", "LICITACAO - Num. Linha : 4 - Erro : 636"}));
     EXPECT_EQ(linhas("SELECT NumeroDocumento, idLicitacao FROM tabAnexo13ItensMovimento"), QStringList{"60701190000104|2"});
 }
+
+// A child whose parent only another bimester holds is refused (never written under a key of an
+// earlier line or a zero key); the first detail line may be of any type; a line whose write
+// fails is dropped alone, with its box, and the run goes on.
+TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaCaiSozinha)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P-9')"));
+    executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, NumeroDocumento, "
+                           "NumeroProcesso) VALUES (1, 1, '201203', '60701190000104', 'P-9')"));
+    executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, idParticipante, BimReferencia, NumeroContrato) "
+                           "VALUES (1, 1, '201203', 'C-9')"));
+    const auto deOutroBimestre = [] {
+        return linhas("SELECT * FROM tabAnexo13ItensMovimento WHERE BimReferencia = '201203'") +
+               linhas("SELECT * FROM tabAnexo13Contratos WHERE BimReferencia = '201203'");
+    };
+    const QStringList antes = deOutroBimestre();
+    QByteArray semValor = contrato("60701190000104", "P-1", "C-1");
+    semValor.replace(82, 14, QByteArray(14, ' '));
+    frmImpAnexo13 j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {participante("P-9", "1", "60701190000104"), tender("P-1"), contrato("60701190000104", "P-9", "C-5"),
+                          aditivo("C-9", "A-1"), participante("P-1", "1", "60701190000104"), semValor, tender("P-2")}));
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
+    const auto& falha = dialogos.caixas()[1];
+    EXPECT_TRUE(falha.texto.startsWith(QStringLiteral("Ocorreu um erro na importação dos registros.\r"
+                                                      "Verifique o arquivo de importação e confira se os dados estão de acordo "
+                                                      "com o layout.\rOrigem.: ")))
+        << falha.texto.toStdString();
+    EXPECT_EQ(falha.titulo, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_EQ(falha.icone, plataforma::Icone::Critico);
+    EXPECT_EQ(dialogos.caixas()[2].texto, perguntaLog(QDir(programa.caminho()).filePath(QStringLiteral("LI210612081542.LOG"))));
+    QStringList codigos;
+    for (const QString& l : log(QStringLiteral("LI210612081542.LOG")))
+        codigos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
+    EXPECT_EQ(codigos, (QStringList{"LICITACAO - Num. Linha : 2 - Erro : 636", "LICITACAO - Num. Linha : 4 - Erro : 641",
+                                    "LICITACAO - Num. Linha : 5 - Erro : 666"}));
+    EXPECT_EQ(linhas("SELECT idLicitacao, NumeroProcesso FROM tabAnexo13Movimento WHERE BimReferencia = '201204' ORDER BY 1"),
+              (QStringList{"2|P-1", "3|P-2"}));
+    EXPECT_EQ(linhas("SELECT idParticipante, idLicitacao FROM tabAnexo13ItensMovimento WHERE BimReferencia = '201204'"),
+              QStringList{"2|2"});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo13Contratos WHERE BimReferencia = '201204' UNION ALL "
+                     "SELECT count(*) FROM tabAnexo13Aditivos"),
+              (QStringList{"0", "0"}));
+    EXPECT_EQ(deOutroBimestre(), antes);
+
+    // A file that ends without its trailer: the box once, and nothing of that run stays.
+    dialogos.limpa();
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"), {tender("P-3")}, u' ', false));
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[1].texto, pergunta());
+    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Ocorreu um erro na importação dos registros.\r")));
+    EXPECT_EQ(linhas("SELECT NumeroProcesso FROM tabAnexo13Movimento WHERE BimReferencia = '201204' ORDER BY 1"),
+              (QStringList{"P-1", "P-2"}));
+}

@@ -36,15 +36,20 @@ public:
 
 TEST_F(Receita, FonteEReceitaGravadasNaoRepeteESubstituiMantendoAsFontes)
 {
+    // A source the file does not carry, and another bimester's revenue.
+    executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('002', '201204', 'CONVENIOS')"));
+    executa(QStringLiteral("INSERT INTO tabReceitaMovimento (Codigo_tabReceitaCodigo, FonteRecursos, BimReferencia) "
+                           "VALUES ('11120431', '001', '201203')"));
     frmImpAnexo1R j;
     j.show();
     const QString caminho = arquivoDe(QStringLiteral("RECEITA"),
                                       {fonte("001", QStringLiteral("TESOURO  ")), receita("11120431", "001", 12345)});
     importa(j, caminho);
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
-    EXPECT_EQ(linhas("SELECT Fonte, BimReferencia, Descricao FROM tabFonte"), QStringList{"001|201204|TESOURO"});
+    EXPECT_EQ(linhas("SELECT Fonte, BimReferencia, Descricao FROM tabFonte ORDER BY 1"),
+              (QStringList{"001|201204|TESOURO", "002|201204|CONVENIOS"}));
     EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo, FonteRecursos, BimReferencia, ValorPrevistoInicial, ValorRealizadoBimestre "
-                     "FROM tabReceitaMovimento"),
+                     "FROM tabReceitaMovimento WHERE BimReferencia = '201204'"),
               QStringList{"11120431|001|201204|123,45|50"});
 
     // Again, keeping the rows: the revenue line is refused with 105 and nothing changes.
@@ -56,7 +61,7 @@ TEST_F(Receita, FonteEReceitaGravadasNaoRepeteESubstituiMantendoAsFontes)
     EXPECT_TRUE(log(logs().value(0)).value(0).endsWith(QStringLiteral("RECEITA - Num. Linha : 3 - Erro : 105 - "
                                                                        "Receita já cadastrada no bimestre para este código e "
                                                                        "fonte de recursos.")));
-    EXPECT_EQ(linhas("SELECT ValorPrevistoInicial FROM tabReceitaMovimento"), QStringList{"1"});
+    EXPECT_EQ(linhas("SELECT ValorPrevistoInicial FROM tabReceitaMovimento WHERE BimReferencia = '201204'"), QStringList{"1"});
 
     // Replacing: the revenue rows go and come back from the file; the sources stay, updated.
     dialogos.limpa();
@@ -64,8 +69,9 @@ TEST_F(Receita, FonteEReceitaGravadasNaoRepeteESubstituiMantendoAsFontes)
     importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("001", QStringLiteral("TESOURO MUNICIPAL")),
                                                      receita("11120434", "001", 700)}));
     EXPECT_EQ(dialogos.textos().last(), sucesso());
-    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo FROM tabReceitaMovimento"), QStringList{"11120434"});
-    EXPECT_EQ(linhas("SELECT Fonte, Descricao FROM tabFonte"), QStringList{"001|TESOURO MUNICIPAL"});
+    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo, BimReferencia FROM tabReceitaMovimento ORDER BY 2"),
+              (QStringList{"11120431|201203", "11120434|201204"}));
+    EXPECT_EQ(linhas("SELECT Fonte, Descricao FROM tabFonte ORDER BY 1"), (QStringList{"001|TESOURO MUNICIPAL", "002|CONVENIOS"}));
 }
 
 TEST_F(Receita, LinhaQueFalhaAoGravarCaiSozinhaEAExecucaoSegue)
@@ -79,7 +85,17 @@ TEST_F(Receita, LinhaQueFalhaAoGravarCaiSozinhaEAExecucaoSegue)
     ASSERT_EQ(dialogos.caixas().size(), 3);
     EXPECT_EQ(dialogos.caixas()[1].texto, fatal());
     EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[1].icone, plataforma::Icone::Critico);
     EXPECT_EQ(dialogos.caixas()[2].texto, sucesso());
+    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo FROM tabReceitaMovimento"), QStringList{"11120434"});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabFonte"), QStringList{"1"});
+
+    // A file that ends without its trailer: the box once, and nothing of the run stays.
+    dialogos.limpa();
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("002", QStringLiteral("OUTRA")), receita("11120431", "001", 100)}, u' ',
+                         false));
+    EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
     EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo FROM tabReceitaMovimento"), QStringList{"11120434"});
     EXPECT_EQ(linhas("SELECT count(*) FROM tabFonte"), QStringList{"1"});
 }
