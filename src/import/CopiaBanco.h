@@ -19,16 +19,16 @@ struct TabelaDaCopia {
 };
 
 struct ParametrosCopia {
-    QList<TabelaDaCopia> tabelas;
+    QList<TabelaDaCopia> tabelas = {};
     // The refusal of an older collection database (tabColetaChave without tabChave), shown with
     // the exclamation icon and the title "Tuvo Ruvovi 2012".
     QString recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2001 não está habilitada.");
     // A copy of the importer's own instead of the plain append (the attached database is
     // `alias`); gives how many rows it left out.
-    std::function<int(const plataforma::db::Banco& banco, const QString& alias)> copiaPropria;
+    std::function<int(const plataforma::db::Banco& banco, const QString& alias)> copiaPropria = {};
     // The copy of an older collection database, where the importer takes one (the older
     // database is then not refused; its body is the first row of tabColetaChave).
-    std::function<int(const plataforma::db::Banco& banco, const QString& alias)> copiaAntiga;
+    std::function<int(const plataforma::db::Banco& banco, const QString& alias)> copiaAntiga = {};
     QString sucesso = QStringLiteral("Importação efetuada com sucesso.");
 };
 

@@ -408,7 +408,7 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
         textos.reserve(r->campos.size());
         for (qsizetype i = 0; i < r->campos.size(); ++i) textos << d_->texto(int(i));
         RegistroLido lido(*r, std::move(textos), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
-        if (imp->critica(*this, lido) != 0) return false;
+        if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
             return true;

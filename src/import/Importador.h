@@ -8,7 +8,7 @@
 // dedicated importer derives from Importador and overrides what its annex does otherwise:
 //
 //     class ImportaDespesa : public Importador {
-//         int critica(ExecucaoImportacao& e, const RegistroLido& r) override { ... e.registraErro(200); ... }
+//         int Critica(ExecucaoImportacao& e, const RegistroLido& r) override { ... e.registraErro(200); ... }
 //         void grava(ExecucaoImportacao& e, const RegistroLido& r) override { ... }
 //         void conclui(ExecucaoImportacao& e) override { /* the Anexo 02 rebuild */ }
 //     };
@@ -86,7 +86,7 @@ public:
     virtual bool passaPor(const QByteArray& linha) { return false; }
     // The checks of a record: each failure logged (ExecucaoImportacao::registraErro); the code of
     // the last one, 0 when none failed. A database failure inside them is a failure of the line.
-    virtual int critica(ExecucaoImportacao& e, const RegistroLido& r) { return 0; }
+    virtual int Critica(ExecucaoImportacao& e, const RegistroLido& r) { return 0; }
     // Writes a record of the importer's own (escrita "propria"); other records are written by
     // their layout.
     virtual void grava(ExecucaoImportacao& e, const RegistroLido& r);

@@ -6,10 +6,16 @@
 
 JanelaDedicada::JanelaDedicada(ValoresImportador valores, QWidget* pai) : JanelaImportacao(pai), v_(std::move(valores))
 {
+    setObjectName(QString::fromLatin1(v_.nome));
     setWindowTitle(leiaute().janela.legenda);
+    if (v_.copia.tabelas.isEmpty() && !v_.copia.copiaPropria)
+        for (const QString& t : leiaute().exclusoes) v_.copia.tabelas << importacao::TabelaDaCopia{t};
 }
 
-const importacao::LayoutImportacao& JanelaDedicada::leiaute() const { return importacao::LayoutDedicado(v_.layout); }
+const importacao::LayoutImportacao& JanelaDedicada::leiaute() const
+{
+    return importacao::LayoutDedicado(QString::fromLatin1(v_.layout));
+}
 
 void JanelaDedicada::copiaBanco(const QString& arquivo)
 {

@@ -8,15 +8,6 @@ using namespace importacao;
 using plataforma::db::Valor;
 
 namespace {
-ValoresImportador valores02()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa02");
-    v.anexo = 2;
-    v.copia.tabelas = {{QStringLiteral("tabDespFuncMovimento")}};
-    return v;
-}
-
 const QStringList& colunasValor()
 {
     static const QStringList c = {"ValorDotInicial",  "ValorDotAtualizada", "ValorEmpBimestre", "ValorEmpExercicio",
@@ -25,9 +16,9 @@ const QStringList& colunasValor()
 }
 }  // namespace
 
-frmImpAnexo02::frmImpAnexo02(QWidget* pai) : JanelaDedicada(valores02(), pai)
+frmImpAnexo02::frmImpAnexo02(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo02", .layout = "importa02", .anexo = 2}, pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo02"));
 }
 
 int frmImpAnexo02::Critica(ExecucaoImportacao& e, const RegistroLido& r)

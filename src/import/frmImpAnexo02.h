@@ -8,9 +8,8 @@ class frmImpAnexo02 : public JanelaDedicada {
 public:
     explicit frmImpAnexo02(QWidget* pai = nullptr);
 
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 };

@@ -16,15 +16,6 @@ namespace {
 
 int copiaComChavesNovas(const Banco& banco, const QString& alias);
 
-ValoresImportador valores13()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa13");
-    v.anexo = 13;
-    v.copia.copiaPropria = copiaComChavesNovas;
-    return v;
-}
-
 // A text field as every statement of this import takes it: apostrophes made "´".
 Valor texto(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.texto(QString::fromLatin1(campo))); }
 
@@ -82,9 +73,9 @@ void gravaOuAcrescenta(const char* tabela, const char* chave, std::optional<qint
 
 }  // namespace
 
-frmImpAnexo13::frmImpAnexo13(QWidget* pai) : JanelaDedicada(valores13(), pai)
+frmImpAnexo13::frmImpAnexo13(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo13", .layout = "importa13", .anexo = 13, .copia = {.copiaPropria = copiaComChavesNovas}}, pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo13"));
 }
 
 int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)

@@ -11,10 +11,9 @@ class frmImpAnexo13 : public JanelaDedicada {
 public:
     explicit frmImpAnexo13(QWidget* pai = nullptr);
 
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     bool linhaIsolada() const override { return true; }
     void mostraFalha(const std::exception& ex) const override;

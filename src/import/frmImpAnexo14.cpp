@@ -27,16 +27,6 @@ namespace {
 
 int copiaAnexo14(const Banco& banco, const QString& alias);
 
-ValoresImportador valores14()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa14");
-    v.anexo = 14;
-    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2010 não está habilitada.");
-    v.copia.copiaPropria = copiaAnexo14;
-    return v;
-}
-
 QString ouPadrao(const QString& t, const char* padrao) { return t.isEmpty() ? QString::fromLatin1(padrao) : t; }
 
 // The commitment's type letter from its code.
@@ -50,9 +40,14 @@ QString tipoEmpenho(const QString& codigo)
 
 }  // namespace
 
-frmImpAnexo14::frmImpAnexo14(QWidget* pai) : JanelaDedicada(valores14(), pai)
+frmImpAnexo14::frmImpAnexo14(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo14",
+                      .layout = "importa14",
+                      .anexo = 14,
+                      .copia = {.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2010 não está habilitada."),
+                                .copiaPropria = copiaAnexo14}},
+                     pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo14"));
     Label10 = new QLabel(QStringLiteral("Recomendações:"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label1 = new QLabel(QStringLiteral("1) O campo autenticador da nota fiscal pode ser obtido automaticamente no site da "

@@ -16,7 +16,7 @@ public:
 
     QLabel *Label10 = nullptr, *Label1 = nullptr, *Label8 = nullptr;
 
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     // "" the first time the key is seen in this window, then how many times it was seen before.
     QString ChecaObCheque(const QString& chave);
     // The invoice integration is on (a body record without the flag counts as on); keeps the CNPJ.
@@ -28,7 +28,6 @@ public:
 protected:
     void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
     bool passaPor(const QByteArray& linha) override;
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     void mostraFalha(const std::exception& ex) const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -63,22 +63,17 @@ int copiaOrgao(const Banco& banco, const QString& a)
     return deixadas + importacao::AcrescentaLinhas(banco, a, QStringLiteral("tabPessoalMovimento"), estado().BimReferencia);
 }
 
-ValoresImportador valores18()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa18");
-    v.copia.copiaPropria = copiaOrgao;
-    v.copia.copiaAntiga = copiaColeta;
-    v.copia.sucesso = QStringLiteral("Importação a partir de banco de dados efetuada com sucesso.");
-    return v;
-}
-
-
 }  // namespace
 
-frmImpAnexo18::frmImpAnexo18(QWidget* pai) : JanelaDedicada(valores18(), pai)
+// No annex's entry window shows the older personnel tables.
+frmImpAnexo18::frmImpAnexo18(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo18",
+                      .layout = "importa18",
+                      .copia = {.copiaPropria = copiaOrgao,
+                                .copiaAntiga = copiaColeta,
+                                .sucesso = QStringLiteral("Importação a partir de banco de dados efetuada com sucesso.")}},
+                     pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo18"));
     // Its help button has never opened anything.
     cmdAjuda->disconnect();
 }

@@ -10,10 +10,9 @@ class frmImpAnexo18 : public JanelaDedicada {
 public:
     explicit frmImpAnexo18(QWidget* pai = nullptr);
 
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
     QString nomeLog() const override;
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 };

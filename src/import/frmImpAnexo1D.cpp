@@ -14,15 +14,6 @@ using plataforma::db::Valor;
 
 namespace {
 
-ValoresImportador valores1D()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa1D");
-    v.anexo = 1;
-    v.copia.tabelas = {{QStringLiteral("tabDespesaMovimento")}};
-    return v;
-}
-
 // The fields of an expenditure line that key its row, in the order of the checks' lookups.
 const QStringList& colunasChave()
 {
@@ -49,9 +40,9 @@ QStringList chaveDaLinha(const RegistroLido& r)
 
 }  // namespace
 
-frmImpAnexo1D::frmImpAnexo1D(QWidget* pai) : JanelaDedicada(valores1D(), pai)
+frmImpAnexo1D::frmImpAnexo1D(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo1D", .layout = "importa1D", .anexo = 1}, pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo1D"));
 }
 
 void frmImpAnexo1D::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)

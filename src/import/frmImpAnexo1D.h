@@ -12,13 +12,12 @@ public:
 
     // The checks of an expenditure line (record 4; every other record passes): one log line per
     // failure, the code of the last one.
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     // The bimester's Anexo 02 made again from its expenditure lines (inside the run).
     static void importaanexo02();
 
 protected:
     void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     void conclui(importacao::ExecucaoImportacao&) override { importaanexo02(); }
     void aposImportacao(importacao::Desfecho desfecho, bool linhasRejeitadas) override;

@@ -8,22 +8,14 @@
 using namespace importacao;
 using plataforma::db::Valor;
 
-namespace {
-ValoresImportador valores1R()
+// The fund sources are neither emptied nor copied: the body registers them itself.
+frmImpAnexo1R::frmImpAnexo1R(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo1R",
+                      .layout = "importa1R",
+                      .anexo = 1,
+                      .copia = {.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2011 não está habilitada.")}},
+                     pai)
 {
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa1R");
-    v.anexo = 1;
-    // The fund sources stay: the body registers them itself.
-    v.copia.tabelas = {{QStringLiteral("tabReceitaMovimento")}};
-    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2011 não está habilitada.");
-    return v;
-}
-}  // namespace
-
-frmImpAnexo1R::frmImpAnexo1R(QWidget* pai) : JanelaDedicada(valores1R(), pai)
-{
-    setObjectName(QStringLiteral("frmImpAnexo1R"));
 }
 
 int frmImpAnexo1R::Critica(ExecucaoImportacao& e, const RegistroLido& r)

@@ -10,10 +10,9 @@ public:
     explicit frmImpAnexo1R(QWidget* pai = nullptr);
 
     // The checks of a revenue line (a line of type "2"; every other line passes).
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     bool linhaIsolada() const override { return true; }
 };

@@ -10,17 +10,6 @@ using plataforma::db::Valor;
 
 namespace {
 
-ValoresImportador valores23()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa23");
-    v.anexo = 23;
-    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2009 não está habilitada.");
-    for (const char* t : {"tabAnexo23Obras", "tabAnexo23Contratadas", "tabAnexo23Acompanhamentos", "tabAnexo23Aditivos"})
-        v.copia.tabelas << importacao::TabelaDaCopia{QString::fromLatin1(t)};
-    return v;
-}
-
 // How each field reaches its column.
 enum class Forma {
     Texto,      // trimmed, apostrophes made "´"
@@ -93,9 +82,13 @@ const QList<Tabela>& tabelas()
 
 }  // namespace
 
-frmImpAnexo23::frmImpAnexo23(QWidget* pai) : JanelaDedicada(valores23(), pai)
+frmImpAnexo23::frmImpAnexo23(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo23",
+                      .layout = "importa23",
+                      .anexo = 23,
+                      .copia = {.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2009 não está habilitada.")}},
+                     pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo23"));
 }
 
 void frmImpAnexo23::grava(ExecucaoImportacao&, const RegistroLido& r)

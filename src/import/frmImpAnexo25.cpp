@@ -23,22 +23,18 @@ int copiaAnexo25(const Banco& banco, const QString& alias)
                                                                   "m.idMovimento = o.idMovimento AND m.NumeroProcesso = o.NumeroProcesso)"));
 }
 
-ValoresImportador valores25()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa25");
-    v.anexo = 25;
-    v.copia.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2004 não está habilitada.");
-    v.copia.copiaPropria = copiaAnexo25;
-    return v;
-}
 
 
 }  // namespace
 
-frmImpAnexo25::frmImpAnexo25(QWidget* pai) : JanelaDedicada(valores25(), pai)
+frmImpAnexo25::frmImpAnexo25(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo25",
+                      .layout = "importa25",
+                      .anexo = 25,
+                      .copia = {.recusaAntiga = QStringLiteral("A opção para importação dos dados do Tuvo 2004 não está habilitada."),
+                                .copiaPropria = copiaAnexo25}},
+                     pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo25"));
 }
 
 int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)

@@ -10,10 +10,9 @@ class frmImpAnexo25 : public JanelaDedicada {
 public:
     explicit frmImpAnexo25(QWidget* pai = nullptr);
 
-    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return Critica(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     void mostraFalha(const std::exception& ex) const override;
 };

@@ -14,14 +14,6 @@ using plataforma::db::Valor;
 
 namespace {
 
-ValoresImportador valores27()
-{
-    ValoresImportador v;
-    v.layout = QStringLiteral("importa27");
-    v.anexo = 27;
-    return v;
-}
-
 const char* const Tabelas[] = {"tabAnexo27Movimento", "tabAnexo27Cargo", "tabAnexo27Pessoal", "tabAnexo27NivelFuncional",
                                "tabAnexo27Lotacao"};
 
@@ -54,9 +46,9 @@ QString codigoCadastrado(const RegistroLido& r, const char* campo, const char* t
 
 }  // namespace
 
-frmImpAnexo27Pessoal::frmImpAnexo27Pessoal(QWidget* pai) : JanelaDedicada(valores27(), pai)
+frmImpAnexo27Pessoal::frmImpAnexo27Pessoal(QWidget* pai)
+    : JanelaDedicada({.nome = "frmImpAnexo27Pessoal", .layout = "importa27", .anexo = 27}, pai)
 {
-    setObjectName(QStringLiteral("frmImpAnexo27Pessoal"));
 }
 
 bool frmImpAnexo27Pessoal::orgaoConfere(const QString& codigo) const

@@ -21,7 +21,7 @@ protected:
     bool orgaoConfere(const QString& codigo) const override;
     void recusaArquivo(const QString& texto) override;
     void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
-    int critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
+    int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     void mostraFalha(const std::exception& ex) const override;
 };
