@@ -231,18 +231,27 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
     EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Exclamacao);
     EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
 
-    // A record of a type the layout does not have, and an Anexo 02 rebuild the database refuses,
-    // end the run as fatally: the lines written before go with it.
-    executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabDespFuncMovimento BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
-    const QList<QByteArray> arquivos[] = {
-        {regPrograma("0001"), linha(40, {{1, "5"}})},
-        {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), regDespesa("4", "001", valores(100))},
+    // A record of a type the layout does not have, an amount holding letters, and an Anexo 02
+    // rebuild the database refuses end the run as fatally: the lines written before go with it.
+    QByteArray letras = regDespesa("4", "001", valores(100));
+    letras.replace(131, 14, "000000000ABC00");
+    const QByteArray despesaLimpa = regDespesa("4", "001", valores(100));
+    const struct {
+        const char* caso;
+        QList<QByteArray> detalhes;
+        bool recusaAnexo02;
+    } casos[] = {
+        {"registro 5", {regPrograma("0001"), linha(40, {{1, "5"}})}, false},
+        {"letras no valor", {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), letras}, false},
+        {"Anexo 02 recusado", {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), despesaLimpa}, true},
     };
-    for (const auto& detalhes : arquivos) {
-        SCOPED_TRACE(detalhes.size());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.recusaAnexo02)
+            executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabDespFuncMovimento BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
         dialogos.limpa();
         dialogos.nao();
-        importa(*janela, arquivoDe(QStringLiteral("DESPESA"), detalhes));
+        importa(*janela, arquivoDe(QStringLiteral("DESPESA"), c.detalhes));
         EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
         EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
         EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma"), QStringList{"0"});
