@@ -65,6 +65,49 @@ TEST_F(Receita, CodigoColocadoPelaBuscaEVerificado)
     }
 }
 
+// A code the search placed and the window refused leaves the new-row line with the code's
+// description alone: nothing of the user's is in it, so clicking a stored row, pressing Up or
+// "&Gravar" goes on without "Preencha Todos os Campos." (which came back at every move until
+// Esc). Once the user has typed a value there, the row's check keeps the user on it.
+TEST_F(Receita, CodigoRecusadoNaoPrendeOUsuarioNaLinhaNova)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    plano();
+    registros("201202");
+    receita("201202", "11130500", "001", 0, 0, 0, 0);
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    const auto recusado = [&] {
+        dialogos.limpa();
+        busca(f.GridReceita, -1, 1, QStringLiteral("10000000"));
+        ASSERT_EQ(dialogos.textos(), QStringList{"Codigo de Receita Sintetico digite o valor em um codigo Analitico"});
+        EXPECT_EQ(g.textoExibido(-1, 1), QString());
+        dialogos.limpa();
+    };
+    recusado();
+    g.clicar(1, 6);
+    EXPECT_EQ(f.GridReceita->linha(), 1);
+    recusado();
+    g.tecla(Qt::Key_Up);
+    EXPECT_EQ(f.GridReceita->linha(), 1);
+    recusado();
+    clica(f.Command2);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_FALSE(f.GridReceita->linhaPendente());
+    EXPECT_EQ(gravadas("201202"), QStringList{"11130500|001|0|0|0|0"});
+
+    recusado();
+    g.clicar(-1, 7);
+    g.digitar(QStringLiteral("10"));
+    g.clicar(1, 6);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Preencha Todos os Campos."});
+    EXPECT_EQ(f.GridReceita->linha(), -1);
+    f.GridReceita->cancelarLinhaPendente();
+    EXPECT_EQ(gravadas("201202"), QStringList{"11130500|001|0|0|0|0"});
+    f.close();
+}
+
 TEST_F(Receita, AteOBimestreSomaOsBimestresAnterioresDoExercicio)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201203"));

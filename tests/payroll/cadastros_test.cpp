@@ -145,8 +145,9 @@ TEST_F(Cadastros, PrimeiroCampoVazioRecusaALinha)
     struct Caso {
         QString codigo, descricao, tipo, aviso;
     };
-    // Only what is not empty is typed; blanks count as empty.
-    const QList<Caso> casos = {{"   ", "", "", "Informe o Código."},
+    // Only what is not empty is typed; blanks count as empty. A line left with nothing but
+    // blanks in it shows what a clean new-row line shows: it is no row, and nothing is said.
+    const QList<Caso> casos = {{"   ", "", "", ""},
                                {"   ", "Diretor", "01", "Informe o Código."},
                                {"D1", "  ", "", "Informe a Descrição."},
                                {"D1", "Diretor", "", "Informe o Tipo de Cargo."}};
@@ -160,8 +161,9 @@ TEST_F(Cadastros, PrimeiroCampoVazioRecusaALinha)
         digitaLinhaNova(j.GridAnexo, celulas);
         dialogos.limpa();
         clica(j.cmdgravar);
-        EXPECT_EQ(dialogos.textos(), QStringList{c.aviso});
+        EXPECT_EQ(dialogos.textos(), c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
         EXPECT_TRUE(cargos().isEmpty());
+        EXPECT_EQ(j.GridAnexo->linhaPendente(), !c.aviso.isEmpty());
     }
 }
 

@@ -305,5 +305,58 @@ TEST(GradeFocoEModal, CelulaRecusadaComCaixaAoClicarNoGravar)
     EXPECT_EQ(f.linhaDoArray(2), "2a|km");
 }
 
+// A new-row line that shows only what a clean one shows (its display-only cells aside) is no
+// row. Here the cell's button places a code, and the form refuses it, empties it and leaves the
+// code's description, as the revenue window does: leaving the line, "&Gravar" and a click on
+// another row go on without a row event, where the row's check would refuse it again and again
+// until Esc. A line holding what the user typed is committed, and refused, as before.
+TEST(GradeNovaLinha, LinhaQueSoMostraOQueALimpaMostraNaoEhUmaLinha)
+{
+    FormaDeTeste f;
+    f.colunas(3);   // A: placed by its button; B: the description code fills; C: typed
+    f.grade->setEdicaoColuna(1, TipoEdicao::Nenhuma);
+    f.grade->setBotaoColuna(1, true);
+    f.grade->setSomenteExibicaoColuna(2, true);
+    f.grade->definirPadrao(3, QStringLiteral("0"));
+    f.carregar({{"11", "Imposto", "5"}});
+    f.em.botao = [&f](int) { f.grade->setValorComoDigitado(1, QStringLiteral("10")); };
+    f.em.ce = [&f](int c) {
+        if (c != 1 || f.grade->valor(1).toString() != u"10") return;
+        f.grade->setValor(1, QString());
+        f.grade->setValor(2, QStringLiteral("Sintético"));
+    };
+    f.em.brc = [&f](bool& cancelar) { cancelar = f.grade->valor(1).toString().isEmpty(); };
+    const auto recusada = [&f] {
+        f.dirige.clicar(-1, 1);
+        f.dirige.clicarBotao();
+        ASSERT_TRUE(f.grade->linhaPendente());
+        EXPECT_EQ(f.dirige.textoExibido(-1, 2), QStringLiteral("Sintético"));
+        f.traco.clear();
+    };
+
+    recusada();
+    f.dirige.clicar(1, 3);
+    EXPECT_EQ(f.posicao(), QStringLiteral("1,3"));
+    recusada();
+    f.dirige.tecla(Qt::Key_Up);
+    EXPECT_EQ(f.posicao(), QStringLiteral("1,1"));
+    recusada();
+    QTest::mouseClick(f.gravar, Qt::LeftButton);
+    EXPECT_TRUE(f.gravou);
+    EXPECT_FALSE(f.grade->linhaPendente());
+    EXPECT_EQ(f.dirige.textoExibido(-1, 2), QString()) << "the line is clean again";
+    for (const QString& t : f.traco) EXPECT_FALSE(t == u"BRC" || t.startsWith(u"RowAdd")) << t.toStdString();
+    EXPECT_EQ(f.linhas.size(), 1);
+
+    // Something typed is the user's: the row's check runs and keeps the user on the line.
+    recusada();
+    f.dirige.clicar(-1, 3);
+    f.dirige.digitar(QStringLiteral("7"));
+    f.dirige.clicar(1, 3);
+    EXPECT_EQ(f.traco.count(QStringLiteral("BRC")), 1);
+    EXPECT_EQ(f.posicao(), QStringLiteral("-1,3 pendente"));
+    EXPECT_EQ(f.linhas.size(), 1);
+}
+
 }  // namespace
 }  // namespace teste

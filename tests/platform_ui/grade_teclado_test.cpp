@@ -141,5 +141,45 @@ TEST(GradeTeclado, TeclaRecusadaPelaCelulaBipaESomeInteira)
     f.dirige.digitar(QStringLiteral("x"));
     EXPECT_EQ(bipes.size(), 0);
 }
+
+// Letters an input method composes (a dead key and its letter on a Brazilian keyboard) are typed
+// as keys are: the one that begins a cell's text starts the edit instead of being lost, one in
+// the middle of a word goes where the cursor is, and the form's key filter sees each of them.
+TEST(GradeTeclado, LetraCompostaEDigitadaComoUmaTecla)
+{
+    FormaDeTeste f;
+    f.colunas(2);
+    f.carregar({{"1", "Saneamento"}});
+    f.em.kp = [](int& k) {
+        if (k == u'ç') k = 0;   // as a digits-only column drops it
+    };
+
+    f.dirige.clicar(-1, 1);
+    f.dirige.compor(QStringLiteral("Á"));
+    f.dirige.digitar(QStringLiteral("gua"));
+    f.dirige.tab();
+    f.dirige.compor(QStringLiteral("É"));
+    f.dirige.digitar(QStringLiteral("tica"));
+    f.dirige.tab();   // past the last column: the row is stored
+    ASSERT_EQ(f.linhas.size(), 2);
+    EXPECT_EQ(f.linhaDoArray(2), QStringLiteral("Água|Ética"));
+
+    f.dirige.clicar(1, 2);
+    f.dirige.digitar(QStringLiteral("Sa"));
+    f.dirige.compor(QStringLiteral("ú"));
+    f.dirige.digitar(QStringLiteral("de"));
+    f.dirige.compor(QStringLiteral("ç"));
+    f.dirige.enter();
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("1|Saúde"));
+
+    // A composed letter the filter drops opens no edit, as a dropped key does.
+    f.dirige.clicar(1, 1);
+    f.traco.clear();
+    f.dirige.compor(QStringLiteral("ç"));
+    EXPECT_TRUE(f.traco.contains(QStringLiteral("KP %1").arg(int(u'ç'))));
+    EXPECT_EQ(f.grade->editorAtual(), nullptr);
+    EXPECT_FALSE(f.grade->linhaPendente());
+}
 }  // namespace
 }  // namespace teste

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -91,6 +92,13 @@ void DirigeGrade::digitar(const QString& texto)
         QTest::sendKeyEvent(QTest::Press, alvo, k, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, alvoDasTeclas(), k, QString(ch), Qt::NoModifier);
     }
+}
+
+void DirigeGrade::compor(const QString& texto)
+{
+    QInputMethodEvent composto;
+    composto.setCommitString(texto);
+    QApplication::sendEvent(alvoDasTeclas(), &composto);
 }
 
 void DirigeGrade::tecla(int tecla, Qt::KeyboardModifiers mods)

@@ -22,6 +22,9 @@ public:
     void clicarBotao();                       // the button drawn in the current cell
 
     void digitar(const QString& texto);       // one key press per character
+    // Letters an input method composes, as a dead key and a letter give "Á" on a Brazilian
+    // keyboard: they reach the focused cell (or its open editor) as one commit, not as keys.
+    void compor(const QString& texto);
     void tecla(int tecla, Qt::KeyboardModifiers mods = {});
     void enter() { tecla(Qt::Key_Return); }
     void tab() { tecla(Qt::Key_Tab); }

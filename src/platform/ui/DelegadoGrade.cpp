@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -107,6 +108,8 @@ bool DelegadoGrade::eventFilter(QObject* objeto, QEvent* evento)
     switch (evento->type()) {
     case QEvent::KeyPress:
         return grade_->teclaNoEditor(editor, static_cast<QKeyEvent*>(evento));
+    case QEvent::InputMethod:
+        return grade_->composicaoNoEditor(editor, static_cast<QInputMethodEvent*>(evento));
     case QEvent::FocusOut:
         grade_->editorPerdeuFoco(editor, static_cast<QFocusEvent*>(evento));
         return false;

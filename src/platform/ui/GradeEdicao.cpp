@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -202,9 +203,10 @@ void GradeNaoVinculada::escreverNoEditor(const QVariant& v)
 void GradeNaoVinculada::aplicarTecla(int tecla)
 {
     auto* le = qobject_cast<QLineEdit*>(edicao_.editor.data());
-    if (!le || tecla <= 0 || tecla > 0xFFFF) return;
+    if (!le || tecla <= 0 || tecla > 0x10FFFF) return;
+    const char32_t caractere = char32_t(tecla);
     if (tecla == 8) le->backspace();
-    else le->insert(QString(QChar(char16_t(tecla))));   // insert() keeps the max length
+    else le->insert(QString::fromUcs4(&caractere, 1));   // insert() keeps the max length
 }
 
 // Accepts the open cell: BeforeCellCommit, then the value goes into the row and CellEdited and
@@ -305,9 +307,28 @@ void GradeNaoVinculada::setValorComoDigitado(int c, const QVariant& v)
 // Writes the pending row: BeforeRowCommit, then RowAdd or RowUpdate, then AfterRowCommit and
 // AfterGridChange. The handlers see the row being stored as the current row; what they write
 // with setValor reaches the buffer they were given. A refused row stays pending, as typed.
+bool GradeNaoVinculada::novaLinhaSemNada() const
+{
+    if (!modelo_->temPendente || modelo_->pendente.linha() != -1) return false;
+    const BufferLinha limpa = modelo_->novaLinhaLimpa();
+    for (int c = 1; c <= modelo_->numeroColunas(); ++c) {
+        const Coluna& col = modelo_->colunas.at(c - 1);
+        if (col.somenteExibicao) continue;
+        const QVariant v = modelo_->pendente.valor(c), padrao = limpa.valor(c);
+        const bool igual = col.edicao == TipoEdicao::Marcacao ? v.toBool() == padrao.toBool()
+                                                                : textoExibido(col, v) == textoExibido(col, padrao);
+        if (!igual) return false;
+    }
+    return true;
+}
+
 bool GradeNaoVinculada::gravarLinha()
 {
     if (!modelo_->temPendente) return true;
+    if (novaLinhaSemNada()) {
+        cancelarLinhaPendente();
+        return true;
+    }
     if (gravando_) {
         qWarning("Grade %s: gravação da linha já em curso", qPrintable(objectName()));
         return false;
@@ -529,6 +550,47 @@ void GradeNaoVinculada::keyPressEvent(QKeyEvent* e)
         }
     }
     e->accept();
+}
+
+// What an input method composes reaches the focused widget as a commit string, not as keys:
+// on a cell not being edited it starts the edit as its first key would (a word that begins with
+// "Á" keeps its first letter), and each character goes through KeyPress like a typed one.
+void GradeNaoVinculada::inputMethodEvent(QInputMethodEvent* e)
+{
+    e->accept();
+    digitarComposto(e->commitString());
+}
+
+bool GradeNaoVinculada::composicaoNoEditor(QWidget* editor, QInputMethodEvent* e)
+{
+    // A composition still being shown in the editor (its preedit) is the editor's own.
+    if (!edicao_.ativa || editor != edicao_.editor || e->commitString().isEmpty() || !e->preeditString().isEmpty())
+        return false;
+    if (!qobject_cast<QLineEdit*>(editor)) return false;
+    e->accept();
+    digitarComposto(e->commitString());
+    return true;
+}
+
+void GradeNaoVinculada::digitarComposto(const QString& texto)
+{
+    for (const char32_t caractere : texto.toUcs4()) {
+        int tecla = int(caractere);
+        if (!edicao_.ativa) {
+            const Coluna* col = modelo_->coluna(coluna_);
+            const TipoEdicao tipo = col ? col->edicao : TipoEdicao::Nenhuma;
+            if (tipo == TipoEdicao::Lista) {
+                iniciarEdicao(Inicio::EmLugar);
+                return;
+            }
+            if (tipo == TipoEdicao::Marcacao || !iniciarEdicao(Inicio::Digitando, tecla)) return;
+            continue;
+        }
+        auto* le = qobject_cast<QLineEdit*>(edicao_.editor.data());
+        if (!le) return;
+        if (!disparar(Evento::KeyPress, KeyPress, tecla) || tecla == 0) continue;
+        if (edicao_.ativa && edicao_.editor == le) aplicarTecla(tecla);
+    }
 }
 
 bool GradeNaoVinculada::focusNextPrevChild(bool proximo)

@@ -2,7 +2,10 @@
 // The unbound grid: one widget for every grid form of the program. The form owns its rows
 // (an array counted from 1); the grid asks for a row through RowRead when it needs one and
 // reports every edit through the row and cell events below. Editable grids end in a
-// new-row line, whose row number is -1.
+// new-row line, whose row number is -1. A new-row line that shows nothing but what a clean one
+// shows (its display-only cells aside, which code fills) holds nothing of the user's: leaving it
+// or "&Gravar" drops it without raising any row event, so a refusal that emptied what the user
+// placed there never keeps the user in it.
 //
 // Cancellable events take `bool& cancelar`, set to false before the call. For RowAdd,
 // RowUpdate and RowDelete it means "not stored": the row stays pending (or is kept). A
@@ -18,7 +21,8 @@
 // that code fills, painted grey so they do not look like cells to type in); a column a form
 // unlocks in BeforeCellEdit is not one of those and stays reachable. A
 // key typed on a cell that refuses it (display only, no edit kind, read-only style, or turned
-// down by BeforeCellEdit) is dropped whole and signalled (teclaRecusada, a beep).
+// down by BeforeCellEdit) is dropped whole and signalled (teclaRecusada, a beep). A letter an
+// input method composes ("Á", "ç" typed with a dead key) is typed as its key would be.
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/ColunaGrade.h"
 #include "platform/ui/EstilosGrade.h"
@@ -131,6 +135,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     bool focusNextPrevChild(bool proximo) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -224,8 +229,11 @@ private:
     void criarPendente();
     void escreverNaLinha(int c, const QVariant& v);
     bool gravarLinha();
+    bool novaLinhaSemNada() const;
     void descartarPendente(bool reler);
     bool teclaNoEditor(QWidget* editor, QKeyEvent* e);
+    bool composicaoNoEditor(QWidget* editor, QInputMethodEvent* e);
+    void digitarComposto(const QString& texto);
     void editorPerdeuFoco(QWidget* editor, QFocusEvent* e);
 
     // mouse and headers
