@@ -17,8 +17,7 @@ class frmAssistentePag3 : public QDialog {
 public:
     explicit frmAssistentePag3(QWidget* pai = nullptr);
 
-    QPushButton* cmdConcluir = nullptr;
-    QPushButton* cmdVoltar = nullptr;
+    QPushButton *cmdConcluir = nullptr, *cmdVoltar = nullptr;
     QLabel* lblCopiando = nullptr;
     plataforma::ui::GradeNaoVinculada* grdOrgaos = nullptr;
 

@@ -37,8 +37,7 @@ public:
 
     QLabel* lblQuestion = nullptr;
     QCheckBox* chkBackup = nullptr;  // "Não fazer esta pergunta novamente."
-    QPushButton* cmdSim = nullptr;
-    QPushButton* cmdNao = nullptr;
+    QPushButton *cmdSim = nullptr, *cmdNao = nullptr;
 
     // True when the user answered "Sim".
     bool fMark = false;

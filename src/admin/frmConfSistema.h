@@ -21,8 +21,7 @@ public:
     ~frmConfSistema() override;
 
     // Outside the tabs.
-    QLineEdit* txtCod = nullptr;
-    QLineEdit* txtOrgao = nullptr;
+    QLineEdit *txtCod = nullptr, *txtOrgao = nullptr;   // the body's code and name
     QPushButton* cmdLoc = nullptr;
     QCheckBox* chkBackup = nullptr;
     QPushButton *cmdImportar = nullptr, *cmdAplicarConf = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;

@@ -13,14 +13,14 @@ class frmrreorgf : public QWidget {
 public:
     explicit frmrreorgf(QWidget* pai = nullptr);
 
-    QPushButton* cmdgravar = nullptr;
+    // The frame of the two files, the RREO's first, the RGF's second: each one's caption, path
+    // box, "..." picker and "Existe um arquivo gravado" label; "&Gravar" below it.
     QGroupBox* Frame = nullptr;
-    // The two files of the frame, the RREO's first, the RGF's second: each one's caption, path
-    // box, "..." picker and "Existe um arquivo gravado" label.
     QLabel *Label58 = nullptr, *lbl = nullptr;
     QLineEdit *txtArquivoComprovacaoREL = nullptr, *txtArquivoComprovacaoRGF = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
     QLabel *lblrel = nullptr, *lblrgf = nullptr;
+    QPushButton* cmdgravar = nullptr;
 
     void cmdgravar_Click();
 

@@ -22,6 +22,11 @@ Def texto(const QString& titulo, int larguraTwips, int tamanhoMaximo)
     return c;
 }
 
+Def interna(const QString& titulo, int larguraTwips, int tamanhoMaximo)
+{
+    return texto(titulo, larguraTwips, tamanhoMaximo).oculta().naoEditavel();
+}
+
 Def moeda(const QString& titulo, int larguraTwips)
 {
     Def c = texto(titulo, larguraTwips, 20);

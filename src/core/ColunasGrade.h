@@ -8,6 +8,7 @@
 //     DefineColunas(GridReceita, {
 //         Colunas::texto("Código", 1200, 15).naoEditavel().comBotao(),
 //         Colunas::texto("indice", 1500, 15).oculta(),
+//         Colunas::interna("idReceita"),                       // hidden and never typed in
 //         Colunas::texto("Descrição", 4000, 100).soExibicao(),   // filled by code: Tab skips it
 //         Colunas::moeda("Inicial"),
 //         Colunas::lista("Tipo", 1500, {{"1", "1-Orçamentária"}, {"2", "2-Intra-Orçamentária"}}),
@@ -44,6 +45,8 @@ struct Def : plataforma::ui::Coluna {
 };
 
 Def texto(const QString& titulo, int larguraTwips, int tamanhoMaximo = 0);
+// A text column no one sees or types in: the row's key, its bimester, its parent's key.
+Def interna(const QString& titulo, int larguraTwips = 0, int tamanhoMaximo = 0);
 Def moeda(const QString& titulo, int larguraTwips = 1500);
 Def data(const QString& titulo, int larguraTwips = 1200);
 Def lista(const QString& titulo, int larguraTwips, const QList<plataforma::ui::ItemLista>& itens);

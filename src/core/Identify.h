@@ -12,8 +12,7 @@ class Identify : public QDialog {
 public:
     explicit Identify(QWidget* pai = nullptr);
 
-    QLineEdit* txtUser = nullptr;
-    QLineEdit* txtSenha = nullptr;
+    QLineEdit *txtUser = nullptr, *txtSenha = nullptr;
     QPushButton* Command1 = nullptr;  // "&Ok"
     QPushButton* Command2 = nullptr;  // "&Fechar"
 

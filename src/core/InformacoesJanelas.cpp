@@ -26,9 +26,7 @@ QLabel* texto(QWidget* pai, const char* nome, const QString& t, bool negrito = f
     l->setObjectName(QString::fromLatin1(nome));
     l->setWordWrap(true);
     if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        plataforma::ui::poeNegrito(l);
     }
     return l;
 }

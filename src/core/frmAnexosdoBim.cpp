@@ -49,9 +49,7 @@ frmAnexosdoBim::frmAnexosdoBim(QWidget* pai) : QDialog(pai)
     auto* label3 = plataforma::ui::criaNomeado<QLabel>("Label3", QStringLiteral("Bimestre:"), this);
     lblbimestre = plataforma::ui::criaNomeado<QLabel>("lblbimestre", this);
     for (auto* l : {lblorgao, lblbimestre}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        plataforma::ui::poeNegrito(l);
     }
     lblmensagem = plataforma::ui::criaNomeado<QLabel>(
         "lblmensagem",

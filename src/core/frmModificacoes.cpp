@@ -14,9 +14,7 @@ frmModificacoes::frmModificacoes(QWidget* pai) : QDialog(pai)
     plataforma::ui::nomeiaJanela(this, "frmModificacoes", QStringLiteral("Modificações do Anexo"));
     lblAnexo = plataforma::ui::criaNomeado<QLabel>("lblAnexo", this);
     lblAnexo->setAlignment(Qt::AlignCenter);
-    QFont f = lblAnexo->font();
-    f.setBold(true);
-    lblAnexo->setFont(f);
+    plataforma::ui::poeNegrito(lblAnexo);
     txtalteracoes = plataforma::ui::criaNomeado<QLabel>("txtalteracoes", this);
     txtalteracoes->setWordWrap(true);
     txtalteracoes->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -38,9 +38,7 @@ frmTutorial::frmTutorial(QWidget* pai) : QWidget(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmTutorial", QStringLiteral("Tutorial Mudanças " EXERCICIO_ATUAL));
     lblTopico = plataforma::ui::criaNomeado<QLabel>("lblTopico", this);
-    QFont f = lblTopico->font();
-    f.setBold(true);
-    lblTopico->setFont(f);
+    plataforma::ui::poeNegrito(lblTopico);
     lblTopico->setWordWrap(true);
     list = plataforma::ui::criaNomeado<QPlainTextEdit>("list", this);
     list->setReadOnly(true);
@@ -76,9 +74,7 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     for (int n = 1; n <= 10; ++n) {
         lbl[n] = new QLabel(quadro);
         lbl[n]->setObjectName(QStringLiteral("lbl%1").arg(n));
-        QFont f = lbl[n]->font();
-        f.setBold(true);
-        lbl[n]->setFont(f);
+        plataforma::ui::poeNegrito(lbl[n]);
         lbl[n]->setStyleSheet(QStringLiteral("color: #0000FF"));
         lbl[n]->setCursor(Qt::PointingHandCursor);
         // Hidden lines keep their place, so a topic that does not apply leaves a gap.

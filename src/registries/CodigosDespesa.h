@@ -34,8 +34,7 @@ public:
 
     QString nCod;
 
-    QComboBox* cmbFuncao = nullptr;
-    QComboBox* cmbSubFuncao = nullptr;
+    QComboBox *cmbFuncao = nullptr, *cmbSubFuncao = nullptr;
     QPushButton *cmdOk = nullptr, *cmdFechar = nullptr, *cmdAjuda = nullptr;
 
 protected:

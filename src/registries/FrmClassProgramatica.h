@@ -19,8 +19,7 @@ public:
     explicit FrmClassProgramatica(QWidget* pai = nullptr);
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridProjeto = nullptr;
+    plataforma::ui::GradeNaoVinculada *GridAnexo = nullptr, *GridProjeto = nullptr;   // programmes, projects
     QPushButton *ImportarPrograma = nullptr, *Command4 = nullptr, *Command1 = nullptr, *Command3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *lblPrograma = nullptr;
 

@@ -31,8 +31,7 @@ public:
     QListWidget* File1 = nullptr;
     QLineEdit* txtFigura = nullptr;
     QLabel* imgFotoObra = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton *cmdOK = nullptr, *cmdFechar = nullptr;
 
     QString pasta() const { return pasta_; }
     // The folder list moves to `caminho`; an unreadable folder leaves everything as it was.

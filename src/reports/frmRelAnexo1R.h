@@ -15,8 +15,7 @@ public:
     explicit frmRelAnexo1R(QWidget* pai = nullptr);
     ~frmRelAnexo1R() override;
 
-    QRadioButton* OptAnalitico = nullptr;
-    QRadioButton* OptSintetico = nullptr;
+    QRadioButton *OptAnalitico = nullptr, *OptSintetico = nullptr;
 
     void Ok();
     // Fills tabReceitaTemp for the bimester in the box: group rows with their sums, then the

@@ -47,9 +47,7 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
 
     Label1 = criaRotulo(this, "Unidade Onde Serão Gravadas as Informações:");
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont negrito = Label1->font();
-    negrito.setBold(true);
-    Label1->setFont(negrito);
+    plataforma::ui::poeNegrito(Label1);
     txtArquivo = criaCaixa(this, "txtArquivo");
     txtArquivo->setText(comSeparador(QDir::homePath()));
     // The folder is chosen with "...": the box only shows it.

@@ -28,8 +28,7 @@ public:
     QLabel* lblStatus = nullptr;
     QPushButton* Command1 = nullptr;  // "&Gravar Informações"
     QPushButton* cmdRecibo = nullptr; // "&Recibo", shown once the file is at its destination
-    QPushButton* cmdAjuda = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton *cmdAjuda = nullptr, *cmdFechar = nullptr;
     QProgressBar* zlComp = nullptr;   // busy while the submission file is compressed
     std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
     GeracaoSubmissao geracao{*this};

@@ -18,8 +18,7 @@ public:
     ~frmProblemas() override;
 
     QTableWidget* Grid = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdFechar = nullptr;
+    QPushButton *cmdOk = nullptr, *cmdFechar = nullptr;
     std::unique_ptr<plataforma::relatorio::ControleRelatorio> rpt;
 
     // Lists the rows below those already listed; rows are never changed or sorted.

@@ -20,8 +20,7 @@ public:
     explicit frmAnexo1R(QWidget* pai = nullptr);
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridReceita = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridServicos = nullptr;
+    plataforma::ui::GradeNaoVinculada *GridReceita = nullptr, *GridServicos = nullptr;   // detail, summary
     QPushButton* Command2 = nullptr;   // "&Gravar" of the detail tab
     QPushButton* Command1 = nullptr;   // "&Excluir" of the detail tab
     QPushButton* cmdGravar = nullptr;  // "&Gravar" of the summary tab

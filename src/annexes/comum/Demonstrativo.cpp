@@ -25,6 +25,7 @@
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
+using plataforma::ui::poeNegrito;
 
 namespace comum {
 
@@ -54,13 +55,6 @@ CaixasMoeda::AoSair aoSair(LeiauteDemonstrativo::AoSair s)
     case LeiauteDemonstrativo::AoSair::FormataAtual: break;
     }
     return CaixasMoeda::AoSair::FormataControleAtual;
-}
-
-void poeNegrito(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/Conversoes.h"
 #include "core/LeituraValor.h"
+#include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EstilosGrade.h"
@@ -38,7 +39,8 @@ void TeclaDataNaGrade(GradeNaoVinculada* grade, int& tecla)
     if (!barra.isEmpty()) grade->setValor(c, barra);
 }
 
-void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas, int colunaMoeda)
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
+                         std::initializer_list<int> moedas)
 {
     if (tecla == 8) return;
     const int c = grade->coluna();
@@ -47,7 +49,14 @@ void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_
         return;
     }
     BloqueiaApostrofo(tecla);
-    if (c == colunaMoeda) TeclaValor(tecla);
+    if (std::find(moedas.begin(), moedas.end(), c) != moedas.end()) TeclaValor(tecla);
+}
+
+void RecusaLinha::operator()(const char* texto, bool foco) const
+{
+    Mensagem(QString::fromUtf8(texto));
+    if (foco) grade_->setFocus();
+    cancelar_ = true;
 }
 
 void EditavelSoNaLinhaNova(GradeNaoVinculada* grade, int coluna)

@@ -85,9 +85,26 @@ QString AnoDaCelula(const QVariant& celula);
 void TeclaDataNaGrade(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
 
 // KeyPress of a register grid: Backspace passes; the apostrophe is dropped everywhere; the date
-// columns take the date aid (TeclaDataNaGrade) and the money column the money keys (TeclaValor).
+// columns take the date aid (TeclaDataNaGrade) and the money columns the money keys (TeclaValor).
 void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
-                         int colunaMoeda = 0);
+                         std::initializer_list<int> moedas = {});
+// The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
+// (unless `foco` is false), and the row refused.
+//
+//     nivel.regraLinha = [g](bool& cancelar) {
+//         const RecusaLinha recusa{g, cancelar};
+//         if (CelulaVazia(g->valor(ColValor))) return recusa("Informe o Valor.");
+//     };
+class RecusaLinha {
+public:
+    RecusaLinha(plataforma::ui::GradeNaoVinculada* grade, bool& cancelar) : grade_(grade), cancelar_(cancelar) {}
+    void operator()(const char* texto, bool foco = true) const;
+
+private:
+    plataforma::ui::GradeNaoVinculada* grade_;
+    bool& cancelar_;
+};
+
 // BeforeCellEdit of an identifying column: it can be typed on the new-row line only.
 void EditavelSoNaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, int coluna);
 

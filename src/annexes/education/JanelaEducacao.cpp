@@ -9,6 +9,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "platform/ui/AoSair.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ namespace {
 QLabel* tituloEducacao(const QString& texto, QWidget* pai)
 {
     auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    plataforma::ui::poeNegrito(l);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
@@ -200,7 +199,7 @@ QLineEdit* JanelaEducacao::criaCaixa(const CaixaEducacao& c, QWidget* pai)
         caixa->setObjectName(c.nome);
         caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (c.digitavel()) caixa->installEventFilter(this);
+    if (c.digitavel()) plataforma::ui::AoSair(caixa, [this, caixa] { saiDaCaixa(caixa); });
     caixas_.insert(c.nome, caixa);
     return caixa;
 }

@@ -49,7 +49,6 @@ protected:
     JanelaEducacao(const educacao::LayoutEducacao& layout, QWidget* pai);
 
     void aoFechar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The question before the fill from Anexo 01 and 02; on "Sim", the fill and the reload.
     void confirmaImportacao();
 

@@ -16,7 +16,6 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -168,17 +167,6 @@ void JanelaEducacao::aposEditar(int i, int coluna)
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao verificar célula."), e);
     }
-}
-
-bool JanelaEducacao::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        // Another window coming to the front (a message box) is not leaving the box.
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
-            if (auto* c = qobject_cast<QLineEdit*>(objeto); c && caixas_.value(c->objectName()) == c) saiDaCaixa(c);
-    }
-    return JanelaEntrada::eventFilter(objeto, evento);
 }
 
 void JanelaEducacao::saiDaCaixa(QLineEdit* caixa)

@@ -1,6 +1,6 @@
 #include "frmAnexo12.h"
 
-#include "AoSair.h"
+#include "platform/ui/AoSair.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LinhasFixas.h"
@@ -109,11 +109,7 @@ void frmAnexo12::montaJanela()
     txtpocentagem = caixas_->criaCalculada(QStringLiteral("txtpocentagem"), participacao);
     txtpocentagem->setFixedWidth(largura);
     txtpocentagem->setFocusPolicy(Qt::NoFocus);
-    {
-        QFont f = txtpocentagem->font();
-        f.setBold(true);
-        txtpocentagem->setFont(f);
-    }
+    plataforma::ui::poeNegrito(txtpocentagem);
     restos->addWidget(txtpocentagem, 4, 2);
     restos->setColumnStretch(0, 1);
     v3->addLayout(restos);
@@ -146,8 +142,8 @@ void frmAnexo12::montaJanela()
     setTabOrder(txtrpb, GridDespFuncao);
 
     for (const Grade& g : grades_) ligaEventos(g);
-    saude::AoSair(txtrpa, [this] { saiDeRestos(txtrpa); });
-    saude::AoSair(txtrpb, [this] { saiDeRestos(txtrpb); });
+    plataforma::ui::AoSair(txtrpa, [this] { saiDeRestos(txtrpa); });
+    plataforma::ui::AoSair(txtrpb, [this] { saiDeRestos(txtrpb); });
 }
 
 int frmAnexo12::ultimaEditavel(const Grade& g) const

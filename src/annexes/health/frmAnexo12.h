@@ -21,17 +21,15 @@ public:
     explicit frmAnexo12(QWidget* pai = nullptr);
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridRecSaude = nullptr;
-    plataforma::ui::GradeNaoVinculada* Griddesp = nullptr;
-    plataforma::ui::GradeNaoVinculada* GriddespPropia = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridDespFuncao = nullptr;
+    // Revenue, expenditure by nature, own expenditure, expenditure by subfunction.
+    plataforma::ui::GradeNaoVinculada *GridRecSaude = nullptr, *Griddesp = nullptr, *GriddespPropia = nullptr,
+                                      *GridDespFuncao = nullptr;
     // Restos a pagar of own health expenditure: inscribed in earlier exercises, cancelled in
-    // the year (f); and the participation percentage, written only by the program.
-    QLineEdit* txtrpa = nullptr;
-    QLineEdit* txtrpb = nullptr;
+    // the year (f), with their captions; and the participation percentage, written only by the
+    // program.
+    QLineEdit *txtrpa = nullptr, *txtrpb = nullptr;
+    QLabel *lblrpa = nullptr, *lblrpb = nullptr;
     QLineEdit* txtpocentagem = nullptr;
-    QLabel* lblrpa = nullptr;
-    QLabel* lblrpb = nullptr;
 
     // One table per grid: entry k is grid row k, holding grupo, descricao, Inicial, previsao,
     // ateoBimestre, RPNP, porcentagem and campo.

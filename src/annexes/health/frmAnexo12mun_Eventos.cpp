@@ -1,6 +1,6 @@
 // The semester layout's recomputation (SomaCampos) and the events of its boxes and labels: what
 // entering, leaving and changing each one does, as a table of rules.
-#include "AoSair.h"
+#include "platform/ui/AoSair.h"
 #include "PercentuaisSaude.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/Formulas.h"
@@ -174,7 +174,7 @@ void frmAnexo12mun::ligaEventos()
         std::shared_ptr<Regras>& r = regras_[caixa];
         if (!r) {
             r = std::make_shared<Regras>();
-            saude::AoSair(caixa, [this, caixa] { protege([this, caixa] { saiDe(caixa); }); });
+            plataforma::ui::AoSair(caixa, [this, caixa] { protege([this, caixa] { saiDe(caixa); }); });
         }
         return *r;
     };

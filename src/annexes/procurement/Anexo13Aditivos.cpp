@@ -44,7 +44,7 @@ VinculoTabela frmAnexo13::vinculoAditivos() const
 void frmAnexo13::FormataGridAditivo()
 {
     DefineColunas(GridAditivo, {
-        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::interna(QString()),
         Colunas::texto(QStringLiteral("Número Termo"), 2000, 18),
         Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
         Colunas::texto(QStringLiteral("Fundamento Legal"), 4500, 150).comBotao(),
@@ -53,7 +53,7 @@ void frmAnexo13::FormataGridAditivo()
         Colunas::data(QStringLiteral("Término Vigência"), 1500),
         Colunas::data(QStringLiteral("Data Assinatura"), 1500),
         Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bimestre"), 1500),
     });
 }
 
@@ -67,7 +67,9 @@ void frmAnexo13::ligaAditivos()
                            .interrompe = false});
 
     g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, AdNumero); };
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, AdValor); };
+    nivel.teclas = [g](int& tecla) {
+        FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, {AdValor});
+    };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         try {
@@ -110,11 +112,7 @@ void frmAnexo13::ligaAditivos()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (estado().ChaveSelecionada.trimmed().isEmpty() || licitacoes().naLinhaNova())
             return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");
         if (contratos().chaveAtual() == 0) return recusa("Selecione um Contrato Administrativo.");

@@ -40,14 +40,14 @@ VinculoTabela frmAnexo13::vinculoContratos() const
 void frmAnexo13::FormataGridContrato()
 {
     DefineColunas(GridContrato, {
-        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::interna(QString()),
         Colunas::texto(QStringLiteral("Número Contrato"), 2000, 30),
         Colunas::moeda(QStringLiteral("Valor Contrato"), 2000).comPadrao(QVariant()),
         Colunas::data(QStringLiteral("Início Vigência"), 1500),
         Colunas::data(QStringLiteral("Término Vigência"), 1500),
         Colunas::data(QStringLiteral("Data Assinatura"), 1500),
         Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bimestre"), 1500),
     });
 }
 
@@ -62,7 +62,9 @@ void frmAnexo13::ligaContratos()
 
     // The contract number is typed on the new-row line only.
     g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, ContNumero); };
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, ContValor); };
+    nivel.teclas = [g](int& tecla) {
+        FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, {ContValor});
+    };
     g->CellEdited = [this, g, banco](int coluna) {
         try {
             const QString texto = TextoCampo(g->valor(coluna));
@@ -88,11 +90,7 @@ void frmAnexo13::ligaContratos()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (licitacoes().naLinhaNova())
             return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");
         if (participantes().chaveAtual() == 0)

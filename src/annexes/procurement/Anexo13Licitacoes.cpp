@@ -57,7 +57,7 @@ VinculoTabela frmAnexo13::vinculoLicitacoes() const
 void frmAnexo13::FormataGrid()
 {
     DefineColunas(GridLicitacao, {
-        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::interna(QString()),
         Colunas::texto(QStringLiteral("Número Processo"), 2000, 30).comEstilo(QStringLiteral("BimAnterior")),
         Colunas::texto(QStringLiteral("Número Licitação"), 2000, 30),
         Colunas::texto(QStringLiteral("Objeto"), 4000, 150),
@@ -65,7 +65,7 @@ void frmAnexo13::FormataGrid()
         Colunas::texto(QStringLiteral("Fundamento Legal"), 3000, 150).comBotao(),
         Colunas::data(QStringLiteral("Data Emissão Ato"), 1500),
         Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bimestre"), 1500),
         Colunas::texto(QStringLiteral("Número Recibo"), 2500, 100),
         Colunas::moeda(QStringLiteral("Valor da Licitação"), 2000),
         Colunas::lista(QStringLiteral("RDC"), 1000, {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
@@ -98,7 +98,7 @@ void frmAnexo13::ligaLicitacoes()
         if (coluna == LicProcesso) EditavelSoNaLinhaNova(g, LicProcesso);
     };
     // The value column takes the money keys of every money cell: "." types "," (500.5 is 500,50).
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, LicValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, {LicValor}); };
     g->CellEdited = [this, g, banco](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         const auto recusa = [g](int c, const char* texto) {
@@ -159,11 +159,7 @@ void frmAnexo13::ligaLicitacoes()
         }
     };
     nivel.regraLinha = [g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (CelulaVazia(g->valor(LicProcesso))) return recusa("Numero de Processo não pode ser em Branco.");
         if (CelulaVazia(g->valor(LicNumero))) return recusa("Número da Licitação não pode ser em Branco");
         if (CelulaVazia(g->valor(LicObjeto))) return recusa("Objeto não pode ser em Branco.");

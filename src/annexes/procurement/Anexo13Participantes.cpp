@@ -67,7 +67,7 @@ VinculoTabela frmAnexo13::vinculoParticipantes() const
 void frmAnexo13::FormataGridEmpresa()
 {
     DefineColunas(GridEmpresa, {
-        Colunas::texto(QString(), 0).oculta().naoEditavel(),
+        Colunas::interna(QString()),
         Colunas::lista(QStringLiteral("Tipo Documento Identificador"), 2500,
                        {{Cnpj, QStringLiteral("CNPJ")}, {Cpf, QStringLiteral("CPF")}, {Rg, QStringLiteral("RG")}}),
         // Wide enough for a masked CNPJ (18 characters).
@@ -75,7 +75,7 @@ void frmAnexo13::FormataGridEmpresa()
         Colunas::texto(QStringLiteral("Nome"), 4900, 100),
         Colunas::texto(QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
         Colunas::moeda(QStringLiteral("Valor Total"), 1400).comPadrao(QVariant()),
-        Colunas::texto(QStringLiteral("Bimestre"), 1500).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bimestre"), 1500),
     });
 }
 
@@ -160,11 +160,7 @@ void frmAnexo13::ligaParticipantes()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto, bool foco = true) {
-            Mensagem(QString::fromUtf8(texto));
-            if (foco) g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         const int tipo = TipoDaCelula(g->valor(PartTipo));
         const QString numero = TextoCampo(g->valor(PartNumero));
         if (licitacoes().chaveAtual() == 0)

@@ -64,8 +64,8 @@ VinculoTabela frmAnexo14::vinculoAnulacoesPagamento() const
 void frmAnexo14::FormatagridAnulacoes()
 {
     DefineColunas(GridAnulacoes, {
-        Colunas::texto(QStringLiteral("Bim."), 1000, 6).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("idAnulacao"), 1000, 12).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
+        Colunas::interna(QStringLiteral("idAnulacao"), 1000, 12),
         Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
         Colunas::moeda(QStringLiteral("Valor Anulado"), 2000),
         Colunas::texto(QStringLiteral("Motivo da Anulação"), 3000, 50),
@@ -77,9 +77,9 @@ void frmAnexo14::FormatagridAnulacoes()
 void frmAnexo14::FormatagridAnulacoesPg()
 {
     DefineColunas(GridAnulacoesPg, {
-        Colunas::texto(QStringLiteral("Bim."), 1000, 6).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Código Pagamento"), 1000, 12).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Código Anulação"), 1000, 12).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
+        Colunas::interna(QStringLiteral("Código Pagamento"), 1000, 12),
+        Colunas::interna(QStringLiteral("Código Anulação"), 1000, 12),
         Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
         Colunas::moeda(QStringLiteral("Valor Anulado"), 2000),
         Colunas::data(QStringLiteral("Data Anulação"), 1500),
@@ -97,7 +97,7 @@ void frmAnexo14::ligaAnulacoes()
                            .aviso = QStringLiteral("Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre"),
                            .foco = false});
 
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AnuData}, AnuValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {AnuData}, {AnuValor}); };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == AnuNota) EditavelSoNaLinhaNova(g, AnuNota);
     };
@@ -149,11 +149,7 @@ void frmAnexo14::ligaAnulacoes()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (empenhoSelecionado() == 0) return recusa(SemEmpenho);
         if (CelulaVazia(g->valor(AnuNota))) return recusa("Informe a Nota de Anulação ");
         const auto valor = LeValorCelula(g->valor(AnuValor));
@@ -174,7 +170,7 @@ void frmAnexo14::ligaAnulacoesPagamento()
                            .aviso = QStringLiteral("Anulação de Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre"),
                            .foco = false});
 
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {APData}, APValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {APData}, {APValor}); };
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == APNota) EditavelSoNaLinhaNova(g, APNota);
     };
@@ -231,11 +227,7 @@ void frmAnexo14::ligaAnulacoesPagamento()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto, bool foco = true) {
-            Mensagem(QString::fromUtf8(texto));
-            if (foco) g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (empenhoSelecionado() == 0) return recusa(SemEmpenho);
         if (pagamentos().chaveAtual(3) == 0)
             return recusa("Selecione um Pagamento ou Salve os dados do Pagamento que estava sendo digitado.");

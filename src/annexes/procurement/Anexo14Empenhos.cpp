@@ -85,8 +85,8 @@ VinculoTabela frmAnexo14::vinculoEmpenhos() const
 void frmAnexo14::FormataGrid()
 {
     DefineColunas(GridAnexo, {
-        Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Código Empenho"), 2000, 12).oculta().naoEditavel().cinza(),
+        Colunas::interna(QStringLiteral("Bim."), 500, 6),
+        Colunas::interna(QStringLiteral("Código Empenho"), 2000, 12).cinza(),
         Colunas::texto(QStringLiteral("Número Processo"), 1500, 20).cinza(),
         Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).cinza(),
         Colunas::texto(QStringLiteral("Processo Licitatório"), 2000, 20).comBotao(),
@@ -308,11 +308,7 @@ void frmAnexo14::ligaEmpenhos()
         }
     };
     nivel.regraLinha = [g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (CelulaVazia(g->valor(EmpProcesso))) return recusa("Informe o Número do Processo.");
         if (CelulaVazia(g->valor(EmpNumero))) return recusa("Informe o Número do Empenho.");
         if (CelulaVazia(g->valor(EmpTipo))) return recusa("Informe o Tipo.");

@@ -117,9 +117,9 @@ VinculoTabela frmAnexo14::vinculoPagamentos() const
 void frmAnexo14::FormatagridPagamentos()
 {
     DefineColunas(GridPagamentos, {
-        Colunas::texto(QStringLiteral("Bim."), 1000, 6).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Nº Empenho"), 1000, 12).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("idPagamento"), 0, 20).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
+        Colunas::interna(QStringLiteral("Nº Empenho"), 1000, 12),
+        Colunas::interna(QStringLiteral("idPagamento"), 0, 20),
         Colunas::texto(QStringLiteral("Número Doc Fiscal"), 1200, 12),
         Colunas::texto(QStringLiteral("Série Doc Fiscal"), 1500, 12),
         Colunas::texto(QStringLiteral("Modelo"), 1500, 3),
@@ -130,7 +130,7 @@ void frmAnexo14::FormatagridPagamentos()
         Colunas::texto(QStringLiteral("Número Documento do Credor"), 1500, 14),
         Colunas::data(QStringLiteral("Data Pagamento"), 1500),
         Colunas::moeda(QStringLiteral("Valor Pago"), 1500),
-        Colunas::texto(QStringLiteral("CodConta"), 1500).oculta().naoEditavel(),
+        Colunas::interna(QStringLiteral("CodConta"), 1500),
     });
     pagamentos().linhas.limpa();
 }
@@ -146,7 +146,7 @@ void frmAnexo14::ligaPagamentos()
                            .aviso = QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre"),
                            .foco = false});
 
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {PagEmissao, PagData}, PagValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {PagEmissao, PagData}, {PagValor}); };
     // The payment order or cheque is typed once, when the payment is added.
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna == PagOrdem) EditavelSoNaLinhaNova(g, PagOrdem);
@@ -219,11 +219,7 @@ void frmAnexo14::ligaPagamentos()
         }
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
-        const auto recusa = [&](const char* texto) {
-            Mensagem(QString::fromUtf8(texto));
-            g->setFocus();
-            cancelar = true;
-        };
+        const RecusaLinha recusa{g, cancelar};
         if (empenhoSelecionado() == 0)
             return recusa("Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado.");
         if (CelulaVazia(g->valor(PagOrdem))) return recusa("Informe Ordem bancária/CHEQUE ");

@@ -70,9 +70,7 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     lblCerto = plataforma::ui::criaNomeado<QLabel>("lblCerto", QStringLiteral("Código validado com sucesso"), this);
     plataforma::ui::corDoTexto(lblCerto, 0xFF0000);
     for (auto* l : {lblErrado, lblCerto}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        plataforma::ui::poeNegrito(l);
         l->hide();
     }
 

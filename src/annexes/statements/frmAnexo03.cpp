@@ -50,16 +50,14 @@ frmAnexo03::frmAnexo03(QWidget* pai)
 
     auto* titulo = new QLabel(QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), this);
     titulo->setAlignment(Qt::AlignCenter);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
+    plataforma::ui::poeNegrito(titulo);
     auto* base = new QLabel(QStringLiteral("LRF, art. 53, inciso I, c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso I"), this);
     base->setAlignment(Qt::AlignCenter);
     auto* emReais = new QLabel(QStringLiteral("em R$"), this);
     emReais->setAlignment(Qt::AlignRight);
     grid = criaGrade("grid");
     auto* obs = new QLabel(QStringLiteral("OBS:"), this);
-    obs->setFont(negrito);
+    plataforma::ui::poeNegrito(obs);
     auto* decisao = new QLabel(QStringLiteral("Anexo de acordo com a decisão 584/2006 Vesk"), this);
     // "&Gravar" commits the grid's pending row; its RowUpdate writes the totals.
     cmdGravar = botaoGravar(grid, "cmdGravar");
@@ -98,7 +96,7 @@ void frmAnexo03::FormataGrid()
     for (int c = 3; c <= 14; ++c) colunas.append(Colunas::moeda(QStringLiteral("MES")));
     colunas.append(Colunas::moeda(QStringLiteral("Total (Últ. 12 meses)")).soExibicao().cinza());
     colunas.append(Colunas::moeda(QStringLiteral("Previsão Atualizada Exercício")));
-    colunas.append(Colunas::texto(QStringLiteral("grupo"), 1000).oculta().naoEditavel());
+    colunas.append(Colunas::interna(QStringLiteral("grupo"), 1000));
     DefineColunas(grid, colunas);
     grid->setPermiteIncluir(false);
     grid->setPermiteExcluir(false);

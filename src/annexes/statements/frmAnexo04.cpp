@@ -26,9 +26,7 @@ const QList<int> ColunasValorAnexo04{3, 4, 5, 6, 7};
 QLabel* titulo04(const QString& texto, QWidget* pai)
 {
     auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    plataforma::ui::poeNegrito(l);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -190,7 +188,7 @@ void frmAnexo04::FormataGrid()
         else descricao = QStringLiteral("APORTES");
         DefineColunas(
             g.grade,
-            {Colunas::texto(QStringLiteral("grupo"), intra ? 0 : 500, 6).oculta().naoEditavel(),
+            {Colunas::interna(QStringLiteral("grupo"), intra ? 0 : 500, 6),
              Colunas::texto(descricao, intra ? 5500 : 4000, 100).soExibicao().cinza(),
              Colunas::moeda(receita ? QStringLiteral("Previsão Inicial") : QStringLiteral("Dotação Inicial"))
                  .comTamanho(receita ? 10 : 15),

@@ -18,11 +18,10 @@ public:
     explicit frmAnexo04(QWidget* pai = nullptr);
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridRecPrev = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridReceitaIntra = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridDespPrev = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridDespPrevIntra = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAporte = nullptr;
+    // One grid per kind of line: revenues, intra-budget revenues, expenditures, intra-budget
+    // expenditures, contributions.
+    plataforma::ui::GradeNaoVinculada *GridRecPrev = nullptr, *GridReceitaIntra = nullptr, *GridDespPrev = nullptr,
+                                      *GridDespPrevIntra = nullptr, *GridAporte = nullptr;
     // Lines 56 to 59: a = NoBimestre ("<MÊS ANT.>"), b = ateoBimestre (2012),
     // c = ateoBimestreAnterior (2011). Line 86: ateoBimestreAnterior.
     QLineEdit *txt56a = nullptr, *txt56b = nullptr, *txt56c = nullptr;

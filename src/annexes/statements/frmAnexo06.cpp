@@ -88,9 +88,7 @@ void frmAnexo06::montaJanela()
     QLineEdit** resultado[] = {&txta, &txtb, &txtc, &txtd};
     for (int c = 0; c < 4; ++c) {
         *resultado[c] = caixas_->criaCalculada(QStringLiteral("txt%1").arg(QChar(u'a' + c)), pagina);
-        QFont f = (*resultado[c])->font();
-        f.setBold(true);
-        (*resultado[c])->setFont(f);
+        plataforma::ui::poeNegrito(*resultado[c]);
         g->addWidget(*resultado[c], 1, c + 1);
     }
     g->addWidget(rotulo06(QStringLiteral("SALDO DE EXERCÍCIOS ANTERIORES"), pagina), 2, 0);
@@ -183,7 +181,7 @@ void frmAnexo06::FormataGrid()
                          Colunas::moeda(QStringLiteral("Receita Realizada no Bimestre")),
                          Colunas::moeda(QStringLiteral("Receita Realizada até o Bimestre " EXERCICIO_ATUAL)),
                          Colunas::moeda(QStringLiteral("Receita Realizada até o Bimestre ") + anterior),
-                         Colunas::texto(QStringLiteral("grupo"), 1000).oculta().naoEditavel()});
+                         Colunas::interna(QStringLiteral("grupo"), 1000)});
     auto rpnp = Colunas::moeda(QStringLiteral("Inscrita em Restos a Pagar Não Processados"));
     // The RPNP column is shown and typed only in the bimester whose statement asked for it.
     if (bim_ != u"200906") rpnp.oculta();
@@ -193,7 +191,7 @@ void frmAnexo06::FormataGrid()
                              Colunas::moeda(QStringLiteral("Despesas Liquidadas no Bimestre")),
                              Colunas::moeda(QStringLiteral("Despesas Liquidadas até o Bimestre " EXERCICIO_ATUAL)), rpnp,
                              Colunas::moeda(QStringLiteral("Despesas Liquidadas até o Bimestre ") + anterior),
-                             Colunas::texto(QStringLiteral("grupo"), 1000).oculta().naoEditavel(),
+                             Colunas::interna(QStringLiteral("grupo"), 1000),
                              Colunas::moeda(QStringLiteral("ateBimAnoAnteriorRPNP")).oculta().naoEditavel()});
     for (auto* g : {Grid, Griddesp}) {
         g->setPermiteIncluir(false);

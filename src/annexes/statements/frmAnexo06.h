@@ -18,8 +18,7 @@ public:
     explicit frmAnexo06(QWidget* pai = nullptr);
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* Grid = nullptr;       // revenue
-    plataforma::ui::GradeNaoVinculada* Griddesp = nullptr;   // expenditure
+    plataforma::ui::GradeNaoVinculada *Grid = nullptr, *Griddesp = nullptr;   // revenue, expenditure
     // Line 41 (computed): Atualizada, NoBimestre, ateBimAnoAtual, ateBimAnoAnterior.
     QLineEdit *txta = nullptr, *txtb = nullptr, *txtc = nullptr, *txtd = nullptr;
     QLineEdit* txt42 = nullptr;   // balance of earlier exercises

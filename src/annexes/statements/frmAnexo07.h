@@ -25,11 +25,10 @@ public:
     static constexpr int Poderes = 5;
 
     QTabWidget* SSTab1 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo7 = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo7Legislativo = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo7Judiciario = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo7MinPublico = nullptr;
-    plataforma::ui::GradeNaoVinculada* GridAnexo7RPIntraOrcamentaria = nullptr;
+    // The grids of powers 1 to 5 (grade(poder)).
+    plataforma::ui::GradeNaoVinculada *GridAnexo7 = nullptr, *GridAnexo7Legislativo = nullptr,
+                                      *GridAnexo7Judiciario = nullptr, *GridAnexo7MinPublico = nullptr,
+                                      *GridAnexo7RPIntraOrcamentaria = nullptr;
     QPushButton* cmdImportar = nullptr;   // cmdgravar, cmdExcluir, cmdAjuda, cmdFechar: the base's
 
     // The grid of a power (1 to 5) and the rows behind it: field f is grid column f + 1.

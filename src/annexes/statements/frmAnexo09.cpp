@@ -69,8 +69,8 @@ void frmAnexo09::FormataGrid()
         // A new row starts empty: every cell from the exercise on must be filled before it is
         // stored.
         DefineColunas(GridAnexo,
-                      {Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
-                       Colunas::texto(QStringLiteral("Seq."), 500, 10).oculta().naoEditavel(),
+                      {Colunas::interna(QStringLiteral("Bim."), 500, 6),
+                       Colunas::interna(QStringLiteral("Seq."), 500, 10),
                        Colunas::texto(QStringLiteral("Exercício"), 900, 10),
                        Colunas::moeda(QStringLiteral("Receitas Previdenciárias (a)"), 2300).comPadrao(QVariant()),
                        Colunas::moeda(QStringLiteral("Despesas Previdenciárias (b)"), 2500).comPadrao(QVariant()),

@@ -8,8 +8,8 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
+#include "platform/ui/AoSair.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +78,7 @@ QLineEdit* frmAnexo24::novaCaixa(const char* nome, int limite, QWidget* pai, Qt:
 {
     QLineEdit* c = plataforma::ui::criaCaixa(pai, nome, limite);
     c->setAlignment(alinhamento | Qt::AlignVCenter);
-    c->installEventFilter(this);
+    plataforma::ui::AoSair(c, [this, c] { saiuDaCaixa(c); });
     caixas_.insert(c->objectName(), c);
     return c;
 }
@@ -225,17 +225,6 @@ void frmAnexo24::calculaLimiteLegal(const Limite24& l)
     const Moeda v = resumo::LimiteLegal(ConverteValor(caixa(l.base)->text()),
                                         ConverteValor(rotulo(l.rotuloPercentual())->text()));
     rotulo(l.rotuloLimite())->setText(v.formatado(2));
-}
-
-bool frmAnexo24::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        // Another window coming to the front (a message box) is not leaving the box.
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
-            if (auto* c = qobject_cast<QLineEdit*>(objeto); c && caixas_.value(c->objectName()) == c) saiuDaCaixa(c);
-    }
-    return JanelaEntrada::eventFilter(objeto, evento);
 }
 
 void frmAnexo24::saiuDaCaixa(QLineEdit* c)

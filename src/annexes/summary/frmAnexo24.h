@@ -39,9 +39,6 @@ public:
     void CalculaPercentual(const QString& codigo);
     void Gravar();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void montaJanela();
     QWidget* montaAbaLimite(const resumo::Limite24& l);

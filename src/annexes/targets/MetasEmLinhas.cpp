@@ -27,9 +27,7 @@ ListaDeMetas::ListaDeMetas(QWidget* pai, const char* nome, const QString& legend
     v->setContentsMargins(0, 0, 0, 0);
     for (const QString& t : {QStringLiteral("LEI DE DIRETRIZES ORÇAMENTÁRIAS"), titulo}) {
         auto* l = new QLabel(t, topo);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        plataforma::ui::poeNegrito(l);
         l->setAlignment(Qt::AlignCenter);
         v->addWidget(l);
     }
@@ -85,7 +83,7 @@ frmAnexo35::frmAnexo35(QWidget* pai)
     // The largest key of any bimester plus one; the key is a 16-bit number, so 32767 is the last.
     v.numera(QStringLiteral("ID"), {.limite16 = true});
     const QVariant zero = QStringLiteral("0,00");
-    liga({Colunas::texto(QString(), 500).oculta().naoEditavel(),
+    liga({Colunas::interna(QString(), 500),
           Colunas::texto(QStringLiteral("TRIBUTO"), 3000, 50).comEstilo(QStringLiteral("Cinza")),
           Colunas::texto(QStringLiteral("MODALIDADE"), 2000, 20),
           Colunas::texto(QStringLiteral("Setor Programa / Beneficiário"), 2000, 20),
@@ -119,7 +117,7 @@ frmAnexo37::frmAnexo37(QWidget* pai)
                      {ColProvidencias, "Providencias"},
                      {ColValor2, "valor2"}});
     const QVariant zero = QStringLiteral("0,00");
-    liga({Colunas::texto(QString(), 500).oculta().naoEditavel(), Colunas::texto(QString(), 500).oculta().naoEditavel(),
+    liga({Colunas::interna(QString(), 500), Colunas::interna(QString(), 500),
           Colunas::texto(QStringLiteral("RISCOS FISCAIS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),
           Colunas::moeda(QStringLiteral("VALOR"), 2000).comPadrao(zero),
           Colunas::texto(QStringLiteral("PROVIDÊNCIAS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),

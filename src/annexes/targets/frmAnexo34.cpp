@@ -44,8 +44,8 @@ QWidget* frmAnexo34::montaProjecao()
     plataforma::ui::dispoeGrade(aba, GridAnexo, {base}, {cmdExcluir});
     GridAnexo->aplicarAparenciaPadrao();
 
-    DefineColunas(GridAnexo, {Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
-                              Colunas::texto(QStringLiteral("Seq."), 500, 10).oculta().naoEditavel(),
+    DefineColunas(GridAnexo, {Colunas::interna(QStringLiteral("Bim."), 500, 6),
+                              Colunas::interna(QStringLiteral("Seq."), 500, 10),
                               Colunas::texto(QStringLiteral("Exercício"), 2000, 10),
                               Colunas::moeda(QStringLiteral("Repasse Contribuição Patronal(a)"), 2000).comPadrao(QVariant()),
                               Colunas::moeda(QStringLiteral("Receita Previdenciárias(b)"), 2000).comPadrao(QVariant()),

@@ -70,7 +70,7 @@ frmAnexo38::frmAnexo38(QWidget* pai)
         FormataGrids(this);
         const QString cinza = QStringLiteral("Cinza");
         DefineColunas(GridDespesas,
-                      {Colunas::texto(QString(), 500).oculta().naoEditavel(),
+                      {Colunas::interna(QString(), 500),
                        Colunas::texto(QStringLiteral("Órgão"), 2000, 100).comEstilo(cinza),
                        Colunas::texto(QStringLiteral("Unidade Orçamentária"), 2000, 100).comEstilo(cinza),
                        Colunas::texto(QStringLiteral("Função/Subprograma"), 1250, 5).comEstilo(cinza).comBotao(),

@@ -13,25 +13,8 @@
 #include "core/Validacoes.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <algorithm>
-
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
-
-namespace {
-// The key filter of a child grid: money keys, the date aid, and no apostrophe elsewhere.
-void TeclaFilho(GradeNaoVinculada* g, int& tecla, std::initializer_list<int> moedas, std::initializer_list<int> datas)
-{
-    if (tecla == 8) return;
-    const int c = g->coluna();
-    if (std::find(moedas.begin(), moedas.end(), c) != moedas.end())
-        TeclaValor(tecla);
-    else if (std::find(datas.begin(), datas.end(), c) != datas.end())
-        TeclaDataNaGrade(g, tecla);
-    else
-        BloqueiaApostrofo(tecla);
-}
-}  // namespace
 
 bool frmAnexo21::recusaFilho(GradeNaoVinculada* g, int colunaBimestre, const QString& semConvenio,
                              const QString& outroBimestre) const
@@ -71,8 +54,8 @@ void frmAnexo21::FormataGridAditivos()
 {
     carrega([&] {
         DefineColunas(GridAditivos, {
-            Colunas::texto(QStringLiteral("BimReferencia"), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("idAditivo"), 0).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("BimReferencia")),
+            Colunas::interna(QStringLiteral("idAditivo")),
             Colunas::texto(QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza(),
             Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
             Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
@@ -90,7 +73,9 @@ void frmAnexo21::ligaAditivos()
     auto& nivel = aditivos();
     auto* g = GridAditivos;
     transferencias::pintaOutrosBimestres(nivel, ABimestre - 1);
-    nivel.teclas = [g](int& tecla) { TeclaFilho(g, tecla, {AValor}, {AInicio, ATermino, AAssinatura, APublicacao}); };
+    nivel.teclas = [g](int& tecla) {
+        FiltraTeclaRegistro(g, tecla, {AInicio, ATermino, AAssinatura, APublicacao}, {AValor});
+    };
     nivel.regraLinha = [this, g](bool& cancelar) {
         if (recusaFilho(g, ABimestre,
                         QStringLiteral("Selecione uma Transferência ou Salve os dados da Transferência que estava sendo digitada."),
@@ -134,8 +119,8 @@ void frmAnexo21::FormataGridExecucao()
 {
     try {
         DefineColunas(GridExecucao, {
-            Colunas::texto(QStringLiteral("BimReferencia"), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("idExecucao"), 0).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("BimReferencia")),
+            Colunas::interna(QStringLiteral("idExecucao")),
             Colunas::texto(QStringLiteral("Código Conta Específica"), 2000, 50),
             Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
             Colunas::moeda(QStringLiteral("Valor Repasse"), 1500).comPadrao(QVariant()),
@@ -169,7 +154,7 @@ void frmAnexo21::ligaExecucoes()
     auto* g = GridExecucao;
     transferencias::pintaOutrosBimestres(nivel, EBimestre - 1);
     nivel.teclas = [g](int& tecla) {
-        TeclaFilho(g, tecla, {ERepasse, EAplicacao, EExecutado}, {EEntrega, ERecolhimento, EPrestacao});
+        FiltraTeclaRegistro(g, tecla, {EEntrega, ERecolhimento, EPrestacao}, {ERepasse, EAplicacao, EExecutado});
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
         if (recusaFilho(g, EBimestre, QStringLiteral("Selecione Uma Transferência,Ou Salve os dados que estavam sendo digitados"),

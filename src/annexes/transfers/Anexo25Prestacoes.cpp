@@ -39,9 +39,9 @@ void frmAnexo25::FormataGridPrestacoes()
 {
     carrega([&] {
         DefineColunas(GridPrestacoes, {
-            Colunas::texto(QStringLiteral("idPrestacao"), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("idMovimento"), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("Bim."), 1000, 6).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("idPrestacao")),
+            Colunas::interna(QStringLiteral("idMovimento")),
+            Colunas::interna(QStringLiteral("Bim."), 1000, 6),
             Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
             Colunas::texto(QStringLiteral("Prazo Aplicação"), 1500, 4),
             Colunas::data(QStringLiteral("Data Limite Aplicação"), 1500).soExibicao(),
@@ -69,16 +69,10 @@ void frmAnexo25::ligaPrestacoes()
     auto& nivel = prestacoes();
     auto* g = GridPrestacoes;
     nivel.teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case PEntrega:
-        case PRecolhimento:
-        case PPrestacao: TeclaDataNaGrade(g, tecla); break;
-        case PPrazo: TeclaNumero(tecla); break;
-        case PValor:
-        case PSaldo: TeclaValor(tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
+        if (g->coluna() == PPrazo)
+            TeclaNumero(tecla);
+        else
+            FiltraTeclaRegistro(g, tecla, {PEntrega, PRecolhimento, PPrestacao}, {PValor, PSaldo});
     };
     nivel.regraLinha = [this, g](bool& cancelar) {
         if (concessoes().chaveAtual(CChave) == 0 || concessoes().textoAtual(CProcesso).trimmed().isEmpty()) {

@@ -154,8 +154,8 @@ void frmAnexo21::FormataGrid()
 {
     carrega([&] {
         DefineColunas(GridAnexo21, {
-            Colunas::texto(QStringLiteral("BIMReferencia"), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("Id"), 0).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("BIMReferencia")),
+            Colunas::interna(QStringLiteral("Id")),
             Colunas::texto(QStringLiteral("Número Processo"), 2000, 10).cinza(),
             // Wide enough for the mask; the 14 digits are what is typed.
             Colunas::texto(QStringLiteral("CNPJ Recebedor Recursos"), 1500, 120),
@@ -195,17 +195,7 @@ void frmAnexo21::ligaConvenios()
     nivel.outrosBimestres({.campo = VBimestre - 1,
                            .aviso = QStringLiteral("Transferência Não Pode Ser Modificada,Pertence a Outro Bimestre")});
     nivel.teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case VValor1:
-        case VValor2:
-        case VValor3: TeclaValor(tecla); break;
-        case VInicio:
-        case VTermino:
-        case VAssinatura:
-        case VPublicacao: TeclaDataNaGrade(g, tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
+        FiltraTeclaRegistro(g, tecla, {VInicio, VTermino, VAssinatura, VPublicacao}, {VValor1, VValor2, VValor3});
     };
     nivel.regraLinha = [g](bool& cancelar) {
         const auto t = [g](int c) { return TextoCampo(g->valor(c)); };

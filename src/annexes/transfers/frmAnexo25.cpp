@@ -129,9 +129,9 @@ void frmAnexo25::FormataGrid()
 {
     carrega([&] {
         DefineColunas(GridAnexo, {
-            Colunas::texto(QStringLiteral("idMovimento"), 0).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("idMovimento")),
             Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
-            Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+            Colunas::interna(QStringLiteral("Bim."), 500, 6),
             Colunas::texto(QStringLiteral("Unidade Beneficiada"), 2000, 50),
             Colunas::texto(QStringLiteral("Objeto Solicitação"), 2000, 50),
             Colunas::texto(QStringLiteral("Fundamento Legal"), 2000, 2).comBotao(),
@@ -165,7 +165,7 @@ void frmAnexo25::ligaConcessoes()
     auto* g = GridAnexo;
     // Painted grey only: the refusal is the row check's, which also discards the changes.
     transferencias::pintaOutrosBimestres(nivel, CBimestre - 1);
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {CData}, CValor); };
+    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {CData}, {CValor}); };
     nivel.regraLinha = [this](bool& cancelar) { verificaConcessao(cancelar); };
     // The array keeps the CPF as its digits; the row shows it in its mask.
     nivel.aoLer = [](int, BufferLinha& b) { b.setValor(CCpf, FormataCpfCnpj(TextoCampo(b.valor(CCpf)), true)); };

@@ -82,8 +82,8 @@ void frmAnexo26::FormataGrid()
 {
     carrega([&] {
         DefineColunas(GridAnexo, {
-            Colunas::texto(QString(), 0).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("Bim."), 500, 6).oculta().naoEditavel(),
+            Colunas::interna(QString()),
+            Colunas::interna(QStringLiteral("Bim."), 500, 6),
             Colunas::texto(QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao(),
             Colunas::texto(QStringLiteral("Agência"), 1200, 50),
             Colunas::texto(QStringLiteral("Conta Corrente"), 1200, 50),

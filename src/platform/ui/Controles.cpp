@@ -45,12 +45,15 @@ QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito, Qt::Alignm
     auto* l = new QLabel(texto, pai);
     l->setWordWrap(true);
     l->setAlignment(alinhamento);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    if (negrito) poeNegrito(l);
     return l;
+}
+
+void poeNegrito(QWidget* controle)
+{
+    QFont f = controle->font();
+    f.setBold(true);
+    controle->setFont(f);
 }
 
 QIcon IconePrograma()

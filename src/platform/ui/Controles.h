@@ -34,6 +34,8 @@ QLabel* criaRotulo(QWidget* pai, const char* texto, QWidget* companheiro = nullp
 // A caption that wraps within its column, bold when `negrito` (headings and total lines).
 QLabel* criaLegenda(QWidget* pai, const QString& texto, bool negrito,
                     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
+// Makes the control's font bold.
+void poeNegrito(QWidget* controle);
 // Names a window as the program names it (its objectName) and gives it its caption.
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo);
 // What every window of the program shares, set up once (every window's construction asks for

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 
-namespace saude {
+namespace plataforma::ui {
 
 namespace {
 class SaidaDaCaixa : public QObject {
@@ -30,4 +30,4 @@ private:
 
 void AoSair(QLineEdit* caixa, std::function<void()> acao) { new SaidaDaCaixa(caixa, std::move(acao)); }
 
-}  // namespace saude
+}  // namespace plataforma::ui

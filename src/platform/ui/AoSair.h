@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace saude {
+namespace plataforma::ui {
 
 // Runs `acao` each time `caixa` loses the focus to another control, for as long as the box lives.
 void AoSair(QLineEdit* caixa, std::function<void()> acao);
 
-}  // namespace saude
+}  // namespace plataforma::ui
