@@ -38,6 +38,7 @@
 
 using plataforma::Icone;
 using plataforma::servicos;
+using plataforma::ui::criaNomeado;
 
 namespace {
 
@@ -101,7 +102,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     txtCod->setReadOnly(true);
     txtOrgao = caixa(orgao, "txtOrgao", 0);
     txtOrgao->setReadOnly(true);
-    cmdLoc = plataforma::ui::criaNomeado<QPushButton>("cmdLoc", QStringLiteral("..."), orgao);
+    cmdLoc = criaNomeado<QPushButton>("cmdLoc", QStringLiteral("..."), orgao);
     auto* lo = new QHBoxLayout(orgao);
     auto* rotCod = new QLabel(QStringLiteral("&Código:"), orgao);
     rotCod->setBuddy(txtCod);
@@ -110,7 +111,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     lo->addWidget(cmdLoc);
     lo->addWidget(txtOrgao, 1);
 
-    TabConf = plataforma::ui::criaNomeado<QTabWidget>("TabConf", this);
+    TabConf = criaNomeado<QTabWidget>("TabConf", this);
 
     auto* t0 = new QWidget(TabConf);
     auto* f0 = new QFormLayout(t0);
@@ -186,7 +187,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
 
     auto* t4 = new QWidget(TabConf);
     auto* v4 = new QVBoxLayout(t4);
-    chkSet = plataforma::ui::criaNomeado<QCheckBox>(
+    chkSet = criaNomeado<QCheckBox>(
         "chkSet",
         QStringLiteral("Desejo integrar o Tuvo ao sistema de autenticação de notas fiscais da "
                        "Secretaria da Fazenda do Estado."),
@@ -210,19 +211,19 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     TabConf->addTab(t4, QStringLiteral("Integração SEFAZ"));
 
     auto* t5 = new QWidget(TabConf);
-    auto* quadro = plataforma::ui::criaNomeado<QGroupBox>(
+    auto* quadro = criaNomeado<QGroupBox>(
         "fraComprovacao", QStringLiteral("Tipos de arquivos possíveis (DOC,PDF,JPG,JPEG):"), t5);
     auto* g5 = new QGridLayout(quadro);
     txtArquivoComprovacaoREL = caixa(quadro, "txtArquivoComprovacaoREL", 0);
     txtArquivoComprovacaoRGF = caixa(quadro, "txtArquivoComprovacaoRGF", 0);
-    cmdArquivoREL = plataforma::ui::criaNomeado<QPushButton>("cmdArquivoREL", QStringLiteral("..."), quadro);
-    cmdArquivoRGF = plataforma::ui::criaNomeado<QPushButton>("cmdArquivoRGF", QStringLiteral("..."), quadro);
+    cmdArquivoREL = criaNomeado<QPushButton>("cmdArquivoREL", QStringLiteral("..."), quadro);
+    cmdArquivoRGF = criaNomeado<QPushButton>("cmdArquivoRGF", QStringLiteral("..."), quadro);
     lblCaminhoREL = new QLabel(QStringLiteral("Caminho Arq.RREO:"), quadro);
     lblCaminhoRGF = new QLabel(QStringLiteral("Caminho Arq.RGF:"), quadro);
     lblExisteREL =
-        plataforma::ui::criaNomeado<QLabel>("lblExisteREL", QStringLiteral("Existe um arquivo gravado"), quadro);
+        criaNomeado<QLabel>("lblExisteREL", QStringLiteral("Existe um arquivo gravado"), quadro);
     lblExisteRGF =
-        plataforma::ui::criaNomeado<QLabel>("lblExisteRGF", QStringLiteral("Existe um arquivo gravado"), quadro);
+        criaNomeado<QLabel>("lblExisteRGF", QStringLiteral("Existe um arquivo gravado"), quadro);
     lblExisteREL->hide();
     lblExisteRGF->hide();
     g5->addWidget(lblCaminhoREL, 0, 0);
@@ -236,18 +237,14 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     (new QVBoxLayout(t5))->addWidget(quadro);
     TabConf->addTab(t5, QStringLiteral("RREO / RGF"));
 
-    chkBackup = plataforma::ui::criaNomeado<QCheckBox>(
+    chkBackup = criaNomeado<QCheckBox>(
         "chkBackup", QStringLiteral("Ao sair do Tuvo perguntar se Backup deve ser feito"), this);
     chkBackup->setChecked(true);
-    auto botao = [this](const char* nome, const QString& t) {
-        auto* b = new QPushButton(t, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        return b;
-    };
-    cmdImportar = botao("cmdImportar", QStringLiteral("&Importar dados de configuração do Tuvo 2010"));
-    cmdAplicarConf = botao("cmdAplicarConf", QStringLiteral("&Salvar Configuração"));
-    cmdFechar = botao("cmdFechar", QStringLiteral("&Fechar"));
-    cmdAjuda = botao("cmdAjuda", QStringLiteral("&Ajuda"));
+    cmdImportar =
+        criaNomeado<QPushButton>("cmdImportar", QStringLiteral("&Importar dados de configuração do Tuvo 2010"), this);
+    cmdAplicarConf = criaNomeado<QPushButton>("cmdAplicarConf", QStringLiteral("&Salvar Configuração"), this);
+    cmdFechar = criaNomeado<QPushButton>("cmdFechar", QStringLiteral("&Fechar"), this);
+    cmdAjuda = criaNomeado<QPushButton>("cmdAjuda", QStringLiteral("&Ajuda"), this);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(new QLabel(QStringLiteral("(*) Campos Obrigatórios"), this));
     botoes->addStretch();

@@ -61,17 +61,12 @@ void erro(const std::exception& ex, Icone icone)
 frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmControleMov", QStringLiteral("Controle de Movimento"));
-    GridMovimento = plataforma::ui::criaNomeado<GradeNaoVinculada>("GridMovimento", this);
-    auto botao = [this](const char* nome, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        return b;
-    };
-    cmdNovo = botao("cmdNovo", QStringLiteral("&Novo Movimento"));
-    cmdFecharMov = botao("cmdFecharMov", QStringLiteral("Fe&char Movimento"));
-    cmdReabrir = botao("cmdReabrir", QStringLiteral("&Reabrir Movimento"));
-    cmdAjuda = botao("cmdAjuda", QStringLiteral("&Ajuda"));
-    cmdFechar = botao("cmdFechar", QStringLiteral("&Fechar"));
+    GridMovimento = criaNomeado<GradeNaoVinculada>("GridMovimento", this);
+    cmdNovo = criaNomeado<QPushButton>("cmdNovo", QStringLiteral("&Novo Movimento"), this);
+    cmdFecharMov = criaNomeado<QPushButton>("cmdFecharMov", QStringLiteral("Fe&char Movimento"), this);
+    cmdReabrir = criaNomeado<QPushButton>("cmdReabrir", QStringLiteral("&Reabrir Movimento"), this);
+    cmdAjuda = criaNomeado<QPushButton>("cmdAjuda", QStringLiteral("&Ajuda"), this);
+    cmdFechar = criaNomeado<QPushButton>("cmdFechar", QStringLiteral("&Fechar"), this);
     txtDtAbertura = caixaData(this, "txtDtAbertura");
     txtDtFechamento = caixaData(this, "txtDtFechamento");
     txtDtReabertura = caixaData(this, "txtDtReabertura");

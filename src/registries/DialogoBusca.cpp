@@ -63,7 +63,7 @@ private:
 };
 }  // namespace
 
-DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : QDialog(pai), def_(std::move(definicao))
+DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : DialogoAoAbrir(pai), def_(std::move(definicao))
 {
     setObjectName(def_.nome);
     setWindowTitle(def_.titulo);
@@ -116,12 +116,8 @@ DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : QDialog(pai
     resize(640, 420);
 }
 
-void DialogoBusca::showEvent(QShowEvent* e)
+void DialogoBusca::aoAbrir()
 {
-    QDialog::showEvent(e);
-    if (carregado_) return;
-    carregado_ = true;
-    CentralizaForm(this);
     // Each showing starts afresh: empty boxes, the initial list.
     for (auto* c : caixas) c->clear();
     try {
@@ -223,11 +219,4 @@ void DialogoBusca::Escolhe()
         return;
     }
     accept();
-}
-
-void DialogoBusca::done(int resultado)
-{
-    // An opener may show the same dialog again: that showing loads anew.
-    carregado_ = false;
-    QDialog::done(resultado);
 }

@@ -6,7 +6,7 @@
 #include "AlvoLinha.h"
 #include "core/MatrizLinhas.h"
 
-#include <QDialog>
+#include "core/DialogoAoAbrir.h"
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -55,7 +55,7 @@ struct DefinicaoBusca {
     std::function<void(DialogoBusca&, const QList<QVariant>&)> entrega;
 };
 
-class DialogoBusca : public QDialog {
+class DialogoBusca : public DialogoAoAbrir {
     Q_OBJECT
 public:
     DialogoBusca(DefinicaoBusca definicao, QWidget* pai);
@@ -83,13 +83,11 @@ public:
     void NovaConsulta();
     // "&Ok" and the double-click: nothing when the list has no current row.
     void Escolhe();
-    void done(int resultado) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void aoAbrir() override;
 
 private:
     DefinicaoBusca def_;
-    bool carregado_ = false;
     Chamador chamador_ = Chamador::Nenhum;
 };

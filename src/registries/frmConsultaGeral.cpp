@@ -26,7 +26,7 @@ const QStringList& frmConsultaGeral::tabelasPermitidas()
     return t;
 }
 
-frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
+frmConsultaGeral::frmConsultaGeral(QWidget* pai) : DialogoAoAbrir(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmConsultaGeral", QStringLiteral("Consulta"));
     setModal(true);
@@ -48,12 +48,8 @@ frmConsultaGeral::frmConsultaGeral(QWidget* pai) : QDialog(pai)
     resize(600, 400);
 }
 
-void frmConsultaGeral::showEvent(QShowEvent* e)
+void frmConsultaGeral::aoAbrir()
 {
-    QDialog::showEvent(e);
-    if (carregado_) return;
-    carregado_ = true;
-    CentralizaForm(this);
     selecionado.clear();
     FormataGrids(this);
     try {
@@ -119,9 +115,7 @@ void frmConsultaGeral::Escolhe()
 void frmConsultaGeral::done(int resultado)
 {
     anexo.clear();
-    // A caller may show the same dialog again with another table: that showing loads anew,
-    // under its own caption or "Consulta".
-    carregado_ = false;
+    // A caller may show the dialog again with another table, under its own caption or "Consulta".
     setWindowTitle(QStringLiteral("Consulta"));
-    QDialog::done(resultado);
+    DialogoAoAbrir::done(resultado);
 }

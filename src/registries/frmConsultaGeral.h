@@ -4,14 +4,14 @@
 // per-bimester lists of Anexo 27 are narrowed to a bimester the caller names.
 #include "core/MatrizLinhas.h"
 
-#include <QDialog>
+#include "core/DialogoAoAbrir.h"
 #include <QString>
 #include <QStringList>
 
 class QPushButton;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmConsultaGeral : public QDialog {
+class frmConsultaGeral : public DialogoAoAbrir {
     Q_OBJECT
 public:
     explicit frmConsultaGeral(QWidget* pai = nullptr);
@@ -37,9 +37,8 @@ public:
     void done(int resultado) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void aoAbrir() override;
 
 private:
     void carrega();
-    bool carregado_ = false;
 };

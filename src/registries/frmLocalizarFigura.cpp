@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
+frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : DialogoAoAbrir(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmLocalizarFigura", QStringLiteral("Selecionar Figura"));
     setModal(true);
@@ -83,12 +83,8 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : QDialog(pai)
     resize(820, 520);
 }
 
-void frmLocalizarFigura::showEvent(QShowEvent* e)
+void frmLocalizarFigura::aoAbrir()
 {
-    QDialog::showEvent(e);
-    if (carregado_) return;
-    carregado_ = true;
-    CentralizaForm(this);
     // Each showing starts afresh: no path typed, no picture but the opener's.
     txtFigura->clear();
     imgFotoObra->clear();
@@ -120,13 +116,6 @@ bool frmLocalizarFigura::eventFilter(QObject* o, QEvent* e)
         if (!pasta_.startsWith(drive, Qt::CaseInsensitive)) mudaDrive();
     }
     return QDialog::eventFilter(o, e);
-}
-
-void frmLocalizarFigura::done(int resultado)
-{
-    // The opener may show the same dialog again: that showing loads anew.
-    carregado_ = false;
-    QDialog::done(resultado);
 }
 
 void frmLocalizarFigura::mudaDrive()

@@ -4,7 +4,7 @@
 // "Foto em Anexo" into column 5 of its photo row and makes its grid commit that row.
 #include "AlvoLinha.h"
 
-#include <QDialog>
+#include "core/DialogoAoAbrir.h"
 #include <QString>
 
 class QComboBox;
@@ -15,7 +15,7 @@ class QListWidget;
 class QPushButton;
 class QTreeView;
 
-class frmLocalizarFigura : public QDialog {
+class frmLocalizarFigura : public DialogoAoAbrir {
     Q_OBJECT
 public:
     explicit frmLocalizarFigura(QWidget* pai = nullptr);
@@ -39,10 +39,9 @@ public:
     // A file of the list is clicked.
     void escolheArquivo(const QString& nome);
     void Salvar();
-    void done(int resultado) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void aoAbrir() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -50,5 +49,4 @@ private:
     bool mostra(const QString& caminho);
     QFileSystemModel* modelo_ = nullptr;
     QString pasta_;
-    bool carregado_ = false;
 };
