@@ -10,6 +10,7 @@
 
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,133 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
     Janela outra(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
     EXPECT_EQ(outra.valor(2, 0), Moeda::deCentavos(1000));
     EXPECT_EQ(outra.valor(1, 1), Moeda::deCentavos(400));
+}
+
+// A statement that follows its boxes as they change: line 1 is line 2 plus line 3 when line 2 is
+// left or line 3 changes; the labels of lines 4 and 5 follow line 1, one after the other; line 7
+// (column a) names no trigger and follows every box left; line 6 keeps what is typed in it.
+const char* const LeiauteComGatilhos = R"json({
+  "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteMovimento",
+  "teclas": "qualquer", "aoSair": "formataOuZero", "caixaSucesso": "mensagem",
+  "colunas": [{"id": "a", "campo": "A", "nome": "txta{campo}"}, {"id": "b", "campo": "B", "nome": "txtb{campo}"}],
+  "linhas": [
+    {"campo": 1, "legenda": "Um", "tipo": "calculada"}, {"campo": 2, "legenda": "Dois"}, {"campo": 3, "legenda": "Três"},
+    {"campo": 4, "legenda": "Quatro", "tipo": "rotulo", "carrega": false},
+    {"campo": 5, "legenda": "Cinco", "tipo": "rotulo", "tipos": {"b": "nenhuma"}, "carrega": false, "sufixo": "%"},
+    {"campo": 6, "legenda": "Seis", "tipos": {"b": "nenhuma"}, "aoSair": "nada"},
+    {"campo": 7, "legenda": "Sete", "tipo": "calculada", "tipos": {"b": "nenhuma"}}
+  ],
+  "paginas": [{"itens": [{"linhas": [1, 7]}, {"moldura": true, "nome": "Moldura1"}]}],
+  "formulas": [
+    {"alvo": 1, "soma": [2, 3], "aoSair": [2], "aoMudar": [3]},
+    {"alvo": 4, "soma": [1], "aoMudar": true},
+    {"alvo": "5a", "soma": ["4a", "4b"], "aoMudar": true},
+    {"alvo": "7a", "soma": ["2a", "6a"]}
+  ]
+})json";
+
+TEST_F(Demonstrativo, FormulasCorremQuandoSuasCaixasSaoDeixadasOuSeusValoresMudam)
+{
+    executa({"INSERT INTO tabTesteMovimento VALUES ('201204', 3, 50000, 10000, 0), ('201204', 4, 990000, 0, 0)"});
+    Janela j(LeiauteComGatilhos);
+    mostra(j);
+    // The load changed line 3: line 1 and the labels after it followed. Line 4 was not read
+    // back, and line 7, which names no change, was not made.
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(j.caixa(1, 1)->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(j.valor(4, 0), Moeda::deCentavos(500));
+    EXPECT_EQ(j.valor(5, 0), Moeda::deCentavos(600)) << "um rótulo escrito por uma fórmula move a seguinte";
+    EXPECT_EQ(j.valor(7, 0), Moeda());
+
+    digitaESai(j, j.caixa(2, 0), QStringLiteral("7"));
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(j.valor(5, 0), Moeda::deCentavos(1300));
+    EXPECT_EQ(j.valor(7, 0), Moeda::deCentavos(700));
+
+    // Line 3 moves line 1 key by key; a text that is no amount yet leaves it, without a box,
+    // until leaving the box makes it 0,00.
+    j.caixa(3, 0)->setFocus(Qt::TabFocusReason);
+    j.caixa(3, 0)->selectAll();
+    digita(j.caixa(3, 0), QStringLiteral("2"));
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(j.valor(4, 0), Moeda::deCentavos(900));
+    digita(j.caixa(3, 0), QStringLiteral("x"));
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("9,00"));
+    // Leaving line 3 runs what names no trigger, not line 1 of column b, whose box is line 2's.
+    j.caixa(2, 1)->setText(QStringLiteral("4"));
+    j.cmdFechar->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(j.caixa(3, 0)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(j.caixa(1, 1)->text(), QStringLiteral("1,00"));
+    digitaESai(j, j.caixa(2, 1), QStringLiteral("4"));
+    EXPECT_EQ(j.caixa(1, 1)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(j.valor(5, 0), Moeda::deCentavos(1200));
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+TEST_F(Demonstrativo, LinhaQueGuardaODigitadoSufixoMolduraECaixaDaGravacao)
+{
+    Janela j(LeiauteComGatilhos);
+    mostra(j);
+    // Line 6 keeps the text typed; the formula that reads it when it is left tells that it is no
+    // amount.
+    QLineEdit* seis = j.caixa(6, 0);
+    digitaESai(j, seis, QStringLiteral("1.5"));
+    EXPECT_EQ(seis->text(), QStringLiteral("1.5"));
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("1.5"))) << dialogos.textos().at(0).toStdString();
+
+    // The unit stands right after the line's value; the frame fills the page below the lines.
+    QLabel* unidade = nullptr;
+    for (auto* l : j.findChildren<QLabel*>())
+        if (l->text() == u"%") unidade = l;
+    ASSERT_NE(unidade, nullptr);
+    EXPECT_GT(unidade->x(), j.controle(5, 0)->x());
+    EXPECT_LT(unidade->x(), j.caixa(6, 0)->x() + 2 * j.caixa(6, 0)->width());
+    ASSERT_EQ(j.molduras().size(), 1);
+    EXPECT_EQ(j.molduras().at(0), j.findChild<QFrame*>(QStringLiteral("Moldura1")));
+    EXPECT_GT(j.molduras().at(0)->y(), j.caixa(7, 0)->y());
+
+    dialogos.limpa();
+    seis->setText(QStringLiteral("3"));
+    clica(j.cmdGravar);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas().at(0).texto, QStringLiteral("Valores gravados com sucesso!"));
+    EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_EQ(gravadas().at(5), QStringLiteral("6|3||"));
+}
+
+// Triggers that name what they cannot: a value the line lacks, a label to leave, a line where an
+// address goes, a signed value, a word.
+TEST_F(Demonstrativo, GatilhoMalFeitoDizOndeEstaOErro)
+{
+    const struct {
+        const char* de;
+        const char* para;
+        const char* mensagem;
+    } casos[] = {
+        {"\"aoSair\": [2], \"aoMudar\": [3]", "\"aoSair\": [2], \"aoMudar\": [7]",
+         "teste.json: formulas[0]: a linha 7 não tem valor na coluna \"b\""},
+        {"\"aoSair\": [2], \"aoMudar\": [3]", "\"aoSair\": [4]", "\"aoSair\": a linha 4 não tem caixa que se deixe na coluna \"a\""},
+        {"\"aoSair\": [2], \"aoMudar\": [3]", "\"aoSair\": [\"2a\"]", "\"aoSair\" nomeia linhas"},
+        {"\"soma\": [\"4a\", \"4b\"], \"aoMudar\": true", "\"soma\": [\"4a\", \"4b\"], \"aoMudar\": [\"-4a\"]",
+         "\"aoMudar\": um valor não tem sinal"},
+        {"\"aoMudar\": [3]", "\"aoMudar\": \"sempre\"", "\"aoMudar\" deve ser true ou uma lista de valores"},
+        {"\"moldura\": true", "\"moldura\": false", "\"moldura\" é true"},
+        {"\"aoSair\": \"nada\"", "\"aoSair\": \"some\"", "linhas[5]: \"aoSair\" deve ser formataAtual"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.para);
+        QByteArray json = QByteArray(LeiauteComGatilhos);
+        ASSERT_TRUE(json.contains(c.de));
+        json.replace(c.de, c.para);
+        try {
+            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"));
+            ADD_FAILURE() << "aceito";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
+        }
+    }
 }
 
 TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)

@@ -143,6 +143,39 @@ TEST_F(Motor, LinhasTomamRecuoNegritoESecaoDoLeiauteDoDemonstrativo)
     EXPECT_NEAR(a1->area.left() - b1->area.left(), 3 * Milimetro, 0.01);
 }
 
+// The layout captions the lines; a line whose caption a rule of its window sets takes the
+// query's own text in its place, and a query without the field named fails the run.
+TEST_F(Motor, LegendaDoLeiauteOuDaPropriaConsulta)
+{
+    const auto definicaoCom = [&](const char* consulta) {
+        return definicao(QStringLiteral("legendas.rpt"), QStringLiteral(R"({
+  "versao": 1, "titulo": "Legendas",
+  "tabelas": {"tabMov": "m"},
+  "consulta": "%1",
+  "linhasDe": {"leiaute": "exemplo", "campo": "linha", "legenda": "propria"},
+  "colunas": [{"campo": "linha_legenda", "titulo": "Linha"}, {"campo": "valor", "titulo": "Valor", "formato": "moeda"}]
+})").arg(QLatin1String(consulta)).toUtf8());
+    };
+    const auto anterior = InstalaFonteLinhas([](const QString&, const QString&) {
+        QHash<qint64, EstiloLinha> r;
+        for (qint64 n : {1, 2, 3}) r.insert(n, {0, false, 0, QString(), QStringLiteral("Linha %1 do leiaute").arg(n)});
+        return r;
+    });
+    const auto selecao = QStringLiteral("{tabMov.BimReferencia} = '201204'");
+    const QString t = texto(*MotorRelatorio::gera(trabalho(
+        definicaoCom("SELECT m.Qtde AS linha, CASE m.Qtde WHEN 3 THEN 'Limite de ' || m.Item WHEN 2 THEN '' END AS propria, "
+                     "m.Valor AS valor FROM tabMov m WHERE {selecao} ORDER BY m.Qtde"),
+        selecao)));
+    EXPECT_TRUE(temLinha(t, {"Linha 1 do leiaute", "0,50"})) << t.toStdString();
+    EXPECT_TRUE(temLinha(t, {"Linha 2 do leiaute", "1.234,56"})) << "um texto vazio deixa a do leiaute";
+    EXPECT_TRUE(temLinha(t, {"Limite de A2", "100,00"}));
+    EXPECT_FALSE(t.contains(u"Linha 3 do leiaute"));
+    EXPECT_THROW(MotorRelatorio::gera(trabalho(
+                     definicaoCom("SELECT m.Qtde AS linha, m.Valor AS valor FROM tabMov m WHERE {selecao} ORDER BY m.Qtde"), selecao)),
+                 ErroRelatorio);
+    InstalaFonteLinhas(anterior);
+}
+
 TEST_F(Motor, CadaPaginaRepeteCabecalhoETitulosEDizPaginaNDeN)
 {
     for (int i = 0; i < 400; ++i) mov("201205", "01", QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0')), "1,01", 1);

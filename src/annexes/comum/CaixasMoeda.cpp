@@ -79,6 +79,8 @@ void CaixasMoeda::adiciona(QLineEdit* caixa, bool selecionaAoEntrar)
     if (!selecionaAoEntrar) semSelecao_.append(caixa);
 }
 
+void CaixasMoeda::defineAoSair(QLineEdit* caixa, AoSair aoSair) { aoSairProprio_.insert(caixa, aoSair); }
+
 bool CaixasMoeda::contem(const QObject* controle) const
 {
     for (const auto& c : caixas_)
@@ -156,12 +158,13 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         // Another window coming to the front (a message box) is not leaving the box.
         if (!contem(w) || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
         auto* caixa = static_cast<QLineEdit*>(w);
-        if (aoSair_ == AoSair::FormataControleAtual) FormataControleAtual();
-        else if (aoSair_ == AoSair::FormataPropria) FormataCaixa(caixa);
-        else if (aoSair_ == AoSair::FormataPropriaOuZero) {
+        const AoSair aoSair = aoSairProprio_.value(caixa, aoSair_);
+        if (aoSair == AoSair::FormataControleAtual) FormataControleAtual();
+        else if (aoSair == AoSair::FormataPropria) FormataCaixa(caixa);
+        else if (aoSair == AoSair::FormataPropriaOuZero) {
             const auto m = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
             caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
-        } else if (aoSair_ == AoSair::FormataPropriaOuMantem) {
+        } else if (aoSair == AoSair::FormataPropriaOuMantem) {
             if (caixa->text().trimmed().isEmpty()) caixa->setText(QStringLiteral("0,00"));
             else FormataCaixa(caixa);
         }

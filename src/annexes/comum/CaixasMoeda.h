@@ -9,6 +9,7 @@
 // reading: at most two decimals) is left as it is, and every save refuses it.
 #include "platform/base/Moeda.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -66,6 +67,8 @@ public:
     // A box the form made itself becomes a money box of this set.
     void adiciona(QLineEdit* caixa, bool selecionaAoEntrar = true);
     bool contem(const QObject* controle) const;
+    // Leaving this box does `aoSair` in place of what the set's boxes do.
+    void defineAoSair(QLineEdit* caixa, AoSair aoSair);
 
     // The control in which a key was last typed on the form (a grid counts as one control), or,
     // with `atualAoEntrar`, the box that got the focus after it; null before either.
@@ -93,6 +96,7 @@ private:
     AoSair aoSair_;
     QList<QPointer<QLineEdit>> caixas_;
     QList<QPointer<QLineEdit>> semSelecao_;   // boxes whose text the focus does not select
+    QHash<const QObject*, AoSair> aoSairProprio_;
     QPointer<QWidget> atual_;
     QPointer<QLineEdit> deixada_;
     // The key event last handled and its receiver: a key no control took travels up to the

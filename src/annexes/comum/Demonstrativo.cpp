@@ -12,6 +12,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +86,7 @@ Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute) : Janel
     legendas_ = QList<QLabel*>(leiaute_.linhas.size(), nullptr);
     leCatalogo();
     montaJanela();
+    ligaGatilhos();
 }
 
 Demonstrativo::~Demonstrativo() = default;
@@ -137,9 +139,7 @@ QString Demonstrativo::expande(const QString& texto, int primeiraLinha) const
 void Demonstrativo::montaJanela()
 {
     caixas_ = new CaixasMoeda(this, filtro(leiaute_.teclas), aoSair(leiaute_.aoSair));
-    caixas_->recalcula = [this] {
-        if (!semCalculo_.contains(caixas_->CaixaDeixada())) CalculaTotais();
-    };
+    caixas_->recalcula = [this] { aoDeixar(caixas_->CaixaDeixada()); };
 
     QWidget* centro = nullptr;
     if (leiaute_.paginas.size() > 1) {
@@ -194,7 +194,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
     g->setColumnStretch(0, 1);
     auto* fora = new QVBoxLayout(pagina);
     fora->addLayout(g, 1);
-    bool comGrade = false;
+    bool enche = false;   // a grid or a frame takes the page's spare height
     const int colunas = int(leiaute_.colunas.size());
     int primeiraLinha = 0;
     for (const ItemPagina& item : p.itens)
@@ -236,12 +236,22 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
         case ItemPagina::Tipo::Espaco:
             g->setRowMinimumHeight(r++, item.altura);
             break;
+        case ItemPagina::Tipo::Moldura: {
+            auto* moldura = new QFrame(pagina);
+            moldura->setObjectName(item.nome);
+            moldura->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            molduras_ << moldura;
+            g->addWidget(moldura, r, 0, 1, colunas + 1);
+            g->setRowStretch(r++, 1);
+            enche = true;
+            break;
+        }
         case ItemPagina::Tipo::Linhas:
             if (!item.grade.isEmpty()) {
                 // Lines shown as a grid among the page's titles: the grid takes the spare height.
                 g->addWidget(montaGrade(item.grade, {item}), r, 0, 1, colunas + 1);
                 g->setRowStretch(r++, 1);
-                comGrade = true;
+                enche = true;
                 break;
             }
             for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
@@ -255,9 +265,9 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             break;
         }
     }
-    // Only a grid takes the page's spare height; boxes and labels keep their rows together at
-    // the top, with the room left below them.
-    if (!comGrade) {
+    // Only a grid or a frame takes the page's spare height; boxes and labels keep their rows
+    // together at the top, with the room left below them.
+    if (!enche) {
         fora->setStretchFactor(g, 0);
         fora->addStretch(1);
     }
@@ -273,6 +283,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     legendas_[indice] = legenda;
     g->addWidget(legenda, r, 0, 1, l.extensaoLegenda);
     const QString secao = QString::number(l.secao);
+    int ultima = -1;   // the last value column the line shows
     for (int k = 0; k < leiaute_.colunas.size(); ++k) {
         const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
         const TipoCelula tipo = l.tipos.at(k);
@@ -285,6 +296,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         } else {
             const bool calculada = tipo == TipoCelula::Calculada || tipo == TipoCelula::Oculta;
             QLineEdit* c = calculada ? caixas_->criaCalculada(nome, pagina) : caixas_->cria(nome, pagina, coluna.selecionaAoEntrar);
+            if (l.aoSair) caixas_->defineAoSair(c, aoSair(*l.aoSair));
             if (tipo == TipoCelula::Clicavel) {
                 c->setFocusPolicy(Qt::ClickFocus);
                 QPalette pal = c->palette();
@@ -297,7 +309,9 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         if (l.caixasEmNegrito) poeNegrito(controle);
         if (l.semCalculo) semCalculo_ << controle;
         celulas_[indice][k].controle = controle;
+        enderecos_.insert(controle, Endereco(l.campo, k));
         g->addWidget(controle, r, k + 1);
+        ultima = k;
         if (tipo == TipoCelula::Oculta) {
             // The box keeps what was loaded, out of sight, behind a dash.
             controle->hide();
@@ -305,6 +319,11 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
             traco->setAlignment(Qt::AlignCenter);
             g->addWidget(traco, r, k + 1);
         }
+    }
+    if (!l.sufixo.isEmpty()) {
+        QLabel* sufixo = legendaDe(pagina, l.sufixo, false);
+        sufixo->setWordWrap(false);
+        g->addWidget(sufixo, r, ultima + 2);
     }
 }
 
@@ -427,16 +446,28 @@ void Demonstrativo::escreve(int campo, int coluna, Moeda v)
 {
     const Celula* c = celula(campo, coluna);
     if (c && c->grade) c->grade->tabela.setMoeda(c->linhaGrade, coluna + 1, v);
-    else if (c && c->controle) MostraValor(c->controle, v);
+    else if (c && c->controle) mostraTexto(campo, coluna, c->controle, v.formatado(2));
     else throw std::logic_error("Demonstrativo: valor sem controle");
 }
 
 void Demonstrativo::escreve(int campo, int coluna, const QString& texto)
 {
     QWidget* w = controle(campo, coluna);
-    if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->setText(texto);
-    else if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(texto);
-    else throw std::logic_error("Demonstrativo: texto sem controle");
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w)) throw std::logic_error("Demonstrativo: texto sem controle");
+    mostraTexto(campo, coluna, w, texto);
+}
+
+void Demonstrativo::mostraTexto(int campo, int coluna, QWidget* controle, const QString& texto)
+{
+    // A box tells its own changes (textChanged); a label changes only here.
+    if (auto* caixa = qobject_cast<QLineEdit*>(controle)) {
+        caixa->setText(texto);
+        return;
+    }
+    auto* rotulo = qobject_cast<QLabel*>(controle);
+    if (!rotulo || rotulo->text() == texto) return;
+    rotulo->setText(texto);
+    mudou(Endereco(campo, coluna));
 }
 
 bool Demonstrativo::calcula(const std::function<void()>& passo)
@@ -445,6 +476,7 @@ bool Demonstrativo::calcula(const std::function<void()>& passo)
         passo();
         return true;
     } catch (const SemValor& s) {
+        if (silencio_ > 0) return false;
         if (!temIlegivel_) ilegivel_ = s.texto;
         temIlegivel_ = true;
     } catch (const std::exception&) {
@@ -470,13 +502,67 @@ bool Demonstrativo::regra(const QString& nome)
 
 bool Demonstrativo::CalculaTotais()
 {
+    return calculaPassos([](int) { return true; });
+}
+
+void Demonstrativo::ligaGatilhos()
+{
+    for (int i = 0; i < leiaute_.calculo.size(); ++i) {
+        const PassoCalculo& p = leiaute_.calculo.at(i);
+        for (int e : p.aoSair) aoSair_[e] << i;
+        for (int e : p.aoMudar) {
+            if (!aoMudar_.contains(e))
+                if (auto* caixa = qobject_cast<QLineEdit*>(controle(CampoDe(e), ColunaDe(e))))
+                    connect(caixa, &QLineEdit::textChanged, this, [this, e] { mudou(e); });
+            aoMudar_[e] << i;
+        }
+    }
+}
+
+void Demonstrativo::aoDeixar(QWidget* caixa)
+{
+    if (semCalculo_.contains(caixa)) return;
+    // The steps that name no trigger follow every box; the others only their own.
+    const QList<int> proprios = aoSair_.value(enderecos_.value(caixa, -1));
+    calculaPassos([&](int i) { return !leiaute_.calculo.at(i).temGatilho() || proprios.contains(i); });
+}
+
+void Demonstrativo::mudou(int endereco)
+{
+    const auto it = aoMudar_.constFind(endereco);
+    if (it == aoMudar_.constEnd()) return;
+    // Quietly: a text being typed is not an amount yet; leaving the box, or the save, tells.
+    const QList<int> passos = *it;
+    ++silencio_;
+    for (int i : passos)
+        if (!emCurso_.contains(i)) calculaPassos([i](int j) { return j == i; });
+    --silencio_;
+}
+
+bool Demonstrativo::calculaPassos(const std::function<bool(int passo)>& escolhe)
+{
     // Each formula is a step of its own. One that cannot be made (a value that holds no amount)
     // leaves its target as it was, and so does every later formula that reads that target:
     // no total is made of a value nobody typed, and the others are still made.
     QSet<int> naoFeitos;   // Endereco of the values left as they were
     bool completo = true;
+    struct EmCurso {
+        QSet<int>& passos;
+        int i;
+        EmCurso(QSet<int>& p, int passo) : passos(p), i(passo) { passos.insert(i); }
+        ~EmCurso() { passos.remove(i); }
+    };
+    struct Nivel {
+        int& n;
+        explicit Nivel(int& p) : n(++p) {}
+        ~Nivel() { --n; }
+    };
     const auto passos = [&] {
-        for (const PassoCalculo& p : leiaute_.calculo) {
+        const Nivel nivel(profundidade_);
+        for (int i = 0; i < leiaute_.calculo.size(); ++i) {
+            if (!escolhe(i)) continue;
+            const PassoCalculo& p = leiaute_.calculo.at(i);
+            const EmCurso emCurso(emCurso_, i);
             if (!p.regra.isEmpty()) {
                 if (regra(p.regra)) continue;
                 completo = false;
@@ -503,7 +589,8 @@ bool Demonstrativo::CalculaTotais()
             MensagemErro(leiaute_.erroCalculo, e);
         }
     }
-    fimCalculo();
+    // What a computation inside another one met is told when the outer one ends.
+    if (profundidade_ == 0) fimCalculo();
     return completo;
 }
 
@@ -538,7 +625,7 @@ void Demonstrativo::carregaLinhas()
     for (auto rs = contexto().BancoOrgao.consulta(sql, {contexto().BimReferencia}); !rs.eof(); rs.proximo()) {
         const int campo = int(rs.campo(0).paraInteiro());
         const LinhaLeiaute* l = leiaute_.linha(campo);
-        if (!l) continue;   // a line the statement lacks
+        if (!l || !l->carrega) continue;   // a line the statement lacks, or one the load leaves as it shows
         if (confere) {
             // The catalogue names the section of the row's controls: another section names none.
             const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();
@@ -627,7 +714,7 @@ bool Demonstrativo::Gravar()
             gravaLinhas();
             if (leiaute_.recarregaAposGravar) CarregaMovimento();
         },
-        leiaute_.erroGravacao, leiaute_.sucessoGravacao);
+        leiaute_.erroGravacao, leiaute_.sucessoGravacao, leiaute_.caixaSucesso);
 }
 
 }  // namespace comum

@@ -9,9 +9,13 @@
 //   one grid (on LigaLinhasFixas), and the buttons ("&Gravar" under the layout's name, "&Ajuda",
 //   "&Fechar").
 // - Loading places each stored row of the bimester on the line its Campo names (a line without a
-//   row keeps "0,00"); computing runs the layout's formulas column by column, then those across
-//   columns, then the form's own rules; saving rewrites the bimester's rows in one transaction,
-//   every value read strictly as money.
+//   row keeps "0,00"); computing runs the layout's steps in order (formulas and the form's own
+//   rules); saving rewrites the bimester's rows in one transaction, every value read strictly as
+//   money.
+// - Leaving a box recomputes: every step, or, for steps that name their triggers, only those
+//   whose boxes were left; a step triggered by a change of a value runs, quietly, as soon as the
+//   text that value shows changes (typing, the load, another step writing it), so a statement can
+//   follow its boxes as they change.
 // - Computations read the boxes as the money reader does (an empty box is 0) and write the
 //   display form back; a box that holds no amount (only pasting can bring one) stops the step
 //   that needed it and is told once per recomputation, so no total is made of a value nobody
@@ -35,11 +39,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -68,6 +74,8 @@ public:
     QLineEdit* caixa(int campo, int coluna) const;
     QLabel* legenda(int campo) const;
     plataforma::ui::GradeNaoVinculada* grade(int campo) const;
+    // The empty frames of the layout's pages, in their order.
+    const QList<QFrame*>& molduras() const { return molduras_; }
 
     // Loads the window's bimester (then computes, when the layout says so).
     void CarregaMovimento();
@@ -115,7 +123,7 @@ protected:
     // once, when the recomputation ends.
     bool calcula(const std::function<void()>& passo);
     // The value of a line for the save: read strictly as money.
-    Moeda paraGravar(int campo, int coluna) const;
+    virtual Moeda paraGravar(int campo, int coluna) const;
     // Rewrites the bimester's rows from the layout, in one transaction. Throws what stopped it.
     void gravaLinhas();
 
@@ -137,6 +145,12 @@ private:
                       Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) const;
     const Celula* celula(int campo, int coluna) const;
     void fimCalculo();
+    void ligaGatilhos();
+    // Runs the steps `escolhe` takes, in the layout's order; false when a rule stopped them.
+    bool calculaPassos(const std::function<bool(int passo)>& escolhe);
+    void aoDeixar(QWidget* caixa);
+    void mudou(int endereco);
+    void mostraTexto(int campo, int coluna, QWidget* controle, const QString& texto);
 
     LeiauteDemonstrativo leiaute_;
     comum::CaixasMoeda* caixas_ = nullptr;
@@ -146,8 +160,14 @@ private:
     QList<QLabel*> legendas_;           // [line position]
     std::vector<std::unique_ptr<GradeDaPagina>> grades_;
     QList<QWidget*> semCalculo_;        // boxes whose leaving computes nothing
+    QList<QFrame*> molduras_;
     QString ilegivel_;                  // the first text of this recomputation that held no amount
     bool temIlegivel_ = false;
+    QHash<const QWidget*, int> enderecos_;   // box -> Endereco
+    QHash<int, QList<int>> aoSair_, aoMudar_;   // Endereco -> the steps it triggers
+    QSet<int> emCurso_;                 // steps running now: a change they make does not run them again
+    int profundidade_ = 0;              // computations running, one inside another
+    int silencio_ = 0;                  // > 0: a value that holds no amount is not told
 };
 
 }  // namespace comum

@@ -30,7 +30,8 @@ void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& 
 
 Moeda MoedaDaCaixa(const QWidget* caixa) { return LeValorOuFalha(TextoDe(caixa), ValorVazio::Ilegivel); }
 
-bool GravaInformando(const std::function<void()>& grava, const QString& textoErro, const QString& textoSucesso)
+bool GravaInformando(const std::function<void()>& grava, const QString& textoErro, const QString& textoSucesso,
+                     CaixaSucesso caixa)
 {
     try {
         plataforma::ui::Ampulheta a;
@@ -39,7 +40,8 @@ bool GravaInformando(const std::function<void()>& grava, const QString& textoErr
         MensagemErro(textoErro, e);
         return false;
     }
-    Aviso(textoSucesso);
+    if (caixa == CaixaSucesso::Mensagem) Mensagem(textoSucesso);
+    else Aviso(textoSucesso);
     return true;
 }
 

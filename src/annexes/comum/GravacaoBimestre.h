@@ -29,10 +29,14 @@ void GravaBimestre(const plataforma::db::Banco& banco, const MovimentoBimestre& 
 // throws).
 Moeda MoedaDaCaixa(const QWidget* caixa);
 
-// Runs a save and reports it as the statements do: the success box (OK only, no icon, titled
-// with the program's title) after it completed, or the error box with the form's text.
-// True when it completed.
+// The box that tells a save completed: the plain one (OK only, no icon, titled with the program's
+// title), or the information box titled "Mensagem do Sistema".
+enum class CaixaSucesso { Aviso, Mensagem };
+
+// Runs a save and reports it as the statements do: the success box after it completed, or the
+// error box with the form's text. True when it completed.
 bool GravaInformando(const std::function<void()>& grava, const QString& textoErro,
-                     const QString& textoSucesso = QStringLiteral("Valores gravados com sucesso!"));
+                     const QString& textoSucesso = QStringLiteral("Valores gravados com sucesso!"),
+                     CaixaSucesso caixa = CaixaSucesso::Aviso);
 
 }  // namespace comum

@@ -51,6 +51,16 @@ E opcao(LeitorJson& l, const char* chave, std::initializer_list<std::pair<const 
     l.falha(QStringLiteral("\"%1\" deve ser %2 ou %3").arg(QLatin1String(chave), nomes.join(QStringLiteral(", ")), ultimo));
 }
 
+AoSairCaixa leAoSair(LeitorJson& l)
+{
+    return opcao<AoSairCaixa>(l, "aoSair",
+                              {{"formataAtual", AoSairCaixa::FormataAtual},
+                               {"formataPropria", AoSairCaixa::FormataPropria},
+                               {"formataOuZero", AoSairCaixa::FormataOuZero},
+                               {"formataOuMantem", AoSairCaixa::FormataOuMantem},
+                               {"nada", AoSairCaixa::Nada}});
+}
+
 int alinhamento(const LeitorJson& l, const QString& a)
 {
     if (a.isEmpty()) return 0;
@@ -152,6 +162,7 @@ public:
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
+        l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});
         leColunas(r);
         leLinhas(r);
         leSecoes(r);
@@ -179,12 +190,7 @@ private:
         using L = LeiauteDemonstrativo;
         l_.teclas = opcao<L::Teclas>(
             r, "teclas", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
-        l_.aoSair = opcao<L::AoSair>(r, "aoSair",
-                                     {{"formataAtual", L::AoSair::FormataAtual},
-                                      {"formataPropria", L::AoSair::FormataPropria},
-                                      {"formataOuZero", L::AoSair::FormataOuZero},
-                                      {"formataOuMantem", L::AoSair::FormataOuMantem},
-                                      {"nada", L::AoSair::Nada}});
+        l_.aoSair = leAoSair(r);
     }
 
     void leColunas(LeitorJson& r)
@@ -241,6 +247,9 @@ private:
             lin.destaque = c.logico("destaque", false);
             lin.recuo = int(c.inteiro("recuo", 0));
             lin.grava = c.logico("grava", true);
+            lin.carrega = c.logico("carrega", true);
+            if (c.tem("aoSair")) lin.aoSair = leAoSair(c);
+            lin.sufixo = c.texto("sufixo");
             l_.linhas << lin;
         });
     }
@@ -358,8 +367,14 @@ private:
                     e.tipo = ItemPagina::Tipo::Espaco;
                     e.altura = int(it.inteiro("espaco", 0));
                     p.itens << e;
+                } else if (it.tem("moldura")) {
+                    if (!it.logico("moldura", false)) it.falha(QStringLiteral("\"moldura\" é true"));
+                    ItemPagina m;
+                    m.tipo = ItemPagina::Tipo::Moldura;
+                    m.nome = it.texto("nome");
+                    p.itens << m;
                 } else {
-                    it.falha(QStringLiteral("um item é \"linhas\" (com ou sem \"grade\"), \"cabecalho\", \"titulo\" ou \"espaco\""));
+                    it.falha(QStringLiteral("um item é \"linhas\" (com ou sem \"grade\"), \"cabecalho\", \"titulo\", \"espaco\" ou \"moldura\""));
                 }
             });
             l_.paginas << p;
@@ -397,12 +412,50 @@ private:
         return sinal * (coluna < 0 ? campo : Endereco(campo, coluna));
     }
 
+    // The triggers of a step, "aoSair" or "aoMudar": true (the formula's own terms, in the column
+    // `coluna` of a formula within a column) or a list of lines (within a column: in `coluna`) or
+    // addresses ("14a").
+    QList<int> gatilhos(LeitorJson& c, const char* chave, const QList<int>& termos, int coluna)
+    {
+        const QJsonValue v = c.valor(chave);
+        const bool saida = QLatin1String(chave) == u"aoSair";
+        QList<int> r;
+        if (v.isUndefined()) return r;
+        if (v.isBool() && v.toBool() && !termos.isEmpty()) {
+            for (int t : termos) r << (coluna < 0 ? std::abs(t) : Endereco(std::abs(t), coluna));
+        } else if (v.isArray() && !v.toArray().isEmpty()) {
+            for (const QJsonValue& g : v.toArray()) {
+                bool enderecado = false;
+                const int e = endereco(c, g, enderecado);
+                if (e < 0) c.falha(QStringLiteral("\"%1\": um valor não tem sinal").arg(QLatin1String(chave)));
+                if (enderecado != (coluna < 0))
+                    c.falha(QStringLiteral("\"%1\" nomeia %2").arg(QLatin1String(chave),
+                                                                   coluna < 0 ? QStringLiteral("endereços (\"14a\")")
+                                                                              : QStringLiteral("linhas")));
+                r << (coluna < 0 ? e : Endereco(e, coluna));
+            }
+        } else {
+            c.falha(QStringLiteral("\"%1\" deve ser true ou uma lista de valores").arg(QLatin1String(chave)));
+        }
+        for (int e : r) {
+            temValor(c, CampoDe(e), ColunaDe(e));
+            const TipoCelula t = l_.linha(CampoDe(e))->tipos.at(ColunaDe(e));
+            if (saida && t != TipoCelula::Digitada && t != TipoCelula::Clicavel)
+                c.falha(QStringLiteral("\"aoSair\": a linha %1 não tem caixa que se deixe na coluna \"%2\"")
+                            .arg(CampoDe(e))
+                            .arg(l_.colunas.at(ColunaDe(e)).id));
+        }
+        return r;
+    }
+
     void leFormulas(LeitorJson& r)
     {
         r.objetos("formulas", false, [&](LeitorJson& c, int) {
             if (c.tem("regra")) {
                 PassoCalculo p;
                 p.regra = c.texto("regra", {}, true);
+                p.aoSair = gatilhos(c, "aoSair", {}, -1);
+                p.aoMudar = gatilhos(c, "aoMudar", {}, -1);
                 l_.calculo << p;
                 return;
             }
@@ -421,7 +474,7 @@ private:
             if (enderecada) {
                 if (!colunas.isEmpty()) c.falha(QStringLiteral("uma fórmula de endereços não tem \"colunas\""));
                 for (int t : QList<int>{f.alvo} + f.termos) temValor(c, CampoDe(std::abs(t)), ColunaDe(std::abs(t)));
-                l_.calculo << PassoCalculo{f, {}};
+                l_.calculo << PassoCalculo{f, {}, gatilhos(c, "aoSair", f.termos, -1), gatilhos(c, "aoMudar", f.termos, -1)};
                 return;
             }
             for (const QString& id : colunas)
@@ -433,7 +486,7 @@ private:
                 nk.alvo = Endereco(f.alvo, k);
                 for (int& t : nk.termos) t = t < 0 ? -Endereco(-t, k) : Endereco(t, k);
                 for (int t : QList<int>{f.alvo} + f.termos) temValor(c, std::abs(t), k);
-                l_.calculo << PassoCalculo{nk, {}};
+                l_.calculo << PassoCalculo{nk, {}, gatilhos(c, "aoSair", f.termos, k), gatilhos(c, "aoMudar", f.termos, k)};
             }
         });
     }

@@ -8,6 +8,7 @@
 // the whole shape and refuses unknown keys, so a misspelt key fails at once with the file and
 // the place.
 #include "Formulas.h"
+#include "GravacaoBimestre.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -28,6 +29,11 @@ enum class TipoCelula {
     Oculta,     // a hidden box that keeps what was loaded, a "-" in its place
     Nenhuma,    // nothing: the line has no value in this column
 };
+
+// What leaving a money box does to its text before the window recomputes: formats the text of
+// the box last typed in, or the box's own (with "0,00" for a text that is no money, or keeping
+// such a text for the recompute and the save to refuse), or leaves it as typed.
+enum class AoSairCaixa { FormataAtual, FormataPropria, FormataOuZero, FormataOuMantem, Nada };
 
 struct ColunaLeiaute {
     QString id;           // "a": the letter formulas and overrides use
@@ -55,6 +61,9 @@ struct LinhaLeiaute {
     int recuo = 0;             // indentation steps of the caption
     int secao = 0;             // from 1, into secoes; 0 when the layout has none
     bool grava = true;         // one row of the movement table
+    bool carrega = true;       // false: the load leaves it as it shows (the form fills it, or it follows the others)
+    std::optional<AoSairCaixa> aoSair;        // leaving its boxes, in place of the layout's
+    QString sufixo;            // a text right after its values (a unit: "%")
 };
 
 struct SecaoLeiaute {
@@ -74,7 +83,7 @@ struct CelulaCabecalho {
 };
 
 struct ItemPagina {
-    enum class Tipo { Cabecalho, Titulos, Linhas, Titulo, Espaco };
+    enum class Tipo { Cabecalho, Titulos, Linhas, Titulo, Espaco, Moldura };
     Tipo tipo = Tipo::Linhas;
     QList<CelulaCabecalho> celulas;   // Cabecalho: one row
     int primeira = 0, ultima = 0;     // Linhas: from line primeira through ultima, in layout order
@@ -82,6 +91,7 @@ struct ItemPagina {
     QString texto;                    // Titulo: a heading over the whole row
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
+    QString nome;                     // Moldura (an empty frame that fills the page's spare height): its name
 };
 
 struct PaginaLeiaute {
@@ -96,6 +106,11 @@ struct PaginaLeiaute {
 struct PassoCalculo {
     Formula formula;
     QString regra;
+    // What runs the step besides a whole recomputation (Endereco addresses): leaving one of these
+    // boxes, or a change of the text one of these values shows (typing, the load, another step
+    // writing it), run at once. A step with neither runs whenever any box is left.
+    QList<int> aoSair, aoMudar;
+    bool temGatilho() const { return !aoSair.isEmpty() || !aoMudar.isEmpty(); }
 };
 
 struct GravacaoLeiaute {
@@ -120,7 +135,8 @@ struct LeiauteDemonstrativo {
     QList<Rotulo> acima;   // the row above the pages
     QString abaixo;        // the caption beside the buttons
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
-    enum class AoSair { FormataAtual, FormataPropria, FormataOuZero, FormataOuMantem, Nada } aoSair = AoSair::FormataAtual;
+    using AoSair = AoSairCaixa;
+    AoSair aoSair = AoSair::FormataAtual;
     bool recuoNaTela = true;
     bool quebraTexto = true;   // captions and headings wrap within their column
     // A heading over one value column is as wide as its boxes (it wraps within them), so the
@@ -154,6 +170,7 @@ struct LeiauteDemonstrativo {
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
+    CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;
     QList<ColunaLeiaute> colunas;
     QList<LinhaLeiaute> linhas;
     QList<SecaoLeiaute> secoes;

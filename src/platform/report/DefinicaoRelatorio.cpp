@@ -237,10 +237,11 @@ DefinicaoRelatorio DefinicaoRelatorio::deJson(const QByteArray& json, const QStr
     d.semLinhas = l.texto("semLinhas", false, QStringLiteral("Nenhuma informação encontrada para o período."));
     if (l.tem("linhasDe")) {
         const QString aqui = l.lugar(QStringLiteral("linhasDe"));
-        const Leitor ld(l.objeto("linhasDe"), aqui, {"leiaute", "variante", "campo"});
+        const Leitor ld(l.objeto("linhasDe"), aqui, {"leiaute", "variante", "campo", "legenda"});
         d.linhasDe.leiaute = ld.texto("leiaute", true);
         d.linhasDe.variante = ld.texto("variante");
         d.linhasDe.campo = ld.texto("campo", false, d.linhasDe.campo);
+        d.linhasDe.legenda = ld.texto("legenda");
     }
     return d;
 }

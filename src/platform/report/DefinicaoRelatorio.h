@@ -56,6 +56,9 @@ struct LinhasDe {
     QString leiaute;    // empty: none
     QString variante;
     QString campo = QStringLiteral("campo");   // the query field that holds the line number
+    // A query field whose text, where it has one, stands for the line's caption in linha_legenda
+    // (a caption the statement's window sets by a rule of its own); empty: none.
+    QString legenda;
 };
 
 struct DefinicaoRelatorio {

@@ -23,8 +23,8 @@ QStringList CamposDasLinhas()
 
 FonteLinhas InstalaFonteLinhas(FonteLinhas f) { return std::exchange(fonte(), std::move(f)); }
 
-EstilosDasLinhas::EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo)
-    : campo_(std::move(campo))
+EstilosDasLinhas::EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda)
+    : campo_(std::move(campo)), legenda_(std::move(legenda))
 {
     if (!fonte()) throw ErroRelatorio(QStringLiteral("Leiaute de demonstrativo indisponível: %1.").arg(leiaute));
     try {
@@ -41,12 +41,21 @@ void EstilosDasLinhas::acrescenta(TabelaDados& tabela, RegistroDados& r)
     if (indice_ < 0) {
         indice_ = tabela.indice(campo_);
         if (indice_ < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(campo_));
+        if (!legenda_.isEmpty()) {
+            indiceLegenda_ = tabela.indice(legenda_);
+            if (indiceLegenda_ < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(legenda_));
+        }
         tabela.nomes << CamposDasLinhas();
     }
     const db::Valor& numero = r.valores.at(indice_);
     const EstiloLinha e = numero.ehNulo() ? EstiloLinha() : estilos_.value(numero.paraInteiro());
+    QString legenda = e.legenda;
+    if (indiceLegenda_ >= 0) {
+        const db::Valor& propria = r.valores.at(indiceLegenda_);
+        if (!propria.ehNulo() && !propria.paraTexto().isEmpty()) legenda = propria.paraTexto();
+    }
     r.valores << db::Valor(qint64(e.recuo)) << db::Valor(qint64(e.negrito ? 1 : 0)) << db::Valor(qint64(e.secao))
-              << db::Valor(e.tituloSecao) << db::Valor(e.legenda);
+              << db::Valor(e.tituloSecao) << db::Valor(legenda);
 }
 
 }  // namespace plataforma::relatorio

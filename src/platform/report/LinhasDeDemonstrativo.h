@@ -3,8 +3,9 @@
 // layout, its variant and the query field that holds the line number) instead of listing the
 // lines' indentation, bold lines and sections in its query: every row of its main list then
 // has the fields linha_recuo, linha_negrito, linha_secao, linha_secao_titulo and linha_legenda
-// (the layout's own caption, "" where the catalogue gives it) of the line it names (0, false, 0,
-// "" and "" for a line the layout lacks).
+// (the layout's own caption, "" where the catalogue gives it; or the text of the query's own
+// caption field, where the definition names one and the row has it) of the line it names (0,
+// false, 0, "" and "" for a line the layout lacks).
 //
 // The layouts belong to the statement windows; the program installs their reader once at
 // start-up (InstalaFonteLinhas), and a run that needs it without one fails with its box.
@@ -39,16 +40,16 @@ FonteLinhas InstalaFonteLinhas(FonteLinhas fonte);
 class EstilosDasLinhas {
 public:
     // Reads the layout. Throws ErroRelatorio when no reader is installed or the layout cannot be
-    // read.
-    EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo);
+    // read. `legenda`: the query field whose text, where not empty, is the line's caption.
+    EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda = {});
     // Adds the fields to `registro` (and, the first time, their names to `tabela`). Throws
     // ErroRelatorio when the query lacks the field.
     void acrescenta(TabelaDados& tabela, RegistroDados& registro);
 
 private:
     QHash<qint64, EstiloLinha> estilos_;
-    QString campo_;
-    int indice_ = -1;
+    QString campo_, legenda_;
+    int indice_ = -1, indiceLegenda_ = -1;
 };
 
 }  // namespace plataforma::relatorio

@@ -66,7 +66,8 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     const QString pasta = QFileInfo(t.arquivo).absolutePath();
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
     std::optional<EstilosDasLinhas> estilos;
-    if (!d.linhasDe.leiaute.isEmpty()) estilos.emplace(d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo);
+    if (!d.linhasDe.leiaute.isEmpty())
+        estilos.emplace(d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo, d.linhasDe.legenda);
     const QStringList acrescentados = estilos ? CamposDasLinhas() : QStringList();
     const PercorreRegistros percorre = [&](const RecebeRegistro& linha) {
         return PercorreDados(banco, d.lista, filtro, parametros, acrescentados, [&](TabelaDados& t, RegistroDados& r) {
