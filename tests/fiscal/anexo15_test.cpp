@@ -257,6 +257,31 @@ TEST_F(Anexo15, SemLinhasAbreNaPrimeiraLinhaSemCalcularPelaRcl)
     EXPECT_EQ(f.labTotal_D->text(), QStringLiteral("410.400,00"));
 }
 
+// Every box that takes a value selects it when entered, so what is typed replaces the "0,00"
+// instead of joining it (and then turning into "0,00" on leaving).
+TEST_F(Anexo15, CaixaEntradaPorTabTrocaOValorPeloDigitado)
+{
+    abre(QStringLiteral("L001"), QStringLiteral("201206"));
+    frmAnexo15 f;
+    mostra(f);
+    const auto entraEDigita = [&f](QLineEdit* caixa, const char* texto) {
+        caixa->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(caixa, QString::fromLatin1(texto));
+        f.cmdFechar->setFocus(Qt::TabFocusReason);
+    };
+    entraEDigita(f.txta[10], "500");
+    entraEDigita(f.txtb[11], "20");
+    EXPECT_EQ(f.txta[10]->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.txtb[11]->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(f.txta[5]->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.txtb[5]->text(), QStringLiteral("20,00"));
+    f.SSTab1->setCurrentIndex(1);
+    entraEDigita(f.txt13a, "10000");
+    EXPECT_EQ(f.txt13a->text(), QStringLiteral("10000"));
+    EXPECT_EQ(f.labTotal_B->text(), QStringLiteral("-5,20"));
+}
+
 TEST_F(Anexo15, OrgaoSemLinhaNoCatalogoAbreComOQueTem)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));

@@ -111,6 +111,25 @@ TEST_F(RelatoriosFiscais, Anexo15ComAsTaxasDoTipoDoOrgao)
     EXPECT_TRUE(linha(t, {"LIMITE PRUDENCIAL Parágrafo Único do art. 22 da LRF)  - 46,55 %", dinheiro(1700000001)}));
 }
 
+// The two parts of the statement head their lines, and a kind without limits prints the
+// limit lines' captions without a rate.
+TEST_F(RelatoriosFiscais, Anexo15EmDuasPartesETipoSemLimites)
+{
+    abre(QStringLiteral("G001"), QStringLiteral("201204"), QStringLiteral("GOVERNO DO ESTADO"));
+    executa("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('G001')");
+    executa("UPDATE tabOrgaos SET TipoMenu = 'Z' WHERE Codigo = 'G001'");
+    linhasNumeradas("tabAnexo15Movimento", {"Ult12Mes", "RestosAPAgar"}, 17, "201204", 100000000);
+    const QString t = imprime(QStringLiteral("Anexo 15"));
+    const auto antes = [&t](const char* a, const char* b) { return t.indexOf(QString::fromUtf8(a)) < t.indexOf(QString::fromUtf8(b)); };
+    ASSERT_TRUE(t.contains(u"APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL")) << t.toStdString();
+    EXPECT_TRUE(antes("DESPESA COM PESSOAL", "DESPESA BRUTA COM PESSOAL (I)"));
+    EXPECT_TRUE(antes("DESPESA TOTAL COM PESSOAL - DTP", "APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"));
+    EXPECT_TRUE(antes("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL", "RECEITA CORRENTE LÍQUIDA (V)"));
+    EXPECT_TRUE(linha(t, {"Convocação Extraordinária ( Inciso II § 6º, art 57 d CF)", dinheiro(1100000001), dinheiro(1100000002)}));
+    EXPECT_TRUE(linha(t, {"LIMITE MÁXIMO (incisos I, II e III, art. 20 da LRF) - <%>", dinheiro(1600000001)}));
+    EXPECT_TRUE(linha(t, {"LIMITE PRUDENCIAL Parágrafo Único do art. 22 da LRF)  - <%>", dinheiro(1700000001)}));
+}
+
 TEST_F(RelatoriosFiscais, Anexo18SemPercentualNaLinhaDaRcl)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"), QStringLiteral("PREFEITURA MUNICIPAL DE AURORA DO LESTE"));

@@ -1,68 +1,52 @@
 #pragma once
-// Anexo 15, personnel expenditure: the expenditure of the last twelve months, liquidated (a)
-// and inscribed in unprocessed unpaid commitments (b), the net current revenue (RCL), the share
-// of the total expenditure in it and the limits of the body's kind; 17 lines of the window's
-// bimester in tabAnexo15Movimento, always rewritten together.
+// Anexo 15, personnel expenditure (layout data/statements/anexo15.json): the expenditure of the
+// last twelve months, liquidated (a) and inscribed in unprocessed unpaid commitments (b), the net
+// current revenue (RCL), the share of the total expenditure in it and the limits of the body's
+// kind; 17 lines of the window's bimester, always rewritten together. The layout's sums follow
+// the boxes as they are left and as they change.
 //
-// The boxes filter no key; leaving one reformats its own text and recomputes its line's
-// total. The totals then follow one another through the change of the boxes and labels they
-// are written into, as the statement's rules chain them: line 1 or 5 changes line 12, whose
-// change (once the percentage has a value) moves the total and the percentage.
-#include "core/JanelaEntrada.h"
-#include "platform/base/Moeda.h"
+// The form's own rules: line 11 for legislatures only, column (b) open in some bimesters only,
+// the limits of the body's kind, the RCL from Anexo 03 or as saved, and the RCL computation
+// (leaving its box, the page control getting the focus, the end of a load that found rows), after
+// which the total and the percentage follow line 12.
+#include "annexes/comum/Demonstrativo.h"
 
 #include <QString>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
-class QTabWidget;
-namespace comum {
-class CaixasMoeda;
-class RotuloValor;
-}  // namespace comum
 
-class frmAnexo15 : public JanelaEntrada {
+class frmAnexo15 : public comum::Demonstrativo {
     Q_OBJECT
 public:
     explicit frmAnexo15(QWidget* pai = nullptr);
 
-    QTabWidget* SSTab1 = nullptr;
-    QPushButton* cmdGravar = nullptr;
     // Lines 1 to 11, columns (a) and (b); index 0 unused.
     QLineEdit* txta[12] = {};
     QLineEdit* txtb[12] = {};
-    QLineEdit* txt13a = nullptr;         // line 14, the RCL
-    comum::RotuloValor* labTotal_A = nullptr;    // line 12 (a)
-    comum::RotuloValor* labTotal_RP = nullptr;   // line 12 (b)
-    comum::RotuloValor* lbltotalDTP = nullptr;   // line 13
-    comum::RotuloValor* labTotal_B = nullptr;    // line 15, the percentage
-    comum::RotuloValor* labTotal_C = nullptr;    // line 16, the maximum limit
-    comum::RotuloValor* labTotal_D = nullptr;    // line 17, the prudential limit
+    QLineEdit* txt13a = nullptr;        // line 14, the RCL
+    QLabel* labTotal_A = nullptr;       // line 12 (a)
+    QLabel* labTotal_RP = nullptr;      // line 12 (b)
+    QLabel* lbltotalDTP = nullptr;      // line 13
+    QLabel* labTotal_B = nullptr;       // line 15, the percentage
+    QLabel* labTotal_C = nullptr;       // line 16, the maximum limit
+    QLabel* labTotal_D = nullptr;       // line 17, the prudential limit
     QLabel* lblAll18 = nullptr;   // caption of line 11
     QLabel* lblAll15 = nullptr;   // caption of line 16
     QLabel* lblAll16 = nullptr;   // caption of line 17
 
-    void CarregaMovimento();
     // The RCL computation: the total, the percentage and the limits, when the RCL is not zero.
     void CalculaRcl();
-    void Gravar();
 
 protected:
+    void carregaLinhas() override;
+    bool regra(const QString& nome) override;
+    Moeda paraGravar(int campo, int coluna) const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void montaJanela();
-    void aoSair(QLineEdit* caixa);
-    // The sums and differences of the change rules; a text that holds no amount leaves the
-    // target as it is (the box it is in turns into "0,00" when left).
-    // Line `alvo` of the column = lines `primeira` to `ultima` (line 1: 2 to 4; line 5: 6 to 11).
-    void soma(int coluna, int alvo, int primeira, int ultima);
-    void linha12(int coluna);
-    void aoMudarLinha12();
     QString tipoMenu() const;
 
-    comum::CaixasMoeda* caixas_ = nullptr;
     // What the window took at its opening, with the body and the bimester.
     bool anexo03Devido_ = false;
     QString nomeOrgao_;
