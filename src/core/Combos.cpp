@@ -87,10 +87,14 @@ qint64 ProximoNumero(const plataforma::db::Banco& banco, const QString& sqlMaxim
 
 int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo, const QList<plataforma::db::Valor>& valores)
 {
-    const qint64 proximo = ProximoNumero(banco, sqlMaximo, valores);
-    if (proximo > 32767 || proximo < -32768)
+    return Numero16(ProximoNumero(banco, sqlMaximo, valores));
+}
+
+int Numero16(qint64 numero)
+{
+    if (numero > 32767 || numero < -32768)
         throw plataforma::db::ErroBanco(6, QStringLiteral("Estouro de capacidade: o número %1 não cabe em 16 bits.")
-                                               .arg(proximo),
+                                               .arg(numero),
                                         QStringLiteral("Tuvo"));
-    return int(proximo);
+    return int(numero);
 }

@@ -32,3 +32,5 @@ qint64 ProximoNumero(const plataforma::db::Banco& banco, const QString& sqlMaxim
 // table's readers cannot hold. Nothing is shown: the caller's box reports it.
 int ProximoNumero16(const plataforma::db::Banco& banco, const QString& sqlMaximo,
                     const QList<plataforma::db::Valor>& valores = {});
+// `numero` as a 16-bit whole number; throws the same ErroBanco 6 when it does not fit.
+int Numero16(qint64 numero);

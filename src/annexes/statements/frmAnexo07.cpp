@@ -1,7 +1,7 @@
 #include "frmAnexo07.h"
 
 #include "annexes/comum/GradeImediata.h"
-#include "annexes/comum/CopiaBimestre.h"
+#include "annexes/comum/ImportacaoDoAnterior.h"
 #include "annexes/comum/LeituraMoeda.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
@@ -232,35 +232,20 @@ void frmAnexo07::Excluir()
 
 void frmAnexo07::Importar()
 {
-    const auto& banco = contexto().BancoOrgao;
-    const QString& bim = contexto().BimReferencia;
     QStringList colunas{QStringLiteral("Codigo_Poder"), QStringLiteral("Seq"), QStringLiteral("Orgao")};
     for (const char* c : ValoresAnexo07) colunas << QString::fromLatin1(c);
-    const comum::CopiaDeBimestre copia{QStringLiteral("tabAnexo07Movimento"), colunas};
-    try {
-        const QString de = comum::UltimoBimestreComLinhas(banco, copia, bim);
-        if (de.isEmpty()) {
-            Mensagem(QStringLiteral("Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior."));
-            return;
-        }
-        bool algumaLinha = false;
-        for (int p = 1; p <= Poderes; ++p) algumaLinha = algumaLinha || grade(p)->itemCount() > 0;
-        if (algumaLinha &&
-            !plataforma::servicos().dialogos().pergunta(
-                QStringLiteral("Todas os atuais Demostrativos de Resto à Pagar serão substituidas pelas do Bimestre "
-                               "Anterior.\rDeseja Continuar ?"),
-                QStringLiteral("Atenção"), plataforma::Icone::Pergunta))
-            return;
-
-        plataforma::ui::Ampulheta ampulheta;
-        // The open bimester's rows are replaced all at once, or not at all.
-        comum::CopiaLinhasDoBimestre(banco, copia, de, bim);
+    // Every power at once: the open bimester's statement is replaced whole.
+    comum::ImportacaoDoAnterior importacao{{QStringLiteral("tabAnexo07Movimento"), colunas}};
+    importacao.semRegistro = QStringLiteral("Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior.");
+    importacao.pergunta = QStringLiteral("Todas os atuais Demostrativos de Resto à Pagar serão substituidas pelas do Bimestre "
+                                         "Anterior.\rDeseja Continuar ?");
+    importacao.recarrega = [this] {
         for (int p = 1; p <= Poderes; ++p) {
             grade(p)->setItemCount(0);
             PreencheGrid(p);
         }
-        Mensagem(QStringLiteral("Importação realizada com Sucesso."));
-    } catch (const std::exception& e) {
-        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), e);
-    }
+    };
+    int linhas = 0;
+    for (int p = 1; p <= Poderes; ++p) linhas += grade(p)->itemCount();
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, linhas);
 }

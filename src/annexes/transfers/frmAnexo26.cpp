@@ -1,12 +1,11 @@
 #include "frmAnexo26.h"
 
-#include "annexes/comum/CopiaBimestre.h"
+#include "annexes/comum/ImportacaoDoAnterior.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
@@ -20,17 +19,6 @@ using plataforma::db::Valor;
 
 namespace {
 const QString AvisoPagamentos = QStringLiteral("Existem pagamentos do Anexo 14 vinculados a esta conta corrente.");
-
-// The accounts that the import copies, every column but the key and the bimester, unchanged.
-comum::CopiaDeBimestre CopiaDasContas()
-{
-    comum::CopiaDeBimestre copia;
-    copia.tabela = QStringLiteral("tabAnexo26Extratos");
-    copia.colunas = {QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta_Corrente"),
-                     QStringLiteral("Descricao_Conta"), QStringLiteral("Titular_Conta")};
-    copia.chave = QStringLiteral("idConta");
-    return copia;
-}
 }  // namespace
 
 frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
@@ -206,34 +194,27 @@ void frmAnexo26::Importar()
 {
     const auto& banco = contexto().BancoOrgao;
     const QString bim = contexto().BimReferencia;
-    const auto copia = CopiaDasContas();
-    try {
-        const QString de = comum::UltimoBimestreComLinhas(banco, copia, bim);
-        if (de.isEmpty()) {
-            Mensagem(QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior."));
-            return;
-        }
-        if (GridAnexo->itemCount() > 0 &&
-            !plataforma::servicos().dialogos().pergunta(
-                QStringLiteral("Todas as atuais Contas Correntes serão substituidas pelas do Bimestre Anterior.\rDeseja Continuar ?"),
-                QStringLiteral("Atenção")))
-            return;
-        // The copies take new keys: payments pointing to the accounts they replace would lose
-        // them, so such accounts keep the bimester as it is.
-        if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos p JOIN tabAnexo26Extratos e "
-                                           "ON e.idConta = p.idContaCorrente WHERE e.BimReferencia = ?"),
-                            {bim})
-                 .eof()) {
-            Mensagem(AvisoPagamentos);
-            return;
-        }
-        plataforma::ui::Ampulheta a;
-        comum::CopiaLinhasDoBimestre(banco, copia, de, bim);
+    // The accounts, every column but the key and the bimester, unchanged, under new keys.
+    comum::ImportacaoDoAnterior importacao{{QStringLiteral("tabAnexo26Extratos"),
+                                            {QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta_Corrente"),
+                                             QStringLiteral("Descricao_Conta"), QStringLiteral("Titular_Conta")},
+                                            QStringLiteral("idConta")}};
+    importacao.semRegistro = QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior.");
+    importacao.pergunta =
+        QStringLiteral("Todas as atuais Contas Correntes serão substituidas pelas do Bimestre Anterior.\rDeseja Continuar ?");
+    // The copies take new keys: payments pointing to the accounts they replace would lose
+    // them, so such accounts keep the bimester as it is.
+    importacao.confere = [&banco, &bim] {
+        const bool livres = banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos p JOIN tabAnexo26Extratos e "
+                                                          "ON e.idConta = p.idContaCorrente WHERE e.BimReferencia = ?"),
+                                           {bim})
+                                .eof();
+        if (!livres) Mensagem(AvisoPagamentos);
+        return livres;
+    };
+    importacao.recarrega = [this] {
         GridAnexo->setItemCount(0);
         PreencheGrid();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), ex);
-        return;
-    }
-    Mensagem(QStringLiteral("Importação realizada com Sucesso."));
+    };
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }
