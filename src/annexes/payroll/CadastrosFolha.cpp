@@ -1,6 +1,6 @@
 #include "CadastrosFolha.h"
 
-#include "CopiaBimestreAnterior.h"
+#include "ImportacaoDaFolha.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 namespace {
@@ -31,12 +31,12 @@ DefinicaoCadastro Definicao(const char* nome, const char* titulo, const char* ta
 // The carry-over copies every column of the register but its bimester, codes unchanged.
 DefinicaoCadastro ComCopia(DefinicaoCadastro d)
 {
-    CopiaDoAnterior copia;
-    copia.tabela = d.tabela;
-    copia.textos = QStringList{d.campoCodigo, QStringLiteral("Descricao")};
-    if (d.colunaCodigo) copia.textos << d.colunaCodigo->campo;
-    d.importa = [copia](CadastroBimestral& j) {
-        CopiaBimestreAnterior(j.contexto(), copia, j.GridAnexo->itemCount(), [&j] { j.PreencheGrid(); });
+    QStringList colunas{d.campoCodigo, QStringLiteral("Descricao")};
+    if (d.colunaCodigo) colunas << d.colunaCodigo->campo;
+    d.importa = [copia = ImportacaoDaFolha(d.tabela, colunas)](CadastroBimestral& j) {
+        auto importacao = copia;
+        importacao.recarrega = [&j] { j.PreencheGrid(); };
+        comum::ImportaDoBimestreAnterior(j.contexto(), importacao, j.GridAnexo->itemCount());
     };
     return d;
 }

@@ -1,7 +1,7 @@
 #include "frmAnexo27.h"
 
 #include "CelulasFolha.h"
-#include "CopiaBimestreAnterior.h"
+#include "ImportacaoDaFolha.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -368,16 +368,20 @@ void frmAnexo27::antesDeGravar(bool& cancelar)
 
 void frmAnexo27::importa()
 {
-    CopiaDoAnterior copia;
-    copia.tabela = QStringLiteral("tabAnexo27Movimento");
-    copia.textos = {QStringLiteral("Matricula"),         QStringLiteral("CPF"),        QStringLiteral("Vinculo"),
-                    QStringLiteral("CodCargo"),          QStringLiteral("CodNivelFuncional"),
-                    QStringLiteral("CodLotacao"),        QStringLiteral("CodFormaIngresso"),
-                    QStringLiteral("CodFormaAfastamento"), QStringLiteral("SituacaoFuncional")};
-    copia.datas = {QStringLiteral("DataAdmissao"), QStringLiteral("DataAfastamento")};
-    copia.outros = {QStringLiteral("VencimentoBase"), QStringLiteral("TotalOutrasVantagens"), QStringLiteral("INSS"),
-                    QStringLiteral("IRRF"), QStringLiteral("TotalOutrosDescontos")};
-    copia.chave = QStringLiteral("idAnexo27");
-    copia.lembreteDaFolha = true;
-    CopiaBimestreAnterior(contexto(), copia, GridAnexo->itemCount(), [this] { PreencheGrid(); });
+    auto importacao = ImportacaoDaFolha(
+        QStringLiteral("tabAnexo27Movimento"),
+        {QStringLiteral("Matricula"), QStringLiteral("CPF"), QStringLiteral("Vinculo"), QStringLiteral("CodCargo"),
+         QStringLiteral("CodNivelFuncional"), QStringLiteral("CodLotacao"), QStringLiteral("CodFormaIngresso"),
+         QStringLiteral("CodFormaAfastamento"), QStringLiteral("SituacaoFuncional")},
+        {QStringLiteral("DataAdmissao"), QStringLiteral("DataAfastamento")},
+        {QStringLiteral("VencimentoBase"), QStringLiteral("TotalOutrasVantagens"), QStringLiteral("INSS"), QStringLiteral("IRRF"),
+         QStringLiteral("TotalOutrosDescontos")});
+    // The copies are numbered after the largest key left once the replaced rows went.
+    importacao.copia.chave = QStringLiteral("idAnexo27");
+    importacao.copia.numeracao = comum::Numeracao::DepoisDaRemocao;
+    // The payroll's codes name the registers of the same bimester.
+    importacao.lembrete = QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, Cargo, Lotação e "
+                                         "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?");
+    importacao.recarrega = [this] { PreencheGrid(); };
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }

@@ -1,7 +1,7 @@
 #include "frmAnexo27Pessoal.h"
 
 #include "CelulasFolha.h"
-#include "CopiaBimestreAnterior.h"
+#include "ImportacaoDaFolha.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -205,10 +205,10 @@ void frmAnexo27Pessoal::antesDeExcluir(bool& cancelar)
 
 void frmAnexo27Pessoal::importa()
 {
-    CopiaDoAnterior copia;
-    copia.tabela = QStringLiteral("tabAnexo27Pessoal");
-    copia.textos = {QStringLiteral("CPF"),           QStringLiteral("Nome"), QStringLiteral("id"),
-                    QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")};
-    copia.datas = {QStringLiteral("DataNascimento")};
-    CopiaBimestreAnterior(contexto(), copia, GridAnexo->itemCount(), [this] { PreencheGrid(); });
+    auto importacao = ImportacaoDaFolha(QStringLiteral("tabAnexo27Pessoal"),
+                                        {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("id"),
+                                         QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")},
+                                        {QStringLiteral("DataNascimento")});
+    importacao.recarrega = [this] { PreencheGrid(); };
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }
