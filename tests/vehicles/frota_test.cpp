@@ -264,6 +264,23 @@ TEST_F(Frota, CopiaEmJaneiroLeOSextoBimestreDoAnoAnterior)
     EXPECT_EQ(teste::DirigeGrade(j.GridAquisicao).linhasExibidas({3}), QStringList{"AQ-DEZ"});
 }
 
+// A vehicle query that fails says so in its own box, ahead of the copy's: nothing of the copy
+// stays, not even the process already written.
+TEST_F(Frota, FalhaAoLerOsVeiculosMostraSuaCaixaAntesDaDaCopia)
+{
+    estado().BimReferencia = QStringLiteral("201205");
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (1, '201204', 'L-1')"});
+    F j;
+    j.show();
+    executa({"ALTER TABLE tabAnexo28Veiculo RENAME COLUMN situacao TO situacaoAntiga"});
+    j.SSTab1->setCurrentIndex(F::AbaLocacao);
+    clica(j.cmdImportar);
+    ASSERT_EQ(dialogos.textos().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror\r")));
+    EXPECT_TRUE(dialogos.textos()[1].startsWith(QStringLiteral("Erro ao tentar Importar Dados das Locações do Bimestre Anteriror\r")));
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Locacao WHERE BimReferencia = '201205'")).isEmpty());
+}
+
 TEST_F(Frota, SeletorDeCombustivelEscreveCodigoENomeNaLinhaDoVeiculo)
 {
     F j;

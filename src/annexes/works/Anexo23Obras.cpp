@@ -3,12 +3,9 @@
 #include "CopiaObras.h"
 #include "frmAnexo23.h"
 
-#include "core/Bimestres.h"
+#include "annexes/comum/ImportacaoDoAnterior.h"
 #include "core/ColunasGrade.h"
 #include "core/Mensagens.h"
-#include "platform/db/Recordset.h"
-#include "platform/servicos/Servicos.h"
-#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
 #include "registries/BuscasLocaliza.h"
@@ -121,25 +118,9 @@ void frmAnexo23::ligaObras()
 
 void frmAnexo23::ImportaBimestreAnterior()
 {
-    const auto banco = contexto().BancoOrgao;
-    const QString bim = contexto().BimReferencia;
-    try {
-        // The numeric predecessor: bimester 01 reads bimester 06 of the year before.
-        const QString anterior = ::BimestreAnterior(bim);
-        if (banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo23Obras WHERE BimReferencia = ?"), {anterior}).eof()) {
-            Mensagem(QStringLiteral("Não há Registro no Bimestre Anterior."));
-            return;
-        }
-        if (!plataforma::servicos().dialogos().pergunta(
-                QStringLiteral("As obras do Bimestre Anterior serão adicionadas.\rDeseja Continuar ?"), QStringLiteral("Atenção")))
-            return;
-        {
-            plataforma::ui::Ampulheta ampulheta;
-            anexo23::CopiaObras(banco, anterior, bim);
-        }
-        PreencheGrid();
-        Mensagem(QStringLiteral("Importação realizada com Sucesso."));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), ex);
-    }
+    comum::ImportacaoDoAnterior importacao{anexo23::CopiaDasObras(contexto().BimReferencia)};
+    importacao.modo = comum::ModoDaCopia::Acrescenta;
+    importacao.pergunta = QStringLiteral("As obras do Bimestre Anterior serão adicionadas.\rDeseja Continuar ?");
+    importacao.recarrega = [this] { PreencheGrid(); };
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }

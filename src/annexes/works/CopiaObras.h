@@ -1,7 +1,7 @@
 #pragma once
 // The carry-over of public works: every work of the previous bimester and its contracted
-// services are copied into the open bimester under new keys, in one transaction.
-#include "platform/db/Banco.h"
+// services are added to the open bimester under new keys, in one transaction.
+#include "annexes/comum/CopiaBimestre.h"
 
 #include <QString>
 
@@ -11,10 +11,10 @@ namespace anexo23 {
 // before it, so a copy made into it takes the column's default.
 inline constexpr const char* BimestreSemRDC = "201201";
 
-// Adds to `para` a copy of each work of `de` (new key after the largest of the table, 16-bit)
-// with a copy of each of its contracted services of any bimester, linked to the copy. Rows
-// already in `para` stay: a second run adds the copies again. Amendments, follow-ups and photos
-// are not copied. All or nothing; throws on a failure. Returns the number of works copied.
-int CopiaObras(const plataforma::db::Banco& banco, const QString& de, const QString& para);
+// The copy into `para`: each work of the numeric previous bimester (new 16-bit key after the
+// largest of the table) with a copy of each of its contracted services of any bimester, linked
+// to the copy. Rows already in `para` stay: a second run adds the copies again. Amendments,
+// follow-ups and photos are not copied.
+comum::CopiaDeBimestre CopiaDasObras(const QString& para);
 
 }  // namespace anexo23
