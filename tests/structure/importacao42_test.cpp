@@ -64,6 +64,22 @@ TEST_F(Importacao42, ComLinhasNoBimestrePerguntaAntesDeSubstituir)
               (QStringList{"10", "11"}));
 }
 
+// Management units go on after the largest key there was; budget units and managers after the
+// largest left once the open bimester's rows went, so the keys just deleted are given again.
+TEST_F(Importacao42, SoAsUnidadesGestorasNaoReusamChavesApagadas)
+{
+    anterior();
+    unidade(9, "201204", "99", "Atual");
+    orcamentaria(5, "201204", 9, "99", "9901");
+    responsavel(7, "201204", 9, "99", 0, "", "Zé");
+    abreJanela();
+    dialogos.sim();
+    clica(j->Command4);
+    EXPECT_EQ(dialogos.textos().value(1), "Importação realizada com Sucesso.");
+    EXPECT_EQ(estrutura("201204"), (QStringList{"UG|10|10|Gabinete|01/03/2010|1", "UG|11|20|Saúde|01/03/2010|1",
+                                                "UO|2|11|20|2001", "R|3|Ana|10|10||", "R|4|Rui|||2|2001"}));
+}
+
 TEST_F(Importacao42, FalhaNoMeioDeixaOBimestreComoEstava)
 {
     anterior();

@@ -313,10 +313,4 @@ int CopiaLinhasDoBimestre(const Banco& banco, const CopiaDeBimestre& copia, cons
     return copiadas;
 }
 
-QString InsercaoComMarcas(const QString& tabela, const QStringList& colunas)
-{
-    const QStringList marcas(colunas.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nome(tabela), lista(colunas), marcas.join(QStringLiteral(", ")));
-}
-
 }  // namespace comum

@@ -123,9 +123,4 @@ QString BimestreDeOrigem(const plataforma::db::Banco& banco, const CopiaDeBimest
 int CopiaLinhasDoBimestre(const plataforma::db::Banco& banco, const CopiaDeBimestre& copia, const QString& de,
                           const QString& para, ModoDaCopia modo = ModoDaCopia::Substitui);
 
-// "INSERT INTO t (c1, c2, …) VALUES (?, ?, …)", every value bound: the statement of a copy that
-// writes its rows itself. Table and column names are the program's own; one that is not a plain
-// identifier throws.
-QString InsercaoComMarcas(const QString& tabela, const QStringList& colunas);
-
 }  // namespace comum

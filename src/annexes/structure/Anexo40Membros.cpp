@@ -3,14 +3,14 @@
 // bimester and the CPF it was loaded with, so changing a CPF changes that member.
 #include "frmAnexo40.h"
 
-#include "core/Bimestres.h"
+#include "annexes/comum/CopiaBimestre.h"
 #include "annexes/comum/RegistroEmAbas.h"
+#include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QRadioButton>
@@ -111,14 +111,10 @@ void frmAnexo40::Importar()
 {
     if (!optInforma->isChecked()) return;
     try {
-        const auto& banco = contexto().BancoOrgao;
-        const QString colunas = kColunasMembro.join(QStringLiteral(", "));
-        plataforma::db::Transacao t(banco);
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo40ResponsavelCI (BimReferencia, %1) SELECT ?, %1 "
-                                     "FROM tabAnexo40ResponsavelCI WHERE BimReferencia = ?")
-                          .arg(colunas),
-                      {contexto().BimReferencia, BimestreAnterior(contexto().BimReferencia)});
-        t.confirma();
+        // The members stand beside those the open bimester holds: nothing is compared.
+        const comum::CopiaDeBimestre copia{QStringLiteral("tabAnexo40ResponsavelCI"), kColunasMembro};
+        comum::CopiaLinhasDoBimestre(contexto().BancoOrgao, copia, BimestreAnterior(contexto().BimReferencia),
+                                     contexto().BimReferencia, comum::ModoDaCopia::Acrescenta);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), ex);
     }

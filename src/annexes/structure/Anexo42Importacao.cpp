@@ -4,116 +4,64 @@
 // the whole copy are one transaction: a failure halfway leaves the bimester as it was.
 #include "frmAnexo42.h"
 
-#include "Anexo42Colunas.h"
+#include "annexes/comum/ImportacaoDoAnterior.h"
+#include "core/Bimestres.h"
 #include "core/Mensagens.h"
-#include "platform/db/Banco.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transacao.h"
-#include "platform/servicos/Servicos.h"
-#include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QStringList>
 #include <stdexcept>
 
-using plataforma::db::Banco;
-using plataforma::db::Valor;
-
 namespace {
-// The first key of a copy: the largest of the whole table plus one, within 16 bits like
-// every key of these tables.
-qint64 PrimeiraChave(const Banco& banco, const QString& tabela, const QString& coluna)
-{
-    auto rs = banco.consulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(coluna, tabela));
-    return (rs.eof() || rs.campo(0).ehNulo() ? 0 : rs.campo(0).paraInteiro()) + 1;
-}
+using Filho = comum::CopiaDeBimestre::Filho;
 
-// Inserts every row of `leitura` (the columns of `colunas`, then the values of `ligacoes`)
-// into `tabela` under consecutive keys from `chave`, in the open bimester `bim`.
-void Copia(const Banco& banco, const QString& leitura, const QList<Valor>& valores, const QString& tabela,
-           const QString& colunaChave, qint64 chave, const QStringList& colunas, const QStringList& ligacoes, const QString& bim)
+// A table of the structure: keys of 16 bits; the budget units' and managers' counted once the
+// open bimester's rows went, so they may take the keys of the rows just deleted.
+Filho daEstrutura(const char* tabela, const char* chave, const char* colunaPai, const char* codigoDoPai,
+                  const char* codigo, const QStringList& colunas)
 {
-    const QStringList todas = QStringList{QStringLiteral("BimReferencia"), colunaChave} + colunas + ligacoes;
-    const QString insercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(tabela, todas.join(QStringLiteral(", ")),
-                                      QStringList(todas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    for (auto rs = banco.consulta(leitura, valores); !rs.eof(); rs.proximo(), ++chave) {
-        if (chave > 32767) throw std::overflow_error("chave acima de 32767 em " + tabela.toStdString());
-        QList<Valor> linha{bim, chave};
-        for (int i = 0; i < rs.numeroCampos(); ++i) linha << rs.campo(i);
-        banco.executa(insercao, linha);
-    }
-}
-
-QString Prefixadas(const QString& alias, const QStringList& colunas)
-{
-    QStringList r;
-    for (const auto& c : colunas) r << alias + u'.' + c;
-    return r.join(QStringLiteral(", "));
+    Filho f{QString::fromLatin1(tabela), QString::fromLatin1(colunaPai), colunas, QString::fromLatin1(chave),
+            QStringLiteral("BimReferencia")};
+    f.ligacao = {QString::fromLatin1(codigoDoPai), QString::fromLatin1(codigo)};
+    f.soDaOrigem = true;
+    f.numeracao = comum::Numeracao::DepoisDaRemocao;
+    f.chave16Bits = true;
+    return f;
 }
 }  // namespace
 
 void frmAnexo42::ImportaBimestreAnterior()
 {
-    static const QStringList unidade = {"CodInstitucional", "UnidadeGestora", "Personalidade", "Situacao", "Administracao",
-                                        "Norma", "DataNorma", "Complemento", "CEP", "Numero", "Bairro", "Logradouro",
-                                        "Cidade", "UF", "CNPJ", "IdNatureza"};
-    static const QStringList orcamentaria = {"CodInstitucional", "UnidadeOrcamentaria", "Situacao", "Norma", "DataNorma",
-                                             "Complemento", "CEP", "Numero", "Bairro", "Logradouro", "Cidade", "UF", "CNPJ"};
     static const QStringList pessoa = {"CPF", "Nome", "DataInicio", "DataFim", "Cargo", "Funcao", "Logradouro", "Bairro",
                                        "Numero", "CEP", "Cidade", "UF", "Complemento"};
-    const auto& banco = contexto().BancoOrgao;
-    const QString bim = contexto().BimReferencia;
-    try {
-        // Management-unit keys follow the largest that existed before anything is replaced.
-        const qint64 k1 = PrimeiraChave(banco, QStringLiteral("tabAnexo42UnidadeGestora"), QStringLiteral("IdUnidadeGestora"));
-        const QString anterior = BimestreAnterior(bim);
-        if (anterior.isEmpty()) throw std::runtime_error("bimestre de referência inválido");
-        if (banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ?"), {anterior}).eof()) {
-            Mensagem(QStringLiteral("Não há Registro no Bimestre Anterior."));
-            return;
-        }
-        const bool substitui = GridAnexo->itemCount() > 0;
-        if (substitui && !plataforma::servicos().dialogos().pergunta(
-                             QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.\r"
-                                            "Deseja Continuar ?"),
-                             QStringLiteral("Atenção")))
-            return;
-        plataforma::ui::Ampulheta ampulheta;
-        {
-            plataforma::db::Transacao t(banco);
-            if (substitui)
-                for (const char* tabela : {"tabAnexo42UnidadeGestora", "tabAnexo42UnidadeOrcamentaria", "tabAnexo42ResponsavelGestor"})
-                    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(QString::fromLatin1(tabela)), {bim});
-            Copia(banco,
-                  QStringLiteral("SELECT %1 FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ?").arg(unidade.join(QStringLiteral(", "))),
-                  {anterior}, QStringLiteral("tabAnexo42UnidadeGestora"), QStringLiteral("IdUnidadeGestora"), k1, unidade, {}, bim);
-            Copia(banco,
-                  QStringLiteral("SELECT %1, u.IdUnidadeGestora, u.CodInstitucional FROM tabAnexo42UnidadeOrcamentaria o "
-                                 "JOIN tabAnexo42UnidadeGestora u ON u.CodInstitucional = o.CodInstitucionalUG AND u.BimReferencia = ? "
-                                 "WHERE o.BimReferencia = ?")
-                      .arg(Prefixadas(QStringLiteral("o"), orcamentaria)),
-                  {bim, anterior}, QStringLiteral("tabAnexo42UnidadeOrcamentaria"), QStringLiteral("IdUnidadeOrcamentaria"),
-                  PrimeiraChave(banco, QStringLiteral("tabAnexo42UnidadeOrcamentaria"), QStringLiteral("IdUnidadeOrcamentaria")),
-                  orcamentaria, {QStringLiteral("IdUnidadeGestora"), QStringLiteral("CodInstitucionalUG")}, bim);
-            // Managers of management units, then of budget units: each kind found through its own code.
-            const auto responsaveis = [&](const char* codigo, const char* tabelaPai, const char* chavePai) {
-                const QString cod = QString::fromLatin1(codigo);
-                Copia(banco,
-                      QStringLiteral("SELECT %1, r.%2, p.%3 FROM tabAnexo42ResponsavelGestor r "
-                                     "JOIN %4 p ON p.CodInstitucional = r.%2 AND p.BimReferencia = ? WHERE r.BimReferencia = ?")
-                          .arg(Prefixadas(QStringLiteral("r"), pessoa), cod, QString::fromLatin1(chavePai), QString::fromLatin1(tabelaPai)),
-                      {bim, anterior}, QStringLiteral("tabAnexo42ResponsavelGestor"), QStringLiteral("IdResponsavelGestor"),
-                      PrimeiraChave(banco, QStringLiteral("tabAnexo42ResponsavelGestor"), QStringLiteral("IdResponsavelGestor")),
-                      pessoa + QStringList{cod}, {QString::fromLatin1(chavePai)}, bim);
-            };
-            responsaveis("CodInstitucionalUG", "tabAnexo42UnidadeGestora", "IdUnidadeGestora");
-            responsaveis("CodInstitucionalUO", "tabAnexo42UnidadeOrcamentaria", "IdUnidadeOrcamentaria");
-            t.confirma();
-        }
+    comum::ImportacaoDoAnterior importacao{
+        {QStringLiteral("tabAnexo42UnidadeGestora"),
+         {"CodInstitucional", "UnidadeGestora", "Personalidade", "Situacao", "Administracao", "Norma", "DataNorma", "Complemento",
+          "CEP", "Numero", "Bairro", "Logradouro", "Cidade", "UF", "CNPJ", "IdNatureza"},
+         QStringLiteral("IdUnidadeGestora")}};
+    auto& unidades = importacao.copia;
+    unidades.origem = comum::Origem::Anterior;
+    unidades.chave16Bits = true;
+    // A budget unit takes the key and the code of the management unit of its code.
+    Filho orcamentarias = daEstrutura("tabAnexo42UnidadeOrcamentaria", "IdUnidadeOrcamentaria", "IdUnidadeGestora",
+                                      "CodInstitucional", "CodInstitucionalUG",
+                                      {"CodInstitucional", "UnidadeOrcamentaria", "Situacao", "Norma", "DataNorma", "Complemento",
+                                       "CEP", "Numero", "Bairro", "Logradouro", "Cidade", "UF", "CNPJ"});
+    orcamentarias.doPai = {{QStringLiteral("CodInstitucionalUG"), QStringLiteral("CodInstitucional")}};
+    // Managers of management units, then of budget units: each kind found through its own code.
+    orcamentarias.filhos = {daEstrutura("tabAnexo42ResponsavelGestor", "IdResponsavelGestor", "IdUnidadeOrcamentaria",
+                                        "CodInstitucional", "CodInstitucionalUO", pessoa + QStringList{"CodInstitucionalUO"})};
+    unidades.filhos = {orcamentarias,
+                       daEstrutura("tabAnexo42ResponsavelGestor", "IdResponsavelGestor", "IdUnidadeGestora", "CodInstitucional",
+                                   "CodInstitucionalUG", pessoa + QStringList{"CodInstitucionalUG"})};
+    importacao.recarrega = [this] {
         GridAnexo->setItemCount(0);
         PreenchegridAnexo();
-        Mensagem(QStringLiteral("Importação realizada com Sucesso."));
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), ex);
+    };
+    // A bimester that is none has no previous one: that is a failure, not an empty source.
+    if (BimestreAnterior(contexto().BimReferencia).isEmpty()) {
+        MensagemErro(QStringLiteral("Erro ao tentar Importar Dados."), std::runtime_error("bimestre de referência inválido"));
+        return;
     }
+    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }
