@@ -21,10 +21,7 @@ protected:
     static void digitaLinha(frmAnexo12& f, GradeNaoVinculada* grade, int linha, int coluna, const QString& texto)
     {
         f.SSTab1->setCurrentWidget(grade->parentWidget());
-        teste::DirigeGrade g(grade);
-        g.clicar(linha, coluna);
-        g.digitar(texto);
-        ASSERT_TRUE(grade->gravarLinhaPendente());
+        digitaLinhaNova(grade, {{coluna, texto}}, linha, FimDaLinha::Grava);
     }
     static QString celula(GradeNaoVinculada* grade, int linha, int coluna)
     {

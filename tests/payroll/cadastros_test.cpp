@@ -39,7 +39,7 @@ TEST_F(Cadastros, NivelFuncionalGuardaQuatroCaracteres)
         SCOPED_TRACE(digitado.toStdString());
         digitaLinhaNova(j.GridAnexo, {{1, digitado}});
         EXPECT_EQ(j.GridAnexo->valor(1).toString(), guardado);
-        digitaLinhaNova(j.GridAnexo, {{2, QStringLiteral("Nível ") + guardado}});
+        digitaLinhaNova(j.GridAnexo, {{2, QStringLiteral("Nível ") + guardado}}, -1, FimDaLinha::Pendente);
         clica(j.cmdgravar);
         esperado << guardado + QStringLiteral("|Nível ") + guardado;
     }
@@ -65,7 +65,7 @@ TEST_F(Cadastros, CodigoRepetidoNoBimestreEsvaziaACelula)
     for (const auto& [j, codigo] : casos) {
         SCOPED_TRACE(codigo.toStdString());
         dialogos.limpa();
-        digitaLinhaNova(j->GridAnexo, {{1, codigo}, {2, QStringLiteral("Repetido")}});
+        digitaLinhaNova(j->GridAnexo, {{1, codigo}, {2, QStringLiteral("Repetido")}}, -1, FimDaLinha::Pendente);
         EXPECT_EQ(dialogos.textos(), QStringList{"Código Existente."});
         EXPECT_EQ(dialogos.caixas().value(0).titulo, QStringLiteral("Mensagem do Sistema"));
         EXPECT_EQ(j->GridAnexo->valor(1).toString(), QString());
@@ -76,7 +76,7 @@ TEST_F(Cadastros, CodigoRepetidoNoBimestreEsvaziaACelula)
     }
     // A code of another bimester is no repetition.
     dialogos.limpa();
-    digitaLinhaNova(niveisJanela.GridAnexo, {{1, QStringLiteral("7")}, {2, QStringLiteral("Nível B")}});
+    digitaLinhaNova(niveisJanela.GridAnexo, {{1, QStringLiteral("7")}, {2, QStringLiteral("Nível B")}}, -1, FimDaLinha::Pendente);
     clica(niveisJanela.cmdgravar);
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(niveis(), (QStringList{"0007|Nível B", "0058|Nível A"}));
@@ -87,7 +87,8 @@ TEST_F(Cadastros, CargoDigitadoComBrancosGuardaSemElesEPodeMudarESair)
 {
     frmAnexo27Cargo j;
     j.show();
-    digitaLinhaNova(j.GridAnexo, {{1, QStringLiteral(" DIR ")}, {2, QStringLiteral("Diretor")}, {3, QStringLiteral("02")}});
+    digitaLinhaNova(j.GridAnexo, {{1, QStringLiteral(" DIR ")}, {2, QStringLiteral("Diretor")}, {3, QStringLiteral("02")}}, -1,
+                    FimDaLinha::Pendente);
     EXPECT_EQ(j.GridAnexo->valor(1).toString(), QStringLiteral("DIR"));
     EXPECT_EQ(j.GridAnexo->valor(3).toString(), QStringLiteral("02-Cargo em Comissão"));
     clica(j.cmdgravar);
@@ -99,7 +100,7 @@ TEST_F(Cadastros, CargoDigitadoComBrancosGuardaSemElesEPodeMudarESair)
     g.clicar(1, 1);
     g.digitar(QStringLiteral("X"));
     EXPECT_EQ(g.textoExibido(1, 1), QStringLiteral("DIR"));
-    digitaNaLinha(j.GridAnexo, 1, {{2, QStringLiteral("Diretor Escolar")}, {3, QStringLiteral("01")}});
+    digitaLinhaNova(j.GridAnexo, {{2, QStringLiteral("Diretor Escolar")}, {3, QStringLiteral("01")}}, 1, FimDaLinha::Pendente);
     clica(j.cmdgravar);
     EXPECT_EQ(cargos(), QStringList{"DIR|Diretor Escolar|01"});
 
@@ -115,7 +116,8 @@ TEST_F(Cadastros, TipoDeCargoInexistenteEsvaziaACelula)
 {
     frmAnexo27Cargo j;
     j.show();
-    digitaLinhaNova(j.GridAnexo, {{1, QStringLiteral("PROF")}, {2, QStringLiteral("Professor")}, {3, QStringLiteral("77")}});
+    digitaLinhaNova(j.GridAnexo, {{1, QStringLiteral("PROF")}, {2, QStringLiteral("Professor")}, {3, QStringLiteral("77")}}, -1,
+                    FimDaLinha::Pendente);
     EXPECT_EQ(dialogos.textos(), QStringList{"Código do Tipo de Cargo Inexistente!"});
     EXPECT_EQ(j.GridAnexo->valor(3).toString(), QString());
     clica(j.cmdgravar);
@@ -158,7 +160,7 @@ TEST_F(Cadastros, PrimeiroCampoVazioRecusaALinha)
         QList<QPair<int, QString>> celulas;
         for (const auto& [coluna, texto] : {QPair<int, QString>{1, c.codigo}, {2, c.descricao}, {3, c.tipo}})
             if (!texto.isEmpty()) celulas.append({coluna, texto});
-        digitaLinhaNova(j.GridAnexo, celulas);
+        digitaLinhaNova(j.GridAnexo, celulas, -1, FimDaLinha::Pendente);
         dialogos.limpa();
         clica(j.cmdgravar);
         EXPECT_EQ(dialogos.textos(), c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});

@@ -45,7 +45,7 @@ protected:
         }
         celulas.removeIf([](const auto& c) { return c.second.isEmpty(); });
         digitaLinhaNova(j.GridAnexo, celulas);
-        if (situacao) escolhe(j.GridAnexo, -1, F::ColSituacao, QStringLiteral("Ativo"));
+        if (situacao) digitaLinhaNova(j.GridAnexo, {{F::ColSituacao, QStringLiteral("=Ativo")}});
     }
 };
 
@@ -210,8 +210,9 @@ TEST_F(Folha, LinhaGuardadaMantemMatriculaCpfEVinculo)
     EXPECT_EQ(mostradas(j.GridAnexo, {F::ColMatricula, F::ColCpf, F::ColVinculo}), QStringList{"M1|862.883.667-57|1"});
 
     // The rest changes, the key stays.
-    digitaNaLinha(j.GridAnexo, 1, {{F::ColSaida, QStringLiteral("04")}, {F::ColAfastamento, QStringLiteral("30062012")},
-                                   {F::ColInss, QStringLiteral("100")}});
+    digitaLinhaNova(j.GridAnexo, {{F::ColSaida, QStringLiteral("04")}, {F::ColAfastamento, QStringLiteral("30062012")},
+                                  {F::ColInss, QStringLiteral("100")}},
+                    1);
     clica(j.cmdgravar);
     EXPECT_EQ(folha(), QStringList{"5|M1|86288366757|1|01/02/1999|30/06/2012|PROF|0001|ESC1|01|04|1|3210,7|0|100|0|0"});
 
@@ -231,7 +232,7 @@ TEST_F(Folha, NivelQueORegistroPerdeuApareceVazioEPedeOutro)
     F j;
     j.show();
     EXPECT_EQ(mostradas(j.GridAnexo, {F::ColNivel, F::ColIngresso, F::ColSaida}), QStringList{"|01-Concurso Público|"});
-    digitaNaLinha(j.GridAnexo, 1, {{F::ColIrrf, QStringLiteral("5")}});
+    digitaLinhaNova(j.GridAnexo, {{F::ColIrrf, QStringLiteral("5")}}, 1);
     clica(j.cmdgravar);
     EXPECT_EQ(dialogos.textos(), QStringList{"Informe o Nível Funcional."});
 }

@@ -130,10 +130,11 @@ TEST_F(Pessoal, DemaisColunasComoOUsuarioEspera)
                                   {P::ColRg, QStringLiteral("12.345-6x")},
                                   {P::ColTitulo, QStringLiteral("0123/45")},
                                   {P::ColNascimento, QStringLiteral("12031975")},
-                                  {P::ColGrau, QStringLiteral("09")}});
+                                  {P::ColGrau, QStringLiteral("09")}},
+                    -1, FimDaLinha::Pendente);
     EXPECT_EQ(j.GridAnexo->valor(P::ColNascimento).toString(), QStringLiteral("12/03/1975"));
     EXPECT_EQ(j.GridAnexo->valor(P::ColGrau).toString(), QStringLiteral("09-Ensino Superior Completo - Licenciatura"));
-    escolhe(j.GridAnexo, -1, P::ColSexo, QStringLiteral("Feminino"));
+    digitaLinhaNova(j.GridAnexo, {{P::ColSexo, QStringLiteral("=Feminino")}});
     clica(j.cmdgravar);
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(pessoas(), QStringList{"86288366757|Ana dÁvila|12.345-6|0123/45|12/03/1975|F|09"});
@@ -144,12 +145,12 @@ TEST_F(Pessoal, DemaisColunasComoOUsuarioEspera)
                                                   {"31/12/1899", "A Data não pode ser Antes de 1900."}};
     for (const auto& [data, aviso] : datas) {
         dialogos.limpa();
-        digitaNaLinha(j.GridAnexo, 1, {{P::ColNascimento, data}});
+        digitaLinhaNova(j.GridAnexo, {{P::ColNascimento, data}}, 1);
         EXPECT_EQ(dialogos.textos(), QStringList{aviso});
         EXPECT_EQ(j.GridAnexo->valor(P::ColNascimento).toString(), QStringLiteral("20/07/2012"));
     }
     dialogos.limpa();
-    digitaNaLinha(j.GridAnexo, 1, {{P::ColGrau, QStringLiteral("99")}});
+    digitaLinhaNova(j.GridAnexo, {{P::ColGrau, QStringLiteral("99")}}, 1, FimDaLinha::Pendente);
     EXPECT_EQ(dialogos.textos(), QStringList{"Código do Grau de Instrução Inexistente!"});
     EXPECT_EQ(j.GridAnexo->valor(P::ColGrau).toString(), QString());
 }

@@ -3,11 +3,10 @@
 // report dialogs' tests. The dialogs are driven as a user would: type the bimester, choose the
 // destination and the copies, press "&Ok".
 #include "annexes/comum/LeiauteDemonstrativo.h"
-#include "platform/base/Moeda.h"
 #include "reports/frmRelAnexo1R.h"
 #include "reports/frmRelatorios.h"
 #include "support/Interacao.h"
-#include "support/OrgaoDeTeste.h"
+#include "support/JanelaDeTeste.h"
 #include "support/RelatoriosGravados.h"
 
 #include <QApplication>
@@ -17,7 +16,7 @@
 #include <QRadioButton>
 #include <memory>
 
-class RelatoriosDeTeste : public OrgaoDeTeste {
+class RelatoriosDeTeste : public JanelaDeTeste {
 protected:
     // The statements' reports take their lines' styling from the layouts, as in the program.
     RelatoriosDeTeste() { comum::InstalaLinhasNosRelatorios(); }
@@ -46,7 +45,6 @@ protected:
     {
         estado().BancoOrgao.executa(QString::fromUtf8(sql), v);
     }
-    static Moeda reais(const char* texto) { return *Moeda::deTexto(QString::fromUtf8(texto)); }
 
     // A definition of our own in the body folder: the count of the table's rows that the
     // selection lets through, so that a test sees which rows a run read.

@@ -31,10 +31,7 @@ protected:
     {
         auto [grade, r] = lugar(f, linha);
         f.SSTab1->setCurrentWidget(grade->parentWidget());
-        teste::DirigeGrade g(grade);
-        g.clicar(r, coluna);
-        g.digitar(texto);
-        ASSERT_TRUE(grade->gravarLinhaPendente());
+        digitaLinhaNova(grade, {{coluna, texto}}, r, FimDaLinha::Grava);
     }
     QStringList gravadas(const char* colunas, const QString& bim = QStringLiteral("201204"))
     {

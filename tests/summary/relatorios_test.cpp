@@ -34,18 +34,6 @@ protected:
         EXPECT_EQ(impressao.saidas.size(), 1) << dialogos.textos().join(u'\n').toStdString();
         return impressao.saidas.isEmpty() ? QString() : impressao.texto();
     }
-    static void mostra(QWidget& w)
-    {
-        w.show();
-        QApplication::processEvents();
-    }
-    static void digitaNaCaixa(QLineEdit* caixa, const QString& texto, QWidget* depois)
-    {
-        caixa->setFocus(Qt::TabFocusReason);
-        caixa->selectAll();
-        QTest::keyClicks(caixa, texto);
-        depois->setFocus(Qt::TabFocusReason);
-    }
 };
 
 TEST_F(RelatoriosResumo, Anexo22AImprimeCadaCelulaDaFolhaSobSuaLinha)
@@ -93,7 +81,7 @@ TEST_F(RelatoriosResumo, Anexo22AImprimeAFormaExibidaDepoisDeGravarEANumericaDep
     executa("INSERT INTO tabAnexo03Movimento VALUES ('3', 'TOT04', ?)", {reais("12345,67")});
     auto j = std::make_unique<frmAnexo22a>();
     mostra(*j);
-    digitaNaCaixa(j->txt1a4, QStringLiteral("987,6"), j->txt1b4);
+    digitaESai(j->txt1a4, QStringLiteral("987,6"), j->txt1b4);
     clica(j->cmdgravar);
     const QString exibida = imprime(QStringLiteral("Anexo 22A"));
     EXPECT_TRUE(linha(exibida, {"Previsão", "-", "2.000,00"})) << exibida.toStdString();
@@ -122,7 +110,7 @@ TEST_F(RelatoriosResumo, Anexo22ImprimeAsTrezeLinhasGravadas)
     {
         frmAnexo22b j;
         mostra(j);
-        digitaNaCaixa(j.txtb(8), QStringLiteral("19,5"), j.cmdFechar);
+        digitaESai(j.txtb(8), QStringLiteral("19,5"), j.cmdFechar);
         clica(j.cmdGravar);
     }
     const QString t = imprime(QStringLiteral("Anexo 22"), QStringLiteral("05/2012"));
@@ -157,7 +145,7 @@ TEST_F(RelatoriosResumo, Anexo24ImprimeORegistroGravado)
             QLineEdit* c = j.caixa(QString::fromLatin1(caixa));
             for (int i = 0; i < j.Tab19->count(); ++i)
                 if (j.Tab19->widget(i)->isAncestorOf(c)) j.Tab19->setCurrentIndex(i);
-            digitaNaCaixa(c, QString::fromLatin1(texto), j.cmdFechar);
+            digitaESai(c, QString::fromLatin1(texto), j.cmdFechar);
         };
         escreve("txtNumero_Habitantes", "750000");
         escreve("txtNumero_Vereadores", "13");

@@ -141,20 +141,6 @@ QStringList DirigeGrade::linhasExibidas(const QList<int>& colunas) const
     return r;
 }
 
-void DirigeGrade::digitarLinha(int linha, const QList<QPair<int, QString>>& celulas)
-{
-    int ultima = grade_->numeroColunas();
-    while (ultima > 1 && !grade_->definicaoColuna(ultima).visivel) --ultima;
-    for (const auto& [coluna, texto] : celulas) {
-        clicar(linha, coluna);
-        digitar(texto);
-        if (coluna == ultima)
-            tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            tab();
-    }
-}
-
 void DirigeGrade::pintar()
 {
     if (!grade_->isVisible()) return;

@@ -38,10 +38,6 @@ public:
     QString textoExibido(int linha, int coluna) const;   // reads the row first if needed
     // Every row of the grid (1..ItemCount), the shown texts of `colunas` joined by "|".
     QStringList linhasExibidas(const QList<int>& colunas) const;
-    // Types each (column, text) into row `linha`, leaving each cell with Tab, and with
-    // Shift+Tab from the last shown column, where Tab would go on and commit the row: the
-    // row is left pending.
-    void digitarLinha(int linha, const QList<QPair<int, QString>>& celulas);
     QRect retangulo(int linha, int coluna) const;        // in the viewport of the view showing it
     QAbstractItemView* vistaDe(int coluna) const;        // the frozen view for frozen columns
     void pintar();                                       // lets the grid draw what is in view

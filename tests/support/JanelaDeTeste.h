@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <utility>
 
@@ -72,14 +73,24 @@ protected:
         g.colar(texto);
     }
 
+    // How a typed row is left after its last cell.
+    enum class FimDaLinha {
+        Tab,        // with Tab, as every cell: from the last column Tab goes on and stores the row
+        Pendente,   // as Tab, but the grid's last shown column with Shift+Tab: the row stays pending
+        Grava,      // no key after the last cell: the row is then stored as leaving it does (or the test fails)
+    };
+
     // Types each (column, text) into row `linha` (the new-row line by default) and leaves the
     // cell with Tab. A text starting with "=" picks that item of the column's value list; ""
     // erases the cell.
     static void digitaLinhaNova(plataforma::ui::GradeNaoVinculada* grade, const QList<std::pair<int, QString>>& celulas,
-                                int linha = -1)
+                                int linha = -1, FimDaLinha fim = FimDaLinha::Tab)
     {
         teste::DirigeGrade g(grade);
-        for (const auto& [coluna, texto] : celulas) {
+        int ultima = grade->numeroColunas();
+        while (ultima > 1 && !grade->definicaoColuna(ultima).visivel) --ultima;
+        for (qsizetype i = 0; i < celulas.size(); ++i) {
+            const auto& [coluna, texto] = celulas[i];
             g.clicar(linha, coluna);
             if (texto.startsWith(u'=')) {
                 g.f4();
@@ -88,11 +99,25 @@ protected:
             }
             if (texto.isEmpty()) {
                 g.f2();
-                for (int i = 0; i < 20; ++i) g.tecla(Qt::Key_Backspace);
+                for (int k = 0; k < 20; ++k) g.tecla(Qt::Key_Backspace);
             } else {
                 g.digitar(texto);
             }
-            g.tab();
+            if (fim == FimDaLinha::Grava && i == celulas.size() - 1) break;
+            if (fim == FimDaLinha::Pendente && coluna == ultima) {
+                g.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+            } else {
+                g.tab();
+            }
         }
+        if (fim == FimDaLinha::Grava) {
+            ASSERT_TRUE(grade->gravarLinhaPendente());
+        }
+    }
+
+    // Every row the grid shows, the given columns' texts joined by "|".
+    static QStringList mostradas(plataforma::ui::GradeNaoVinculada* grade, const QList<int>& colunas)
+    {
+        return teste::DirigeGrade(grade).linhasExibidas(colunas);
     }
 };

@@ -34,10 +34,7 @@ protected:
     // Types `texto` into row `linha` of a value grid's first value column and commits the row.
     static void digitaLinha(plataforma::ui::GradeNaoVinculada* grade, int linha, const QString& texto, int coluna = 2)
     {
-        teste::DirigeGrade g(grade);
-        g.clicar(linha, coluna);
-        g.digitar(texto);
-        ASSERT_TRUE(grade->gravarLinhaPendente());
+        digitaLinhaNova(grade, {{coluna, texto}}, linha, FimDaLinha::Grava);
     }
     // A new projection row, typed cell by cell with Tab; the Tab after the last cell commits it.
     static void novaProjecao(frmAnexo34& f, const QStringList& celulas)

@@ -9,7 +9,7 @@
 #include "registries/AlvoLinha.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
-#include "support/OrgaoDeTeste.h"
+#include "support/JanelaDeTeste.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -21,11 +21,11 @@ namespace {
 using plataforma::ui::GradeNaoVinculada;
 using F = frmAnexo28;
 
-class Frota : public OrgaoDeTeste {
+class Frota : public JanelaDeTeste {
 protected:
     void SetUp() override
     {
-        OrgaoDeTeste::SetUp();
+        JanelaDeTeste::SetUp();
         abreBimestre(QStringLiteral("P001"), QStringLiteral("201204"), QStringLiteral("PREF"));
         // One code of each kind, so that a vehicle row can be listed.
         executa({"DELETE FROM tabAnexo28Especie", "DELETE FROM tabAnexo28TipoVeiculo", "DELETE FROM tabAnexo28MarcaModelo",
@@ -47,9 +47,10 @@ TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
 {
     F j;
     j.show();
-    teste::DirigeGrade(j.GridAquisicao).digitarLinha(-1,
-           {{3, QStringLiteral("AQ-7/2012")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Veículos Norte Ltda")},
-            {6, QStringLiteral("12042012")}, {7, QStringLiteral("84500")}});
+    digitaLinhaNova(j.GridAquisicao,
+                    {{3, QStringLiteral("AQ-7/2012")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Veículos Norte Ltda")},
+                     {6, QStringLiteral("12042012")}, {7, QStringLiteral("84500")}},
+                    -1, FimDaLinha::Pendente);
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(j.GridAquisicao->texto(4), QStringLiteral("33.000.167/0001-01"));
     EXPECT_EQ(j.GridAquisicao->texto(6), QStringLiteral("12/04/2012"));
@@ -102,7 +103,7 @@ TEST_F(Frota, DocumentoDeLocacaoECessao)
                                            {5, QStringLiteral("Nome")}, {6, QStringLiteral("01022012")},
                                            {7, QStringLiteral("01032012")}};
         if (c.aba == F::AbaLocacao) celulas << qMakePair(8, QStringLiteral("01042012")) << qMakePair(9, QStringLiteral("10"));
-        teste::DirigeGrade(g).digitarLinha(-1, celulas);
+        digitaLinhaNova(g, celulas, -1, FimDaLinha::Pendente);
         EXPECT_EQ(dialogos.textos(), c.caixas);
         EXPECT_EQ(g->texto(4), QString::fromUtf8(c.mostrado));
         clica(j.cmdgravar);
@@ -163,9 +164,10 @@ TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
 
     // A new vehicle takes the selected process; the tank is a number with its decimal comma, and
     // a plate with an apostrophe is only text.
-    teste::DirigeGrade(j.GridVeiculo)
-        .digitarLinha(-1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("D'A1234")}, {14, QStringLiteral("999")},
-                           {17, QStringLiteral("1,5")}});
+    digitaLinhaNova(j.GridVeiculo,
+                    {{12, QStringLiteral("2012")}, {13, QStringLiteral("D'A1234")}, {14, QStringLiteral("999")},
+                     {17, QStringLiteral("1,5")}},
+                    -1, FimDaLinha::Pendente);
     for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
         j.GridVeiculo->setValor(coluna, valor);
     clica(j.cmdgravar);
@@ -200,9 +202,10 @@ TEST_F(Frota, VeiculoNaoFicaComProcessoExcluido)
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")).isEmpty());
     dialogos.limpa();
     j.SSTab1->setCurrentIndex(F::AbaVeiculo);
-    teste::DirigeGrade(j.GridVeiculo)
-        .digitarLinha(-1, {{12, QStringLiteral("2012")}, {13, QStringLiteral("AAA0001")}, {14, QStringLiteral("9")},
-                           {17, QStringLiteral("50")}});
+    digitaLinhaNova(j.GridVeiculo,
+                    {{12, QStringLiteral("2012")}, {13, QStringLiteral("AAA0001")}, {14, QStringLiteral("9")},
+                     {17, QStringLiteral("50")}},
+                    -1, FimDaLinha::Pendente);
     for (auto [coluna, valor] : {qMakePair(6, 1), qMakePair(8, 2), qMakePair(10, 4), qMakePair(15, 3), qMakePair(18, 5)})
         j.GridVeiculo->setValor(coluna, valor);
     clica(j.cmdgravar);
