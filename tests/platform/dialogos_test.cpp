@@ -239,3 +239,22 @@ TEST(DialogosQt, Caixa_curta_e_larga_como_o_seu_titulo)
     EXPECT_GT(titulo, 0);
     EXPECT_GE(largura, titulo + 100);
 }
+
+// The window under a box gets the keyboard back when the box closes, so what the user types
+// next reaches the control the box interrupted (with no window manager nobody else gives it back).
+TEST(DialogosQt, Janela_sob_a_caixa_volta_a_receber_o_teclado)
+{
+    QWidget janela;
+    auto* caixaDeTexto = new QLineEdit(&janela);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    caixaDeTexto->setFocus();
+    plataforma::DialogosQt dialogos;
+    auto modal = aoAbrirModal([&](QWidget* w) { clica(botaoComTexto(w, "OK")); });
+    dialogos.mensagem("Saldo insuficiente para o Valor Informado.", "Mensagem do Sistema", Icone::Informacao);
+    EXPECT_TRUE(modal.atendido());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, 500));
+    QTest::keyClicks(QApplication::focusWidget(), "500");
+    EXPECT_EQ(caixaDeTexto->text(), "500");
+}

@@ -171,14 +171,11 @@ TEST_F(Anexo03, MesesFechadosCinzaEPuladosPeloTeclado)
     catalogoPequeno();
     frmAnexo03 f;
     f.show();
-    const auto fundo = [&](int c) {
-        return f.grid->model()->index(1, c - 1).data(Qt::BackgroundRole).value<QBrush>().color();
-    };
-    const QColor cinza = plataforma::ui::CorSomenteExibicao;
-    for (int c = 3; c <= 12; ++c) EXPECT_EQ(fundo(c), cinza) << "coluna " << c;
-    EXPECT_EQ(fundo(15), cinza);                 // the twelve-month total
-    for (int c : {13, 14, 16}) EXPECT_NE(fundo(c), cinza) << "coluna " << c;
     teste::DirigeGrade g(f.grid);
+    const QColor cinza = plataforma::ui::CorSomenteExibicao;
+    for (int c = 3; c <= 12; ++c) EXPECT_EQ(g.fundo(2, c), cinza) << "coluna " << c;
+    EXPECT_EQ(g.fundo(2, 15), cinza);                 // the twelve-month total
+    for (int c : {13, 14, 16}) EXPECT_NE(g.fundo(2, c), cinza) << "coluna " << c;
     g.clicar(2, 16);
     g.tecla(Qt::Key_Home);
     EXPECT_EQ(f.grid->coluna(), 13);

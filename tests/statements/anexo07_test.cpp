@@ -3,6 +3,7 @@
 // "&Gravar" and the import of the previous bimester.
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/frmAnexo07.h"
+#include "platform/ui/ColunaGrade.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
@@ -149,6 +150,27 @@ TEST_F(Anexo07, ValoresDigitadosCalculamOsAPagarEANovaLinhaTomaOMaiorSeqMaisUm)
     ASSERT_TRUE(f.GridAnexo7Legislativo->gravarLinhaPendente());
     EXPECT_EQ(doBimestre("201204"), QStringList{"2|58|Câmara Municipal|100,5|70,5|150"});
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// The two "A Pagar" columns are computed: painted grey, passed over by Tab, and a key typed on
+// them is dropped.
+TEST_F(Anexo07, ColunasAPagarCinzaEPuladasPeloTeclado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    linha("201204", 1, 1, "Secretaria", "100", "30");
+    frmAnexo07 f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo7);
+    const QColor cinza = plataforma::ui::CorSomenteExibicao;
+    for (int c : {8, 13}) EXPECT_EQ(g.fundo(1, c), cinza) << "coluna " << c;
+    for (int c : {3, 4, 7, 9, 12}) EXPECT_NE(g.fundo(1, c), cinza) << "coluna " << c;
+    g.clicar(1, 7);
+    g.tab();
+    EXPECT_EQ(f.GridAnexo7->coluna(), 9);
+    g.clicar(1, 8);
+    g.digitar(QStringLiteral("5"));
+    EXPECT_FALSE(f.GridAnexo7->linhaPendente());
+    EXPECT_EQ(g.textoExibido(1, 8), QStringLiteral("100,00"));
 }
 
 TEST_F(Anexo07, SeqQueNaoCabeEm16BitsNaoGravaNada)

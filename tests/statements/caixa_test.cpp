@@ -3,6 +3,7 @@
 // its save.
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/CaixaPorDestinacao.h"
+#include "platform/ui/ColunaGrade.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
@@ -289,6 +290,23 @@ TEST_P(CaixaAmbos, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)
 
 INSTANTIATE_TEST_SUITE_P(Anexos, CaixaAmbos, ::testing::Values(&Anexo19Caixa, &Anexo20Caixa),
                          [](const auto& info) { return std::string(info.param->nome); });
+
+// The net column c (a - b) is computed: grey in both grids and passed over by Tab.
+TEST_F(Caixa, Anexo19LiquidaCinzaEPuladaPeloTeclado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    auto f = abreJanela();
+    for (GradeNaoVinculada* grade : {f->GridNVinc, f->GridVinc}) {
+        SCOPED_TRACE(grade->objectName().toStdString());
+        f->SSTab1->setCurrentIndex(grade == f->GridVinc ? 0 : 1);
+        teste::DirigeGrade g(grade);
+        EXPECT_EQ(g.fundo(-1, 5), plataforma::ui::CorSomenteExibicao);
+        EXPECT_NE(g.fundo(-1, 4), plataforma::ui::CorSomenteExibicao);
+        g.clicar(-1, 4);
+        g.tab();
+        EXPECT_NE(grade->coluna(), 5);
+    }
+}
 
 TEST_F(Caixa, Anexo19CalculaALiquidaNaGradeENaLinhaDoRegimeProprio)
 {

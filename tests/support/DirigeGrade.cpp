@@ -3,6 +3,7 @@
 #include "platform/ui/DelegadoGrade.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -128,6 +129,12 @@ QString DirigeGrade::textoExibido(int linha, int coluna) const
 {
     grade_->valorNaLinha(linha, coluna);   // the grid reads a row before it shows it
     return indice(linha, coluna).data(Qt::DisplayRole).toString();
+}
+
+QColor DirigeGrade::fundo(int linha, int coluna) const
+{
+    grade_->valorNaLinha(linha, coluna);
+    return indice(linha, coluna).data(Qt::BackgroundRole).value<QBrush>().color();
 }
 
 QStringList DirigeGrade::linhasExibidas(const QList<int>& colunas) const

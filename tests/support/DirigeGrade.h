@@ -4,6 +4,7 @@
 // 1..ItemCount, and -1 for the new-row line (a grid sorted by a header click is not handled).
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,6 +37,7 @@ public:
     void escolherNaLista(const QString& item);   // in the value list opened by F4
 
     QString textoExibido(int linha, int coluna) const;   // reads the row first if needed
+    QColor fundo(int linha, int coluna) const;           // the colour the cell is painted on
     // Every row of the grid (1..ItemCount), the shown texts of `colunas` joined by "|".
     QStringList linhasExibidas(const QList<int>& colunas) const;
     QRect retangulo(int linha, int coluna) const;        // in the viewport of the view showing it
