@@ -91,7 +91,7 @@ TEST_F(Fotos, FotoGuardadaByteAByteEVistaPeloArquivoDePrevia)
               QStringList{"1|9|201204|Vista d'oeste|300000"});
     EXPECT_EQ(guardada(1), conteudo(a));
     EXPECT_EQ(teste::DirigeGrade(j->GridFotos).textoExibido(1, FFoto), "Foto em Anexo");
-    EXPECT_TRUE(j->caminhoFoto.isEmpty());
+    EXPECT_TRUE(j->caminhoFoto().isEmpty());
 
     // Whatever the preview file held, it now holds the stored bytes when the dialog opens.
     const QString previa = QDir(programa.caminho()).filePath(QStringLiteral("fotoObra.jpg"));
@@ -149,6 +149,66 @@ TEST_F(Fotos, FiguraEscolhidaParaLinhaAbandonadaNaoVaiParaOutraFoto)
     dialogos.limpa();
     grava();
     EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Foto."});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Fotos"), QStringList{"1"});
+}
+
+// However a pending photo row goes (by the user or by code), the picture chosen for it goes
+// with it: filling the row again by code alone, with no key or move between, stores no picture.
+TEST_F(Fotos, FiguraEscolhidaVaiEmboraComALinhaPendenteDeQualquerModo)
+{
+    const QString a = figura("a.jpg", 4000, 1), b = figura("b.jpg", 5000, 2);
+    abreFotos();
+    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
+    escolhe(-1, a);
+    ASSERT_EQ(guardada(1), conteudo(a));
+    const auto recarrega = [this] { j->PreencheGridFotos(frmAnexo23::Tag(j->lblAcompanhamento)); };
+    const struct {
+        const char* como;
+        std::function<void()> abandona;
+    } casos[] = {
+        {"Esc", [this] { teste::DirigeGrade(j->GridFotos).esc(); }},
+        {"cancelada por código", [this] { j->GridFotos->cancelarLinhaPendente(); }},
+        {"lista relida", recarrega},
+        {"colunas refeitas", [this, recarrega] { j->FormataGridFotos(); recarrega(); }},
+        {"contagem refeita", [this] { j->GridFotos->setItemCount(j->GridFotos->itemCount()); }},
+        {"outra aba e volta", [this] {
+             aba(frmAnexo23::AbaAcompanhamento);
+             teste::DirigeGrade(j->GridAcompanha).duploClique(1, 5);
+         }},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        const QString descricao = QStringLiteral("Fachada %1").arg(++n);
+        // A new row given a picture but no description, abandoned, then filled by code.
+        dialogos.limpa();
+        escolhe(-1, b);
+        ASSERT_EQ(dialogos.textos(), QStringList{"Digite a Descrição."});
+        ASSERT_EQ(j->caminhoFoto(), b);
+        c.abandona();
+        EXPECT_TRUE(j->caminhoFoto().isEmpty());
+        ASSERT_TRUE(j->GridFotos->setLinha(-1));
+        j->GridFotos->setValor(FDescricao, QStringLiteral("Por código"));
+        dialogos.limpa();
+        grava();
+        EXPECT_EQ(dialogos.textos(), QStringList{"Selecione uma Foto."});
+        j->GridFotos->cancelarLinhaPendente();
+
+        // The stored photo given another picture with its description erased, abandoned, then
+        // only its description changed by code: its picture stays.
+        digitaLinhaNova(j->GridFotos, {{FDescricao, ""}}, 1);
+        dialogos.limpa();
+        escolhe(1, b);
+        ASSERT_EQ(dialogos.textos().last(), "Digite a Descrição.");
+        c.abandona();
+        ASSERT_TRUE(j->GridFotos->setLinha(1));
+        j->GridFotos->setValor(FDescricao, descricao);
+        dialogos.limpa();
+        grava();
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_EQ(linhas("SELECT Descricao FROM tabAnexo23Fotos"), QStringList{descricao});
+        EXPECT_EQ(guardada(1), conteudo(a));
+    }
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Fotos"), QStringList{"1"});
 }
 

@@ -20,28 +20,26 @@
 using plataforma::db::Valor;
 
 namespace {
-enum ColFoto { FtChave = 1, FtAcompanhamento, FtBimestre, FtDescricao, FtFoto };
+// FtCaminho is no table column: the picture file chosen for the row while it is pending.
+enum ColFoto { FtChave = 1, FtAcompanhamento, FtBimestre, FtDescricao, FtFoto, FtCaminho };
 const char* const FotoEmAnexo = "Foto em Anexo";
 
-// The photo row the picture dialog writes into: the choice it hands back belongs to that row.
+// The photo row the picture dialog writes into. The file it chose goes into that row's hidden
+// cell, so it belongs to the row: whatever ends the pending row (stored, Esc, abandoned or
+// reloaded by code, a tab change that rebuilds the grid) takes the choice with it.
 class AlvoFoto : public AlvoGrade {
 public:
-    AlvoFoto(plataforma::ui::GradeNaoVinculada* grade, std::function<void()> escolhida)
-        : AlvoGrade(grade), grade_(grade), escolhida_(std::move(escolhida)) {}
+    AlvoFoto(plataforma::ui::GradeNaoVinculada* grade, const QString* escolhido)
+        : AlvoGrade(grade), grade_(grade), escolhido_(escolhido) {}
     bool gravaLinha() override
     {
-        escolhida_();
-        // A stored photo already shows the text: its row is made pending so the new picture is stored.
-        if (!grade_->linhaPendente()) {
-            grade_->setValor(FtFoto, QString());
-            grade_->setValor(FtFoto, QString::fromLatin1(FotoEmAnexo));
-        }
+        grade_->setValor(FtCaminho, *escolhido_);
         return AlvoGrade::gravaLinha();
     }
 
 private:
     plataforma::ui::GradeNaoVinculada* grade_;
-    std::function<void()> escolhida_;
+    const QString* escolhido_;
 };
 
 QString preview() { return CaminhoPrograma(QStringLiteral("fotoObra.jpg")); }
@@ -73,6 +71,7 @@ void frmAnexo23::FormataGridFotos()
             Colunas::texto(QStringLiteral("Bim.Referencia"), 500, 6).oculta().naoEditavel(),
             Colunas::texto(QStringLiteral("Descrição"), 5000, 100),
             Colunas::texto(QStringLiteral("Foto"), 2000, 0).comBotao(),
+            Colunas::texto(QStringLiteral("Caminho"), 0, 0).oculta().naoEditavel(),
         });
     }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
@@ -85,23 +84,14 @@ void frmAnexo23::PreencheGridFotos(const QString& idAcompanhamento)
                     {QString::fromLatin1(FotoEmAnexo), idAcompanhamento.trimmed().isEmpty() ? 0 : idAcompanhamento.trimmed().toLongLong()});
 }
 
-void frmAnexo23::descartaEscolha()
-{
-    haEscolha_ = false;
-    linhaDaEscolha_ = 0;
-}
-
-bool frmAnexo23::escolhaValida() const
-{
-    return haEscolha_ && !caminhoFoto.trimmed().isEmpty() && GridFotos->linhaPendente() && GridFotos->linha() == linhaDaEscolha_;
-}
+QString frmAnexo23::caminhoFoto() const { return TextoCampo(GridFotos->valor(FtCaminho)).trimmed(); }
 
 Valor frmAnexo23::bytesDaFoto() const
 {
-    if (escolhaValida()) {
-        QFile arquivo(caminhoFoto.trimmed());
+    if (const QString caminho = caminhoFoto(); !caminho.isEmpty()) {
+        QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
-            throw std::runtime_error("Não foi possível ler " + caminhoFoto.toStdString() + ": " + arquivo.errorString().toStdString());
+            throw std::runtime_error("Não foi possível ler " + caminho.toStdString() + ": " + arquivo.errorString().toStdString());
         return Valor(arquivo.readAll());
     }
     // A change of the description alone keeps the stored picture.
@@ -136,13 +126,8 @@ void frmAnexo23::escolheFoto()
         ExtraiFoto();
         dialogo.caminhoFoto = preview();
     }
-    const int linha = GridFotos->linha();
-    AlvoFoto alvo(GridFotos, [this, linha] {
-        haEscolha_ = true;
-        linhaDaEscolha_ = linha;
-    });
+    AlvoFoto alvo(GridFotos, &dialogo.caminhoFoto);
     dialogo.alvo = &alvo;
-    dialogo.caminhoDoChamador = &caminhoFoto;
     dialogo.exec();
 }
 
@@ -150,15 +135,6 @@ void frmAnexo23::ligaFotos()
 {
     auto& nivel = fotos();
     auto* g = GridFotos;
-    // A choice not stored with its row is dropped as soon as the user leaves or abandons that row.
-    const auto confere = [this, g] {
-        if (haEscolha_ && !escolhaValida()) descartaEscolha();
-    };
-    nivel.teclas = [confere](int&) { confere(); };
-    g->BeforeCellEdit = [confere](int, bool&) { confere(); };
-    g->CellMove = [confere](int, int) { confere(); };
-    // A row abandoned by code, with no key or move after it, takes its picture with it too.
-    g->PendingRowCancel = [this](int) { descartaEscolha(); };
     g->CellButtonClick = [this](int coluna) {
         if (coluna == FtFoto) escolheFoto();
     };
@@ -171,15 +147,11 @@ void frmAnexo23::ligaFotos()
             cancelar = anexo23::Recusa(g, QStringLiteral("Permitido 5 fotos por Acompanhamento."));
             return;
         }
-        if (g->linha() == -1 && !escolhaValida()) {
+        if (g->linha() == -1 && caminhoFoto().isEmpty()) {
             cancelar = anexo23::Recusa(g, QStringLiteral("Selecione uma Foto."));
             return;
         }
         cancelar = anexo23::RecusaVazia(g, {{FtDescricao, "Digite a Descrição."}});
-    };
-    nivel.aposGravar = [this](plataforma::ui::BufferLinha&) {
-        caminhoFoto.clear();
-        descartaEscolha();
     };
     anexo23::ExclusaoSemFilhos(nivel, {});
 }

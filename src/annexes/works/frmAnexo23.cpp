@@ -209,8 +209,6 @@ void frmAnexo23::cabecalhoDoServico(QLabel* obra, QLabel* servico, QLabel* contr
 
 void frmAnexo23::trocaAba(int aba)
 {
-    // A picture chosen for a photo row that was not stored never follows the user elsewhere.
-    descartaEscolha();
     switch (aba) {
     case AbaObras:
         for (int i : {AbaServicos, AbaAditivos, AbaAcompanhamento, AbaFotos}) nivel(i).esvazia();

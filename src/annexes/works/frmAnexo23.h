@@ -30,9 +30,9 @@ public:
     QLabel *lblObraA = nullptr, *lblServicoAc = nullptr, *lblContratadaAc = nullptr, *lblLicitacaoAc = nullptr;
     QLabel *lblObraF = nullptr, *lblAcompanhamento = nullptr;
 
-    // The picture chosen in the picture dialog for the photo row that is pending; cleared when
-    // that row is stored, abandoned or left, and on every tab change.
-    QString caminhoFoto;
+    // The picture file chosen in the picture dialog for the photo row that is pending, as that
+    // row holds it ("" when none): it goes with the row when the row is stored or abandoned.
+    QString caminhoFoto() const;
 
     void FormataGrid();
     void PreencheGrid();
@@ -79,15 +79,11 @@ private:
 
     // Photos: the dialog's choice, the bytes a photo row stores, the preview file.
     void escolheFoto();
-    void descartaEscolha();
-    bool escolhaValida() const;
     plataforma::db::Valor bytesDaFoto() const;
     void ExtraiFoto();
 
     bool trocando_ = false;
     int abaPendente_ = -1;
-    int linhaDaEscolha_ = 0;   // the photo row the choice was made for (-1: the new-row line)
-    bool haEscolha_ = false;
 };
 
 // What the shared row convention of the window's grids takes as data.
