@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -68,6 +69,17 @@ void clica(QAbstractButton* botao)
         return;
     }
     QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+void clicaAba(QTabWidget* abas, int indice)
+{
+    if (!abas) throw std::runtime_error("clicaAba: abas nulas");
+    if (!abas->isVisible()) {
+        ADD_FAILURE() << "clicaAba: \"" << abas->objectName().toStdString() << "\" não está visível (mostre a janela antes)";
+        return;
+    }
+    QTabBar* barra = abas->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
 }
 
 struct ModalEsperado::Pedido {

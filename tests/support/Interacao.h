@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QObject>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ void escolheNaLista(QComboBox* lista, const QString& texto);
 // Clicks the button with the mouse. A hidden or disabled button fails the test: a user could
 // not click it (show the window first).
 void clica(QAbstractButton* botao);
+
+// Clicks the caption of tab `indice` with the mouse, as a user chooses a tab. A hidden tab
+// control fails the test.
+void clicaAba(QTabWidget* abas, int indice);
 
 // An action waiting for the next modal window. The action runs once, as soon as
 // QApplication::activeModalWidget() shows a modal window not handled yet, and it must close

@@ -72,20 +72,32 @@ TEST_F(CopiaObras, SemObrasAnterioresOuRespostaNaoNadaEscrito)
     EXPECT_TRUE(linhas("SELECT idObra FROM tabAnexo23Obras WHERE BimReferencia = '201205'").isEmpty());
 }
 
-// Bimester 01 reads bimester 06 of the year before; into 201201 the RDC mark is not copied.
-TEST_F(CopiaObras, EmJaneiroDe2012CopiaODezembroSemORDC)
+// Bimester 01 reads bimester 06 of the year before; only into 201201 the RDC mark is not copied.
+TEST_F(CopiaObras, NoBimestre01CopiaOSextoDoAnoAnteriorSemRDCSoEm201201)
 {
-    obra(9, "201105", "Outubro");
-    obra(10, "201106", "Creche");
-    servico(20, 10, "201106", "Fundação");
-    estado().BimReferencia = QStringLiteral("201201");
-    abreJanela();
-    dialogos.sim();
-    clica(j->cmdOutroBim);
-    EXPECT_EQ(dialogos.textos().last(), "Importação realizada com Sucesso.");
-    EXPECT_EQ(linhas("SELECT idObra, Obra, RDC IS NULL FROM tabAnexo23Obras WHERE BimReferencia = '201201'"),
-              QStringList{"11|Creche|1"});
-    EXPECT_EQ(linhas("SELECT idServico, idObra FROM tabAnexo23Contratadas WHERE BimReferencia = '201201'"), QStringList{"21|11"});
+    const struct {
+        const char* aberto;
+        const char* anterior;
+        const char* antes;   // bimester 05 of the year before: never copied
+        const char* rdcNulo;
+    } casos[] = {{"201201", "201106", "201105", "1"}, {"201301", "201206", "201205", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aberto);
+        executa({"DELETE FROM tabAnexo23Obras", "DELETE FROM tabAnexo23Contratadas"});
+        obra(9, c.antes, "Outubro");
+        obra(10, c.anterior, "Creche");
+        servico(20, 10, c.anterior, "Fundação");
+        estado().BimReferencia = QString::fromLatin1(c.aberto);
+        abreJanela();
+        dialogos.limpa();
+        dialogos.sim();
+        clica(j->cmdOutroBim);
+        EXPECT_EQ(dialogos.textos().last(), "Importação realizada com Sucesso.");
+        EXPECT_EQ(linhas("SELECT idObra, Obra, RDC IS NULL FROM tabAnexo23Obras WHERE BimReferencia = ?", {QString::fromLatin1(c.aberto)}),
+                  QStringList{QStringLiteral("11|Creche|") + QString::fromLatin1(c.rdcNulo)});
+        EXPECT_EQ(linhas("SELECT idServico, idObra FROM tabAnexo23Contratadas WHERE BimReferencia = ?", {QString::fromLatin1(c.aberto)}),
+                  QStringList{"21|11"});
+    }
 }
 
 }  // namespace

@@ -212,6 +212,43 @@ TEST_F(Fotos, FiguraEscolhidaVaiEmboraComALinhaPendenteDeQualquerModo)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Fotos"), QStringList{"1"});
 }
 
+// A change writes the description and the picture together: a picture that cannot be read
+// stores neither. A preview that cannot be written from the table never shows an older photo.
+TEST_F(Fotos, FalhaNaTrocaOuNaPreviaNaoDeixaMeiaFoto)
+{
+    const QString a = figura("a.jpg", 4000, 1);
+    abreFotos();
+    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
+    escolhe(-1, a);
+    ASSERT_EQ(guardada(1), conteudo(a));
+
+    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada norte"}}, 1);
+    const QString sumiu = QDir(pasta).filePath(QStringLiteral("sumiu.jpg"));
+    dialogos.limpa();
+    escolhe(1, sumiu);
+    ASSERT_EQ(dialogos.textos().size(), 2);   // the stored bytes are no picture the dialog shows
+    EXPECT_TRUE(dialogos.textos().at(1).startsWith("Erro na Atualização.\r")) << dialogos.textos().at(1).toStdString();
+    EXPECT_EQ(linhas("SELECT Descricao FROM tabAnexo23Fotos"), QStringList{"Fachada"});
+    EXPECT_EQ(guardada(1), conteudo(a));
+    // The row stays pending with its choice until the user gives it up.
+    EXPECT_TRUE(j->GridFotos->linhaPendente());
+    EXPECT_EQ(j->caminhoFoto(), sumiu);
+    teste::DirigeGrade(j->GridFotos).esc();
+    EXPECT_TRUE(j->caminhoFoto().isEmpty());
+
+    // The photo removed behind the window: the old preview is gone before the dialog opens.
+    const QString previa = QDir(programa.caminho()).filePath(QStringLiteral("fotoObra.jpg"));
+    {
+        QFile f(previa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("outra foto");
+    }
+    executa({"DELETE FROM tabAnexo23Fotos"});
+    bool havia = true;
+    escolhe(1, QString(), [&](frmLocalizarFigura&) { havia = QFile::exists(previa); });
+    EXPECT_FALSE(havia);
+}
+
 TEST_F(Fotos, TrocaDeFiguraMudaSoAFotoECincoFotosNoMaximo)
 {
     const QString a = figura("a.jpg", 3000, 1), b = figura("b.jpg", 7000, 2);

@@ -50,6 +50,38 @@ TEST_F(Obras, NovaObraPedeOsCamposNaOrdemEGuardaComChaveSeguinte)
     EXPECT_EQ(g.textoExibido(1, OValor1), "4.800,30");
 }
 
+// Each required cell left blank on a work otherwise complete refuses it with its own text; an
+// amount of 0,00 counts as given.
+TEST_F(Obras, CadaCampoObrigatorioRecusaComSeuTexto)
+{
+    obra(1, "201204", "Escola");
+    abreJanela();
+    const struct {
+        int coluna;
+        const char* caixa;
+    } casos[] = {
+        {ONome, "Digite o Nome da Obra."},
+        {OLocal, "Digite a Localização."},
+        {OLatitude, "Digite a Latitude."},
+        {OLongitude, "Digite a Longitude."},
+        {OFonte1, "Digite a Fonte(1)."},
+        {OValor1, "Digite o Valor da Fonte(1)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        digitaLinhaNova(j->GridAnexo, {{c.coluna, ""}}, 1);
+        dialogos.limpa();
+        grava();
+        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.caixa)});
+        j->GridAnexo->cancelarLinhaPendente();
+    }
+    digitaLinhaNova(j->GridAnexo, {{OValor1, "0"}}, 1);
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT Obra, Valor_1 FROM tabAnexo23Obras"), QStringList{"Escola|0"});
+}
+
 TEST_F(Obras, ObraSemRDCPodeSerAlteradaEORDCEscolhidoNaLista)
 {
     obra(1, "201204", "Escola", nullptr);

@@ -3,6 +3,11 @@
 // user back) and follow-ups (justification of a slow or stopped work).
 #include "Anexo23DeTeste.h"
 
+#include "registries/frmLocalizarFigura.h"
+
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 enum { SServico = 4, SProcesso, SEmpresa, SDocumento, SContrato, SValor, SExecutado, SAExecutar, SInicio, SFim };
@@ -87,6 +92,22 @@ TEST_F(Servicos, ContratoAPartirDe15MilPedeLicitacaoDoAnexo13DeQualquerBimestre)
     }
 }
 
+// A tender register that cannot be read lets no contract of 15.000,00 or more through.
+TEST_F(Servicos, ConsultaDeLicitacaoQueFalhaRecusaOServico)
+{
+    obra(1, "201204", "Creche");
+    executa({"ALTER TABLE tabAnexo13Movimento RENAME TO tabAnexo13Fora"});
+    abreServicos();
+    digitaLinhaNova(j->GridServicos, {{SServico, "Fundação"}, {SEmpresa, "Sol"}, {SDocumento, "71428793860"}, {SValor, "22500"},
+                                      {SProcesso, "12/2012"}});
+    dialogos.limpa();
+    grava();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith("Erro ao Tentar Realizar críticas dos Dados\r")) << dialogos.textos().at(0).toStdString();
+    EXPECT_TRUE(linhas("SELECT idServico FROM tabAnexo23Contratadas").isEmpty());
+    EXPECT_TRUE(j->GridServicos->linhaPendente());
+}
+
 TEST_F(Servicos, ExclusaoRecusadaComAditivoOuAcompanhamento)
 {
     obra(1, "201204", "Creche");
@@ -142,6 +163,12 @@ TEST_F(Servicos, AditivosDoServicoDeTodosOsBimestresComCabecalho)
     EXPECT_EQ(j->lblContratadaAd->text(), "Contratada : CONSTRUTORA SOL");
     EXPECT_EQ(j->lblLicitacaoAd->text(), "Nº do Processo de Licitação : 77/2011");
     EXPECT_EQ(j->GridAditivos->itemCount(), 1);
+    // An amendment of an earlier bimester is changed like any other, keeping its bimester.
+    digitaLinhaNova(j->GridAditivos, {{6, "120 dias"}}, 1);
+    dialogos.limpa();
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT Prazo, BimReferencia FROM tabAnexo23Aditivos WHERE idAditivo = 1"), QStringList{"120 dias|201202"});
 
     // Number, date and justification are required; the date is typed as digits.
     digitaLinhaNova(j->GridAditivos, {{4, "2"}, {8, "1500.5"}});
@@ -214,6 +241,86 @@ TEST_F(Servicos, FilhosSemPaiEscolhidoSaoRecusados)
     EXPECT_EQ(dialogos.textos(), QStringList{"Selecione um Acompanhamento de uma Obra."});
     EXPECT_TRUE(linhas("SELECT 1 FROM tabAnexo23Contratadas UNION ALL SELECT 1 FROM tabAnexo23Acompanhamentos UNION ALL "
                        "SELECT 1 FROM tabAnexo23Fotos").isEmpty());
+}
+
+// Below a work every level numbers its rows after the largest key of its whole table; services,
+// amendments and photos stop at 32767 (the add fails with its box, nothing is written and the new
+// row keeps no key), follow-ups go past it.
+TEST_F(Servicos, ChavesDeCadaNivelAposAMaiorAte16BitsMenosNosAcompanhamentos)
+{
+    obra(1, "201204", "Creche");
+    obra(2, "201203", "Outra");
+    servico(7, 1, "201204", "Fundação");
+    servico(32767, 2, "201203", "Última");
+    aditivo(32767, 7);
+    acompanhamento(9, 7);
+    acompanhamento(32767, 2);
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo23Fotos VALUES (32767, 9, '201204', 'Última', ?)"),
+                                {QByteArray("\xFF\xD8", 2)});
+    const QString figura = QDir(programa.caminho()).filePath(QStringLiteral("nova.jpg"));
+    {
+        QFile f(figura);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8 nova", 7);
+    }
+    abreServicos();
+    const struct {
+        const char* tabela;
+        plataforma::ui::GradeNaoVinculada* grade;
+        std::function<void()> abreEPreenche;   // from the tab before, as a user goes down
+        const char* erro;                       // nullptr: stored after the largest key
+    } casos[] = {
+        {"tabAnexo23Contratadas", j->GridServicos,
+         [this] { digitaLinhaNova(j->GridServicos, {{SServico, "Telhado"}, {SEmpresa, "Sol"}, {SDocumento, "71428793860"}}); grava(); },
+         "Erro na Inclusão dados no Anexo\r"},
+        {"tabAnexo23Aditivos", j->GridAditivos,
+         [this] {
+             j->GridServicos->cancelarLinhaPendente();
+             teste::DirigeGrade(j->GridServicos).duploClique(1, SServico);
+             digitaLinhaNova(j->GridAditivos, {{4, "2"}, {5, "15082012"}, {11, "Chuvas"}}, -1, FimDaLinha::Pendente);
+             grava();
+         },
+         "Erro na Inclusão dados no Anexo\r"},
+        {"tabAnexo23Acompanhamentos", j->GridAcompanha,
+         [this] {
+             aba(frmAnexo23::AbaAcompanhamento);
+             digitaLinhaNova(j->GridAcompanha, {{4, "10082012"}, {5, "Eng. Ana"}, {6, "=Em andamento normal"}});
+             grava();
+         },
+         nullptr},
+        {"tabAnexo23Fotos", j->GridFotos,
+         [this, figura] {
+             teste::DirigeGrade(j->GridAcompanha).duploClique(1, 5);
+             digitaLinhaNova(j->GridFotos, {{4, "Vista"}});
+             auto modal = aoAbrirModal([figura](QWidget* w) {
+                 auto* d = qobject_cast<frmLocalizarFigura*>(w);
+                 ASSERT_NE(d, nullptr);
+                 d->txtFigura->setText(figura);
+                 clica(d->cmdOK);
+             });
+             teste::DirigeGrade g(j->GridFotos);
+             g.clicar(-1, 5);
+             g.clicarBotao();
+         },
+         "Erro na Inclusão dos Dados no Anexo\r"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString conta = QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(c.tabela);
+        const QString antes = linhas(conta).value(0);
+        dialogos.limpa();
+        c.abreEPreenche();
+        if (!c.erro) {
+            EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+            EXPECT_EQ(linhas("SELECT MAX(idAcompanhamento), COUNT(*) FROM tabAnexo23Acompanhamentos"), QStringList{"32768|3"});
+            continue;
+        }
+        ASSERT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogos.textos().at(0).startsWith(QString::fromUtf8(c.erro))) << dialogos.textos().at(0).toStdString();
+        EXPECT_EQ(linhas(conta).value(0), antes);
+        EXPECT_TRUE(c.grade->linhaPendente());
+        EXPECT_EQ(TextoCampo(c.grade->valor(1)), QString());
+    }
 }
 
 }  // namespace
