@@ -17,8 +17,6 @@ using plataforma::db::Valor;
 namespace {
 enum ColAditivo { AdChave = 1, AdServico, AdBimestre, AdNumero, AdData, AdPrazo, AdPrazoAditado, AdValor, AdValorAditado, AdART, AdMotivo };
 enum ColAcompanha { AcChave = 1, AcServico, AcBimestre, AcData, AcResponsaveis, AcSituacao, AcJustificativa };
-
-qint64 chaveDoTexto(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : texto.trimmed().toLongLong(); }
 }  // namespace
 
 // ---------------------------------------------------------------- amendments
@@ -27,7 +25,7 @@ VinculoTabela frmAnexo23::vinculoAditivos() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Aditivos"),
                     {{AdChave, QStringLiteral("idAditivo")},
-                     CampoTabela(AdServico, QStringLiteral("idServico"), [this] { return Valor(chaveDoTexto(Tag(lblObraAd))); })
+                     CampoTabela(AdServico, QStringLiteral("idServico"), [this] { return Valor(anexo23::Chave(Tag(lblObraAd))); })
                          .soNaInclusao(),
                      CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      {AdNumero, QStringLiteral("NumeroAditivo")},
@@ -74,7 +72,7 @@ void frmAnexo23::PreencheGridAditivos(const QString&)
     }
     aditivos().carrega(QStringLiteral("SELECT idAditivo, idServico, BimReferencia, NumeroAditivo, DataAditivo, Prazo, PrazoAditado, "
                                       "Valor, ValorAditado, ART, Motivo FROM tabAnexo23Aditivos WHERE idServico = ?"),
-                       {chaveDoTexto(servico)});
+                       {anexo23::Chave(servico)});
 }
 
 void frmAnexo23::ligaAditivos()
@@ -105,7 +103,7 @@ VinculoTabela frmAnexo23::vinculoAcompanhamentos() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Acompanhamentos"),
                     {{AcChave, QStringLiteral("idAcompanhamento")},
-                     CampoTabela(AcServico, QStringLiteral("idServico"), [this] { return Valor(chaveDoTexto(Tag(lblObraA))); })
+                     CampoTabela(AcServico, QStringLiteral("idServico"), [this] { return Valor(anexo23::Chave(Tag(lblObraA))); })
                          .soNaInclusao(),
                      CampoTabela(AcBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      CampoTabela(AcData, QStringLiteral("DataEvento")).com(transforma::dataOuNulo),
@@ -142,7 +140,7 @@ void frmAnexo23::PreencheGridAcompanha(const QString& idServico)
 {
     acompanhamentos().carrega(QStringLiteral("SELECT idAcompanhamento, idServico, BimReferencia, DataEvento, ResponsaveisEvento, "
                                              "SituacaoObra, Justificativa FROM tabAnexo23Acompanhamentos WHERE idServico = ?"),
-                              {chaveDoTexto(idServico)});
+                              {anexo23::Chave(idServico)});
 }
 
 void frmAnexo23::ligaAcompanhamentos()

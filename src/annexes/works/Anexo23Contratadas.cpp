@@ -23,18 +23,11 @@ enum ColServico {
     SvAExecutar, SvInicio, SvFim, SvART, SvISS, SvCMA, SvINSS, SvFiscal
 };
 
-bool ehNumero(const QString& texto)
-{
-    bool ok = false;
-    texto.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 // The document as the table keeps it: a masked number loses its mask.
 QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&)
 {
     const QString t = TextoCampo(celula);
-    return !t.trimmed().isEmpty() && !ehNumero(t) ? FormataCpfCnpj(t, false) : t;
+    return !t.trimmed().isEmpty() && !anexo23::Numerico(t) ? FormataCpfCnpj(t, false) : t;
 }
 }  // namespace
 
@@ -43,7 +36,7 @@ VinculoTabela frmAnexo23::vinculoServicos() const
     using transforma::dataOuNulo;
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Contratadas"),
                     {{SvChave, QStringLiteral("idServico")},
-                     CampoTabela(SvObra, QStringLiteral("idObra"), [this] { return Valor(Tag(lblObraS).trimmed().toLongLong()); })
+                     CampoTabela(SvObra, QStringLiteral("idObra"), [this] { return Valor(anexo23::Chave(Tag(lblObraS))); })
                          .soNaInclusao(),
                      CampoTabela(SvBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      {SvServico, QStringLiteral("Servico")},
@@ -100,7 +93,7 @@ void frmAnexo23::PreencheGridServicos(const QString& idObra)
     servicos().carrega(QStringLiteral("SELECT idServico, idObra, BimReferencia, Servico, ProcessoLicitacao, Empresa, CNPJ, NContrato, "
                                       "ValorContrato, ExecutadoExercicio, AExecutar, InicioContrato, FimContrato, ART, ISS, CMA, "
                                       "INSS, FiscalContrato FROM tabAnexo23Contratadas WHERE idObra = ?"),
-                       {idObra.trimmed().isEmpty() ? 0 : idObra.trimmed().toLongLong()});
+                       {anexo23::Chave(idObra)});
 }
 
 void frmAnexo23::ligaServicos()
@@ -110,20 +103,20 @@ void frmAnexo23::ligaServicos()
     const auto banco = contexto().BancoOrgao;
     nivel.aoLer = [](int, BufferLinha& b) {
         const QString doc = TextoCampo(b.valor(SvDocumento));
-        if (ehNumero(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
+        if (anexo23::Numerico(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
     };
     // The user edits the bare digits of a masked document.
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna != SvDocumento) return;
         const QString doc = TextoCampo(g->valor(SvDocumento));
-        if (!doc.trimmed().isEmpty() && !ehNumero(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
+        if (!doc.trimmed().isEmpty() && !anexo23::Numerico(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
     };
     anexo23::LigaDigitacao(nivel, {.datas = {SvInicio, SvFim}, .moedas = {SvValor, SvExecutado, SvAExecutar, SvISS, SvINSS},
                                    .numeros = {SvDocumento, SvCMA}},
                            [g](int coluna) {
                                if (coluna != SvDocumento) return;
                                const QString doc = TextoCampo(g->valor(SvDocumento));
-                               if (doc.trimmed().isEmpty() || !ehNumero(doc)) return;
+                               if (doc.trimmed().isEmpty() || !anexo23::Numerico(doc)) return;
                                const bool cnpj = doc.size() == 14;
                                if (cnpj ? ValidaCNPJ(doc).isEmpty() : !ValidaCPF(doc)) {
                                    Mensagem(cnpj ? QStringLiteral("Informe o CNPJ Correto.") : QStringLiteral("Informe o CPF Correto."));

@@ -50,7 +50,7 @@ VinculoTabela frmAnexo23::vinculoFotos() const
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Fotos"),
                     {{FtChave, QStringLiteral("idfoto")},
                      CampoTabela(FtAcompanhamento, QStringLiteral("idAcompanhamento"),
-                                 [this] { return Valor(Tag(lblAcompanhamento).trimmed().toLongLong()); })
+                                 [this] { return Valor(anexo23::Chave(Tag(lblAcompanhamento))); })
                          .soNaInclusao(),
                      CampoTabela(FtBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      {FtDescricao, QStringLiteral("Descricao")},
@@ -81,7 +81,7 @@ void frmAnexo23::PreencheGridFotos(const QString& idAcompanhamento)
     // Every column but the picture, which is read only when the user opens it.
     fotos().carrega(QStringLiteral("SELECT idfoto, idAcompanhamento, BimReferencia, Descricao, ? FROM tabAnexo23Fotos "
                                    "WHERE idAcompanhamento = ?"),
-                    {QString::fromLatin1(FotoEmAnexo), idAcompanhamento.trimmed().isEmpty() ? 0 : idAcompanhamento.trimmed().toLongLong()});
+                    {QString::fromLatin1(FotoEmAnexo), anexo23::Chave(idAcompanhamento)});
 }
 
 QString frmAnexo23::caminhoFoto() const { return TextoCampo(GridFotos->valor(FtCaminho)).trimmed(); }

@@ -40,6 +40,8 @@ bool Numerico(const QString& texto)
     return ok;
 }
 
+qint64 Chave(const QString& texto) { return texto.trimmed().toLongLong(); }
+
 void LigaDigitacao(GradeTabela& nivel, const Digitacao& d, std::function<void(int coluna)> depois)
 {
     GradeNaoVinculada* g = nivel.grade();

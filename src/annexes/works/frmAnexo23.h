@@ -96,6 +96,9 @@ bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, const Obrigatorias& c
 bool Recusa(plataforma::ui::GradeNaoVinculada* grade, const QString& texto);
 // Whether a heading label's key is a number (a parent row was chosen).
 bool Numerico(const QString& texto);
+// A parent key as a heading label carries it: blank (no parent row) or anything but a number
+// reads as key 0, which no row has.
+qint64 Chave(const QString& texto);
 
 // The columns of a grid that take more than the apostrophe filter.
 struct Digitacao {
