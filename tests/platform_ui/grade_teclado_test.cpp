@@ -52,6 +52,29 @@ TEST(GradeTeclado, CelulaAtualSempreEmMoldura)
     EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("1|FUNDEB 60%|x"));
 }
 
+// A grid set up with hidden key columns first takes typing at once in its first column that
+// shows it, on the new-row line of an empty list and on the first row of a full one.
+TEST(GradeTeclado, GradeQueComecaComColunasOcultasRecebeADigitacaoNaPrimeiraVisivel)
+{
+    for (const bool comLinhas : {false, true}) {
+        SCOPED_TRACE(comLinhas ? "com linhas" : "vazia");
+        FormaDeTeste f;
+        f.grade->limparColunas();
+        for (const char* nome : {"id", "pai", "Nome", "Valor"}) {
+            Coluna col;
+            col.titulo = QString::fromLatin1(nome);
+            col.visivel = col.titulo == u"Nome" || col.titulo == u"Valor";
+            f.grade->adicionarColuna(col);
+        }
+        f.carregar(comLinhas ? QVector<QVector<QVariant>>{{1, 9, QStringLiteral("Casa"), 10}} : QVector<QVector<QVariant>>{});
+        f.grade->setFocus();
+        EXPECT_EQ(f.grade->coluna(), 3);
+        EXPECT_TRUE(f.dirige.emMoldura(comLinhas ? 1 : -1, 3));
+        f.dirige.digitar(QStringLiteral("Rua"));
+        EXPECT_EQ(f.grade->valor(3).toString(), QStringLiteral("Rua"));
+    }
+}
+
 TEST(GradeTeclado, TabEnterESetasPulamColunasSoDeExibicao)
 {
     struct Caso {

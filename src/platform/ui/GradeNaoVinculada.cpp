@@ -184,7 +184,10 @@ int GradeNaoVinculada::adicionarColuna(const Coluna& coluna)
     // once, over them all.
     for (int k = 1; k <= c; ++k) aplicarColunaNaVista(k, false);
     ajustarCabecalho();
-    if (coluna_ < 1) coluna_ = primeiraNavegavel();
+    // Until a column the keyboard stops at is added, the current one is only a stand-in (the
+    // hidden key columns a grid starts with): the first such column takes its place, so what
+    // is typed into a grid just set up lands in a cell that shows it.
+    if (coluna_ < 1 || !paradaDeTeclado(coluna_)) coluna_ = primeiraNavegavel();
     modelo_->colunaAtual = coluna_;
     sincronizarVista();
     atualizarVistaFixa();
