@@ -8,6 +8,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -169,11 +170,26 @@ void JanelaEntrada::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void JanelaEntrada::focoNaAba(QTabWidget* abas)
+{
+    QWidget* pagina = abas->currentWidget();
+    QWidget* foco = QApplication::focusWidget();
+    if (!pagina || (foco && (!isAncestorOf(foco) || pagina->isAncestorOf(foco) || qobject_cast<QTabBar*>(foco)))) return;
+    for (auto* g : pagina->findChildren<GradeNaoVinculada*>())
+        if (g->isVisibleTo(this) && g->isEnabled()) {
+            g->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void JanelaEntrada::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (mostrada_ || e->spontaneous()) return;
     mostrada_ = true;
+    // After the form's own handlers: the page is filled when its grid takes the focus.
+    for (auto* abas : findChildren<QTabWidget*>())
+        connect(abas, &QTabWidget::currentChanged, this, [this, abas] { focoNaAba(abas); });
     // A tab control hands its focus to its tab bar.
     const auto ehAbas = [](QWidget* w) { return qobject_cast<QTabBar*>(w) || qobject_cast<QTabWidget*>(w); };
     if (focusWidget() && !ehAbas(focusWidget())) return;   // the form chose

@@ -12,6 +12,9 @@
 //   otherwise aoFechar() runs, once.
 // - When it first shows and the form chose no control to start in, a window whose tabs come
 //   first starts in the first grid of the tab in view, so typing never lands on the tab bar.
+//   A tab chosen later while the focus is outside its page (on a button under the tabs, or in
+//   the page just hidden) hands the focus to the page's first grid in the same way; the tab bar
+//   keeps it while the user steps through the tabs on it.
 //
 //     class frmCadExemplo : public JanelaEntrada {
 //     public:
@@ -36,6 +39,7 @@
 #include <functional>
 
 class QPushButton;
+class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
 class JanelaEntrada : public QWidget {
@@ -106,6 +110,9 @@ private:
     QStringList retratoDosValores() const;
     // Unsaved values: the question; false keeps the window open.
     bool confirmaDescarte();
+    // The tab `abas` shows now was chosen: its first grid takes the focus unless the focus is
+    // already in its page, on the tab bar, or in another window.
+    void focoNaAba(QTabWidget* abas);
 
     std::function<bool()> grava_;
     std::function<QStringList()> retrato_;

@@ -2,7 +2,10 @@
 // children a tab shows, and the buttons that act on the grid in front.
 #include "Anexo23DeTeste.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -140,6 +143,32 @@ TEST_F(Janela, CabecalhosDizemOPaiDeCadaAba)
     EXPECT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaServicos));
     EXPECT_EQ(j->lblObraS->text(), "Obra : PONTE");
     EXPECT_EQ(j->GridAditivos->itemCount(), 0);
+}
+
+// What a user types goes to the grid of the tab in view: at opening (into the work's name, the
+// key columns before it being hidden), and after a tab is clicked while the focus was on a
+// button; the tab bar keeps the focus while the user steps through the tabs on it.
+TEST_F(Janela, DigitacaoVaiParaAGradeDaAbaEmVista)
+{
+    abreJanela();
+    ASSERT_EQ(QApplication::focusWidget(), j->GridAnexo);
+    QTest::keyClicks(j->GridAnexo, QStringLiteral("Escola"));
+    EXPECT_EQ(TextoCampo(j->GridAnexo->valor(3)), "Escola");
+    j->GridAnexo->cancelarLinhaPendente();
+    seleciona(j->GridAnexo, 1, 3);
+    clica(j->cmdgravar);
+    ASSERT_NE(QApplication::focusWidget(), j->GridAnexo);
+    clicaAba(j->SSTab1, frmAnexo23::AbaServicos);
+    ASSERT_EQ(QApplication::focusWidget(), j->GridServicos);
+    teste::DirigeGrade(j->GridServicos).clicar(-1, 4);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Telhado"));
+    EXPECT_EQ(TextoCampo(j->GridServicos->valor(4)), "Telhado");
+    j->GridServicos->cancelarLinhaPendente();
+
+    j->SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(j->SSTab1->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaObras));
+    EXPECT_EQ(QApplication::focusWidget(), j->SSTab1->tabBar());
 }
 
 // "&Gravar" and "E&xcluir" act on the grid of the tab in front only.
