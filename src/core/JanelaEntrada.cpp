@@ -174,7 +174,13 @@ void JanelaEntrada::focoNaAba(QTabWidget* abas)
 {
     QWidget* pagina = abas->currentWidget();
     QWidget* foco = QApplication::focusWidget();
-    if (!pagina || (foco && (!isAncestorOf(foco) || pagina->isAncestorOf(foco) || qobject_cast<QTabBar*>(foco)))) return;
+    if (!pagina) return;
+    if (foco) {
+        // The window itself and its frame count as outside the page: a cell editor closed as its
+        // page was hidden leaves the focus there, where typing goes nowhere.
+        const bool nestaJanela = foco == this || isAncestorOf(foco) || foco->isAncestorOf(this);
+        if (!nestaJanela || pagina->isAncestorOf(foco) || qobject_cast<QTabBar*>(foco)) return;
+    }
     for (auto* g : pagina->findChildren<GradeNaoVinculada*>())
         if (g->isVisibleTo(this) && g->isEnabled()) {
             g->setFocus(Qt::OtherFocusReason);

@@ -12,9 +12,9 @@
 //   otherwise aoFechar() runs, once.
 // - When it first shows and the form chose no control to start in, a window whose tabs come
 //   first starts in the first grid of the tab in view, so typing never lands on the tab bar.
-//   A tab chosen later while the focus is outside its page (on a button under the tabs, or in
-//   the page just hidden) hands the focus to the page's first grid in the same way; the tab bar
-//   keeps it while the user steps through the tabs on it.
+//   A tab chosen later while the focus is outside its page (on a button under the tabs, in the
+//   page just hidden, on the window's frame) hands the focus to the page's first grid in the
+//   same way; the tab bar keeps it while the user steps through the tabs on it.
 //
 //     class frmCadExemplo : public JanelaEntrada {
 //     public:

@@ -179,6 +179,36 @@ TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
     }
 }
 
+// In the work area a tab clicked with the mouse hands the focus to the grid of its page: the
+// click leaves it on the window's frame otherwise, where typing goes nowhere.
+TEST_F(JanelasDoPrograma, AbaClicadaNaAreaDeTrabalhoDaOFocoAGradeDaAba)
+{
+    estado().BancoOrgao.executa(QStringLiteral(
+        "INSERT INTO tabAnexo23Obras (idObra, BimReferencia, Obra, Localizacao, Latitude, Longitude, idCidade, Fonte_1, Valor_1) "
+        "VALUES (1, '201203', 'Creche', 'Centro', '1', '2', 1, '01', 1)"));
+    estado().BancoOrgao.executa(QStringLiteral(
+        "INSERT INTO tabAnexo23Contratadas (idServico, idObra, BimReferencia, Servico, Empresa, CNPJ) "
+        "VALUES (7, 1, '201203', 'Fundação', 'Sol', '71428793860')"));
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    janela->aciona(QStringLiteral("G"), 23);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    QWidget* w = area()->subWindowList().first()->widget();
+    auto* abas = encontra<QTabWidget>(w, QStringLiteral("SSTab1"));
+    teste::DirigeGrade(encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridAnexo"))).duploClique(1, 3);
+    ASSERT_EQ(abas->currentIndex(), 1);
+    // A cell of the page left open in its editor, as a click on the current cell leaves it.
+    teste::DirigeGrade servicos(encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridServicos")));
+    servicos.clicar(1, 4);
+    servicos.f2();
+    clicaAba(abas, 3);
+    ASSERT_EQ(abas->currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridAcompanha")))
+        << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className()) : "nenhum");
+}
+
 // In the work area too, Ctrl+Tab pressed in a grid changes the tab the grid sits on.
 TEST_F(JanelasDoPrograma, CtrlTabNaGradeTrocaAAbaDentroDaAreaDeTrabalho)
 {

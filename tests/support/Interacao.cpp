@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTabBar>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -78,8 +79,12 @@ void clicaAba(QTabWidget* abas, int indice)
         ADD_FAILURE() << "clicaAba: \"" << abas->objectName().toStdString() << "\" não está visível (mostre a janela antes)";
         return;
     }
+    // Through the window, as the platform delivers a click: the focus moves as a real click
+    // moves it (a tab bar takes none itself).
     QTabBar* barra = abas->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    QWidget* janela = barra->window();
+    const QPoint ponto = barra->mapTo(janela, barra->tabRect(indice).center());
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, ponto);
 }
 
 struct ModalEsperado::Pedido {

@@ -164,10 +164,18 @@ TEST_F(Janela, DigitacaoVaiParaAGradeDaAbaEmVista)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Telhado"));
     EXPECT_EQ(TextoCampo(j->GridServicos->valor(4)), "Telhado");
     j->GridServicos->cancelarLinhaPendente();
+    // From a cell of the page being left open in its editor, too.
+    seleciona(j->GridServicos, 1, 4);
+    teste::DirigeGrade(j->GridServicos).f2();
+    clicaAba(j->SSTab1, frmAnexo23::AbaAcompanhamento);
+    ASSERT_EQ(QApplication::focusWidget(), j->GridAcompanha);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10072012"));
+    EXPECT_EQ(TextoCampo(j->GridAcompanha->valor(4)), "10/07/2012");
+    j->GridAcompanha->cancelarLinhaPendente();
 
     j->SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(j->SSTab1->tabBar(), Qt::Key_Left);
-    EXPECT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaObras));
+    EXPECT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaAditivos));
     EXPECT_EQ(QApplication::focusWidget(), j->SSTab1->tabBar());
 }
 
