@@ -77,6 +77,13 @@ frmLocalizarFigura::frmLocalizarFigura(QWidget* pai) : DialogoAoAbrir(pai)
     connect(Drive1, &QComboBox::currentTextChanged, this, [this] { mudaDrive(); });
     Drive1->installEventFilter(this);
     connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& i) { mudaPasta(modelo_->filePath(i)); });
+    // The folders above the current one are read in the background: as each arrives the
+    // current folder is brought into view again, so the list shows where it stands.
+    connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this](const QString& lida) {
+        const QString acima = lida.endsWith(u'/') ? lida : lida + u'/';
+        if (lida != pasta_ && !pasta_.startsWith(acima)) return;
+        Dir1->scrollTo(modelo_->index(pasta_));
+    });
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { escolheArquivo(it->text()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmLocalizarFigura::Salvar);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
