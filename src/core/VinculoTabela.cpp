@@ -242,11 +242,13 @@ QString VinculoTabela::condicaoChave() const
 }
 
 void VinculoTabela::escritos(CampoTabela::Quando exceto, const Celulas& celulas, const Escreve& escreve,
-                             QStringList& nomes, QList<Valor>& v) const
+                             QStringList& nomes, QList<Valor>& v, QStringList* atribuicoes) const
 {
     for (const CampoTabela& campo : campos_) {
         if (campo.quando == exceto) continue;
         nomes << campo.nome;
+        if (atribuicoes)
+            *atribuicoes << (campo.nuloMantem ? QStringLiteral("%1 = COALESCE(?, %1)") : QStringLiteral("%1 = ?")).arg(campo.nome);
         if (campo.fixo && campo.coluna > 0) {
             v << campo.fixo();
             if (escreve) escreve(campo.coluna, v.last().paraQVariant());
@@ -273,14 +275,13 @@ void VinculoTabela::insere(const Celulas& celulas, const Escreve& escreve) const
 
 void VinculoTabela::atualiza(const Celulas& novas, const Celulas& guardadas, const Escreve& escreve) const
 {
-    QStringList nomes;
+    QStringList nomes, atribuicoes;
     QList<Valor> v;
-    escritos(CampoTabela::Quando::SoNaInclusao, novas, escreve, nomes, v);
+    escritos(CampoTabela::Quando::SoNaInclusao, novas, escreve, nomes, v, &atribuicoes);
     if (!colunaBimestre_.isEmpty()) v << contexto_.BimReferencia;
     v += valores(chave_, guardadas);
-    contexto_.BancoOrgao.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
-                                     .arg(tabela_, nomes.join(QStringLiteral(" = ?, ")), condicaoChave()),
-                                 v);
+    contexto_.BancoOrgao.executa(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela_, atribuicoes.join(QStringLiteral(", ")), condicaoChave()), v);
 }
 
 void VinculoTabela::exclui(const Celulas& guardadas) const

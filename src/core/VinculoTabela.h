@@ -67,6 +67,9 @@ struct CampoTabela {
     std::function<plataforma::db::Valor()> fixo;
     Transformacao transforma;
     Quando quando = Quando::Sempre;
+    // An update whose value for it is Null keeps what the row holds (a picture left as it is
+    // unless another is chosen): the stored value is neither read nor written again.
+    bool nuloMantem = false;
 
     CampoTabela(int c, QString n) : coluna(c), nome(std::move(n)) {}
     CampoTabela(int c, QString n, std::function<QString(const QString&)> p) : coluna(c), nome(std::move(n)), parte(std::move(p)) {}
@@ -76,6 +79,7 @@ struct CampoTabela {
     CampoTabela& soNaInclusao() { quando = Quando::SoNaInclusao; return *this; }
     CampoTabela& soNaAtualizacao() { quando = Quando::SoNaAtualizacao; return *this; }
     CampoTabela& com(Transformacao t) { transforma = std::move(t); return *this; }
+    CampoTabela& nuloMantemOGuardado() { nuloMantem = true; return *this; }
 };
 
 // Ready-made column rules.
@@ -163,8 +167,10 @@ private:
     QList<plataforma::db::Valor> valores(const QList<int>& quais, const Celulas& celulas) const;
     QString condicaoChave() const;
     // The columns a statement writes, their values (fixed values told to `escreve`).
+    // `atribuicoes`, when asked for: "col = ?" per column written ("col = COALESCE(?, col)" for
+    // those whose Null keeps the stored value).
     void escritos(CampoTabela::Quando exceto, const Celulas& celulas, const Escreve& escreve, QStringList& nomes,
-                  QList<plataforma::db::Valor>& v) const;
+                  QList<plataforma::db::Valor>& v, QStringList* atribuicoes = nullptr) const;
 
     ContextoOrgao contexto_;
     QString tabela_;

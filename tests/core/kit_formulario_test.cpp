@@ -230,6 +230,26 @@ TEST_F(KitFormulario, VinculoLeTiposEChaveDoEsquema)
     EXPECT_THROW(VinculoTabela(ContextoOrgao::atual(), "tabFonte", {{1, "Fonte"}, {2, "Descr"}}), std::logic_error);
 }
 
+// A column whose Null keeps the stored value: a change that brings none leaves it as it was,
+// one that brings a value replaces it, in the same statement as the other columns.
+TEST_F(KitFormulario, ColunaCujoNuloMantemOGuardado)
+{
+    executa({"CREATE TABLE t (id INTEGER PRIMARY KEY, Descricao TEXT, Foto BLOB)", "INSERT INTO t VALUES (1, 'a', x'00FF0D0A')"});
+    QVariant foto;
+    const VinculoTabela v(ContextoOrgao::atual(), "t",
+                          {{1, "id"}, {2, "Descricao"},
+                           CampoTabela(QStringLiteral("Foto"), [&foto] { return plataforma::db::Valor(foto); })
+                               .nuloMantemOGuardado()});
+    const auto linha = [](const char* descricao) {
+        return [descricao](int c) { return c == 1 ? QVariant(1) : QVariant(QString::fromUtf8(descricao)); };
+    };
+    v.atualiza(linha("b"), linha("a"));
+    EXPECT_EQ(linhas("SELECT Descricao, hex(Foto) FROM t"), QStringList{"b|00FF0D0A"});
+    foto = QByteArray("\x01\x02", 2);
+    v.atualiza(linha("c"), linha("b"));
+    EXPECT_EQ(linhas("SELECT Descricao, hex(Foto) FROM t"), QStringList{"c|0102"});
+}
+
 TEST_F(KitFormulario, SubstituirBimestreETudoOuNada)
 {
     receita("201203", "11120200", "001", "5");

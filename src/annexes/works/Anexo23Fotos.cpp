@@ -54,8 +54,9 @@ VinculoTabela frmAnexo23::vinculoFotos() const
                          .soNaInclusao(),
                      CampoTabela(FtBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      {FtDescricao, QStringLiteral("Descricao")},
-                     // One statement writes the description and the picture: a change stores both or neither.
-                     CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); })});
+                     // One statement writes the description and the picture: a change stores both or
+                     // neither, and a change with no picture chosen leaves the stored one untouched.
+                     CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); }).nuloMantemOGuardado()});
     // The description is stored as typed, apostrophes included.
     v.mantemApostrofos();
     v.numera(QStringLiteral("idfoto"), {.limite16 = true});
@@ -88,17 +89,13 @@ QString frmAnexo23::caminhoFoto() const { return TextoCampo(GridFotos->valor(FtC
 
 Valor frmAnexo23::bytesDaFoto() const
 {
-    if (const QString caminho = caminhoFoto(); !caminho.isEmpty()) {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw std::runtime_error("Não foi possível ler " + caminho.toStdString() + ": " + arquivo.errorString().toStdString());
-        return Valor(arquivo.readAll());
-    }
-    // A change of the description alone keeps the stored picture.
-    auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Foto FROM tabAnexo23Fotos WHERE idfoto = ?"),
-                                             {fotos().chaveAtual()});
-    if (rs.eof()) throw std::runtime_error("Foto não encontrada");
-    return rs.campo(0);
+    const QString caminho = caminhoFoto();
+    // No picture chosen: Null, which a change of the description alone leaves as stored.
+    if (caminho.isEmpty()) return {};
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Não foi possível ler " + caminho.toStdString() + ": " + arquivo.errorString().toStdString());
+    return Valor(arquivo.readAll());
 }
 
 void frmAnexo23::ExtraiFoto()
