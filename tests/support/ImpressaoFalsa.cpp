@@ -19,10 +19,12 @@ ImpressaoFalsa::Saida ImpressaoFalsa::grava(const plataforma::DocumentoImpresso&
     // To look at what the tests print: TUVO_PDF_COPIA=<folder> keeps a copy of every report.
     const QString copia = qEnvironmentVariable("TUVO_PDF_COPIA");
     if (!copia.isEmpty()) {
+        // Numbered by the run, not by the list a test may clear between its reports.
+        static int copias = 0;
         const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
         QFile::copy(s.pdf, QDir(copia).filePath(QStringLiteral("%1_%2.pdf")
                                                     .arg(QString::fromUtf8(teste ? teste->name() : "fora"))
-                                                    .arg(saidas.size() + 1)));
+                                                    .arg(++copias)));
     }
     return s;
 }
