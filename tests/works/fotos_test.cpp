@@ -60,6 +60,15 @@ protected:
         ASSERT_EQ(j->SSTab1->currentIndex(), int(frmAnexo23::AbaFotos));
     }
 
+    // The photos tab with photo 1, "Fachada", stored with picture `a` through the dialog.
+    void abreComFachada(const QString& a)
+    {
+        abreFotos();
+        digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
+        escolhe(-1, a);
+        ASSERT_EQ(guardada(1), conteudo(a));
+    }
+
     // The cell button of the photo row `linha`; the picture dialog answered with `caminho`
     // ("" closes it); `naAbertura` sees the dialog first.
     void escolhe(int linha, const QString& caminho, std::function<void(frmLocalizarFigura&)> naAbertura = {})
@@ -112,10 +121,7 @@ TEST_F(Fotos, FotoGuardadaByteAByteEVistaPeloArquivoDePrevia)
 TEST_F(Fotos, FiguraEscolhidaParaLinhaAbandonadaNaoVaiParaOutraFoto)
 {
     const QString a = figura("a.jpg", 4000, 1), b = figura("b.jpg", 5000, 2);
-    abreFotos();
-    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
-    escolhe(-1, a);
-    ASSERT_EQ(guardada(1), conteudo(a));
+    ASSERT_NO_FATAL_FAILURE(abreComFachada(a));
 
     // A picture for a new row without its description: refused, then abandoned with Esc.
     dialogos.limpa();
@@ -157,10 +163,7 @@ TEST_F(Fotos, FiguraEscolhidaParaLinhaAbandonadaNaoVaiParaOutraFoto)
 TEST_F(Fotos, FiguraEscolhidaVaiEmboraComALinhaPendenteDeQualquerModo)
 {
     const QString a = figura("a.jpg", 4000, 1), b = figura("b.jpg", 5000, 2);
-    abreFotos();
-    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
-    escolhe(-1, a);
-    ASSERT_EQ(guardada(1), conteudo(a));
+    ASSERT_NO_FATAL_FAILURE(abreComFachada(a));
     const auto recarrega = [this] { j->PreencheGridFotos(frmAnexo23::Tag(j->lblAcompanhamento)); };
     const struct {
         const char* como;
@@ -217,10 +220,7 @@ TEST_F(Fotos, FiguraEscolhidaVaiEmboraComALinhaPendenteDeQualquerModo)
 TEST_F(Fotos, FalhaNaTrocaOuNaPreviaNaoDeixaMeiaFoto)
 {
     const QString a = figura("a.jpg", 4000, 1);
-    abreFotos();
-    digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada"}});
-    escolhe(-1, a);
-    ASSERT_EQ(guardada(1), conteudo(a));
+    ASSERT_NO_FATAL_FAILURE(abreComFachada(a));
 
     digitaLinhaNova(j->GridFotos, {{FDescricao, "Fachada norte"}}, 1);
     const QString sumiu = QDir(pasta).filePath(QStringLiteral("sumiu.jpg"));
