@@ -3,7 +3,7 @@
 #include "Anexo23DeTeste.h"
 
 #include <QApplication>
-#include <QBrush>
+#include <QColor>
 #include <QTabBar>
 #include <QTest>
 
@@ -22,14 +22,16 @@ protected:
         estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo23Fotos VALUES (4, 9, '201204', 'Vista', ?)"),
                                     {QByteArray("\xFF\xD8", 2)});
     }
-    // The back colour each shown column paints on row 1 ("" when none), as "col:#rrggbb".
+    // The shown columns that paint row 1 in a colour of their own, as "col:#rrggbb" (a cell
+    // with none reads as the plain brush's black).
     static QStringList cores(plataforma::ui::GradeNaoVinculada* g)
     {
         QStringList l;
+        const teste::DirigeGrade d(g);
         for (int c = 1; c <= g->numeroColunas(); ++c) {
             if (!g->definicaoColuna(c).visivel) continue;
-            const QVariant fundo = g->model()->data(g->model()->index(0, c - 1), Qt::BackgroundRole);
-            if (fundo.isValid()) l << QStringLiteral("%1:%2").arg(c).arg(fundo.value<QBrush>().color().name());
+            const QColor fundo = d.fundo(1, c);
+            if (fundo != QColor(Qt::black)) l << QStringLiteral("%1:%2").arg(c).arg(fundo.name());
         }
         return l;
     }
