@@ -98,7 +98,9 @@ frmProblemas::frmProblemas(QWidget* pai) : QDialog(pai)
     Grid->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: #FFFF80; border: 1px solid #A0A0A0; padding: 2px; }"));
     Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setWordWrap(false);
+    // A text longer than its column's share of the screen (the advice, mostly) wraps in its
+    // cell instead of being cut, the row growing to hold it.
+    Grid->setWordWrap(true);
 
     cmdOk = criaBotao(this, "cmdOk", "&Imprimir");
     cmdFechar = criaBotao(this, "cmdFechar", "&Fechar");
@@ -133,6 +135,25 @@ void frmProblemas::adicionaProblemas(const QList<LinhaProblema>& linhas)
     }
     problemas_ += linhas;
     ajustaTamanho();
+    if (isVisible()) ajustaAlturas();
+}
+
+void frmProblemas::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    ajustaAlturas();
+}
+
+// Row heights follow the wrapped texts of the columns as they are now wide; measured when the
+// window shows (and for rows added while it shows), not at every batch of rows added.
+void frmProblemas::ajustaAlturas()
+{
+    const int minima = Grid->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        const int antes = Grid->rowHeight(r);
+        Grid->resizeRowToContents(r);
+        Grid->setRowHeight(r, std::max({minima, antes, Grid->rowHeight(r)}));
+    }
 }
 
 void frmProblemas::ajustaTamanho()

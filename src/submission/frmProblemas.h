@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPushButton;
+class QShowEvent;
 class QTableWidget;
 
 class frmProblemas : public QDialog {
@@ -31,8 +32,12 @@ public:
     // Prints a text on the printer in a fixed-width font, 105 characters to a line.
     void Say(const QString& texto);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void ajustaTamanho();
+    void ajustaAlturas();
 
     QList<LinhaProblema> problemas_;
 };

@@ -47,6 +47,29 @@ TEST_F(JanelaProblemas, ListaAsLinhasNaOrdemComCabecalhoDaCorte)
     EXPECT_EQ(janela.problemas()[0].descricao, QStringLiteral("Empenho: NE-15*Número do Processo.\r*Nomer do Credor"));
 }
 
+// Advice longer than its column is shown whole: it wraps in the cell, and the row is as tall as
+// the wrapped text, instead of the column cutting it.
+TEST_F(JanelaProblemas, TextoLongoQuebraNaCelulaEALinhaOCabeInteiro)
+{
+    const QString conselho = QStringLiteral(
+        "Verifique as obras e serviços do bimestre e cadastre no Anexo 13 a licitação de cada contrato a partir de "
+        "R$15.000,00, informando o número do processo exatamente como foi registrado no cadastro de licitações, "
+        "e gere o arquivo novamente depois de gravar as alterações.");
+    frmProblemas janela;
+    janela.adicionaProblemas({linha("XXIII - Obras e Serviços", "Obra sem processo de licitação.", conselho.toUtf8().constData())});
+    janela.show();
+    auto* grid = encontra<QTableWidget>(&janela, QStringLiteral("Grid"));
+    const QRect caixa = grid->fontMetrics().boundingRect(QRect(0, 0, grid->columnWidth(2) - 8, 10000),
+                                                         Qt::TextWordWrap, conselho);
+    EXPECT_GT(caixa.height(), grid->fontMetrics().lineSpacing()) << "the fixture must need more than one line";
+    EXPECT_GE(grid->rowHeight(0), caixa.height());
+    EXPECT_TRUE(grid->wordWrap());
+
+    // Rows listed while the window shows grow too.
+    janela.adicionaProblemas({linha("Órgão", "CGC inválido para o órgão.", conselho.toUtf8().constData())});
+    EXPECT_GE(grid->rowHeight(1), caixa.height());
+}
+
 TEST_F(JanelaProblemas, ExecucaoRecusadaMostraAJanelaEFechar)
 {
     RegistraJanelasSubmissao();
