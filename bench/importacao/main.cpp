@@ -4,7 +4,7 @@
 // file read, decoded and checked, and its rows inserted by one prepared statement in one
 // transaction. And the Anexo 01 expenditure import (its registries, every line checked, the
 // Anexo 02 rebuild) of 100,000 expenditure lines beside the twin's insert of the same rows.
-//   bench_importacao [lines, default 100000] [runs, default 5]
+//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa; default all]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
 
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int linhas = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int vezes = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
+    QStringList escolhidos;
+    for (int i = 3; i < argc; ++i) escolhidos << QString::fromLocal8Bit(argv[i]);
+    const auto roda = [&](const QString& caso) { return escolhidos.isEmpty() || escolhidos.contains(caso); };
     DialogosNao dialogos;
     RelogioAgora relogio;
     servicos().instalaDialogos(&dialogos);
@@ -134,6 +138,7 @@ int main(int argc, char** argv)
 
     std::printf("Importação de %d linhas, %d execuções alternadas (parede mínimo / mediana, CPU mediana)\n", linhas, vezes);
     for (const Caso& c : casos) {
+        if (!roda(QString::number(c.anexo))) continue;
         const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
         bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
                                                                                e.CodigoOrgao),
@@ -172,7 +177,7 @@ int main(int argc, char** argv)
     // least) registered by the file, then the expenditure lines, each of its own project and
     // unit: the importer refuses a line whose classification the bimester already holds, so no
     // two lines may share one, however many lines are asked for.
-    {
+    if (roda(QStringLiteral("despesa"))) {
         const int unidades = std::max(100, (linhas + 999) / 1000);
         const auto despesa = [&](int i) {
             QByteArray l = linhaCom(200, {{1, QStringLiteral("4")}, {3, QStringLiteral("3")}, {4, QStringLiteral("1")},

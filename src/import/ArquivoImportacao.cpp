@@ -3,6 +3,8 @@
 #include "ConversaoCampos.h"
 #include "platform/base/Cp1252.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace importacao {
@@ -18,6 +20,7 @@ bool LeitorLinhas::abre(const QString& caminho)
     arquivo_.close();
     bloco_.clear();
     inicio_ = 0;
+    controle_ = -1;
     arquivo_.setFileName(caminho);
     // The reader keeps its own blocks: the device's buffer would only copy them once more.
     return arquivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -25,31 +28,83 @@ bool LeitorLinhas::abre(const QString& caminho)
 
 bool LeitorLinhas::fim() const { return !arquivo_.isOpen() || (inicio_ >= bloco_.size() && arquivo_.atEnd()); }
 
+namespace {
+
+// The first byte of [i, f) that is a control character (below 0x20, or 0x7F), or f. Eight bytes
+// are tested at once: a high bit is set where a byte is below 0x20 or equal to 0x7F, and the
+// first such byte of the eight is then found one by one.
+const char* primeiroControle(const char* i, const char* const f)
+{
+    constexpr std::uint64_t Uns = 0x0101010101010101u, Altos = 0x8080808080808080u;
+    for (; f - i >= 8; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, i, sizeof x);
+        const std::uint64_t del = x ^ (0x7F * Uns);
+        if ((((x - 0x20 * Uns) & ~x) | ((del - Uns) & ~del)) & Altos) break;
+    }
+    for (; i < f; ++i) {
+        const auto c = static_cast<unsigned char>(*i);
+        if (c < 0x20 || c == 0x7F) return i;
+    }
+    return f;
+}
+
+}  // namespace
+
 QByteArrayView LeitorLinhas::linha()
 {
     if (fim()) throw std::runtime_error("Entrada após o final do arquivo.");
     constexpr qsizetype Bloco = 1 << 20;
+    controle_ = -1;
     qsizetype fimLinha = -1, proxima = 0;
     for (qsizetype procurado = inicio_;;) {
-        const qsizetype lf = bloco_.indexOf('\n', procurado);
-        if (lf >= 0) {
-            fimLinha = lf;
-            proxima = lf + 1;
+        // One pass finds the line end and, on the way, the line's first control character; once
+        // one is found only the line end is looked for.
+        const char* const b = bloco_.constData();
+        const char* const f = b + bloco_.size();
+        const char* p = b + procurado;
+        while (p < f) {
+            if (controle_ < 0) {
+                p = primeiroControle(p, f);
+            } else {
+                const void* lf = std::memchr(p, '\n', size_t(f - p));
+                p = lf ? static_cast<const char*>(lf) : f;
+            }
+            if (p == f) break;
+            if (*p == '\n') {
+                fimLinha = p - b;
+                break;
+            }
+            if (*p == '\r') {
+                // A CR before the LF is the line end; the bytes after the last one read decide.
+                if (p + 1 == f) break;
+                if (p[1] == '\n') {
+                    fimLinha = p + 1 - b;
+                    break;
+                }
+            }
+            controle_ = p - (b + inicio_);
+            ++p;
+        }
+        if (fimLinha >= 0) {
+            proxima = fimLinha + 1;
             break;
         }
-        procurado = bloco_.size();
+        procurado = p - b;
         if (!arquivo_.atEnd()) {
-            // The part not handed out moves to the front and the next block follows it.
-            bloco_.remove(0, inicio_);
+            // The part not handed out moves to the front of the same buffer and the next block
+            // follows it: the buffer grows only for a line longer than a block.
+            const qsizetype tinha = bloco_.size() - inicio_;
+            if (inicio_ > 0) std::memmove(bloco_.data(), bloco_.constData() + inicio_, size_t(tinha));
             procurado -= inicio_;
             inicio_ = 0;
-            const qsizetype tinha = bloco_.size();
+            if (bloco_.capacity() < tinha + Bloco) bloco_.reserve(tinha + 2 * Bloco);
             bloco_.resize(tinha + Bloco);
             const qint64 lidos = arquivo_.read(bloco_.data() + tinha, Bloco);
             bloco_.resize(tinha + qMax<qint64>(lidos, 0));
             if (lidos > 0) continue;
         }
-        // The last line, without a line end.
+        // The last line, without a line end (a lone CR ending it is its line end).
         fimLinha = proxima = bloco_.size();
         break;
     }

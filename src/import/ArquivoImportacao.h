@@ -27,11 +27,16 @@ public:
     // The same, as bytes of its own.
     QByteArray proxima() { return linha().toByteArray(); }
     qint64 tamanho() const { return arquivo_.size(); }
+    // Where the line last read holds its first control character (a byte below 0x20, or 0x7F)
+    // other than its line end, from 0; -1 when it holds none. Found by the same pass over the
+    // bytes that finds the line end.
+    qsizetype controle() const { return controle_; }
 
 private:
     QFile arquivo_;
     QByteArray bloco_;     // what was read of the file and not yet handed out, from inicio_
     qsizetype inicio_ = 0;
+    qsizetype controle_ = -1;
 };
 
 // The tests a file passes before it can be imported, in their order.

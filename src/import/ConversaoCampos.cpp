@@ -56,12 +56,15 @@ std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
     brancos();
     if (!digito()) return std::nullopt;
     // The amount in ten-thousandths: the whole part, then four decimals, the fifth rounding
-    // half up; more digits than an amount holds is not a number.
+    // half up; more digits than an amount holds is not a number. Eighteen digits always fit,
+    // so only a longer whole part is watched for overflow.
     std::int64_t v = 0;
     bool estourou = false;
+    for (const char* const seguros = i + qMin<qsizetype>(18, f - i); i < seguros && digito(); ++i) v = v * 10 + (*i - '0');
     for (; digito(); ++i) estourou |= __builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, *i - '0', &v);
     std::int64_t fracao = 0;
-    if (i < f && *i == ',' && i + 1 < f && i[1] >= '0' && i[1] <= '9') {
+    const bool temFracao = i < f && *i == ',' && i + 1 < f && i[1] >= '0' && i[1] <= '9';
+    if (temFracao) {
         ++i;
         int casas = 0;
         for (; digito(); ++i, ++casas) {
@@ -75,9 +78,10 @@ std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
     brancos();
     if (i != f || (antes && depois)) return std::nullopt;
     if (estourou || __builtin_mul_overflow(v, Moeda::Escala, &v) || __builtin_add_overflow(v, fracao, &v)) return std::nullopt;
-    // The field counts hundredths.
-    const Moeda m = Moeda::deDezMilesimos(antes == '-' || depois == '-' ? -v : v);
-    return m.dividido(100);
+    const bool negativo = antes == '-' || depois == '-';
+    // The field counts hundredths: whole ones are exact, parts of one round.
+    if (!temFracao) return Moeda::deDezMilesimos((negativo ? -v : v) / 100);
+    return Moeda::deDezMilesimos(negativo ? -v : v).dividido(100);
 }
 
 std::optional<Moeda> LeCampoMonetario(const QString& texto)

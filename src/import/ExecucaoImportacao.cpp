@@ -12,6 +12,9 @@
 #include "platform/servicos/Servicos.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
@@ -102,17 +105,31 @@ QString ChaveCampoPersistente(int anexo, const QString& campo)
 
 namespace {
 
+// The bytes without the blanks around them (a blank is the byte 0x20 and nothing else in
+// Windows-1252). Fixed-width fields are mostly blanks: they are passed over eight at a time.
+QByteArrayView semBrancos(QByteArrayView t)
+{
+    const char* i = t.data();
+    const char* f = i + t.size();
+    const auto oitoBrancos = [](const char* p) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        return x == 0x2020202020202020u;
+    };
+    while (f - i >= 8 && oitoBrancos(i)) i += 8;
+    while (i < f && *i == ' ') ++i;
+    while (f - i >= 8 && oitoBrancos(f - 8)) f -= 8;
+    while (f > i && f[-1] == ' ') --f;
+    return QByteArrayView(i, f - i);
+}
+
 // The bytes of a field as the layout cuts them: by position, without the blanks around them
-// where the layout trims (a blank is the byte 0x20 and nothing else in Windows-1252).
+// where the layout trims.
 QByteArrayView cortaCampo(const CampoLayout& c, QByteArrayView linha)
 {
     if (c.inicio < 1 || c.inicio > linha.size()) return {};
-    QByteArrayView t = linha.sliced(c.inicio - 1, qMin<qsizetype>(c.fim, linha.size()) - c.inicio + 1);
-    if (c.apara) {
-        while (!t.isEmpty() && t.front() == ' ') t = t.sliced(1);
-        while (!t.isEmpty() && t.back() == ' ') t.chop(1);
-    }
-    return t;
+    const QByteArrayView t = linha.sliced(c.inicio - 1, qMin<qsizetype>(c.fim, linha.size()) - c.inicio + 1);
+    return c.apara ? semBrancos(t) : t;
 }
 
 }  // namespace
@@ -166,6 +183,11 @@ int indiceDoCampo(const RegistroLayout& r, const QString& nome)
 
 // What a run keeps while it lasts.
 struct ExecucaoImportacao::Detalhe {
+    // The largest id of each numbered column, once read: within the run only the run writes.
+    struct Maior {
+        bool lido = false;
+        std::optional<qint64> valor;  // none: the table (or bimester) has no row
+    };
     // What one record's lines need, worked out once per run: the statements (the same text for
     // every line) and the column type of each field.
     struct Plano {
@@ -176,6 +198,7 @@ struct ExecucaoImportacao::Detalhe {
         QHash<QString, QString> sqlPai;   // by selector value ("" for a fixed parent)
         QStringList sqlConferencia;
         QString chaveId, sqlMaximo, sqlBusca, sqlInsert, sqlUpdate;
+        Maior* maior = nullptr;           // the largest id of the record's numbered column
         // The rows of the line's key stored with blanks around a trimmed key field (only an
         // earlier import could write them, and no window finds them): the line replaces them.
         QString sqlSobras;
@@ -185,19 +208,23 @@ struct ExecucaoImportacao::Detalhe {
     };
 
     QHash<const RegistroLayout*, Plano> planos;
+    // The plan of the last line's record: most files hold one record, line after line.
+    const RegistroLayout* ultimoRegistro = nullptr;
+    const Plano* ultimoPlano = nullptr;
     // Codes already found: the tables they are looked up in are never written by an import.
     QSet<QString> conferidos;
-    // The largest id of each numbered column, once read: within the run only the run writes.
-    struct Maior {
-        bool lido = false;
-        std::optional<qint64> valor;  // none: the table (or bimester) has no row
-    };
-    QHash<QString, Maior> maiores;
+    // By the column's key; a node stays where it is, so a plan keeps its own.
+    std::map<QString, Maior> maiores;
     // The line in hand, cut by its record's layout: each field's bytes, a view of the line.
     std::vector<QByteArrayView> campos;
-    // Each text field in UTF-8, made again for every line in the same buffers and bound as it is.
+    // Each text field in UTF-8 where it is not ASCII, made again for every line in the same
+    // buffers and bound as it is.
     std::vector<std::string> utf8;
+    // The fields as texts for a dedicated importer's record, decoded again in the same strings
+    // line after line.
+    QStringList textos;
     QByteArray bimestre;  // the open bimester, in UTF-8
+    QHash<const CampoLayout*, QString> chavesPersistentes;  // where each kept field lives in the working state
 
     void corta(const RegistroLayout& r, QByteArrayView linha)
     {
@@ -207,11 +234,27 @@ struct ExecucaoImportacao::Detalhe {
     }
     // The field as text (decoded from Windows-1252).
     QString texto(int i) const { return plataforma::deCp1252(campos[size_t(i)]); }
+    // Keeps field i of the line in hand in the working state, decoded into the text it kept from
+    // the line before.
+    void guardaPersistente(int anexo, const CampoLayout& c, size_t i)
+    {
+        auto chave = chavesPersistentes.constFind(&c);
+        if (chave == chavesPersistentes.constEnd()) chave = chavesPersistentes.insert(&c, ChaveCampoPersistente(anexo, c.nome));
+        plataforma::deCp1252(campos[i], estado().CamposImportacao[*chave]);
+    }
+    // Every field of the line in hand as text, in `textos`.
+    const QStringList& decodificaTextos()
+    {
+        textos.resize(qsizetype(campos.size()));
+        for (size_t i = 0; i < campos.size(); ++i) plataforma::deCp1252(campos[i], textos[qsizetype(i)]);
+        return textos;
+    }
 
     const Plano& plano(const RegistroLayout& r)
     {
+        if (&r == ultimoRegistro) return *ultimoPlano;
         const auto it = planos.constFind(&r);
-        if (it != planos.constEnd()) return *it;
+        if (it != planos.constEnd()) return guarda(r, *it);
         Plano p;
         p.r = &r;
         QHash<QString, TipoColuna> tiposDaTabela;
@@ -242,6 +285,7 @@ struct ExecucaoImportacao::Detalhe {
         }
         if (r.id) {
             p.chaveId = (r.tabela + u'.' + r.id->coluna + (r.id->porBimestre ? QStringLiteral("/bim") : QString())).toLower();
+            p.maior = &maiores[p.chaveId];
             p.sqlMaximo = QStringLiteral("SELECT max(%1) FROM %2").arg(ident(r.id->coluna), ident(r.tabela));
             if (r.id->porBimestre) p.sqlMaximo += QStringLiteral(" WHERE %1 = ?").arg(ident(r.colunaBimestre));
         }
@@ -308,7 +352,14 @@ struct ExecucaoImportacao::Detalhe {
             if (!p.sqlUpdate.isEmpty()) p.update = prepara(p.sqlUpdate);
             if (!p.sqlSobras.isEmpty()) p.sobras = prepara(p.sqlSobras);
         }
-        return *planos.insert(&r, p);
+        // The insert may move the other plans: only this one is kept at hand.
+        return guarda(r, *planos.insert(&r, p));
+    }
+    const Plano& guarda(const RegistroLayout& r, const Plano& p)
+    {
+        ultimoRegistro = &r;
+        ultimoPlano = &p;
+        return p;
     }
 
     // The value a field of the line in hand gives its column; a text the field must not hold
@@ -355,9 +406,8 @@ struct ExecucaoImportacao::Detalhe {
             st.vincula(n, valor(p, i));
             return;
         }
-        std::string& t = utf8[size_t(i)];
-        plataforma::deCp1252ParaUtf8(campos[size_t(i)], t);
-        st.vinculaUtf8(n, QByteArrayView(t.data(), qsizetype(t.size())));
+        // An ASCII field is its own UTF-8: the line's bytes are bound as they are.
+        st.vinculaUtf8(n, plataforma::emUtf8(campos[size_t(i)], utf8[size_t(i)]));
     }
 };
 
@@ -401,13 +451,10 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
     if (!r) return true;
     d_->corta(*r, linha);
     for (qsizetype i = 0; i < r->campos.size(); ++i)
-        if (r->campos[i].persistente)
-            estado().CamposImportacao.insert(ChaveCampoPersistente(p_.layout->anexo, r->campos[i].nome), d_->texto(int(i)));
+        if (r->campos[i].persistente) d_->guardaPersistente(p_.layout->anexo, r->campos[i], size_t(i));
     if (Importador* imp = p_.importador) {
-        QStringList textos;
-        textos.reserve(r->campos.size());
-        for (qsizetype i = 0; i < r->campos.size(); ++i) textos << d_->texto(int(i));
-        RegistroLido lido(*r, std::move(textos), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
+        // The record shares the run's texts; a hook that keeps them keeps its own copy.
+        RegistroLido lido(*r, d_->decodificaTextos(), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
         if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
@@ -460,7 +507,7 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
     // The next id, when the record numbers its rows.
     std::optional<qint64> proximo;
     const auto calculaId = [&] {
-        Detalhe::Maior& maior = d.maiores[p.chaveId];
+        Detalhe::Maior& maior = *p.maior;
         if (!maior.lido) {
             const Valor m = banco.consulta(p.sqlMaximo, r->id->porBimestre ? QList<Valor>{bim} : QList<Valor>{}).campo(0);
             if (!m.ehNulo()) maior.valor = m.paraInteiro();
@@ -516,23 +563,21 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
     for (int i : p.inseridos) d.vincula(insert, ++n, p, i);
     insert.executa();
     if (proximo) {
-        Detalhe::Maior& maior = d.maiores[p.chaveId];
+        Detalhe::Maior& maior = *p.maior;
         if (!maior.valor || *proximo > *maior.valor) maior.valor = *proximo;
     }
     return true;
 }
 
-void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha)
+void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha, qsizetype posicao)
 {
     // A fixed-width line holds text: a control character (NUL, TAB, a stray CR, ESC…) means the
     // file is not what its layout says, and would be stored where no window shows it.
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        const auto c = static_cast<unsigned char>(linha.at(i));
-        if (c >= 0x20 && c != 0x7F) continue;
-        GravaLogErro(caminhoLog_, QStringLiteral("Linha ") + QString::number(numeroLinha_),
-                     QStringLiteral("caractere de controle (código %1) na posição %2").arg(c).arg(i + 1));
-        falha("caractere de controle na linha");
-    }
+    GravaLogErro(caminhoLog_, QStringLiteral("Linha ") + QString::number(numeroLinha_),
+                 QStringLiteral("caractere de controle (código %1) na posição %2")
+                     .arg(static_cast<unsigned char>(linha.at(posicao)))
+                     .arg(posicao + 1));
+    falha("caractere de controle na linha");
 }
 
 void ExecucaoImportacao::registraErro(int codigo)
@@ -574,10 +619,13 @@ Desfecho ExecucaoImportacao::executa()
             const QByteArray cabecalho = leitor.proxima();
             d_->bimestre = estado().BimReferencia.toUtf8();
             // The line in hand is the reader's own bytes, not a copy: it lasts until the next is read.
+            // The reader finds its first control character as it finds its end.
             QByteArray linha;
+            qsizetype controle = -1;
             const auto le = [&] {
                 const QByteArrayView v = leitor.linha();
                 linha = QByteArray::fromRawData(v.data(), v.size());
+                controle = leitor.controle();
             };
             le();
             numeroLinha_ = 2;
@@ -608,7 +656,7 @@ Desfecho ExecucaoImportacao::executa()
             }
             const bool isolada = imp && imp->linhaIsolada();
             while (!linha.startsWith('9')) {
-                recusaCaractereDeControle(linha);
+                if (controle >= 0) recusaCaractereDeControle(linha, controle);
                 if (isolada) {
                     // The line's own work goes with it when it fails; the run goes on.
                     try {

@@ -73,8 +73,9 @@ private:
     struct Detalhe;
     // False when the line was rejected and logged; throws on a failure of the run.
     bool processa(const QByteArray& linha);
-    // A detail line with a control character is logged with its number and fails the run.
-    void recusaCaractereDeControle(const QByteArray& linha);
+    // A detail line with a control character (the first one at `posicao`, from 0) is logged with
+    // its number and fails the run.
+    [[noreturn]] void recusaCaractereDeControle(const QByteArray& linha, qsizetype posicao);
     // Writes the line in hand (cut by processa) as its record's layout says.
     bool gravaPeloLayout(const RegistroLayout& r);
     const RegistroLayout* registroDaLinha(const QByteArray& linha) const;

@@ -3,9 +3,13 @@
 #include "core/EstadoTrabalho.h"
 #include "import/ArquivoImportacao.h"
 #include "import/ConversaoCampos.h"
+#include "import/Importador.h"
+#include "import/Layout.h"
 #include "support/ArquivosDeTeste.h"
 #include "support/TesteComServicos.h"
 
+#include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 
 using namespace importacao;
@@ -38,6 +42,32 @@ TEST(CamposDaLinha, PosicoesEmBytesDecodificadasComoWindows1252)
     EXPECT_EQ(CampoDaLinha(l, 6, 20), QStringLiteral("ÃO"));  // the line ends inside the field
     EXPECT_EQ(CampoDaLinha(l, 8, 20), QString());           // and before it
     EXPECT_EQ(CampoDaLinha(l, 1, 1), QStringLiteral("1"));
+}
+
+TEST(CamposDaLinha, AparadosSoNosBrancosDasPontas)
+{
+    // A trimmed field loses the blanks at its ends, however long their runs, and keeps those
+    // inside and every other byte; an untrimmed one stays as cut.
+    RegistroLayout r;
+    const auto campo = [&](int de, int ate, bool apara) {
+        CampoLayout c;
+        c.inicio = de;
+        c.fim = ate;
+        c.apara = apara;
+        r.campos << c;
+    };
+    campo(1, 20, true);
+    campo(21, 40, true);
+    campo(41, 60, false);
+    campo(61, 90, true);  // the line ends inside it
+    const QByteArray linha = QByteArray("        a b        c") + "  \x09\xa0x" + QByteArray(15, ' ') + "   cru   " +
+                             QByteArray(11, ' ') + QByteArray(16, ' ') + "fim" + QByteArray(8, ' ');
+    ASSERT_EQ(linha.size(), 87);
+    EXPECT_EQ(CamposDaLinha(r, linha),
+              (QStringList{QStringLiteral("a b        c"), QStringLiteral("\t\u00a0x"), QStringLiteral("   cru   ") + QString(11, u' '),
+                           QStringLiteral("fim")}));
+    const QByteArray branca(90, ' ');
+    EXPECT_EQ(CamposDaLinha(r, branca), (QStringList{QString(), QString(), QString(20, u' '), QString()}));
 }
 
 TEST_F(Arquivo, LinhasTerminadasPorCrLfOuSoLf)
@@ -74,6 +104,54 @@ TEST_F(Arquivo, LinhasQueAtravessamOsBlocosDeLeitura)
     }
     EXPECT_TRUE(l.fim());
     EXPECT_THROW(l.linha(), std::runtime_error);
+}
+
+TEST_F(Arquivo, PrimeiroCaractereDeControleDeCadaLinha)
+{
+    // Each line gives the place of its first byte below 0x20 or 0x7F other than its line end
+    // (CR LF, LF, or a lone CR ending the file), wherever the reader's 1 MiB blocks cut the file.
+    constexpr qsizetype Bloco = 1 << 20;
+    const QByteArray longa(Bloco - 1, 'a');
+    struct Esperada {
+        QByteArray linha;
+        qsizetype controle;
+    };
+    const struct {
+        const char* caso;
+        QByteArray dados;
+        QList<Esperada> linhas;
+    } casos[] = {
+        {"curtas",
+         QByteArray("limpa\r\na\tb\r\n", 12) + QByteArray("\0ab\n", 4) + "ab\x7f\r\n" + "a\rb\r\n" + "a\r\r\n" + "a\x1b\x01\n" +
+             "\x80\x9f\xff\xa0\x80\x9f\xff\xa0 \xe9\xe7\xc3\x93\x94\x96\x20\r\n" + "0123456789\x7f" "bcdefghijklmnop\n" +
+             "0123456789abcdefghijkl\x1fmnopqrstuvwxyz\x7f\n" + "9 fim\r",
+         {{"limpa", -1},
+          {"a\tb", 1},
+          {QByteArray("\0ab", 3), 0},
+          {"ab\x7f", 2},
+          {"a\rb", 1},
+          {"a\r", 1},
+          {"a\x1b\x01", 1},
+          {"\x80\x9f\xff\xa0\x80\x9f\xff\xa0 \xe9\xe7\xc3\x93\x94\x96\x20", -1},
+          {"0123456789\x7f" "bcdefghijklmnop", 10},
+          {"0123456789abcdefghijkl\x1fmnopqrstuvwxyz\x7f", 22},
+          {"9 fim", -1}}},
+        {"CR LF partido entre blocos", longa + "\r\nb\tc\r\n9", {{longa, -1}, {"b\tc", 1}, {"9", -1}}},
+        {"CR solto no fim de um bloco", longa + "\rx\r\n9", {{longa + "\rx", Bloco - 1}, {"9", -1}}},
+        {"controle no início do bloco seguinte", longa + "a\x01" "b\r\n9\r\n",
+         {{longa + "a\x01" "b", Bloco}, {"9", -1}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        LeitorLinhas l;
+        ASSERT_TRUE(l.abre(grava(c.dados)));
+        for (const Esperada& e : c.linhas) {
+            ASSERT_FALSE(l.fim());
+            ASSERT_TRUE(l.linha() == QByteArrayView(e.linha)) << e.linha.left(40).toPercentEncoding().constData();
+            EXPECT_EQ(l.controle(), e.controle) << e.linha.left(40).toPercentEncoding().constData();
+        }
+        EXPECT_TRUE(l.fim());
+    }
 }
 
 TEST_F(Arquivo, ContagemVaiAteOTrailerInclusiveOuAteOFim)

@@ -2,6 +2,7 @@
 #include "support/ImpressaoQt.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using plataforma::deCp1252;
 using plataforma::paraCp1252;
@@ -80,17 +81,22 @@ TEST(Cp1252, CaracteresSemLugarViramInterrogacao)
     }
 }
 
-TEST(Cp1252, ParaUtf8DiretoComoADecodificacao)
+TEST(Cp1252, Utf8DiretoComoADecodificacao)
 {
     // Every byte, the undefined ones and the control characters included, gives the UTF-8 of
-    // the character deCp1252 gives it; the buffer is emptied before each use.
+    // the character deCp1252 gives it; ASCII bytes are their own UTF-8 and come back as they are.
+    const auto texto = [](QByteArrayView v) { return QString::fromUtf8(v.data(), v.size()); };
     QByteArray todos;
     for (int b = 0; b < 256; ++b) todos.append(char(b));
-    std::string saida = "resto de outra linha";
-    plataforma::deCp1252ParaUtf8(todos, saida);
-    EXPECT_EQ(QByteArray::fromStdString(saida), deCp1252(todos).toUtf8());
-    plataforma::deCp1252ParaUtf8(QByteArray("A\xC7\xC3O \x80"), saida);
-    EXPECT_EQ(QString::fromStdString(saida), QStringLiteral("AÇÃO €"));
-    plataforma::deCp1252ParaUtf8(QByteArrayView(), saida);
-    EXPECT_TRUE(saida.empty());
+    std::string apoio = "resto de uma linha anterior, mais longa que a seguinte";
+    EXPECT_EQ(texto(plataforma::emUtf8(todos, apoio)), deCp1252(todos));
+    // A buffer that held a longer text: the view covers only the new one.
+    EXPECT_EQ(texto(plataforma::emUtf8(QByteArray("A\xC7\xC3O \x80"), apoio)), QStringLiteral("AÇÃO €"));
+    // Non-ASCII at either end and past an eight-byte run.
+    EXPECT_EQ(texto(plataforma::emUtf8(QByteArray("\xC9 ASCII LONGO BASTANTE \x93"), apoio)), QStringLiteral("É ASCII LONGO BASTANTE “"));
+    const QByteArray ascii("ASCII puro, sem acentos: 0123456789");
+    const QByteArrayView v = plataforma::emUtf8(ascii, apoio);
+    EXPECT_EQ(v.data(), ascii.constData());
+    EXPECT_EQ(v.size(), ascii.size());
+    EXPECT_TRUE(plataforma::emUtf8(QByteArrayView(), apoio).isEmpty());
 }

@@ -1,5 +1,8 @@
 #include "Cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace plataforma {
 namespace {
 
@@ -47,35 +50,91 @@ QByteArray paraCp1252(QStringView texto, bool* ok)
     return saida;
 }
 
-QString deCp1252(QByteArrayView bytes)
+namespace {
+
+void decodifica(QByteArrayView bytes, QChar* p)
 {
-    QString saida(bytes.size(), Qt::Uninitialized);
-    QChar* p = saida.data();
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         *p++ = (b >= 0x80 && b <= 0x9F) ? QChar(bloco80[b - 0x80]) : QChar(b);
     }
+}
+
+} // namespace
+
+QString deCp1252(QByteArrayView bytes)
+{
+    QString saida(bytes.size(), Qt::Uninitialized);
+    decodifica(bytes, saida.data());
     return saida;
 }
 
-void deCp1252ParaUtf8(QByteArrayView bytes, std::string& saida)
+void deCp1252(QByteArrayView bytes, QString& saida)
 {
-    saida.clear();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
+    saida.resize(bytes.size());
+    decodifica(bytes, saida.data());
+}
+
+namespace {
+
+constexpr std::uint64_t Altos = 0x8080808080808080u;
+
+bool oitoAscii(const char* p)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return !(x & Altos);
+}
+
+// The first byte of [i, f) outside ASCII, or f; eight bytes at a time.
+const char* fimAscii(const char* i, const char* const f)
+{
+    while (f - i >= 8 && oitoAscii(i)) i += 8;
+    while (i < f && static_cast<unsigned char>(*i) < 0x80) ++i;
+    return i;
+}
+
+// Writes [i, f) as UTF-8 from `o`, which has room for three bytes per byte (the euro sign and the
+// quotes of 0x80..0x9F take three); gives the end of what was written. ASCII goes eight bytes at a time.
+char* escreveUtf8(const char* i, const char* const f, char* o)
+{
+    while (i < f) {
+        if (f - i >= 8 && oitoAscii(i)) {
+            std::memcpy(o, i, 8);
+            i += 8;
+            o += 8;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(*i++);
         if (b < 0x80) {
-            saida += ch;
+            *o++ = char(b);
             continue;
         }
         const char16_t c = b <= 0x9F ? bloco80[b - 0x80] : char16_t(b);
         if (c < 0x800) {
-            saida += char(0xC0 | (c >> 6));
+            *o++ = char(0xC0 | (c >> 6));
         } else {
-            saida += char(0xE0 | (c >> 12));
-            saida += char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
         }
-        saida += char(0x80 | (c & 0x3F));
+        *o++ = char(0x80 | (c & 0x3F));
     }
+    return o;
+}
+
+} // namespace
+
+QByteArrayView emUtf8(QByteArrayView bytes, std::string& apoio)
+{
+    const char* const i = bytes.data();
+    const char* const f = i + bytes.size();
+    const char* const a = fimAscii(i, f);
+    if (a == f) return bytes;
+    if (apoio.size() < size_t(bytes.size()) * 3) apoio.resize(size_t(bytes.size()) * 3);
+    char* const o = apoio.data();
+    std::memcpy(o, i, size_t(a - i));
+    char* const fim = escreveUtf8(a, f, o + (a - i));
+    return QByteArrayView(o, fim - o);
 }
 
 } // namespace plataforma

@@ -18,9 +18,14 @@ QByteArray paraCp1252(QStringView texto, bool* ok = nullptr);
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control characters of the same value,
 // as Windows does, so any byte string decodes and encodes back unchanged.
 QString deCp1252(QByteArrayView bytes);
+// The same into `saida`, whose memory is kept when it holds it alone: a text decoded again
+// line after line allocates nothing.
+void deCp1252(QByteArrayView bytes, QString& saida);
 
-// Decodes Windows-1252 as deCp1252 does, straight into UTF-8 in `saida` (emptied first, its
-// memory kept, so a buffer reused line after line allocates nothing).
-void deCp1252ParaUtf8(QByteArrayView bytes, std::string& saida);
+// The bytes as UTF-8: the bytes themselves when they are all ASCII (the same in both), otherwise
+// decoded as deCp1252 does, straight into UTF-8 in `apoio` (the view then covers its start; it
+// only grows, so a buffer reused line after line soon allocates nothing). Valid while the bytes
+// and `apoio` stay as they are.
+QByteArrayView emUtf8(QByteArrayView bytes, std::string& apoio);
 
 } // namespace plataforma
