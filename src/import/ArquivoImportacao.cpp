@@ -3,9 +3,13 @@
 #include "ConversaoCampos.h"
 #include "platform/base/Cp1252.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace importacao {
 
@@ -30,11 +34,21 @@ bool LeitorLinhas::fim() const { return !arquivo_.isOpen() || (inicio_ >= bloco_
 
 namespace {
 
-// The first byte of [i, f) that is a control character (below 0x20, or 0x7F), or f. Eight bytes
-// are tested at once: a high bit is set where a byte is below 0x20 or equal to 0x7F, and the
-// first such byte of the eight is then found one by one.
+// The first byte of [i, f) that is a control character (below 0x20, or 0x7F), or f. Sixteen
+// bytes are tested at once where the processor has the instructions for it; otherwise eight,
+// a high bit set where a byte is below 0x20 or equal to 0x7F; the first such byte of those is
+// then found one by one.
 const char* primeiroControle(const char* i, const char* const f)
 {
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i ultimoControle = _mm_set1_epi8(0x1F), del = _mm_set1_epi8(0x7F);
+    for (; f - i >= 16; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(i));
+        // A byte is at most 0x1F where the smaller of it and 0x1F is itself.
+        const __m128i controle = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, ultimoControle), x), _mm_cmpeq_epi8(x, del));
+        if (const int m = _mm_movemask_epi8(controle)) return i + std::countr_zero(unsigned(m));
+    }
+#endif
     constexpr std::uint64_t Uns = 0x0101010101010101u, Altos = 0x8080808080808080u;
     for (; f - i >= 8; i += 8) {
         std::uint64_t x;

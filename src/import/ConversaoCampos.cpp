@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace importacao {
 
@@ -37,6 +39,23 @@ std::optional<qint64> LeInteiro(const QString& texto)
     return negativo ? -v : v;
 }
 
+namespace {
+// Eight digits at `p` as a number, the first the most significant, on a little-endian
+// processor; false when any of the eight is not a digit. Every byte must be 0x30..0x3F, and
+// 0x30..0x39 once 6 is added to it; then pairs, fours and the eight are joined by three products.
+bool oitoDigitos(const char* p, std::uint64_t& v)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    if ((x & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u || ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
+        return false;
+    x -= 0x3030303030303030u;
+    x = x * 10 + (x >> 8);
+    v = (((x & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) + (((x >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+    return true;
+}
+}  // namespace
+
 std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
 {
     // Blanks, a sign, blanks, digits with an optional decimal comma followed by digits, blanks,
@@ -57,10 +76,15 @@ std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
     if (!digito()) return std::nullopt;
     // The amount in ten-thousandths: the whole part, then four decimals, the fifth rounding
     // half up; more digits than an amount holds is not a number. Eighteen digits always fit,
-    // so only a longer whole part is watched for overflow.
+    // so only a longer whole part is watched for overflow; the first ones are read eight at a time.
     std::int64_t v = 0;
     bool estourou = false;
-    for (const char* const seguros = i + qMin<qsizetype>(18, f - i); i < seguros && digito(); ++i) v = v * 10 + (*i - '0');
+    int semConferir = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t oito = 0;
+        for (; semConferir <= 10 && f - i >= 8 && oitoDigitos(i, oito); i += 8, semConferir += 8) v = v * 100000000 + std::int64_t(oito);
+    }
+    for (const char* const seguros = i + qMin<qsizetype>(18 - semConferir, f - i); i < seguros && digito(); ++i) v = v * 10 + (*i - '0');
     for (; digito(); ++i) estourou |= __builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, *i - '0', &v);
     std::int64_t fracao = 0;
     const bool temFracao = i < f && *i == ',' && i + 1 < f && i[1] >= '0' && i[1] <= '9';

@@ -138,6 +138,9 @@ TEST_F(Arquivo, PrimeiroCaractereDeControleDeCadaLinha)
           {"9 fim", -1}}},
         {"CR LF partido entre blocos", longa + "\r\nb\tc\r\n9", {{longa, -1}, {"b\tc", 1}, {"9", -1}}},
         {"CR solto no fim de um bloco", longa + "\rx\r\n9", {{longa + "\rx", Bloco - 1}, {"9", -1}}},
+        // The last bytes of a file are tested eight or one at a time.
+        {"DEL no fim do arquivo", "0123\x7f" "56789abcd", {{"0123\x7f" "56789abcd", 4}}},
+        {"controle no fim do arquivo", "0123456\x1f" "89", {{"0123456\x1f" "89", 7}}},
         {"controle no início do bloco seguinte", longa + "a\x01" "b\r\n9\r\n",
          {{longa + "a\x01" "b", Bloco}, {"9", -1}}},
     };
@@ -206,6 +209,9 @@ TEST(ValoresDosCampos, CampoMonetarioEmCentavos)
         {"0000000012345-", -1234500},       {"00000004500   ", 450000},      {"000000000A0000", std::nullopt},
         {"              ", std::nullopt},   {"", std::nullopt},              {"-", std::nullopt},
         {"0000-000012345", std::nullopt},   {"+-000000012345", std::nullopt},
+        // Every digit in its place, and bytes beside the digits ("/" and ":") that are none.
+        {"12345678901234", 1234567890123400}, {"98765432", 9876543200}, {"0000000:000001", std::nullopt},
+        {"0000000/000001", std::nullopt},   {"00000001234567/", std::nullopt},
         // The wide field of Anexo 16: leading zeros are only zeros, but an amount beyond the
         // largest one is not a number.
         {"0000000000000000000000000000000000000000000000000000000000000000000000000000000000001", 100},
