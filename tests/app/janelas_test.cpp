@@ -148,14 +148,22 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
 TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
 {
     struct Caso {
+        int subMenu;   // the item of "Registrar Informações" that opens the sub-menu, -1 for none
         const char* arranjo;
         int indice;
         const char* janela;
         const char* grade;
+        const char* primeiraTecla;   // what the first key typed leaves in the new row, or nullptr
     };
     const Caso casos[] = {
-        {"G1", 0, "frmCadFontes", "GridAnexo"},       {"G1", 1, "frmAnexo1R", "GridReceita"},
-        {"G1", 3, "FrmClassProgramatica", "GridAnexo"}, {"G1", 4, "frmAnexo1D", "GridDespesas"},
+        {0, "G1", 0, "frmCadFontes", "GridAnexo", nullptr},
+        {0, "G1", 1, "frmAnexo1R", "GridReceita", nullptr},
+        {0, "G1", 3, "FrmClassProgramatica", "GridAnexo", nullptr},
+        {0, "G1", 4, "frmAnexo1D", "GridDespesas", nullptr},
+        // Grids whose leading columns are hidden (the key, the bimester), one of them with frozen
+        // columns after those: the first key goes into the first visible column.
+        {27, "G26", 1, "frmAnexo27", "GridAnexo", "Matrícula=7"},
+        {-1, "G", 26, "frmAnexo26", "GridAnexo", "Banco=7"},
     };
     entra();
     janela->show();
@@ -164,15 +172,24 @@ TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
         SCOPED_TRACE(c.janela);
         // Twice: the second opening is a new window too, after the first one's "&Fechar".
         for (int vez = 0; vez < 2; ++vez) {
-            janela->aciona(QStringLiteral("G"), 0);
+            if (c.subMenu >= 0) janela->aciona(QStringLiteral("G"), c.subMenu);
             janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
             QCoreApplication::processEvents();
             ASSERT_EQ(area()->subWindowList().size(), 1);
             QWidget* w = area()->subWindowList().first()->widget();
             auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QString::fromLatin1(c.grade));
             EXPECT_EQ(QApplication::focusWidget(), grade)
-                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className())
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className() +
+                                                             QStringLiteral(" ") + QApplication::focusWidget()->objectName())
                                                 : "nenhum");
+            if (c.primeiraTecla) {
+                QTest::keyClick(grade, Qt::Key_7);
+                const int col = grade->coluna();
+                EXPECT_EQ(grade->definicaoColuna(col).titulo + u'=' + grade->texto(col),
+                          QString::fromUtf8(c.primeiraTecla));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
             clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
             processaFechamentos();
         }

@@ -3,6 +3,8 @@
 // dropped whole with a beep.
 #include "FormaDeTeste.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QSignalSpy>
 
 namespace teste {
@@ -118,6 +120,93 @@ TEST(GradeTeclado, TabEnterESetasPulamColunasSoDeExibicao)
     EXPECT_EQ(f.posicao(), QStringLiteral("-1,1"));
     ASSERT_EQ(f.linhas.size(), 3);
     EXPECT_EQ(f.linhaDoArray(3), QStringLiteral("a3||c3||"));
+}
+
+// The same start when frozen columns follow the hidden ones (the payroll), and when the leading
+// columns are not hidden but too narrow for the keyboard: a whole row typed from the first key
+// lands in the columns that show it.
+TEST(GradeTeclado, PrimeiraTeclaNumaGradeNovaVaiAPrimeiraColunaVisivel)
+{
+    struct Caso {
+        const char* nome;
+        int fixas;
+        bool largurasZero;
+    };
+    const Caso casos[] = {
+        {"colunas fixas depois das ocultas", 3, false},
+        {"colunas estreitas demais para o teclado", 0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormaDeTeste f;
+        f.grade->limparColunas();
+        for (const char* nome : {"Id", "Bim", "Matricula", "Nome"}) {
+            Coluna col;
+            col.titulo = QString::fromLatin1(nome);
+            if (col.titulo == u"Id" || col.titulo == u"Bim") {
+                if (c.largurasZero) col.larguraTwips = 10;
+                else col.visivel = false;
+            }
+            f.grade->adicionarColuna(col);
+        }
+        if (c.fixas) f.grade->setColunasFixas(c.fixas);
+        f.carregar({});
+        EXPECT_EQ(f.grade->coluna(), 3);
+        f.dirige.digitar(QStringLiteral("M001"));
+        f.dirige.tab();
+        f.dirige.digitar(QStringLiteral("Joana"));
+        f.dirige.tab();
+        ASSERT_EQ(f.linhas.size(), 1);
+        EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("||M001|Joana"));
+    }
+}
+
+// A letter typed on a value-list cell picks the item it begins, the list staying closed, and
+// Tab stores its code and goes on; the same letter again goes to the next item it begins; a
+// letter that begins no item chooses nothing.
+TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
+{
+    struct Caso {
+        const char* nome;
+        QString letras;
+        QString guardado;   // the row in the array after Tab past the list
+    };
+    const Caso casos[] = {
+        {"uma letra", QStringLiteral("p"), QStringLiteral("M001|3|x")},
+        {"maiúscula", QStringLiteral("I"), QStringLiteral("M001|2|x")},
+        {"a mesma letra de novo", QStringLiteral("aa"), QStringLiteral("M001|4|x")},
+        {"letra que nenhum item começa", QStringLiteral("z"), QStringLiteral("M001||x")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormaDeTeste f;
+        f.grade->limparColunas();
+        Coluna matricula;
+        matricula.titulo = QStringLiteral("Matricula");
+        f.grade->adicionarColuna(matricula);
+        Coluna situacao;
+        situacao.titulo = QStringLiteral("Situacao");
+        situacao.edicao = TipoEdicao::Lista;
+        situacao.lista = {{1, QStringLiteral("Ativo")}, {2, QStringLiteral("Inativo")},
+                          {3, QStringLiteral("Pensionista")}, {4, QStringLiteral("Aposentado")}};
+        f.grade->adicionarColuna(situacao);
+        Coluna outra;
+        outra.titulo = QStringLiteral("Outra");
+        f.grade->adicionarColuna(outra);
+        f.carregar({});
+        f.dirige.digitar(QStringLiteral("M001"));
+        f.dirige.tab();
+        f.dirige.digitar(c.letras);
+        auto* combo = qobject_cast<QComboBox*>(f.grade->editorAtual());
+        ASSERT_TRUE(combo);
+        EXPECT_FALSE(combo->view()->isVisible());
+        f.dirige.tab();
+        EXPECT_EQ(f.grade->coluna(), 3);
+        f.dirige.digitar(QStringLiteral("x"));
+        f.dirige.tab();
+        ASSERT_EQ(f.linhas.size(), 1);
+        EXPECT_EQ(f.linhaDoArray(1), c.guardado);
+    }
 }
 
 TEST(GradeTeclado, TeclaRecusadaPelaCelulaBipaESomeInteira)

@@ -24,6 +24,17 @@ bool ehCaractere(const QKeyEvent* e)
 
 int codigoDaTecla(const QKeyEvent* e) { return e->key() == Qt::Key_Backspace ? 8 : e->text().at(0).unicode(); }
 
+// The first item after the current one, going round, whose text begins with the letter.
+int itemQueComeca(const QComboBox* combo, const QString& letra)
+{
+    const int n = combo->count();
+    for (int k = 1; k <= n; ++k) {
+        const int i = (combo->currentIndex() + k) % n;
+        if (combo->itemText(i).startsWith(letra, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab belong to the window: they change the tab a grid sits on.
 bool teclaDeAba(const QKeyEvent* e)
 {
@@ -83,7 +94,14 @@ bool GradeNaoVinculada::iniciarEdicao(Inicio modo, int tecla)
     if (tipo != TipoEdicao::Texto && tipo != TipoEdicao::Lista) return recusa();
     if (!abrirEditor()) return false;
     if (auto* combo = qobject_cast<QComboBox*>(edicao_.editor.data())) {
-        if (combo->isVisible()) combo->showPopup();
+        // A letter typed on a closed list picks the item it begins, as a list box does; the
+        // list opens for F4, Alt+Down, a click or a key that is no letter.
+        if (modo == Inicio::ListaFechada) {
+            const int i = itemQueComeca(combo, QString(QChar(tecla)));
+            if (i >= 0) combo->setCurrentIndex(i);
+        } else if (combo->isVisible()) {
+            combo->showPopup();
+        }
         return true;
     }
     auto* le = qobject_cast<QLineEdit*>(edicao_.editor.data());
@@ -542,7 +560,7 @@ void GradeNaoVinculada::keyPressEvent(QKeyEvent* e)
         if (tipo == TipoEdicao::Marcacao && e->key() == Qt::Key_Space && !(mods & Qt::ControlModifier)) {
             alternarMarcacao();
         } else if (ehCaractere(e)) {
-            if (tipo == TipoEdicao::Lista) iniciarEdicao(Inicio::EmLugar);
+            if (tipo == TipoEdicao::Lista) iniciarEdicao(Inicio::ListaFechada, codigoDaTecla(e));
             else iniciarEdicao(Inicio::Digitando, codigoDaTecla(e));
         } else {
             e->ignore();
@@ -580,7 +598,7 @@ void GradeNaoVinculada::digitarComposto(const QString& texto)
             const Coluna* col = modelo_->coluna(coluna_);
             const TipoEdicao tipo = col ? col->edicao : TipoEdicao::Nenhuma;
             if (tipo == TipoEdicao::Lista) {
-                iniciarEdicao(Inicio::EmLugar);
+                iniciarEdicao(Inicio::ListaFechada, tecla);
                 return;
             }
             if (tipo == TipoEdicao::Marcacao || !iniciarEdicao(Inicio::Digitando, tecla)) return;
@@ -641,6 +659,11 @@ bool GradeNaoVinculada::teclaNoEditor(QWidget* editor, QKeyEvent* e)
         break;
     }
     if (e->matches(QKeySequence::Paste)) return false;   // paste skips KeyPress; the length limit refuses what does not fit
+    if (combo && ehCaractere(e) && e->key() != Qt::Key_Backspace) {
+        // Each letter goes to the next item it begins; the cell takes it when the user moves on.
+        if (const int i = itemQueComeca(combo, e->text().left(1)); i >= 0) combo->setCurrentIndex(i);
+        return true;
+    }
     if (!qobject_cast<QLineEdit*>(editor) || !ehCaractere(e)) return false;
     int tecla = codigoDaTecla(e);
     if (!disparar(Evento::KeyPress, KeyPress, tecla) || tecla == 0) return true;

@@ -160,7 +160,7 @@ private:
         GotFocus, HeaderClick, PendingRowCancel, Total
     };
     enum class Origem { Codigo, Usuario };
-    enum class Inicio { Digitando, EmLugar };
+    enum class Inicio { Digitando, EmLugar, ListaFechada };
     enum class Direcao { Frente, Tras };
 
     struct Edicao {
