@@ -14,6 +14,8 @@
 #include "platform/ui/Controles.h"
 
 #include <QDate>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +32,22 @@ frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(10001); });
     adjustSize();
-    setFixedSize(size().expandedTo(QSize(340, 0)));
+    tamanhoInicial_ = size().expandedTo(QSize(340, 0));
+    setFixedSize(tamanhoInicial_);
+    CentralizaForm(this);
+}
+
+void frmRelatorios::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowTitleChange) return;
+    // The menu names the report in the caption ("Relatório - Anexo 21(Convênios Firmados)"): the
+    // title bar shows it whole, beside its icon and buttons, in the bold face title bars use.
+    QFont negrito = font();
+    negrito.setBold(true);
+    const int largura = qMax(QFontMetrics(negrito).horizontalAdvance(windowTitle()) + 120, tamanhoInicial_.width());
+    if (largura == width()) return;
+    setFixedSize(largura, tamanhoInicial_.height());
     CentralizaForm(this);
 }
 

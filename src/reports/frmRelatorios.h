@@ -28,4 +28,10 @@ public:
     bool CarregaTempAnexo03(const PerfilOrgao& perfil);
     // Scratch table of the Anexo 22B limits for the bimester in the box (no step runs it).
     bool CarregaTempAnexo22b();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QSize tamanhoInicial_;
 };

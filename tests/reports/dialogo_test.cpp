@@ -4,6 +4,8 @@
 #include "core/Menus.h"
 #include "reports/SelecaoRelatorios.h"
 
+#include <algorithm>
+
 namespace {
 
 class DialogoRelatorios : public RelatoriosDeTeste {};
@@ -147,6 +149,28 @@ TEST_F(DialogoRelatorios, TodoItemDeRelatorioDoMenuTemSuaChave)
         EXPECT_NE(RelatorioDaChave(it.parametro.mid(12)), nullptr) << it.parametro.toStdString();
     }
     EXPECT_EQ(itens, 51);
+}
+
+// The caption the menu item sets names the report: the dialog is wide enough to show it whole
+// beside the title bar's icon and buttons, and never narrower than it opened.
+TEST_F(DialogoRelatorios, TituloQueOMenuPoeCabeInteiroNaBarra)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201202"));
+    frmRelatorios j;
+    const int inicial = j.width();
+    QFont negrito = j.font();
+    negrito.setBold(true);
+    const QFontMetrics fm(negrito);
+    int maisLongo = 0;
+    for (const ItemMenu& it : TabelaMenus()) {
+        if (it.acao != AcaoMenu::Relatorio) continue;
+        j.setWindowTitle(it.parametro);
+        EXPECT_GE(j.width(), fm.horizontalAdvance(it.parametro) + 100) << it.parametro.toStdString();
+        EXPECT_GE(j.width(), inicial);
+        EXPECT_EQ(j.minimumWidth(), j.maximumWidth());   // still a fixed size
+        maisLongo = std::max(maisLongo, int(it.parametro.size()));
+    }
+    EXPECT_GT(maisLongo, 35);
 }
 
 TEST_F(DialogoRelatorios, OTipoDoOrgaoEscolheOArquivo)
