@@ -6,22 +6,32 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <functional>
+#include <initializer_list>
 
 namespace teste {
 namespace {
+
+// Text columns of these titles, each adjusted by the case before it is added.
+void colunasNomeadas(FormaDeTeste& f, std::initializer_list<const char*> nomes, const std::function<void(Coluna&)>& ajusta)
+{
+    f.grade->limparColunas();
+    for (const char* nome : nomes) {
+        Coluna col;
+        col.titulo = QString::fromLatin1(nome);
+        ajusta(col);
+        f.grade->adicionarColuna(col);
+    }
+}
 
 // Columns A, B (display only), C, D (no edit kind, unlocked by BeforeCellEdit on row 2 only),
 // E (display only).
 void montar(FormaDeTeste& f)
 {
-    f.grade->limparColunas();
-    for (const char* nome : {"A", "B", "C", "D", "E"}) {
-        Coluna col;
-        col.titulo = QString::fromLatin1(nome);
+    colunasNomeadas(f, {"A", "B", "C", "D", "E"}, [](Coluna& col) {
         col.somenteExibicao = col.titulo == u"B" || col.titulo == u"E";
         if (col.titulo == u"D") col.edicao = TipoEdicao::Nenhuma;
-        f.grade->adicionarColuna(col);
-    }
+    });
     f.em.bce = [&f](int c, bool&) {
         if (c == 4) f.grade->setEdicaoColuna(4, f.grade->linha() == 2 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
     };
@@ -61,13 +71,8 @@ TEST(GradeTeclado, GradeQueComecaComColunasOcultasRecebeADigitacaoNaPrimeiraVisi
     for (const bool comLinhas : {false, true}) {
         SCOPED_TRACE(comLinhas ? "com linhas" : "vazia");
         FormaDeTeste f;
-        f.grade->limparColunas();
-        for (const char* nome : {"id", "pai", "Nome", "Valor"}) {
-            Coluna col;
-            col.titulo = QString::fromLatin1(nome);
-            col.visivel = col.titulo == u"Nome" || col.titulo == u"Valor";
-            f.grade->adicionarColuna(col);
-        }
+        colunasNomeadas(f, {"id", "pai", "Nome", "Valor"},
+                        [](Coluna& col) { col.visivel = col.titulo == u"Nome" || col.titulo == u"Valor"; });
         f.carregar(comLinhas ? QVector<QVector<QVariant>>{{1, 9, QStringLiteral("Casa"), 10}} : QVector<QVector<QVariant>>{});
         f.grade->setFocus();
         EXPECT_EQ(f.grade->coluna(), 3);
@@ -139,16 +144,11 @@ TEST(GradeTeclado, PrimeiraTeclaNumaGradeNovaVaiAPrimeiraColunaVisivel)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         FormaDeTeste f;
-        f.grade->limparColunas();
-        for (const char* nome : {"Id", "Bim", "Matricula", "Nome"}) {
-            Coluna col;
-            col.titulo = QString::fromLatin1(nome);
-            if (col.titulo == u"Id" || col.titulo == u"Bim") {
-                if (c.largurasZero) col.larguraTwips = 10;
-                else col.visivel = false;
-            }
-            f.grade->adicionarColuna(col);
-        }
+        colunasNomeadas(f, {"Id", "Bim", "Matricula", "Nome"}, [&](Coluna& col) {
+            if (col.titulo != u"Id" && col.titulo != u"Bim") return;
+            if (c.largurasZero) col.larguraTwips = 10;
+            else col.visivel = false;
+        });
         if (c.fixas) f.grade->setColunasFixas(c.fixas);
         f.carregar({});
         EXPECT_EQ(f.grade->coluna(), 3);
@@ -180,19 +180,12 @@ TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         FormaDeTeste f;
-        f.grade->limparColunas();
-        Coluna matricula;
-        matricula.titulo = QStringLiteral("Matricula");
-        f.grade->adicionarColuna(matricula);
-        Coluna situacao;
-        situacao.titulo = QStringLiteral("Situacao");
-        situacao.edicao = TipoEdicao::Lista;
-        situacao.lista = {{1, QStringLiteral("Ativo")}, {2, QStringLiteral("Inativo")},
-                          {3, QStringLiteral("Pensionista")}, {4, QStringLiteral("Aposentado")}};
-        f.grade->adicionarColuna(situacao);
-        Coluna outra;
-        outra.titulo = QStringLiteral("Outra");
-        f.grade->adicionarColuna(outra);
+        colunasNomeadas(f, {"Matricula", "Situacao", "Outra"}, [](Coluna& col) {
+            if (col.titulo != u"Situacao") return;
+            col.edicao = TipoEdicao::Lista;
+            col.lista = {{1, QStringLiteral("Ativo")}, {2, QStringLiteral("Inativo")},
+                         {3, QStringLiteral("Pensionista")}, {4, QStringLiteral("Aposentado")}};
+        });
         f.carregar({});
         f.dirige.digitar(QStringLiteral("M001"));
         f.dirige.tab();
