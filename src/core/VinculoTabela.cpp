@@ -75,6 +75,7 @@ VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QLis
     : contexto_(std::move(contexto)), tabela_(tabela), campos_(std::move(campos))
 {
     liga({});
+    numeraMarcadas();
 }
 
 VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos,
@@ -82,6 +83,13 @@ VinculoTabela::VinculoTabela(ContextoOrgao contexto, const QString& tabela, QLis
     : contexto_(std::move(contexto)), tabela_(tabela), campos_(std::move(campos))
 {
     liga(chave);
+    numeraMarcadas();
+}
+
+void VinculoTabela::numeraMarcadas()
+{
+    for (qsizetype i = 0; i < campos_.size(); ++i)
+        if (const auto n = campos_[i].numeracao) numera(campos_[i].nome, *n);
 }
 
 void VinculoTabela::liga(const QStringList& chaveDada)

@@ -15,11 +15,10 @@
 //     fontes.atualiza(celulasNovas, celulasGuardadas); // SET every column WHERE key = stored key
 //
 //     VinculoTabela contratos(contexto, "tabContratos",
-//         {{1, "idContrato"},                                       // numbered below
+//         {CampoTabela(1, "idContrato").numerada(),                 // MAX(idContrato) + 1
 //          CampoTabela("idParticipante", [this] { return Valor(participanteAtual()); }).soNaInclusao(),
 //          CampoTabela(2, "NumeroContrato").soNaInclusao(),
 //          CampoTabela(3, "DataAssinatura").com(transforma::dataOuNulo)});
-//     contratos.numera("idContrato");                               // MAX(idContrato) + 1
 //
 // GradeTabela uses it for the grid's row events; carry-overs and rebuilds use it directly.
 #include "EstadoTrabalho.h"
@@ -30,6 +29,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class MatrizLinhas;
@@ -51,6 +51,15 @@ using CelulasLinha = std::function<QVariant(int coluna)>;
 // value that is then converted by the column's kind.
 using Transformacao = std::function<QVariant(const QVariant& celula, const CelulasLinha& linha)>;
 
+// How a new row's id is numbered (VinculoTabela::numera): the largest id of the whole table plus
+// one, or of the window's bimester only (`porBimestre`). By default through ProximoCodigo, whose
+// failure is shown at once (the insert then fails as FalhaJaInformada, without a second box);
+// with `limite16` the id must fit 16 bits, and a failure is the insert's own (ErroBanco 6).
+struct NumeracaoChave {
+    bool limite16 = false;
+    bool porBimestre = false;
+};
+
 // One table column and where its value comes from.
 struct CampoTabela {
     // Which statements write it: a column fixed once the row exists (a process number, the
@@ -70,6 +79,8 @@ struct CampoTabela {
     // An update whose value for it is Null keeps what the row holds (a picture left as it is
     // unless another is chosen): the stored value is neither read nor written again.
     bool nuloMantem = false;
+    // The column holds the row's id, numbered by the insert (VinculoTabela::numera).
+    std::optional<NumeracaoChave> numeracao;
 
     CampoTabela(int c, QString n) : coluna(c), nome(std::move(n)) {}
     CampoTabela(int c, QString n, std::function<QString(const QString&)> p) : coluna(c), nome(std::move(n)), parte(std::move(p)) {}
@@ -80,6 +91,7 @@ struct CampoTabela {
     CampoTabela& soNaAtualizacao() { quando = Quando::SoNaAtualizacao; return *this; }
     CampoTabela& com(Transformacao t) { transforma = std::move(t); return *this; }
     CampoTabela& nuloMantemOGuardado() { nuloMantem = true; return *this; }
+    CampoTabela& numerada(NumeracaoChave n = {}) { numeracao = n; return *this; }
 };
 
 // Ready-made column rules.
@@ -95,15 +107,6 @@ Transformacao esquerda(int n);
 // The cell as a whole number, 0 for anything that is not one.
 QVariant inteiro(const QVariant& celula, const CelulasLinha& linha);
 }  // namespace transforma
-
-// How a new row's id is numbered (VinculoTabela::numera): the largest id of the whole table plus
-// one, or of the window's bimester only (`porBimestre`). By default through ProximoCodigo, whose
-// failure is shown at once (the insert then fails as FalhaJaInformada, without a second box);
-// with `limite16` the id must fit 16 bits, and a failure is the insert's own (ErroBanco 6).
-struct NumeracaoChave {
-    bool limite16 = false;
-    bool porBimestre = false;
-};
 
 class VinculoTabela {
 public:
@@ -126,7 +129,8 @@ public:
     VinculoTabela(ContextoOrgao contexto, const QString& tabela, QList<CampoTabela> campos, const QStringList& chave);
 
     // Column `nome` (mapped to a grid column) holds the row's id: the insert numbers it and
-    // writes the number into the row. It is written by the insert only.
+    // writes the number into the row. It is written by the insert only. A column marked
+    // numerada() is numbered so by the constructor.
     void numera(const QString& nome, Numeracao numeracao = {});
 
     const ContextoOrgao& contexto() const { return contexto_; }
@@ -164,6 +168,7 @@ public:
 
 private:
     void liga(const QStringList& chave);
+    void numeraMarcadas();
     QList<plataforma::db::Valor> valores(const QList<int>& quais, const Celulas& celulas) const;
     QString condicaoChave() const;
     // The columns a statement writes, their values (fixed values told to `escreve`).

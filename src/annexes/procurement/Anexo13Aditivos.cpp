@@ -23,22 +23,20 @@ enum ColAditivo {
 VinculoTabela frmAnexo13::vinculoAditivos() const
 {
     using transforma::dataOuNulo;
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13Aditivos"),
-                    {{AdChave, QStringLiteral("idAditivo")},
-                     CampoTabela(QStringLiteral("idContrato"), [this] { return Valor(contratos().chaveAtual()); }).soNaInclusao(),
-                     CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(AdNumero, QStringLiteral("NumeroAditivo")).soNaInclusao(),
-                     {AdObjeto, QStringLiteral("Objeto")},
-                     CampoTabela(AdFundamento, QStringLiteral("FundamentoLegal")).com(transforma::esquerda(2)),
-                     {AdValor, QStringLiteral("Valor")},
-                     CampoTabela(AdInicio, QStringLiteral("DataInicio")).com(dataOuNulo),
-                     CampoTabela(AdTermino, QStringLiteral("DataTermino")).com(dataOuNulo),
-                     CampoTabela(AdAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
-                     CampoTabela(AdPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-                     CampoTabela(QStringLiteral("NumeroContrato"), [this] { return Valor(TrocaApostrofo(contratos().textoAtual(2))); })
-                         .soNaInclusao()});
-    v.numera(QStringLiteral("idAditivo"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13Aditivos"),
+                         {CampoTabela(AdChave, QStringLiteral("idAditivo")).numerada(),
+                          CampoTabela(QStringLiteral("idContrato"), [this] { return Valor(contratos().chaveAtual()); }).soNaInclusao(),
+                          CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(AdNumero, QStringLiteral("NumeroAditivo")).soNaInclusao(),
+                          {AdObjeto, QStringLiteral("Objeto")},
+                          CampoTabela(AdFundamento, QStringLiteral("FundamentoLegal")).com(transforma::esquerda(2)),
+                          {AdValor, QStringLiteral("Valor")},
+                          CampoTabela(AdInicio, QStringLiteral("DataInicio")).com(dataOuNulo),
+                          CampoTabela(AdTermino, QStringLiteral("DataTermino")).com(dataOuNulo),
+                          CampoTabela(AdAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
+                          CampoTabela(AdPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+                          CampoTabela(QStringLiteral("NumeroContrato"), [this] { return Valor(TrocaApostrofo(contratos().textoAtual(2))); })
+                              .soNaInclusao()});
 }
 
 void frmAnexo13::FormataGridAditivo()

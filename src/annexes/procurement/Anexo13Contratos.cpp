@@ -18,23 +18,21 @@ enum ColContrato { ContChave = 1, ContNumero, ContValor, ContInicio, ContTermino
 VinculoTabela frmAnexo13::vinculoContratos() const
 {
     using transforma::dataOuNulo;
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13Contratos"),
-                    {{ContChave, QStringLiteral("idContrato")},
-                     CampoTabela(QStringLiteral("idParticipante"), [this] { return Valor(participantes().chaveAtual()); })
-                         .soNaInclusao(),
-                     CampoTabela(ContBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(ContNumero, QStringLiteral("NumeroContrato")).soNaInclusao(),
-                     {ContValor, QStringLiteral("ValorContrato")},
-                     CampoTabela(ContInicio, QStringLiteral("InicioVigencia")).com(dataOuNulo),
-                     CampoTabela(ContTermino, QStringLiteral("TerminoVigencia")).com(dataOuNulo),
-                     CampoTabela(ContAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
-                     CampoTabela(ContPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-                     // The participant's number as its grid shows it, mask included.
-                     CampoTabela(QStringLiteral("NumeroDocumento"),
-                                 [this] { return Valor(TrocaApostrofo(participantes().textoAtual(3))); })
-                         .soNaInclusao()});
-    v.numera(QStringLiteral("idContrato"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13Contratos"),
+                         {CampoTabela(ContChave, QStringLiteral("idContrato")).numerada(),
+                          CampoTabela(QStringLiteral("idParticipante"), [this] { return Valor(participantes().chaveAtual()); })
+                              .soNaInclusao(),
+                          CampoTabela(ContBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(ContNumero, QStringLiteral("NumeroContrato")).soNaInclusao(),
+                          {ContValor, QStringLiteral("ValorContrato")},
+                          CampoTabela(ContInicio, QStringLiteral("InicioVigencia")).com(dataOuNulo),
+                          CampoTabela(ContTermino, QStringLiteral("TerminoVigencia")).com(dataOuNulo),
+                          CampoTabela(ContAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
+                          CampoTabela(ContPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+                          // The participant's number as its grid shows it, mask included.
+                          CampoTabela(QStringLiteral("NumeroDocumento"),
+                                      [this] { return Valor(TrocaApostrofo(participantes().textoAtual(3))); })
+                              .soNaInclusao()});
 }
 
 void frmAnexo13::FormataGridContrato()

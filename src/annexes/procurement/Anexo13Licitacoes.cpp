@@ -33,25 +33,23 @@ VinculoTabela frmAnexo13::vinculoLicitacoes() const
 {
     using transforma::dataOuNulo;
     const auto codigo = transforma::esquerda(2);
-    VinculoTabela v(
-        contexto(), QStringLiteral("tabAnexo13Movimento"),
-        {{LicChave, QStringLiteral("idLicitacao")},
-         CampoTabela(LicBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-         // The process number and the bimester are never changed.
-         CampoTabela(LicProcesso, QStringLiteral("NumeroProcesso")).soNaInclusao(),
-         CampoTabela(LicNumero, QStringLiteral("NumeroLicitacao")).com(transforma::vazioComo(QStringLiteral("0"))),
-         {LicObjeto, QStringLiteral("Objeto")},
-         CampoTabela(LicModalidade, QStringLiteral("Modalidade")).com(codigo),
-         CampoTabela(LicFundamento, QStringLiteral("FundamentoLegal")).com(codigo),
-         CampoTabela(LicEmissao, QStringLiteral("DataEmissaoAto")).com(dataOuNulo),
-         CampoTabela(LicPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-         CampoTabela(LicRecibo, QStringLiteral("NumeroRecibo")).com(transforma::vazioComo(QStringLiteral("0"))),
-         {LicValor, QStringLiteral("ValorLicitacao")},
-         // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.
-         CampoTabela(LicRdc, QStringLiteral("RDC")).com(transforma::vazioComo(QStringLiteral("0"), true)).soNaInclusao(),
-         CampoTabela(LicRdc, QStringLiteral("RDC")).soNaAtualizacao()});
-    v.numera(QStringLiteral("idLicitacao"));
-    return v;
+    return VinculoTabela(
+             contexto(), QStringLiteral("tabAnexo13Movimento"),
+             {CampoTabela(LicChave, QStringLiteral("idLicitacao")).numerada(),
+              CampoTabela(LicBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+              // The process number and the bimester are never changed.
+              CampoTabela(LicProcesso, QStringLiteral("NumeroProcesso")).soNaInclusao(),
+              CampoTabela(LicNumero, QStringLiteral("NumeroLicitacao")).com(transforma::vazioComo(QStringLiteral("0"))),
+              {LicObjeto, QStringLiteral("Objeto")},
+              CampoTabela(LicModalidade, QStringLiteral("Modalidade")).com(codigo),
+              CampoTabela(LicFundamento, QStringLiteral("FundamentoLegal")).com(codigo),
+              CampoTabela(LicEmissao, QStringLiteral("DataEmissaoAto")).com(dataOuNulo),
+              CampoTabela(LicPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
+              CampoTabela(LicRecibo, QStringLiteral("NumeroRecibo")).com(transforma::vazioComo(QStringLiteral("0"))),
+              {LicValor, QStringLiteral("ValorLicitacao")},
+              // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.
+              CampoTabela(LicRdc, QStringLiteral("RDC")).com(transforma::vazioComo(QStringLiteral("0"), true)).soNaInclusao(),
+              CampoTabela(LicRdc, QStringLiteral("RDC")).soNaAtualizacao()});
 }
 
 void frmAnexo13::FormataGrid()

@@ -42,26 +42,24 @@ QString NumeroGuardado(int tipo, const QString& numero)
 VinculoTabela frmAnexo13::vinculoParticipantes() const
 {
     // Type, number, tender, bimester and process number are never changed.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
-                    {{PartChave, QStringLiteral("idParticipante")},
-                     CampoTabela(PartBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(QStringLiteral("idLicitacao"), [this] { return Valor(licitacoes().chaveAtual()); }).soNaInclusao(),
-                     CampoTabela(PartTipo, QStringLiteral("TipoDocumento"))
-                         .com([](const QVariant& tipo, const CelulasLinha&) -> QVariant { return TipoDaCelula(tipo); })
-                         .soNaInclusao(),
-                     CampoTabela(PartNumero, QStringLiteral("NumeroDocumento"))
-                         .com([](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
-                             return NumeroGuardado(TipoDaCelula(linha(PartTipo)), TextoCampo(numero));
-                         })
-                         .soNaInclusao(),
-                     {PartNome, QStringLiteral("NomeParticipante")},
-                     {PartItens, QStringLiteral("VenceuItens")},
-                     {PartValor, QStringLiteral("ValorTotalItensVencidos")},
-                     CampoTabela(QStringLiteral("NumeroProcesso"),
-                                 [this] { return Valor(TrocaApostrofo(licitacoes().textoAtual(2))); })
-                         .soNaInclusao()});
-    v.numera(QStringLiteral("idParticipante"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
+                         {CampoTabela(PartChave, QStringLiteral("idParticipante")).numerada(),
+                          CampoTabela(PartBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(QStringLiteral("idLicitacao"), [this] { return Valor(licitacoes().chaveAtual()); }).soNaInclusao(),
+                          CampoTabela(PartTipo, QStringLiteral("TipoDocumento"))
+                              .com([](const QVariant& tipo, const CelulasLinha&) -> QVariant { return TipoDaCelula(tipo); })
+                              .soNaInclusao(),
+                          CampoTabela(PartNumero, QStringLiteral("NumeroDocumento"))
+                              .com([](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
+                                  return NumeroGuardado(TipoDaCelula(linha(PartTipo)), TextoCampo(numero));
+                              })
+                              .soNaInclusao(),
+                          {PartNome, QStringLiteral("NomeParticipante")},
+                          {PartItens, QStringLiteral("VenceuItens")},
+                          {PartValor, QStringLiteral("ValorTotalItensVencidos")},
+                          CampoTabela(QStringLiteral("NumeroProcesso"),
+                                      [this] { return Valor(TrocaApostrofo(licitacoes().textoAtual(2))); })
+                              .soNaInclusao()});
 }
 
 void frmAnexo13::FormataGridEmpresa()

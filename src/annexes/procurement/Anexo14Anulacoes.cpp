@@ -30,35 +30,31 @@ VinculoTabela frmAnexo14::vinculoAnulacoes() const
 {
     // The note and the bimester are never rewritten; an empty reason is stored as one blank by
     // the insert.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Anulacoes"),
-                    {{AnuChave, QStringLiteral("idAnulacao")},
-                     CampoTabela(AnuBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
-                     CampoTabela(AnuNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
-                     {AnuValor, QStringLiteral("ValorAnulado")},
-                     CampoTabela(QStringLiteral("NumeroEmpenho"), [this] { return Valor(numeroEmpenho()); }).soNaInclusao(),
-                     CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).com(transforma::vazioComo(QStringLiteral(" "))).soNaInclusao(),
-                     CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).soNaAtualizacao(),
-                     CampoTabela(AnuData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo)});
-    v.numera(QStringLiteral("idAnulacao"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Anulacoes"),
+                         {CampoTabela(AnuChave, QStringLiteral("idAnulacao")).numerada(),
+                          CampoTabela(AnuBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
+                          CampoTabela(AnuNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
+                          {AnuValor, QStringLiteral("ValorAnulado")},
+                          CampoTabela(QStringLiteral("NumeroEmpenho"), [this] { return Valor(numeroEmpenho()); }).soNaInclusao(),
+                          CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).com(transforma::vazioComo(QStringLiteral(" "))).soNaInclusao(),
+                          CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).soNaAtualizacao(),
+                          CampoTabela(AnuData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo)});
 }
 
 VinculoTabela frmAnexo14::vinculoAnulacoesPagamento() const
 {
     // The note, the bimester and the payment are never rewritten.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14AnulacaoPagamento"),
-                    {{APChave, QStringLiteral("idAnulacaoPagamento")},
-                     CampoTabela(APPagamento, QStringLiteral("idPagamento"), [this] { return Valor(pagamentos().chaveAtual(3)); })
-                         .soNaInclusao(),
-                     CampoTabela(APBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(APNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
-                     {APValor, QStringLiteral("ValorAnulacao")},
-                     CampoTabela(APData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo),
-                     CampoTabela(QStringLiteral("NumeroOBCheque"), [this] { return Valor(TrocaApostrofo(pagamentos().textoAtual(9))); })
-                         .soNaInclusao()});
-    v.numera(QStringLiteral("idAnulacaoPagamento"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14AnulacaoPagamento"),
+                         {CampoTabela(APChave, QStringLiteral("idAnulacaoPagamento")).numerada(),
+                          CampoTabela(APPagamento, QStringLiteral("idPagamento"), [this] { return Valor(pagamentos().chaveAtual(3)); })
+                              .soNaInclusao(),
+                          CampoTabela(APBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(APNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
+                          {APValor, QStringLiteral("ValorAnulacao")},
+                          CampoTabela(APData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo),
+                          CampoTabela(QStringLiteral("NumeroOBCheque"), [this] { return Valor(TrocaApostrofo(pagamentos().textoAtual(9))); })
+                              .soNaInclusao()});
 }
 
 void frmAnexo14::FormatagridAnulacoes()

@@ -55,31 +55,29 @@ VinculoTabela frmAnexo14::vinculoEmpenhos() const
     // An optional text column is a single blank when empty; Fundef and Royalties their "none".
     const auto ouBranco = transforma::vazioComo(QStringLiteral(" "));
     // The number and the bimester never change. An empty tender process stays empty on update.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Movimento"),
-                    {CampoTabela(EmpBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {EmpChave, QStringLiteral("idEmpenho")},
-                     CampoTabela(EmpNumero, QStringLiteral("NumeroEmpenho")).soNaInclusao(),
-                     {EmpProcesso, QStringLiteral("NumeroProcesso")},
-                     {EmpTipo, QStringLiteral("Tipo")},
-                     CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).com(ouBranco).soNaInclusao(),
-                     CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).soNaAtualizacao(),
-                     {EmpNatureza, QStringLiteral("ElementoDespesa")},
-                     {EmpFonte, QStringLiteral("FonteRecurso")},
-                     {EmpTipoDocumento, QStringLiteral("TipoDocumento")},
-                     CampoTabela(EmpDocumento, QStringLiteral("NumeroDocumento"))
-                         .com([](const QVariant& documento, const CelulasLinha& linha) -> QVariant {
-                             return DocumentoGuardado(documento, linha(EmpTipoDocumento));
-                         }),
-                     {EmpCredor, QStringLiteral("NomeCredor")},
-                     CampoTabela(EmpData, QStringLiteral("DataEmpenho")).com(transforma::dataOuNulo),
-                     {EmpValor, QStringLiteral("ValorEmpenhado")},
-                     CampoTabela(EmpFundef, QStringLiteral("Fundef")).com(transforma::vazioComo(QStringLiteral("0"), true)),
-                     CampoTabela(EmpRoyalties, QStringLiteral("Royalties")).com(transforma::vazioComo(QStringLiteral("00"), true)),
-                     CampoTabela(EmpInstitucional, QStringLiteral("ClassInsitucional")).com(ouBranco),
-                     CampoTabela(EmpFuncional, QStringLiteral("ClassFuncional")).com(ouBranco),
-                     CampoTabela(EmpProgramatica, QStringLiteral("ClassProgramatica")).com(ouBranco)});
-    v.numera(QStringLiteral("idEmpenho"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Movimento"),
+                         {CampoTabela(EmpBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(EmpChave, QStringLiteral("idEmpenho")).numerada(),
+                          CampoTabela(EmpNumero, QStringLiteral("NumeroEmpenho")).soNaInclusao(),
+                          {EmpProcesso, QStringLiteral("NumeroProcesso")},
+                          {EmpTipo, QStringLiteral("Tipo")},
+                          CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).com(ouBranco).soNaInclusao(),
+                          CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).soNaAtualizacao(),
+                          {EmpNatureza, QStringLiteral("ElementoDespesa")},
+                          {EmpFonte, QStringLiteral("FonteRecurso")},
+                          {EmpTipoDocumento, QStringLiteral("TipoDocumento")},
+                          CampoTabela(EmpDocumento, QStringLiteral("NumeroDocumento"))
+                              .com([](const QVariant& documento, const CelulasLinha& linha) -> QVariant {
+                                  return DocumentoGuardado(documento, linha(EmpTipoDocumento));
+                              }),
+                          {EmpCredor, QStringLiteral("NomeCredor")},
+                          CampoTabela(EmpData, QStringLiteral("DataEmpenho")).com(transforma::dataOuNulo),
+                          {EmpValor, QStringLiteral("ValorEmpenhado")},
+                          CampoTabela(EmpFundef, QStringLiteral("Fundef")).com(transforma::vazioComo(QStringLiteral("0"), true)),
+                          CampoTabela(EmpRoyalties, QStringLiteral("Royalties")).com(transforma::vazioComo(QStringLiteral("00"), true)),
+                          CampoTabela(EmpInstitucional, QStringLiteral("ClassInsitucional")).com(ouBranco),
+                          CampoTabela(EmpFuncional, QStringLiteral("ClassFuncional")).com(ouBranco),
+                          CampoTabela(EmpProgramatica, QStringLiteral("ClassProgramatica")).com(ouBranco)});
 }
 
 void frmAnexo14::FormataGrid()

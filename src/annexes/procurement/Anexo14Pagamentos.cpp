@@ -93,25 +93,23 @@ VinculoTabela frmAnexo14::vinculoPagamentos() const
 {
     using transforma::dataOuNulo;
     // The payment order, the bimester and the commitment never change.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo14Pagamentos"),
-                    {{PagChave, QStringLiteral("idPagamento")},
-                     CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
-                     CampoTabela(PagBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(PagOrdem, QStringLiteral("NumeroOBCheque")).soNaInclusao(),
-                     CampoTabela(PagData, QStringLiteral("DataPagamento")).com(dataOuNulo),
-                     {PagSerie, QStringLiteral("SerieNotaFiscal")},
-                     {PagModelo, QStringLiteral("Modelo")},
-                     {PagNota, QStringLiteral("NumeroNotaFiscal")},
-                     CampoTabela(PagEmissao, QStringLiteral("DataEmissaoNFiscal")).com(dataOuNulo),
-                     {PagCodigo, QStringLiteral("CodValidacaoNotaFiscal")},
-                     {PagValor, QStringLiteral("ValorPago")},
-                     CampoTabela(PagConta, QStringLiteral("idContaCorrente")).com(transforma::inteiro),
-                     CampoTabela(PagEmpenho, QStringLiteral("NumeroEmpenho"),
-                                 [this] { return Valor(TrocaApostrofo(numeroEmpenho())); })
-                         .soNaInclusao(),
-                     {PagCredor, QStringLiteral("DocCredor")}});
-    v.numera(QStringLiteral("idPagamento"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Pagamentos"),
+                         {CampoTabela(PagChave, QStringLiteral("idPagamento")).numerada(),
+                          CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
+                          CampoTabela(PagBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(PagOrdem, QStringLiteral("NumeroOBCheque")).soNaInclusao(),
+                          CampoTabela(PagData, QStringLiteral("DataPagamento")).com(dataOuNulo),
+                          {PagSerie, QStringLiteral("SerieNotaFiscal")},
+                          {PagModelo, QStringLiteral("Modelo")},
+                          {PagNota, QStringLiteral("NumeroNotaFiscal")},
+                          CampoTabela(PagEmissao, QStringLiteral("DataEmissaoNFiscal")).com(dataOuNulo),
+                          {PagCodigo, QStringLiteral("CodValidacaoNotaFiscal")},
+                          {PagValor, QStringLiteral("ValorPago")},
+                          CampoTabela(PagConta, QStringLiteral("idContaCorrente")).com(transforma::inteiro),
+                          CampoTabela(PagEmpenho, QStringLiteral("NumeroEmpenho"),
+                                      [this] { return Valor(TrocaApostrofo(numeroEmpenho())); })
+                              .soNaInclusao(),
+                          {PagCredor, QStringLiteral("DocCredor")}});
 }
 
 void frmAnexo14::FormatagridPagamentos()

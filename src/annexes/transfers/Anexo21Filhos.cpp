@@ -35,19 +35,17 @@ bool frmAnexo21::recusaFilho(GradeNaoVinculada* g, int colunaBimestre, const QSt
 VinculoTabela frmAnexo21::vinculoAditivos() const
 {
     const auto aparado = transferencias::aparado;
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo21Aditivos"),
-                    {CampoTabela(ABimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {AChave, QStringLiteral("idAditivo")},
-                     CampoTabela(ATermo, QStringLiteral("NumeroTermo")).com(aparado).soNaInclusao(),
-                     CampoTabela(AObjetivo, QStringLiteral("Objetivo")).com(aparado),
-                     {AValor, QStringLiteral("ValorAditivo")},
-                     {AInicio, QStringLiteral("InicioVigencia")},
-                     {ATermino, QStringLiteral("TerminoVigencia")},
-                     CampoTabela(AAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
-                     CampoTabela(APublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo),
-                     CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
-    v.numera(QStringLiteral("idAditivo"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Aditivos"),
+                         {CampoTabela(ABimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(AChave, QStringLiteral("idAditivo")).numerada(),
+                          CampoTabela(ATermo, QStringLiteral("NumeroTermo")).com(aparado).soNaInclusao(),
+                          CampoTabela(AObjetivo, QStringLiteral("Objetivo")).com(aparado),
+                          {AValor, QStringLiteral("ValorAditivo")},
+                          {AInicio, QStringLiteral("InicioVigencia")},
+                          {ATermino, QStringLiteral("TerminoVigencia")},
+                          CampoTabela(AAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
+                          CampoTabela(APublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo),
+                          CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
 }
 
 void frmAnexo21::FormataGridAditivos()
@@ -100,19 +98,17 @@ void frmAnexo21::ligaAditivos()
 VinculoTabela frmAnexo21::vinculoExecucoes() const
 {
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo21Execucao"),
-                    {CampoTabela(EBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {EChave, QStringLiteral("idExecucao")},
-                     CampoTabela(EConta, QStringLiteral("CodigoContaEspecifica")).com(transferencias::aparado),
-                     {EEntrega, QStringLiteral("DataEntregaRecurso")},
-                     CampoTabela(ERepasse, QStringLiteral("ValoRepasse")).com(zeroSeVazio),
-                     CampoTabela(EAplicacao, QStringLiteral("RecApliFinanceira")).com(zeroSeVazio),
-                     {EExecutado, QStringLiteral("ValorExecutado")},
-                     CampoTabela(ERecolhimento, QStringLiteral("DataRecSaldo")).com(transforma::dataOuNulo),
-                     CampoTabela(EPrestacao, QStringLiteral("DataPrestContas")).com(transforma::dataOuNulo),
-                     CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
-    v.numera(QStringLiteral("idExecucao"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Execucao"),
+                         {CampoTabela(EBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(EChave, QStringLiteral("idExecucao")).numerada(),
+                          CampoTabela(EConta, QStringLiteral("CodigoContaEspecifica")).com(transferencias::aparado),
+                          {EEntrega, QStringLiteral("DataEntregaRecurso")},
+                          CampoTabela(ERepasse, QStringLiteral("ValoRepasse")).com(zeroSeVazio),
+                          CampoTabela(EAplicacao, QStringLiteral("RecApliFinanceira")).com(zeroSeVazio),
+                          {EExecutado, QStringLiteral("ValorExecutado")},
+                          CampoTabela(ERecolhimento, QStringLiteral("DataRecSaldo")).com(transforma::dataOuNulo),
+                          CampoTabela(EPrestacao, QStringLiteral("DataPrestContas")).com(transforma::dataOuNulo),
+                          CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
 }
 
 void frmAnexo21::FormataGridExecucao()

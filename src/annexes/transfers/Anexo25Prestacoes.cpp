@@ -17,22 +17,20 @@ using transferencias::textoAparado;
 
 VinculoTabela frmAnexo25::vinculoPrestacoes() const
 {
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo25PrestacaoContas"),
-                    {{PChave, QStringLiteral("idPrestacao")},
-                     CampoTabela(PConcessao, QStringLiteral("idMovimento"), [this] { return Valor(concessoes().chaveAtual(CChave)); })
-                         .soNaInclusao(),
-                     CampoTabela(PBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {PEntrega, QStringLiteral("DataEntrega")},
-                     CampoTabela(PPrazo, QStringLiteral("dataprazo")).com(transferencias::aparado),
-                     {PValor, QStringLiteral("valor")},
-                     CampoTabela(PSaldo, QStringLiteral("saldoNaoAplicado")).com(transferencias::moedaOuNulo),
-                     CampoTabela(PRecolhimento, QStringLiteral("dataRecolhimento")).com(transforma::dataOuNulo),
-                     CampoTabela(PPrestacao, QStringLiteral("dataPrestacao")).com(transforma::dataOuNulo),
-                     CampoTabela(QStringLiteral("NumeroProcesso"),
-                                 [this] { return Valor(concessoes().textoAtual(CProcesso).trimmed()); })
-                         .soNaInclusao()});
-    v.numera(QStringLiteral("idPrestacao"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo25PrestacaoContas"),
+                         {CampoTabela(PChave, QStringLiteral("idPrestacao")).numerada(),
+                          CampoTabela(PConcessao, QStringLiteral("idMovimento"), [this] { return Valor(concessoes().chaveAtual(CChave)); })
+                              .soNaInclusao(),
+                          CampoTabela(PBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          {PEntrega, QStringLiteral("DataEntrega")},
+                          CampoTabela(PPrazo, QStringLiteral("dataprazo")).com(transferencias::aparado),
+                          {PValor, QStringLiteral("valor")},
+                          CampoTabela(PSaldo, QStringLiteral("saldoNaoAplicado")).com(transferencias::moedaOuNulo),
+                          CampoTabela(PRecolhimento, QStringLiteral("dataRecolhimento")).com(transforma::dataOuNulo),
+                          CampoTabela(PPrestacao, QStringLiteral("dataPrestacao")).com(transforma::dataOuNulo),
+                          CampoTabela(QStringLiteral("NumeroProcesso"),
+                                      [this] { return Valor(concessoes().textoAtual(CProcesso).trimmed()); })
+                              .soNaInclusao()});
 }
 
 void frmAnexo25::FormataGridPrestacoes()

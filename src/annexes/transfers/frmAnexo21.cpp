@@ -127,27 +127,25 @@ void frmAnexo21::aoMudarAba(int aba)
 VinculoTabela frmAnexo21::vinculoConvenios() const
 {
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo21Movimento"),
-                    {CampoTabela(VBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {VChave, QStringLiteral("idMovimento")},
-                     CampoTabela(VProcesso, QStringLiteral("NumeroProcesso")).com(transferencias::aparado).soNaInclusao(),
-                     CampoTabela(VCnpj, QStringLiteral("CNPJRecebedor")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
-                         return CnpjDaCelula(c);
-                     }),
-                     {VNome, QStringLiteral("NomeRecebedor")},
-                     {VObjeto, QStringLiteral("Objeto")},
-                     {VFonte1, QStringLiteral("FonteRecurso01")},
-                     {VValor1, QStringLiteral("ValorFonte01")},
-                     {VFonte2, QStringLiteral("FonteRecurso02")},
-                     CampoTabela(VValor2, QStringLiteral("ValorFonte02")).com(zeroSeVazio),
-                     {VFonte3, QStringLiteral("FonteRecurso03")},
-                     CampoTabela(VValor3, QStringLiteral("ValorFonte03")).com(zeroSeVazio),
-                     {VInicio, QStringLiteral("InicioVigencia")},
-                     {VTermino, QStringLiteral("TerminoVigencia")},
-                     CampoTabela(VAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
-                     CampoTabela(VPublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo)});
-    v.numera(QStringLiteral("idMovimento"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Movimento"),
+                         {CampoTabela(VBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(VChave, QStringLiteral("idMovimento")).numerada(),
+                          CampoTabela(VProcesso, QStringLiteral("NumeroProcesso")).com(transferencias::aparado).soNaInclusao(),
+                          CampoTabela(VCnpj, QStringLiteral("CNPJRecebedor")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
+                              return CnpjDaCelula(c);
+                          }),
+                          {VNome, QStringLiteral("NomeRecebedor")},
+                          {VObjeto, QStringLiteral("Objeto")},
+                          {VFonte1, QStringLiteral("FonteRecurso01")},
+                          {VValor1, QStringLiteral("ValorFonte01")},
+                          {VFonte2, QStringLiteral("FonteRecurso02")},
+                          CampoTabela(VValor2, QStringLiteral("ValorFonte02")).com(zeroSeVazio),
+                          {VFonte3, QStringLiteral("FonteRecurso03")},
+                          CampoTabela(VValor3, QStringLiteral("ValorFonte03")).com(zeroSeVazio),
+                          {VInicio, QStringLiteral("InicioVigencia")},
+                          {VTermino, QStringLiteral("TerminoVigencia")},
+                          CampoTabela(VAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
+                          CampoTabela(VPublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo)});
 }
 
 void frmAnexo21::FormataGrid()

@@ -104,25 +104,23 @@ void frmAnexo25::aoMudarAba(int aba)
 VinculoTabela frmAnexo25::vinculoConcessoes() const
 {
     const auto aparado = transferencias::aparado;
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo25Movimento"),
-                    {{CChave, QStringLiteral("idMovimento")},
-                     CampoTabela(CProcesso, QStringLiteral("NumeroProcesso")).com(aparado).soNaInclusao(),
-                     CampoTabela(CBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     CampoTabela(CUnidade, QStringLiteral("OrgaoBeneficiado")).com(aparado),
-                     CampoTabela(CObjeto, QStringLiteral("ObjetoSolicitacao")).com(aparado),
-                     CampoTabela(CFundamento, QStringLiteral("FundamentoLegal"))
-                         .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return TextoCampo(c).trimmed().left(2); }),
-                     CampoTabela(CNome, QStringLiteral("Nome")).com(aparado),
-                     CampoTabela(CCpf, QStringLiteral("CPF")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
-                         return CpfDaCelula(c);
-                     }),
-                     CampoTabela(CMatricula, QStringLiteral("Matricula")).com(aparado),
-                     CampoTabela(CFuncao, QStringLiteral("Funcao")).com(aparado),
-                     {CData, QStringLiteral("DataConcessao")},
-                     CampoTabela(CEmpenho, QStringLiteral("NumeroEmpenho")).com(aparado),
-                     {CValor, QStringLiteral("ValorSuprimento")}});
-    v.numera(QStringLiteral("idMovimento"));
-    return v;
+    return VinculoTabela(contexto(), QStringLiteral("tabAnexo25Movimento"),
+                         {CampoTabela(CChave, QStringLiteral("idMovimento")).numerada(),
+                          CampoTabela(CProcesso, QStringLiteral("NumeroProcesso")).com(aparado).soNaInclusao(),
+                          CampoTabela(CBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
+                          CampoTabela(CUnidade, QStringLiteral("OrgaoBeneficiado")).com(aparado),
+                          CampoTabela(CObjeto, QStringLiteral("ObjetoSolicitacao")).com(aparado),
+                          CampoTabela(CFundamento, QStringLiteral("FundamentoLegal"))
+                              .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return TextoCampo(c).trimmed().left(2); }),
+                          CampoTabela(CNome, QStringLiteral("Nome")).com(aparado),
+                          CampoTabela(CCpf, QStringLiteral("CPF")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
+                              return CpfDaCelula(c);
+                          }),
+                          CampoTabela(CMatricula, QStringLiteral("Matricula")).com(aparado),
+                          CampoTabela(CFuncao, QStringLiteral("Funcao")).com(aparado),
+                          {CData, QStringLiteral("DataConcessao")},
+                          CampoTabela(CEmpenho, QStringLiteral("NumeroEmpenho")).com(aparado),
+                          {CValor, QStringLiteral("ValorSuprimento")}});
 }
 
 void frmAnexo25::FormataGrid()
