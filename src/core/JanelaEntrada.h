@@ -30,6 +30,7 @@
 //     protected:
 //         void aoFechar() override { /* what the Part does on unload */ }
 //     };
+#include "ColunasGrade.h"
 #include "EstadoTrabalho.h"
 
 #include <QList>
@@ -37,7 +38,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
+class GradeTabela;
 class QPushButton;
 class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
@@ -101,6 +104,11 @@ protected:
     // The form's load: the steps under one trap; a failure shows MensagemErro with the text.
     bool carrega(const std::function<void()>& passos,
                  const QString& textoErro = QStringLiteral("Erro ao tentar carregar formulário."));
+
+    // The grid's columns (DefineColunas) and the rows behind it forgotten, under the load's trap
+    // with `textoErro`.
+    bool formataGrade(GradeTabela& grade, std::initializer_list<Colunas::Def> colunas,
+                      const QString& textoErro = QStringLiteral("Erro ao tentar Formatar o Grid."));
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -31,27 +31,23 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     lblEmpenhoA = criaRotulo("lblEmpenhoA", empenho);
     lblEmpenhoPG = criaRotulo("lblEmpenhoPG", empenho);
 
+    // The error texts of the commitments, payments and annulments grids.
+    const TextosNivel textos{QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
+                             QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
+                             QStringLiteral("Erro na Exclusão.")};
     auto& e = acrescentaNivel(QStringLiteral("Empenhos"), "GridAnexo", vinculoEmpenhos(),
                               {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Data, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
-                              {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
-                               QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                               QStringLiteral("Erro na Exclusão.")});
+                              textos);
     auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), "GridPagamentos", vinculoPagamentos(),
                               {Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data,
                                Campo::Moeda, Campo::Inteiro},
-                              {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
-                               QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                               QStringLiteral("Erro na Exclusão.")},
-                              lblEmpenhoP);
+                              textos, lblEmpenhoP);
     auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), "GridAnulacoes", vinculoAnulacoes(),
                               {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Data},
-                              {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
-                               QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                               QStringLiteral("Erro na Exclusão.")},
-                              lblEmpenhoA);
+                              textos, lblEmpenhoA);
     auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), "GridAnulacoesPg", vinculoAnulacoesPagamento(),
                                {Campo::Texto, Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data},
                                {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),

@@ -50,20 +50,17 @@ VinculoTabela frmAnexo21::vinculoAditivos() const
 
 void frmAnexo21::FormataGridAditivos()
 {
-    carrega([&] {
-        DefineColunas(GridAditivos, {
-            Colunas::interna(QStringLiteral("BimReferencia")),
-            Colunas::interna(QStringLiteral("idAditivo")),
-            Colunas::texto(QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza(),
-            Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
-            Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
-            Colunas::data(QStringLiteral("Início Vigência"), 1000),
-            Colunas::data(QStringLiteral("Término Vigência"), 1000),
-            Colunas::data(QStringLiteral("Data Assinatura"), 1000),
-            Colunas::data(QStringLiteral("Data Publicação"), 1000),
-        });
-        aditivos().linhas.limpa();
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    formataGrade(aditivos(), {
+        Colunas::interna(QStringLiteral("BimReferencia")),
+        Colunas::interna(QStringLiteral("idAditivo")),
+        Colunas::texto(QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza(),
+        Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
+        Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
+        Colunas::data(QStringLiteral("Início Vigência"), 1000),
+        Colunas::data(QStringLiteral("Término Vigência"), 1000),
+        Colunas::data(QStringLiteral("Data Assinatura"), 1000),
+        Colunas::data(QStringLiteral("Data Publicação"), 1000),
+    });
 }
 
 void frmAnexo21::ligaAditivos()
@@ -113,23 +110,18 @@ VinculoTabela frmAnexo21::vinculoExecucoes() const
 
 void frmAnexo21::FormataGridExecucao()
 {
-    try {
-        DefineColunas(GridExecucao, {
-            Colunas::interna(QStringLiteral("BimReferencia")),
-            Colunas::interna(QStringLiteral("idExecucao")),
-            Colunas::texto(QStringLiteral("Código Conta Específica"), 2000, 50),
-            Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
-            Colunas::moeda(QStringLiteral("Valor Repasse"), 1500).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Receita Aplicação Financeira"), 2000).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Valor Executado"), 2000).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 2000).comPadrao(QVariant()).soExibicao(),
-            Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
-            Colunas::data(QStringLiteral("Data Prestação Contas"), 1500),
-        });
-        execucoes().linhas.limpa();
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro Ao Formatar Grid de Execuções"), ex);
-    }
+    formataGrade(execucoes(), {
+        Colunas::interna(QStringLiteral("BimReferencia")),
+        Colunas::interna(QStringLiteral("idExecucao")),
+        Colunas::texto(QStringLiteral("Código Conta Específica"), 2000, 50),
+        Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
+        Colunas::moeda(QStringLiteral("Valor Repasse"), 1500).comPadrao(QVariant()),
+        Colunas::moeda(QStringLiteral("Receita Aplicação Financeira"), 2000).comPadrao(QVariant()),
+        Colunas::moeda(QStringLiteral("Valor Executado"), 2000).comPadrao(QVariant()),
+        Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 2000).comPadrao(QVariant()).soExibicao(),
+        Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
+        Colunas::data(QStringLiteral("Data Prestação Contas"), 1500),
+    }, QStringLiteral("Erro Ao Formatar Grid de Execuções"));
 }
 
 void frmAnexo21::calculaSaldo()

@@ -35,21 +35,18 @@ VinculoTabela frmAnexo25::vinculoPrestacoes() const
 
 void frmAnexo25::FormataGridPrestacoes()
 {
-    carrega([&] {
-        DefineColunas(GridPrestacoes, {
-            Colunas::interna(QStringLiteral("idPrestacao")),
-            Colunas::interna(QStringLiteral("idMovimento")),
-            Colunas::interna(QStringLiteral("Bim."), 1000, 6),
-            Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
-            Colunas::texto(QStringLiteral("Prazo Aplicação"), 1500, 4),
-            Colunas::data(QStringLiteral("Data Limite Aplicação"), 1500).soExibicao(),
-            Colunas::moeda(QStringLiteral("Valor Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
-            Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
-            Colunas::data(QStringLiteral("Data Prestação Contas"), 2000),
-        });
-        prestacoes().linhas.limpa();
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    formataGrade(prestacoes(), {
+        Colunas::interna(QStringLiteral("idPrestacao")),
+        Colunas::interna(QStringLiteral("idMovimento")),
+        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
+        Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
+        Colunas::texto(QStringLiteral("Prazo Aplicação"), 1500, 4),
+        Colunas::data(QStringLiteral("Data Limite Aplicação"), 1500).soExibicao(),
+        Colunas::moeda(QStringLiteral("Valor Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
+        Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
+        Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
+        Colunas::data(QStringLiteral("Data Prestação Contas"), 2000),
+    });
 }
 
 void frmAnexo25::calculaDataLimite()

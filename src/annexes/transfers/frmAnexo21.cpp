@@ -150,29 +150,26 @@ VinculoTabela frmAnexo21::vinculoConvenios() const
 
 void frmAnexo21::FormataGrid()
 {
-    carrega([&] {
-        DefineColunas(GridAnexo21, {
-            Colunas::interna(QStringLiteral("BIMReferencia")),
-            Colunas::interna(QStringLiteral("Id")),
-            Colunas::texto(QStringLiteral("Número Processo"), 2000, 10).cinza(),
-            // Wide enough for the mask; the 14 digits are what is typed.
-            Colunas::texto(QStringLiteral("CNPJ Recebedor Recursos"), 1500, 120),
-            Colunas::texto(QStringLiteral("Nome Recebedor Recursos"), 2500, 50),
-            Colunas::texto(QStringLiteral("Objeto"), 3500, 150),
-            Colunas::texto(QStringLiteral("Fonte Recursos(1)"), 2000, 30),
-            Colunas::moeda(QStringLiteral("Valor Fonte(1)"), 2000).comPadrao(QVariant()),
-            Colunas::texto(QStringLiteral("Fonte Recursos(2)"), 2000, 30),
-            Colunas::moeda(QStringLiteral("Valor Fonte(2)"), 2000).comPadrao(QVariant()),
-            Colunas::texto(QStringLiteral("Fonte Recursos(3)"), 2000, 30),
-            Colunas::moeda(QStringLiteral("Valor Fonte(3)"), 2000).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Valor Total"), 2000).comPadrao(QVariant()).soExibicao(),
-            Colunas::data(QStringLiteral("Início Vigência"), 1500),
-            Colunas::data(QStringLiteral("Término Vigência"), 1500),
-            Colunas::data(QStringLiteral("Data Assinatura"), 1500),
-            Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        });
-        convenios().linhas.limpa();
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    formataGrade(convenios(), {
+        Colunas::interna(QStringLiteral("BIMReferencia")),
+        Colunas::interna(QStringLiteral("Id")),
+        Colunas::texto(QStringLiteral("Número Processo"), 2000, 10).cinza(),
+        // Wide enough for the mask; the 14 digits are what is typed.
+        Colunas::texto(QStringLiteral("CNPJ Recebedor Recursos"), 1500, 120),
+        Colunas::texto(QStringLiteral("Nome Recebedor Recursos"), 2500, 50),
+        Colunas::texto(QStringLiteral("Objeto"), 3500, 150),
+        Colunas::texto(QStringLiteral("Fonte Recursos(1)"), 2000, 30),
+        Colunas::moeda(QStringLiteral("Valor Fonte(1)"), 2000).comPadrao(QVariant()),
+        Colunas::texto(QStringLiteral("Fonte Recursos(2)"), 2000, 30),
+        Colunas::moeda(QStringLiteral("Valor Fonte(2)"), 2000).comPadrao(QVariant()),
+        Colunas::texto(QStringLiteral("Fonte Recursos(3)"), 2000, 30),
+        Colunas::moeda(QStringLiteral("Valor Fonte(3)"), 2000).comPadrao(QVariant()),
+        Colunas::moeda(QStringLiteral("Valor Total"), 2000).comPadrao(QVariant()).soExibicao(),
+        Colunas::data(QStringLiteral("Início Vigência"), 1500),
+        Colunas::data(QStringLiteral("Término Vigência"), 1500),
+        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
+        Colunas::data(QStringLiteral("Data Publicação"), 1500),
+    });
 }
 
 void frmAnexo21::PreencheGrid()

@@ -125,24 +125,21 @@ VinculoTabela frmAnexo25::vinculoConcessoes() const
 
 void frmAnexo25::FormataGrid()
 {
-    carrega([&] {
-        DefineColunas(GridAnexo, {
-            Colunas::interna(QStringLiteral("idMovimento")),
-            Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
-            Colunas::interna(QStringLiteral("Bim."), 500, 6),
-            Colunas::texto(QStringLiteral("Unidade Beneficiada"), 2000, 50),
-            Colunas::texto(QStringLiteral("Objeto Solicitação"), 2000, 50),
-            Colunas::texto(QStringLiteral("Fundamento Legal"), 2000, 2).comBotao(),
-            Colunas::texto(QStringLiteral("Nome do Suprido"), 3000, 50),
-            Colunas::texto(QStringLiteral("CPF do Suprido"), 2000, 11),
-            Colunas::texto(QStringLiteral("Matrícula do Suprido"), 2000, 20),
-            Colunas::texto(QStringLiteral("Função do Suprido"), 2000, 40),
-            Colunas::data(QStringLiteral("Data Concessão"), 1500),
-            Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).comBotao(),
-            Colunas::moeda(QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14).comPadrao(QVariant()),
-        });
-        concessoes().linhas.limpa();
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    formataGrade(concessoes(), {
+        Colunas::interna(QStringLiteral("idMovimento")),
+        Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
+        Colunas::interna(QStringLiteral("Bim."), 500, 6),
+        Colunas::texto(QStringLiteral("Unidade Beneficiada"), 2000, 50),
+        Colunas::texto(QStringLiteral("Objeto Solicitação"), 2000, 50),
+        Colunas::texto(QStringLiteral("Fundamento Legal"), 2000, 2).comBotao(),
+        Colunas::texto(QStringLiteral("Nome do Suprido"), 3000, 50),
+        Colunas::texto(QStringLiteral("CPF do Suprido"), 2000, 11),
+        Colunas::texto(QStringLiteral("Matrícula do Suprido"), 2000, 20),
+        Colunas::texto(QStringLiteral("Função do Suprido"), 2000, 40),
+        Colunas::data(QStringLiteral("Data Concessão"), 1500),
+        Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).comBotao(),
+        Colunas::moeda(QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14).comPadrao(QVariant()),
+    });
 }
 
 void frmAnexo25::PreencheGrid()

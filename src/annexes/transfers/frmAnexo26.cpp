@@ -68,18 +68,15 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
 
 void frmAnexo26::FormataGrid()
 {
-    carrega([&] {
-        DefineColunas(GridAnexo, {
-            Colunas::interna(QString()),
-            Colunas::interna(QStringLiteral("Bim."), 500, 6),
-            Colunas::texto(QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao(),
-            Colunas::texto(QStringLiteral("Agência"), 1200, 50),
-            Colunas::texto(QStringLiteral("Conta Corrente"), 1200, 50),
-            Colunas::texto(QStringLiteral("Descrição da Conta"), 3000, 255),
-            Colunas::texto(QStringLiteral("Titular da Conta"), 3000, 255),
-        });
-        contas_->linhas.limpa();
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    formataGrade(*contas_, {
+        Colunas::interna(QString()),
+        Colunas::interna(QStringLiteral("Bim."), 500, 6),
+        Colunas::texto(QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao(),
+        Colunas::texto(QStringLiteral("Agência"), 1200, 50),
+        Colunas::texto(QStringLiteral("Conta Corrente"), 1200, 50),
+        Colunas::texto(QStringLiteral("Descrição da Conta"), 3000, 255),
+        Colunas::texto(QStringLiteral("Titular da Conta"), 3000, 255),
+    });
 }
 
 void frmAnexo26::PreencheGrid()
