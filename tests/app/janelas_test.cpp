@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -224,6 +225,28 @@ TEST_F(JanelasDoPrograma, AbaClicadaNaAreaDeTrabalhoDaOFocoAGradeDaAba)
     ASSERT_EQ(abas->currentIndex(), 3);
     EXPECT_EQ(QApplication::focusWidget(), encontra<plataforma::ui::GradeNaoVinculada>(w, QStringLiteral("GridAcompanha")))
         << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->metaObject()->className()) : "nenhum");
+}
+
+// A grid whose first column holds the line captions opens in the work area showing them from
+// their start, its cursor waiting on the first value column.
+TEST_F(JanelasDoPrograma, GradeComLegendasAbreNaAreaSemRolarParaOLado)
+{
+    estado().BimReferencia = QStringLiteral("201201");
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    janela->aciona(QStringLiteral("G"), 29);
+    janela->aciona(QStringLiteral("g29"), 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    QWidget* w = area()->subWindowList().first()->widget();
+    ASSERT_EQ(w->objectName(), QStringLiteral("frmAnexo31"));
+    for (const char* nome : {"GridMeta1", "GridMeta2"}) {
+        SCOPED_TRACE(nome);
+        auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QString::fromLatin1(nome));
+        EXPECT_EQ(grade->coluna(), 2);
+        EXPECT_EQ(grade->horizontalScrollBar()->value(), 0);
+    }
 }
 
 // In the work area too, Ctrl+Tab pressed in a grid changes the tab the grid sits on.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QShowEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -406,6 +407,24 @@ void GradeNaoVinculada::resizeEvent(QResizeEvent* e)
 {
     QTableView::resizeEvent(e);
     atualizarGeometriaFixa();
+}
+
+void GradeNaoVinculada::showEvent(QShowEvent* e)
+{
+    QTableView::showEvent(e);
+    if (exibida_) return;
+    exibida_ = true;
+    // The view scrolls to the current cell as it is shown, at the size the window had while it
+    // was being shown (a work-area frame takes its size right after): once the window has its
+    // size, the view starts again from its top left corner and scrolls only as far as that cell
+    // needs, so a grid that opens on its first value column shows its captions whole.
+    QTimer::singleShot(0, this, [this] {
+        if (edicao_.ativa) return;
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+        const QModelIndex atual = currentIndex();
+        if (atual.isValid()) scrollTo(atual);
+    });
 }
 
 void GradeNaoVinculada::updateGeometries()

@@ -145,6 +145,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
     void updateGeometries() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -286,6 +287,7 @@ private:
     bool excluindo_ = false;
     bool pintando_ = false;
     bool focoNaGrade_ = false;
+    bool exibida_ = false;           // shown once already: the first showing places the view
     QList<int> lendo_;
     int linhaEmFila_ = 0;          // setLinha asked from RowPaint, applied after the reads
     int colunaEmFila_ = 0;
