@@ -28,23 +28,6 @@ Valor t(const QLineEdit* c) { return TrocaApostrofo(c->text()); }
 Valor t(const QComboBox* c) { return TrocaApostrofo(c->currentText()); }
 Valor digitos(const QLineEdit* c) { return SoNumeros(c->text()); }
 
-// A receipt file read whole; an empty file is refused (nullopt after its box).
-std::optional<QByteArray> leComprovante(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                                     .arg(caminho, f.errorString())
-                                     .toStdString());
-    QByteArray bytes = f.readAll();
-    if (bytes.isEmpty()) {
-        servicos().dialogos().mensagem(QStringLiteral("O arquivo que você está tentando inserir está vazio !!"),
-                                       TituloPrograma(), Icone::Nenhum);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // Inserts the row of `bim` or updates it: a bimester never gets a second row.
 void gravaLinha(const plataforma::db::Banco& b, const QString& tabela, const QString& bim, const QStringList& colunas,
                 const QList<Valor>& valores, const QStringList& soNaInclusao = {}, const QList<Valor>& valoresInclusao = {})
@@ -103,17 +86,8 @@ bool frmConfSistema::GravaConfiguracao(bool comIntegracao)
                        QList<Valor>{txtArquivoComprovacaoREL->text(), txtArquivoComprovacaoRGF->text()},
                    {QStringLiteral("ArquivoComprovacaoRel"), QStringLiteral("ArquivoComprovacaoRgf")},
                    {QByteArray(), QByteArray()});
-        const QList<std::pair<QLineEdit*, QString>> comprovantes = {
-            {txtArquivoComprovacaoREL, QStringLiteral("ArquivoComprovacaoRel")},
-            {txtArquivoComprovacaoRGF, QStringLiteral("ArquivoComprovacaoRgf")}};
-        for (const auto& [caixaArquivo, coluna] : comprovantes) {
-            const QString caminho = caixaArquivo->text().trimmed();
-            if (caminho.isEmpty()) continue;
-            const auto bytes = leComprovante(caminho);
-            if (!bytes) return false;  // nothing of this save is kept
-            b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET %1 = ? WHERE BimReferencia = ?").arg(coluna),
-                      {*bytes, bim});
-        }
+        if (!GravaComprovantes(b, bim, txtArquivoComprovacaoREL, txtArquivoComprovacaoRGF))
+            return false;  // nothing of this save is kept
         gravaLinha(b, pessoaContabilidade_->tabela(), bim, pessoaContabilidade_->colunas(),
                    pessoaContabilidade_->valores());
         tr.confirma();

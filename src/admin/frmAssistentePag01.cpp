@@ -6,6 +6,7 @@
 #include "platform/ui/Controles.h"
 #include "frmImportaConfiguracao.h"
 #include "frmConfSistema.h"
+#include "PaginasAssistente.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,15 +34,11 @@ frmAssistentePag01::frmAssistentePag01(QWidget* pai) : QDialog(pai)
 
     // Each road closes this page first and then shows the next window, as a wizard does.
     connect(cmdCriarNovoOrgao, &QPushButton::clicked, this, [this] {
-        hide();
-        AbreModal<frmConfSistema>(parentWidget(), QStringLiteral("Configuração do Sistema"));
-        accept();
+        VaiParaPagina<frmConfSistema>(this, QStringLiteral("Configuração do Sistema"));
     });
     connect(cmdOk, &QPushButton::clicked, this, [this] {
-        hide();
-        AbreModal<frmImportaConfiguracao>(parentWidget(),
-                                          QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
-        accept();
+        VaiParaPagina<frmImportaConfiguracao>(
+            this, QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
 }

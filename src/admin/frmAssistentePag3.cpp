@@ -17,6 +17,7 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "PaginasAssistente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,10 +86,8 @@ frmAssistentePag3::frmAssistentePag3(QWidget* pai) : QDialog(pai)
     };
     connect(cmdConcluir, &QPushButton::clicked, this, [this] { accept(); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
-        hide();
-        AbreModal<frmImportaConfiguracao>(parentWidget(),
-                                          QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
-        accept();
+        VaiParaPagina<frmImportaConfiguracao>(
+            this, QStringLiteral("Importação das Informações do Tuvo " EXERCICIO_ANTERIOR));
     });
     Matriz.append(QList<QVariant>());
     FormataGrid();

@@ -12,6 +12,7 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "PaginasAssistente.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,10 +75,8 @@ frmImportaConfiguracao::frmImportaConfiguracao(QWidget* pai) : QDialog(pai)
     connect(optImporta, &QRadioButton::toggled, this, [this](bool marcado) { grdOrgaos->setPermiteEditar(marcado); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] {
-        hide();
-        AbreModal<frmAssistentePag01>(parentWidget(),
-                                      QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
-        accept();
+        VaiParaPagina<frmAssistentePag01>(
+            this, QStringLiteral("Assistente Para Importação do dados do Tuvo " EXERCICIO_ANTERIOR));
     });
     connect(cmdSair, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -171,8 +170,6 @@ void frmImportaConfiguracao::cmdOk_Click()
         pagina3.exec();
         accept();
     } else {
-        hide();
-        AbreModal<frmConfSistema>(parentWidget(), QStringLiteral("Configuração do Sistema"));
-        accept();
+        VaiParaPagina<frmConfSistema>(this, QStringLiteral("Configuração do Sistema"));
     }
 }

@@ -130,24 +130,7 @@ void frmrreorgf::cmdgravar_Click()
         b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET CaminhoArquivoComprovacaoRel = ?, "
                                  "CaminhoArquivoComprovacaoRgf = ? WHERE BimReferencia = ?"),
                   {txtArquivoComprovacaoREL->text(), txtArquivoComprovacaoRGF->text(), bim});
-        const QList<std::pair<QLineEdit*, QString>> arquivos = {
-            {txtArquivoComprovacaoREL, QStringLiteral("ArquivoComprovacaoRel")},
-            {txtArquivoComprovacaoRGF, QStringLiteral("ArquivoComprovacaoRgf")}};
-        for (const auto& [caixa, coluna] : arquivos) {
-            const QString caminho = caixa->text().trimmed();
-            if (caminho.isEmpty()) continue;
-            QFile f(caminho);
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error(
-                    QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()).toStdString());
-            const QByteArray bytes = f.readAll();
-            if (bytes.isEmpty()) {
-                aviso(QStringLiteral("O arquivo que você está tentando inserir está vazio !!"));
-                return;
-            }
-            b.executa(QStringLiteral("UPDATE tabResponsavelPreenchimento SET %1 = ? WHERE BimReferencia = ?").arg(coluna),
-                      {bytes, bim});
-        }
+        if (!GravaComprovantes(b, bim, txtArquivoComprovacaoREL, txtArquivoComprovacaoRGF)) return;
         t.confirma();
         aviso(QStringLiteral("Gravação efetuada com sucesso"));
     } catch (const std::exception& ex) {

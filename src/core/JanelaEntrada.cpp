@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -91,14 +90,7 @@ bool JanelaEntrada::formataGrade(GradeTabela& grade, std::initializer_list<Colun
         textoErro);
 }
 
-void JanelaEntrada::fecha()
-{
-    // In the work area the frame closes too; it asks this window first (closeEvent).
-    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        moldura->close();
-    else
-        close();
-}
+void JanelaEntrada::fecha() { FechaComMoldura(this); }
 
 bool JanelaEntrada::gravaLinhasPendentes(const QList<GradeNaoVinculada*>& grades, AbaDaGrade aba)
 {

@@ -147,6 +147,14 @@ QWidget* AbreNaoModal(const QString& nome, QWidget* pai, const QString& descrica
     return janela;
 }
 
+void FechaComMoldura(QWidget* janela)
+{
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
+        moldura->close();
+    else
+        janela->close();
+}
+
 bool FechaJanelasDaArea(QMdiArea* area)
 {
     area->closeAllSubWindows();

@@ -65,6 +65,9 @@ QWidget* JanelaAberta(const QString& nome);
 bool FechaJanelasAbertas();
 // The same for one work area.
 bool FechaJanelasDaArea(QMdiArea* area);
+// Closes the window and, when it stands in the work area, its frame with it (the frame asks the
+// window first: its closeEvent still runs).
+void FechaComMoldura(QWidget* janela);
 
 // Creates the window, lets `prepara` set it up, shows it modally and then lets `depois` read
 // it before it is destroyed. False (after the box) when the window is not available.

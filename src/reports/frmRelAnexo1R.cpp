@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -40,13 +39,7 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QWidget(pai)
     quadros->insertWidget(1, modelo);
     for (QLineEdit* caixa : {txtBimReferencia, txtCopias}) caixa->installEventFilter(this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cmdFechar, &QPushButton::clicked, this, [this] {
-        // Inside the work area the frame goes with the window.
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            moldura->close();
-        else
-            close();
-    });
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaComMoldura(this); });
     connect(cmdAjuda, &QPushButton::clicked, this, [] { MostraAjuda(555); });
     adjustSize();
     setFixedSize(size().expandedTo(QSize(340, 0)));

@@ -3,6 +3,7 @@
 #include "core/Arquivos.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
+#include "core/Janelas.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/base/Moeda.h"
@@ -79,13 +80,7 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     cmdSair = plataforma::ui::criaBotao(this, "cmdSair", "&Sair");
     connect(cmdlimpar, &QPushButton::clicked, this, [this] { LimparTela(); });
     connect(cmdValidar, &QPushButton::clicked, this, [this] { Validar(); });
-    // In the work area its frame closes with it.
-    connect(cmdSair, &QPushButton::clicked, this, [this] {
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            moldura->close();
-        else
-            close();
-    });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { FechaComMoldura(this); });
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* geral = new QVBoxLayout(this);
