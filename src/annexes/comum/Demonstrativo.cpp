@@ -709,12 +709,14 @@ bool Demonstrativo::Gravar()
     // be committed (its own box told why) stops the save.
     for (const auto& g : grades_)
         if (!g->grade->gravarLinhaPendente()) return false;
-    return GravaInformando(
+    const bool gravou = GravaInformando(
         [this] {
             gravaLinhas();
             if (leiaute_.recarregaAposGravar) CarregaMovimento();
         },
         leiaute_.erroGravacao, leiaute_.sucessoGravacao, leiaute_.caixaSucesso);
+    if (gravou) valoresGravados();
+    return gravou;
 }
 
 }  // namespace comum

@@ -84,8 +84,9 @@ public:
     bool CalculaTotais();
     // Shows the text of the current control as money with two decimals.
     void FormataControleAtual();
-    // Saves the statement and tells how it went (the layout's texts; after a reload when the
-    // layout says so). True when the save completed.
+    // Saves the statement as its boxes and grids show it (nothing is recomputed first) and tells
+    // how it went (the layout's texts; after a reload when the layout says so). True when the
+    // save completed; what the window shows then counts as saved (valoresGravados).
     virtual bool Gravar();
 
 protected:

@@ -124,11 +124,3 @@ void frmAnexo05::carregaLinhas()
         for (int c = campo == LinhaResultado ? 1 : 0; c < 3; ++c) escreve(campo, c, comum::MoedaGuardada(porCampo.campo(c + 1)));
     }
 }
-
-bool frmAnexo05::Gravar()
-{
-    // Nothing is recomputed first: the boxes and labels are stored as they show.
-    const bool gravou = Demonstrativo::Gravar();
-    if (gravou) valoresGravados();
-    return gravou;
-}

@@ -27,8 +27,6 @@ public:
     // label of a line (boxes are named txt<line><a|b|c>, on the pension tab with the line number
     // plus one: Txt12a holds line 11).
 
-    bool Gravar() override;
-
 protected:
     void carregaLinhas() override;
 

@@ -117,11 +117,3 @@ bool frmAnexo08::regra(const QString& nome)
     }
     return true;
 }
-
-bool frmAnexo08::Gravar()
-{
-    // The boxes as they show: nothing is recomputed first.
-    const bool gravou = Demonstrativo::Gravar();
-    if (gravou) valoresGravados();
-    return gravou;
-}

@@ -24,8 +24,6 @@ public:
     // atualizada, b nobimestre, c ateBimAtual, d Saldo. Null for line 1's b.
     QLineEdit* caixa(int linha, char letra) const;
 
-    bool Gravar() override;
-
 protected:
     void carregaLinhas() override;
     bool regra(const QString& nome) override;

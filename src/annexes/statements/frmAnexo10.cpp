@@ -87,11 +87,3 @@ bool frmAnexo10::regra(const QString& nome)
     }
     return true;
 }
-
-bool frmAnexo10::Gravar()
-{
-    // The boxes as they show: the save neither recomputes nor checks.
-    const bool gravou = Demonstrativo::Gravar();
-    if (gravou) valoresGravados();
-    return gravou;
-}

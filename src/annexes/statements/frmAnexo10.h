@@ -22,8 +22,6 @@ public:
     // A box by its name ("txt1ace2", "txtefg6", "txtsaldo12"); null when the form has none.
     QLineEdit* caixa(const QString& nome) const;
 
-    bool Gravar() override;
-
 protected:
     bool regra(const QString& nome) override;
 
