@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <algorithm>
@@ -42,6 +43,27 @@ QMdiArea* areaDeTrabalho(QWidget* pai)
     return principal ? qobject_cast<QMdiArea*>(principal->centralWidget()) : nullptr;
 }
 
+// The window just opened or brought forward takes the keyboard, also when the menu bar held it
+// (an item chosen with Alt and the arrows): the keys typed next go into the window, and its
+// own Alt letters act. Queued, so that it comes after the menu has closed and given the focus
+// back; a window that placed the focus itself keeps its choice.
+void daOTecladoAJanela(QWidget* janela)
+{
+    QTimer::singleShot(0, janela, [janela] {
+        if (!janela->isVisible()) return;
+        const QWidget* atual = QApplication::focusWidget();
+        if (atual && janela->isAncestorOf(atual)) return;
+        QWidget* alvo = janela->focusWidget();
+        if (!alvo)
+            for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(janela) && w->isEnabled()) {
+                    alvo = w;
+                    break;
+                }
+        (alvo ? alvo : janela)->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void trazParaFrente(QWidget* janela)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
@@ -49,6 +71,7 @@ void trazParaFrente(QWidget* janela)
         sub->show();
         if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
         sub->raise();
+        daOTecladoAJanela(janela);
     } else {
         if (janela->isMinimized()) janela->showNormal();
         janela->show();
@@ -73,6 +96,7 @@ void mostraNaArea(QMdiArea* area, QWidget* janela)
     if (temTamanho) g.setSize(tamanho + (sub->size() - janela->size()));
     g = plataforma::ui::retanguloDentro(g, QRect(QPoint(0, 0), area->viewport()->size()));
     sub->setGeometry(g);
+    daOTecladoAJanela(janela);
 }
 }  // namespace
 

@@ -40,7 +40,7 @@ frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
 void frmRelatorios::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() != QEvent::WindowTitleChange) return;
+    if (e->type() != QEvent::WindowTitleChange || !tamanhoInicial_.isValid()) return;
     // The menu names the report in the caption ("Relatório - Anexo 21(Convênios Firmados)"): the
     // title bar shows it whole, beside its icon and buttons, in the bold face title bars use.
     QFont negrito = font();

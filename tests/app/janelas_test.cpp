@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -246,6 +247,46 @@ TEST_F(JanelasDoPrograma, GradeComLegendasAbreNaAreaSemRolarParaOLado)
         auto* grade = encontra<plataforma::ui::GradeNaoVinculada>(w, QString::fromLatin1(nome));
         EXPECT_EQ(grade->coluna(), 2);
         EXPECT_EQ(grade->horizontalScrollBar()->value(), 0);
+    }
+}
+
+// A window chosen in the menus by keyboard alone takes the keyboard: while the menu bar holds
+// the focus (Alt, the arrows, Enter), the window it opens or brings forward gets it, so the keys
+// typed next go into the window and its own Alt letters ("&Fechar") act.
+TEST_F(JanelasDoPrograma, JanelaEscolhidaPeloTecladoNoMenuRecebeOTeclado)
+{
+    struct Caso {
+        int subMenu;   // the item of "Registrar Informações" that opens the sub-menu, -1 for none
+        const char* arranjo;
+        int indice;
+        const char* janela;
+    };
+    const Caso casos[] = {
+        {29, "g29", 4, "frmAnexo33"},   // boxes only
+        {-1, "G", 26, "frmAnexo26"},    // a grid
+        {-1, "G", 30, "frmAnexo39"},    // tabs
+    };
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    QCoreApplication::processEvents();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        // Opened, then chosen again while it is open: both times from the menu bar.
+        for (int vez = 0; vez < 2; ++vez) {
+            janela->menuBar()->setFocus(Qt::ShortcutFocusReason);
+            if (c.subMenu >= 0) janela->aciona(QStringLiteral("G"), c.subMenu);
+            janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            ASSERT_EQ(area()->subWindowList().size(), 1);
+            QWidget* w = area()->subWindowList().first()->widget();
+            ASSERT_EQ(w->objectName(), QString::fromLatin1(c.janela));
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()))
+                << "vez " << vez << ": " << qPrintable(QApplication::focusWidget()->metaObject()->className());
+        }
+        clica(encontra<QPushButton>(area()->subWindowList().first()->widget(), QStringLiteral("cmdFechar")));
+        processaFechamentos();
     }
 }
 
