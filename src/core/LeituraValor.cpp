@@ -110,8 +110,17 @@ QString TextoValorIlegivel(const QString& texto)
     return QStringLiteral("Valor inválido: \"%1\". ").arg(texto.trimmed()) + conselho;
 }
 
+namespace {
+int recusasMostradas = 0;
+}
+
+int RecusasDeValorMostradas() { return recusasMostradas; }
+
+void ContaRecusaDeValor() { ++recusasMostradas; }
+
 void MensagemValorIlegivel(const QString& texto)
 {
+    ContaRecusaDeValor();
     // A failure can leave the hourglass on; a box is always shown with the arrow.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     plataforma::servicos().dialogos().mensagem(TextoValorIlegivel(texto), QStringLiteral("Mensagem do Sistema"),

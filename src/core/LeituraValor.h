@@ -47,6 +47,10 @@ QString TextoValorIlegivel(const QString& texto);
 // same box whatever the window; MensagemErro shows it too for a ValorIlegivel failure, in
 // place of its technical lines.
 void MensagemValorIlegivel(const QString& texto);
+// How many times that box was shown so far, by either routine: a control that was just left
+// tells by it whether its text was refused, and takes the user back to it.
+int RecusasDeValorMostradas();
+void ContaRecusaDeValor();
 
 // The failure of a save or computation that met money that does not read: number
 // ErroValorIlegivel, the refusal text as description, source "Tuvo". A database failure, so

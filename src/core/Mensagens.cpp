@@ -36,6 +36,7 @@ void MensagemErro(const QString& texto, const Falha& falha)
 {
     restauraPonteiro();
     if (falha.valorIlegivel) {
+        ContaRecusaDeValor();
         plataforma::servicos().dialogos().mensagem(falha.descricao, TituloSistema, plataforma::Icone::Exclamacao);
         return;
     }

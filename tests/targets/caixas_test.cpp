@@ -4,7 +4,10 @@
 #include "fiscal/FiscalDeTeste.h"
 #include "support/RecusaDeValor.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -141,6 +144,35 @@ TEST_F(MetasEmCaixas, Anexo33GuardaOQueNaoEhValorERecusaAGravacao)
     const QStringList g = gravadas(QStringLiteral("tabAnexo33Movimento"), QStringLiteral("v2005, v2004"), QStringLiteral("201204"));
     ASSERT_EQ(g.size(), 14);
     EXPECT_EQ(g.at(11), QStringLiteral("12|0|80"));
+}
+
+// A box left with a text its form refuses takes the user back once the refusal was read: the
+// text selected there, what is typed next corrects that box instead of landing in the one Tab
+// went to, and the line's balance follows the corrected value.
+TEST_F(MetasEmCaixas, CaixaRecusadaAoSairRecebeOFocoDeVolta)
+{
+    frmAnexo33 f;
+    mostra(f);
+    QLineEdit* caixa = f.txt2005(12);
+    caixa->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(caixa, QStringLiteral("20.5"));
+    QTest::keyClick(caixa, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("20.5")));
+    ASSERT_EQ(QApplication::focusWidget(), caixa);
+    EXPECT_EQ(caixa->selectedText(), QStringLiteral("20.5"));
+
+    dialogos.limpa();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20,5"));
+    QWidget* seguinte = caixa->nextInFocusChain();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(caixa->text(), QStringLiteral("20,50"));
+    EXPECT_EQ(f.txt2005(14)->text(), QStringLiteral("-20,50"));
+    EXPECT_NE(QApplication::focusWidget(), caixa);
+    if (auto* proxima = qobject_cast<QLineEdit*>(seguinte)) EXPECT_EQ(proxima->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(MetasEmCaixas, Anexo33MostraOGravadoAteOPrimeiroCalculo)

@@ -158,6 +158,8 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         // Another window coming to the front (a message box) is not leaving the box.
         if (!contem(w) || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
         auto* caixa = static_cast<QLineEdit*>(w);
+        // The box the focus only passed through on its way back to a refused one was not left.
+        if (voltando_ && voltando_ != caixa) return false;
         const AoSair aoSair = aoSairProprio_.value(caixa, aoSair_);
         if (aoSair == AoSair::FormataControleAtual) FormataControleAtual();
         else if (aoSair == AoSair::FormataPropria) FormataCaixa(caixa);
@@ -169,8 +171,23 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
             else FormataCaixa(caixa);
         }
         deixada_ = caixa;
+        const int recusas = RecusasDeValorMostradas();
         if (recalcula) recalcula();
         deixada_ = nullptr;
+        // The recompute refused the text this box holds: the user goes back to it, its text
+        // selected, so what is typed after the box corrects it instead of landing in the next one.
+        if (RecusasDeValorMostradas() != recusas && !caixa->text().trimmed().isEmpty() &&
+            !LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel)) {
+            voltando_ = caixa;
+            QTimer::singleShot(0, this, [this] {
+                QPointer<QLineEdit> volta = voltando_;
+                if (volta && volta->isVisible()) {
+                    volta->setFocus(Qt::OtherFocusReason);
+                    volta->selectAll();
+                }
+                voltando_ = nullptr;
+            });
+        }
         return false;
     }
     default:

@@ -99,6 +99,7 @@ private:
     QHash<const QObject*, AoSair> aoSairProprio_;
     QPointer<QWidget> atual_;
     QPointer<QLineEdit> deixada_;
+    QPointer<QLineEdit> voltando_;   // a refused box the focus is being taken back to
     // The key event last handled and its receiver: a key no control took travels up to the
     // parents, and must not be taken for a key typed in each of them.
     const QEvent* ultimaTecla_ = nullptr;
