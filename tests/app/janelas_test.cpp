@@ -39,6 +39,18 @@ protected:
         estado().BimReferencia = QStringLiteral("201203");
     }
     QMdiArea* area() const { return janela->areaTrabalho(); }
+    // An item of "Registrar Informações", in its sub-menu when `subMenu` names one (-1: none).
+    struct ItemDoMenu {
+        int subMenu;
+        const char* arranjo;
+        int indice;
+        const char* janela;
+    };
+    void escolhe(const ItemDoMenu& item)
+    {
+        if (item.subMenu >= 0) janela->aciona(QStringLiteral("G"), item.subMenu);
+        janela->aciona(QString::fromLatin1(item.arranjo), item.indice);
+    }
     // Lets closed windows go, and their frames after them.
     static void processaFechamentos()
     {
@@ -150,32 +162,28 @@ TEST_F(JanelasDoPrograma, FecharNaoDeixaMolduraEMenuDeNovoTrazAMesmaJanela)
 TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
 {
     struct Caso {
-        int subMenu;   // the item of "Registrar Informações" that opens the sub-menu, -1 for none
-        const char* arranjo;
-        int indice;
-        const char* janela;
+        ItemDoMenu item;
         const char* grade;
         const char* primeiraTecla;   // what the first key typed leaves in the new row, or nullptr
     };
     const Caso casos[] = {
-        {0, "G1", 0, "frmCadFontes", "GridAnexo", nullptr},
-        {0, "G1", 1, "frmAnexo1R", "GridReceita", nullptr},
-        {0, "G1", 3, "FrmClassProgramatica", "GridAnexo", nullptr},
-        {0, "G1", 4, "frmAnexo1D", "GridDespesas", nullptr},
+        {{0, "G1", 0, "frmCadFontes"}, "GridAnexo", nullptr},
+        {{0, "G1", 1, "frmAnexo1R"}, "GridReceita", nullptr},
+        {{0, "G1", 3, "FrmClassProgramatica"}, "GridAnexo", nullptr},
+        {{0, "G1", 4, "frmAnexo1D"}, "GridDespesas", nullptr},
         // Grids whose leading columns are hidden (the key, the bimester), one of them with frozen
         // columns after those: the first key goes into the first visible column.
-        {27, "G26", 1, "frmAnexo27", "GridAnexo", "Matrícula=7"},
-        {-1, "G", 26, "frmAnexo26", "GridAnexo", "Banco=7"},
+        {{27, "G26", 1, "frmAnexo27"}, "GridAnexo", "Matrícula=7"},
+        {{-1, "G", 26, "frmAnexo26"}, "GridAnexo", "Banco=7"},
     };
     entra();
     janela->show();
     QApplication::setActiveWindow(janela.get());
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.janela);
+        SCOPED_TRACE(c.item.janela);
         // Twice: the second opening is a new window too, after the first one's "&Fechar".
         for (int vez = 0; vez < 2; ++vez) {
-            if (c.subMenu >= 0) janela->aciona(QStringLiteral("G"), c.subMenu);
-            janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
+            escolhe(c.item);
             QCoreApplication::processEvents();
             ASSERT_EQ(area()->subWindowList().size(), 1);
             QWidget* w = area()->subWindowList().first()->widget();
@@ -255,13 +263,7 @@ TEST_F(JanelasDoPrograma, GradeComLegendasAbreNaAreaSemRolarParaOLado)
 // typed next go into the window and its own Alt letters ("&Fechar") act.
 TEST_F(JanelasDoPrograma, JanelaEscolhidaPeloTecladoNoMenuRecebeOTeclado)
 {
-    struct Caso {
-        int subMenu;   // the item of "Registrar Informações" that opens the sub-menu, -1 for none
-        const char* arranjo;
-        int indice;
-        const char* janela;
-    };
-    const Caso casos[] = {
+    const ItemDoMenu casos[] = {
         {29, "g29", 4, "frmAnexo33"},   // boxes only
         {-1, "G", 26, "frmAnexo26"},    // a grid
         {-1, "G", 30, "frmAnexo39"},    // tabs
@@ -275,8 +277,7 @@ TEST_F(JanelasDoPrograma, JanelaEscolhidaPeloTecladoNoMenuRecebeOTeclado)
         // Opened, then chosen again while it is open: both times from the menu bar.
         for (int vez = 0; vez < 2; ++vez) {
             janela->menuBar()->setFocus(Qt::ShortcutFocusReason);
-            if (c.subMenu >= 0) janela->aciona(QStringLiteral("G"), c.subMenu);
-            janela->aciona(QString::fromLatin1(c.arranjo), c.indice);
+            escolhe(c);
             for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
             ASSERT_EQ(area()->subWindowList().size(), 1);
             QWidget* w = area()->subWindowList().first()->widget();
