@@ -123,6 +123,14 @@ QByteArrayView semBrancos(QByteArrayView t)
     return QByteArrayView(i, f - i);
 }
 
+// The field's position in the record; a name the record does not have is a fault of the program.
+int indiceDoCampo(const RegistroLayout& r, const QString& nome)
+{
+    const int i = r.indice(nome);
+    if (i < 0) throw std::logic_error(("campo desconhecido " + nome).toStdString());
+    return i;
+}
+
 // The bytes of a field as the layout cuts them: by position, without the blanks around them
 // where the layout trims.
 QByteArrayView cortaCampo(const CampoLayout& c, QByteArrayView linha)
@@ -142,18 +150,41 @@ QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha)
     return textos;
 }
 
-const QString& RegistroLido::texto(const QString& campo) const
+RegistroLido::RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos,
+                           QChar tipoDaLinha)
+    : layout_(&layout), campos_(&campos), textos_(&textos), tipoDaLinha_(tipoDaLinha)
 {
-    for (qsizetype i = 0; i < layout_->campos.size(); ++i)
-        if (layout_->campos[i].nome.compare(campo, Qt::CaseInsensitive) == 0) return textos_[i];
-    throw std::logic_error(("campo desconhecido " + campo).toStdString());
+    textos.textos.resize(qsizetype(campos.size()));
+    textos.lidos.assign(campos.size(), 0);
 }
 
-QString RegistroLido::aparado(const QString& campo) const { return Apara(texto(campo)); }
+int RegistroLido::indice(const QString& campo) const { return indiceDoCampo(*layout_, campo); }
 
-std::optional<Moeda> RegistroLido::moeda(const QString& campo) const { return LeCampoMonetario(texto(campo)); }
+const QString& RegistroLido::texto(int i) const
+{
+    QString& t = textos_->textos[i];
+    if (!textos_->lidos[size_t(i)]) {
+        plataforma::deCp1252(bytes(i), t);
+        textos_->lidos[size_t(i)] = 1;
+    }
+    return t;
+}
+
+QString RegistroLido::aparado(const QString& campo) const { return plataforma::deCp1252(semBrancos(bytes(indice(campo)))); }
+
+bool RegistroLido::branco(int i) const { return semBrancos(bytes(i)).isEmpty(); }
+
+std::optional<Moeda> RegistroLido::moeda(int i) const { return LeCampoMonetario(bytes(i)); }
 
 std::optional<QDate> RegistroLido::data(const QString& campo) const { return LeData(texto(campo)); }
+
+QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes)
+{
+    QList<int> posicoes;
+    posicoes.reserve(nomes.size());
+    for (const QString& n : nomes) posicoes << indiceDoCampo(r, n);
+    return posicoes;
+}
 
 void Importador::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
 {
@@ -169,17 +200,6 @@ void Importador::grava(ExecucaoImportacao&, const RegistroLido& r)
 }
 
 void Importador::mostraFalha(const std::exception&) const { caixa(TextoFatal, Icone::Critico); }
-
-namespace {
-
-int indiceDoCampo(const RegistroLayout& r, const QString& nome)
-{
-    for (qsizetype i = 0; i < r.campos.size(); ++i)
-        if (r.campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
-    throw std::logic_error(("campo desconhecido " + nome).toStdString());
-}
-
-}  // namespace
 
 // What a run keeps while it lasts.
 struct ExecucaoImportacao::Detalhe {
@@ -220,11 +240,13 @@ struct ExecucaoImportacao::Detalhe {
     // Each text field in UTF-8 where it is not ASCII, made again for every line in the same
     // buffers and bound as it is.
     std::vector<std::string> utf8;
-    // The fields as texts for a dedicated importer's record, decoded again in the same strings
-    // line after line.
-    QStringList textos;
+    // The decoded texts of a dedicated importer's record, decoded again in the same strings
+    // line after line, each on its first use.
+    RegistroLido::Textos textos;
     QByteArray bimestre;  // the open bimester, in UTF-8
     QHash<const CampoLayout*, QString> chavesPersistentes;  // where each kept field lives in the working state
+    // The hooks' statements (ExecucaoImportacao::instrucao), by their text.
+    QHash<QString, std::shared_ptr<InstrucaoPreparada>> instrucoes;
 
     void corta(const RegistroLayout& r, QByteArrayView linha)
     {
@@ -242,14 +264,6 @@ struct ExecucaoImportacao::Detalhe {
         if (chave == chavesPersistentes.constEnd()) chave = chavesPersistentes.insert(&c, ChaveCampoPersistente(anexo, c.nome));
         plataforma::deCp1252(campos[i], estado().CamposImportacao[*chave]);
     }
-    // Every field of the line in hand as text, in `textos`.
-    const QStringList& decodificaTextos()
-    {
-        textos.resize(qsizetype(campos.size()));
-        for (size_t i = 0; i < campos.size(); ++i) plataforma::deCp1252(campos[i], textos[qsizetype(i)]);
-        return textos;
-    }
-
     const Plano& plano(const RegistroLayout& r)
     {
         if (&r == ultimoRegistro) return *ultimoPlano;
@@ -415,6 +429,14 @@ ExecucaoImportacao::ExecucaoImportacao(ParametrosExecucao p) : p_(std::move(p)),
 
 ExecucaoImportacao::~ExecucaoImportacao() = default;
 
+InstrucaoPreparada& ExecucaoImportacao::instrucao(const QString& sql)
+{
+    auto it = d_->instrucoes.constFind(sql);
+    if (it == d_->instrucoes.constEnd())
+        it = d_->instrucoes.insert(sql, std::make_shared<InstrucaoPreparada>(estado().BancoOrgao, sql));
+    return **it;
+}
+
 bool ExecucaoImportacao::existeMovimento() const
 {
     const LayoutImportacao& l = *p_.layout;
@@ -434,8 +456,13 @@ const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linh
 {
     const LayoutImportacao& l = *p_.layout;
     if (!l.porTipo) return &l.registros.first();
-    if (const RegistroLayout* r = l.registro(plataforma::deCp1252(QByteArrayView(linha).first(qMin<qsizetype>(1, linha.size())))))
-        return r;
+    // A record's type is one character, the line's first byte.
+    if (!linha.isEmpty()) {
+        const auto b = static_cast<unsigned char>(linha.at(0));
+        const QChar tipo = b < 0x80 ? QChar(char16_t(b)) : plataforma::deCp1252(QByteArrayView(linha).first(1)).at(0);
+        for (const RegistroLayout& r : l.registros)
+            if (r.tipo.size() == 1 && r.tipo.at(0) == tipo) return &r;
+    }
     if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
     if (l.tipoDesconhecidoFatal) {
         // A dedicated importer's failure box says it all.
@@ -454,7 +481,7 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
         if (r->campos[i].persistente) d_->guardaPersistente(p_.layout->anexo, r->campos[i], size_t(i));
     if (Importador* imp = p_.importador) {
         // The record shares the run's texts; a hook that keeps them keeps its own copy.
-        RegistroLido lido(*r, d_->decodificaTextos(), linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
+        RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
         if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);

@@ -18,6 +18,10 @@
 #include <functional>
 #include <memory>
 
+namespace plataforma::db {
+class InstrucaoPreparada;
+}
+
 namespace importacao {
 
 struct ParametrosExecucao {
@@ -63,6 +67,9 @@ public:
     // Asks the replace question when the file asks for it (position 18 "R") or `existe`; true
     // when the user answered "Sim".
     bool perguntaSubstituicao(const QByteArray& cabecalho, bool existe);
+    // A statement of the hooks' own, compiled at its first use in the run and kept for the rest
+    // of it: a line binds its values and runs it, with nothing compiled or built again.
+    plataforma::db::InstrucaoPreparada& instrucao(const QString& sql);
     // The layout's existence test of the replace question.
     bool existeMovimento() const;
     // Deletes the open bimester's rows of each table, in order.

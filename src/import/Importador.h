@@ -16,12 +16,15 @@
 #include "platform/base/Moeda.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace importacao {
 
@@ -29,36 +32,54 @@ class ExecucaoImportacao;
 
 // The working record: the fields of the line in hand, cut by its record's layout (and trimmed
 // where the layout says). Every importer reads its fields here, so the bytes of a line are
-// turned into text in one place (CamposDaLinha).
+// turned into text in one place. A field is read straight from the line's bytes (a money field,
+// a blank test) or decoded from them on its first use as text, into the run's strings, which
+// last until the next line.
 class RegistroLido {
 public:
-    RegistroLido(const RegistroLayout& layout, QStringList textos, QChar tipoDaLinha = {})
-        : layout_(&layout), textos_(std::move(textos)), tipoDaLinha_(tipoDaLinha)
-    {
-    }
+    // Where the run keeps the decoded texts of the line in hand, reused from line to line.
+    struct Textos {
+        QStringList textos;
+        std::vector<char> lidos;  // per field: already decoded for this line
+    };
+
+    // `campos`: each field's bytes as the record's layout cuts them, views of the line.
+    RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos, QChar tipoDaLinha = {});
 
     const RegistroLayout& layout() const { return *layout_; }
     // The record whose layout cut the line.
     const QString& tipo() const { return layout_->tipo; }
     // The line's own first character (a line of an unknown type may be cut by another record's layout).
     QChar tipoDaLinha() const { return tipoDaLinha_; }
-    // The field as cut; throws std::logic_error for a field the record does not have.
-    const QString& texto(const QString& campo) const;
+    // The field's position in the record; throws std::logic_error for a field the record does not have.
+    int indice(const QString& campo) const;
+    // The field as cut, decoded.
+    const QString& texto(int i) const;
+    const QString& texto(const QString& campo) const { return texto(indice(campo)); }
+    // The field's bytes as cut.
+    QByteArrayView bytes(int i) const { return (*campos_)[size_t(i)]; }
     // Without its blanks around it.
     QString aparado(const QString& campo) const;
-    bool branco(const QString& campo) const { return aparado(campo).isEmpty(); }
+    bool branco(int i) const;
+    bool branco(const QString& campo) const { return branco(indice(campo)); }
     // The money field (hundredths); no value when it does not read as one (blank included).
-    std::optional<Moeda> moeda(const QString& campo) const;
+    std::optional<Moeda> moeda(int i) const;
+    std::optional<Moeda> moeda(const QString& campo) const { return moeda(indice(campo)); }
     // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
     // it is not a date.
     std::optional<QDate> data(const QString& campo) const;
-    const QStringList& textos() const { return textos_; }
 
 private:
     const RegistroLayout* layout_;
-    QStringList textos_;
+    const std::vector<QByteArrayView>* campos_;
+    Textos* textos_;
     QChar tipoDaLinha_;
 };
+
+// The positions in the record's layout of the fields named, in their order: found once (when a
+// run starts) instead of by name on every line. Throws std::logic_error for a name the record
+// does not have.
+QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes);
 
 // The fields of `linha` as the record's layout cuts them.
 QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha);

@@ -15,11 +15,37 @@
 
 namespace importacao {
 
+namespace {
+// Field names are ASCII identifiers: their hash folds ASCII letters only, and a name that
+// differs from the layout's in the case of another letter is still found by the full compare.
+size_t hashSemCaixa(QStringView nome)
+{
+    size_t h = 14695981039346656037u;
+    for (const QChar c : nome) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z') u += u'a' - u'A';
+        h = (h ^ u) * 1099511628211u;
+    }
+    return h;
+}
+}  // namespace
+
+int RegistroLayout::indice(QStringView nome) const
+{
+    if (hashesDosNomes.size() == campos.size()) {
+        const size_t h = hashSemCaixa(nome);
+        for (qsizetype i = 0; i < campos.size(); ++i)
+            if (hashesDosNomes[i] == h && campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+    }
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        if (campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
 const CampoLayout* RegistroLayout::campo(const QString& nome) const
 {
-    for (const CampoLayout& c : campos)
-        if (c.nome.compare(nome, Qt::CaseInsensitive) == 0) return &c;
-    return nullptr;
+    const int i = indice(nome);
+    return i < 0 ? nullptr : &campos[i];
 }
 
 const RegistroLayout* LayoutImportacao::registro(const QString& tipo) const
@@ -173,6 +199,7 @@ RegistroLayout leRegistro(const QJsonValue& v, const QString& onde)
     if (const auto id = l.objeto("id")) r.id = leId(*id, aqui);
     const bool apara = l.logico("apara", false);
     for (const QJsonValue& c : l.lista("campos")) r.campos << leCampo(c, aqui, apara);
+    for (const CampoLayout& c : r.campos) r.hashesDosNomes << hashSemCaixa(c.nome);
     for (const QJsonValue& c : l.lista("conferencias")) r.conferencias << leConferencia(c, aqui);
     if (const auto p = l.objeto("pai")) r.pai = lePai(*p, aqui);
     l.confere();

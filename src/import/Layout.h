@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace importacao {
@@ -102,9 +103,16 @@ struct RegistroLayout {
     QList<CampoLayout> campos;
     QList<ConferenciaLayout> conferencias;
     std::optional<PaiLayout> pai;
+    // Per field, its name's hash with ASCII letters folded, filled by CarregaLayout: a field is
+    // then found by name in one pass over the name (the importers ask for several on every
+    // line). A record made otherwise, without them, is searched field by field.
+    QList<size_t> hashesDosNomes;
 
+    // The position of the field named `nome` (letter case aside) in `campos`; -1 when none.
+    int indice(QStringView nome) const;
     const CampoLayout* campo(const QString& nome) const;
 };
+
 
 // What a dedicated importer's window says: its caption, the file chooser's title, the header
 // kinds it reads and the refusal of any other, and the name and line label of its log.

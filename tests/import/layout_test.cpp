@@ -165,3 +165,23 @@ TEST(LayoutsDeImportacao, UmTextoDeLayoutComDefeitoERecusadoDizendoOnde)
     EXPECT_THROW(CarregaLayout("{\"anexo\": 5, \"registros\": [", QStringLiteral("x")), std::runtime_error);
     EXPECT_THROW(CarregaLayout("{\"anexo\": 5, \"registros\": []}", QStringLiteral("x")), std::runtime_error);
 }
+
+TEST(LayoutsDeImportacao, CampoAchadoPeloNomeEmQualquerCaixa)
+{
+    // As read from its text and as a record made by hand (searched field by field): the same
+    // positions, a name in another case found, an accented letter of another case too.
+    const LayoutImportacao lido = CarregaLayout(
+        R"({"anexo": 5, "registros": [{"tabela": "t", "campos": [{"nome": "Codigo", "de": 1, "ate": 2},
+            {"nome": "Descrição", "de": 3, "ate": 9}, {"nome": "ValorPago", "de": 10, "ate": 23}]}]})",
+        QStringLiteral("anexo05.json"));
+    RegistroLayout feito;
+    feito.campos = lido.registros.first().campos;
+    const std::pair<const char*, int> casos[] = {{"Codigo", 0},    {"CODIGO", 0},    {"descrição", 1}, {"DESCRIÇÃO", 1},
+                                                 {"valorpago", 2}, {"Valor", -1},    {"ValorPago ", -1}, {"", -1}};
+    for (const RegistroLayout* r : {&lido.registros.first(), static_cast<const RegistroLayout*>(&feito)}) {
+        for (const auto& [nome, indice] : casos) {
+            EXPECT_EQ(r->indice(QString::fromUtf8(nome)), indice) << nome;
+            EXPECT_EQ(r->campo(QString::fromUtf8(nome)), indice < 0 ? nullptr : &r->campos[indice]) << nome;
+        }
+    }
+}
