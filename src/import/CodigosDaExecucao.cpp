@@ -1,9 +1,27 @@
 #include "CodigosDaExecucao.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/db/LinhaConsulta.h"
 #include "platform/db/Valor.h"
 
+#include <algorithm>
+
 namespace importacao {
+
+namespace {
+constexpr char Separador = 0x1f;
+
+// The key of a code of several parts: each part without its trailing blanks, lowered.
+QByteArray chave(const QStringList& partes)
+{
+    QByteArray k;
+    for (const QString& p : partes) {
+        k += SemBrancosAFinal(p).toLower().toUtf8();
+        k += Separador;
+    }
+    return k;
+}
+}  // namespace
 
 QString SemBrancosAFinal(const QString& texto)
 {
@@ -12,14 +30,37 @@ QString SemBrancosAFinal(const QString& texto)
     return texto.left(f);
 }
 
-QString CodigosDaExecucao::chave(const QStringList& partes)
+const QByteArray& CodigosDaExecucao::chaveDe(std::span<const QByteArrayView> partes) const
 {
-    QString k;
-    for (const QString& p : partes) {
-        k += SemBrancosAFinal(p).toLower();
-        k += QChar(0x1f);
+    // The key chave() makes of the decoded texts: an ASCII code (all of them, in practice) is
+    // its own UTF-8, lowered byte by byte straight into the buffer; any other is decoded and
+    // lowered as text.
+    QByteArray& k = apoio_;
+    k.resize(0);
+    for (QByteArrayView p : partes) {
+        qsizetype f = p.size();
+        while (f > 0 && p[f - 1] == ' ') --f;
+        p = p.first(f);
+        if (std::all_of(p.begin(), p.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            const qsizetype n = k.size();
+            k.resize(n + f);
+            char* d = k.data() + n;
+            for (qsizetype i = 0; i < f; ++i) d[i] = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] + ('a' - 'A')) : p[i];
+        } else {
+            k += plataforma::deCp1252(p).toLower().toUtf8();
+        }
+        k += Separador;
     }
     return k;
+}
+
+bool CodigosDaExecucao::contem(std::span<const QByteArrayView> partes) const { return codigos_.contains(chaveDe(partes)); }
+
+void CodigosDaExecucao::acrescenta(std::span<const QByteArrayView> partes)
+{
+    // A copy of its own: the buffer is made again by the next lookup.
+    const QByteArray& k = chaveDe(partes);
+    codigos_.insert(QByteArray(k.constData(), k.size()));
 }
 
 void CodigosDaExecucao::carrega(const plataforma::db::Banco& banco, const QString& sql,

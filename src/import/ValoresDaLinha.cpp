@@ -9,13 +9,20 @@ namespace importacao {
 
 using plataforma::db::Valor;
 
-Moeda ValorOuZero(const RegistroLido& r, const QString& campo)
+namespace {
+// The failure names the field as the caller does.
+Moeda valorOuZero(const RegistroLido& r, int campo, const QString& nome)
 {
     if (r.branco(campo)) return {};
     const auto m = r.moeda(campo);
-    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(campo, r.texto(campo)).toStdString());
+    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(nome, r.texto(campo)).toStdString());
     return *m;
 }
+}  // namespace
+
+Moeda ValorOuZero(const RegistroLido& r, const QString& campo) { return valorOuZero(r, r.indice(campo), campo); }
+
+Moeda ValorOuZero(const RegistroLido& r, int campo) { return valorOuZero(r, campo, r.layout().campos[campo].nome); }
 
 Valor DataOuNulo(const RegistroLido& r, const QString& campo)
 {

@@ -14,6 +14,8 @@ namespace importacao {
 inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(QString::fromLatin1(nome)); }
 
 Moeda ValorOuZero(const RegistroLido& r, const QString& campo);
+// The same by the field's position in the record.
+Moeda ValorOuZero(const RegistroLido& r, int campo);
 // Null for a blank field; a field that is not a date fails (ruling: a failure is never a value).
 plataforma::db::Valor DataOuNulo(const RegistroLido& r, const QString& campo);
 // A date the layout lets go without one: null for a field that does not read as a date, blank or not.

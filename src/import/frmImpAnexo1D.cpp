@@ -1,13 +1,17 @@
 #include "frmImpAnexo1D.h"
 
-#include "ConversaoCampos.h"
 #include "ValoresDaLinha.h"
 #include "annexes/budget/Anexo02.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
+#include "platform/base/Cp1252.h"
+#include "platform/db/InstrucaoPreparada.h"
+#include "platform/db/LinhaConsulta.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QRegularExpression>
+#include <array>
+#include <stdexcept>
 
 using namespace importacao;
 using plataforma::db::Valor;
@@ -24,18 +28,36 @@ const QStringList& colunasChave()
         "Codigo_SubFuncao"};
     return c;
 }
+// The key fields, then the amounts, as posicoes_ holds them.
+enum CampoDespesa {
+    Categoria, Grupo, Modalidade, Elemento, Fonte, Institucional, Programa, Atividade, Funcao, SubFuncao,
+    DotInicial, DotAtualizada, EmpBimestre, EmpExercicio, LiqBimestre, LiqExercicio, RestosNaoProcessados
+};
+constexpr int CamposDaChave = SubFuncao + 1;
+const QStringList& camposDespesa()
+{
+    static const QStringList c = colunasChave() + QStringList{"ValorDotInicial",   "ValorDotAtualizada", "ValorEmpBimestre",
+                                                              "ValorEmpExercicio", "ValorLiqBimestre",   "ValorLiqExercicio",
+                                                              "ValorRPNP"};
+    return c;
+}
+
+// The key of an expenditure line, its fields' bytes as cut.
+std::array<QByteArrayView, CamposDaChave> chaveDaLinha(const RegistroLido& r, const QList<int>& posicoes)
+{
+    std::array<QByteArrayView, CamposDaChave> k;
+    for (int i = 0; i < CamposDaChave; ++i) k[size_t(i)] = r.bytes(posicoes[i]);
+    return k;
+}
+
+// A field's bytes as the file holds them.
+QByteArrayView bytesDe(const RegistroLido& r, const QString& campo) { return r.bytes(r.indice(campo)); }
+
 // A field as the working record holds it: its whole width, padded with blanks on the right.
 QString fixo(const RegistroLido& r, const QString& campo)
 {
     const importacao::CampoLayout* c = r.layout().campo(campo);
     return r.texto(campo).leftJustified(c->fim - c->inicio + 1, u' ');
-}
-
-QStringList chaveDaLinha(const RegistroLido& r)
-{
-    QStringList k;
-    for (const QString& c : colunasChave()) k << fixo(r, c);
-    return k;
 }
 
 }  // namespace
@@ -65,61 +87,99 @@ void frmImpAnexo1D::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
     institucionais_.carrega(banco, QStringLiteral("SELECT Codigo FROM tabInstitucional"));
     linhas_.carrega(banco, QStringLiteral("SELECT %1 FROM tabDespesaMovimento WHERE BimReferencia = ?").arg(colunasChave().join(u',')),
                     {bim});
+    leRegistros();
+    const RegistroLayout* despesa = e.parametros().layout->registro(QStringLiteral("4"));
+    if (!despesa) throw std::logic_error("leiaute de despesa sem o registro 4");
+    posicoes_ = PosicoesDosCampos(*despesa, camposDespesa());
+    bimestre_ = bim.toUtf8();
 }
 
 int frmImpAnexo1D::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     if (r.tipo() != u"4") return 0;
+    const QList<int>& p = posicoes_;
+    const auto bytes = [&](CampoDespesa c) { return r.bytes(p[c]); };
     importacao::FalhasDaLinha falha(e);
-    const QString categoria = r.texto(QStringLiteral("Codigo_tabDespesaCategoriaEconomica"));
-    const QString grupo = r.texto(QStringLiteral("Codigo_tabDespesaGrupoDespesa"));
-    const QString modalidade = r.texto(QStringLiteral("Codigo_tabDespesaModalidadeAplicacao"));
-    const QString elemento = r.texto(QStringLiteral("Codigo_tabDespesaElementoDespesa"));
-    if (Apara(categoria).isEmpty()) falha(200);
-    if (Apara(grupo).isEmpty()) falha(201);
-    if (Apara(modalidade).isEmpty()) falha(202);
-    if (Apara(elemento).isEmpty()) falha(203);
-    if (!categorias_.contem(categoria)) falha(200);
-    if (!grupos_.contem(grupo)) falha(201);
-    if (!modalidades_.contem(modalidade)) falha(202);
-    if (!fontes_.contem(r.texto(QStringLiteral("Codigo_FontedeRecursos")))) falha(210);
-    if (!projetos_.contem({r.texto(QStringLiteral("Codigo_Programa")), r.texto(QStringLiteral("Codigo_Atividade"))}))
-        falha(211);
-    if (!funcoes_.contem(r.texto(QStringLiteral("Codigo_Funcao")))) falha(212);
-    if (!subfuncoes_.contem(r.texto(QStringLiteral("Codigo_SubFuncao")))) falha(213);
-    if (!institucionais_.contem(r.texto(QStringLiteral("Codigo_ClassInstitucional")))) falha(214);
-    if (!elementos_.contem(elemento)) falha(203);
-    if (linhas_.contem(chaveDaLinha(r))) falha(205);
+    if (r.branco(p[Categoria])) falha(200);
+    if (r.branco(p[Grupo])) falha(201);
+    if (r.branco(p[Modalidade])) falha(202);
+    if (r.branco(p[Elemento])) falha(203);
+    if (!categorias_.contem(bytes(Categoria))) falha(200);
+    if (!grupos_.contem(bytes(Grupo))) falha(201);
+    if (!modalidades_.contem(bytes(Modalidade))) falha(202);
+    if (!fontes_.contem(bytes(Fonte))) falha(210);
+    const QByteArrayView projeto[] = {bytes(Programa), bytes(Atividade)};
+    if (!projetos_.contem(projeto)) falha(211);
+    if (!funcoes_.contem(bytes(Funcao))) falha(212);
+    if (!subfuncoes_.contem(bytes(SubFuncao))) falha(213);
+    if (!institucionais_.contem(bytes(Institucional))) falha(214);
+    if (!elementos_.contem(bytes(Elemento))) falha(203);
+    if (linhas_.contem(chaveDaLinha(r, p))) falha(205);
     // The committed and settled pairs: the checks end at a field that holds no amount.
-    const auto empBim = r.moeda(QStringLiteral("ValorEmpBimestre")), empExe = r.moeda(QStringLiteral("ValorEmpExercicio"));
-    const auto liqBim = r.moeda(QStringLiteral("ValorLiqBimestre")), liqExe = r.moeda(QStringLiteral("ValorLiqExercicio"));
+    const auto empBim = r.moeda(p[EmpBimestre]), empExe = r.moeda(p[EmpExercicio]);
+    const auto liqBim = r.moeda(p[LiqBimestre]), liqExe = r.moeda(p[LiqExercicio]);
     if (!empBim || !empExe || !liqBim || !liqExe) return falha.ultima();
     if (*empExe < *empBim) falha(207);
     if (*liqExe < *liqBim) falha(208);
     return falha.ultima();
 }
 
+namespace {
+// A registry row's code as a registry line finds it: the table, then each key column without
+// its trailing blanks (the file pads its codes; the registry may hold them with or without).
+QString codigoDoRegistro(const QString& tabela, const QStringList& chave)
+{
+    QString k = tabela;
+    for (const QString& c : chave) k += QChar(0x1f) + importacao::SemBrancosAFinal(c);
+    return k;
+}
+// The registries a run writes, with their key columns.
+struct Registro {
+    const char* tabela;
+    QStringList colunas;
+};
+const QList<Registro>& registros()
+{
+    static const QList<Registro> r = {{"tabPrograma", {QStringLiteral("Programa")}},
+                                      {"tabProjeto", {QStringLiteral("Programa"), QStringLiteral("Projeto")}},
+                                      {"tabInstitucional", {QStringLiteral("Codigo")}}};
+    return r;
+}
+}  // namespace
+
+void frmImpAnexo1D::leRegistros()
+{
+    linhasDosRegistros_.clear();
+    for (const Registro& r : registros()) {
+        const QString tabela = QString::fromLatin1(r.tabela);
+        estado().BancoOrgao.percorre(
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE BimReferencia = ?").arg(r.colunas.join(u','), tabela),
+            {estado().BimReferencia}, [&](const plataforma::db::LinhaConsulta& l) {
+                QStringList chave;
+                for (int i = 1; i < l.numeroCampos(); ++i) chave << l.texto(i);
+                linhasDosRegistros_[codigoDoRegistro(tabela, chave)] << l.inteiro(0);
+            });
+    }
+}
+
 void frmImpAnexo1D::gravaRegistro(const QString& tabela, const QStringList& colunasChave, const QStringList& chave,
                                   const QString& descricao)
 {
-    // A code comes padded with blanks from the file; the registry may hold it without them.
+    // The bimester's rows of the code take the description; without one, a new row is made.
     const auto& banco = estado().BancoOrgao;
-    QStringList condicoes;
-    QList<Valor> valores{descricao, estado().BimReferencia};
-    for (qsizetype i = 0; i < colunasChave.size(); ++i) {
-        condicoes << QStringLiteral("rtrim(%1) = ?").arg(colunasChave[i]);
-        valores << importacao::SemBrancosAFinal(chave[i]);
-    }
-    if (banco.executa(QStringLiteral("UPDATE %1 SET descricao = ? WHERE BimReferencia = ? AND ").arg(tabela) +
-                          condicoes.join(QStringLiteral(" AND ")),
-                      valores) > 0)
+    const QString codigo = codigoDoRegistro(tabela, chave);
+    if (const auto it = linhasDosRegistros_.constFind(codigo); it != linhasDosRegistros_.constEnd()) {
+        for (const qint64 linha : *it)
+            banco.executa(QStringLiteral("UPDATE %1 SET descricao = ? WHERE rowid = ?").arg(tabela), {descricao, linha});
         return;
+    }
     QList<Valor> novos{estado().BimReferencia};
     for (const QString& c : chave) novos << c;
     novos << descricao;
     banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2, descricao) VALUES (?, %3?)")
                       .arg(tabela, colunasChave.join(u','), QStringLiteral("?, ").repeated(colunasChave.size())),
                   novos);
+    linhasDosRegistros_[codigo] << banco.ultimoId();
 }
 
 void frmImpAnexo1D::perguntaLeiauteAntigo(const RegistroLido& r)
@@ -136,7 +196,7 @@ void frmImpAnexo1D::perguntaLeiauteAntigo(const RegistroLido& r)
         throw importacao::ImportacaoInterrompida();
 }
 
-void frmImpAnexo1D::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo1D::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
     // Records 1 to 3 are registries with a description; record 4 is the expenditure line.
     const auto descricao = [&r] { return r.texto(QStringLiteral("Descricao")).leftJustified(255, u' ', true); };
@@ -146,35 +206,57 @@ void frmImpAnexo1D::grava(ExecucaoImportacao&, const RegistroLido& r)
     } else if (r.tipo() == u"2") {
         const QStringList chave = {fixo(r, QStringLiteral("Programa")), fixo(r, QStringLiteral("Projeto"))};
         gravaRegistro(QStringLiteral("tabProjeto"), {QStringLiteral("Programa"), QStringLiteral("Projeto")}, chave, descricao());
-        projetos_.acrescenta(chave);
+        const QByteArrayView projeto[] = {bytesDe(r, QStringLiteral("Programa")), bytesDe(r, QStringLiteral("Projeto"))};
+        projetos_.acrescenta(projeto);
     } else if (r.tipo() == u"3") {
         perguntaLeiauteAntigo(r);
         gravaRegistro(QStringLiteral("tabInstitucional"), {QStringLiteral("Codigo")}, {r.aparado(QStringLiteral("Codigo"))},
                       descricao());
-        institucionais_.acrescenta(r.texto(QStringLiteral("Codigo")));
+        institucionais_.acrescenta(bytesDe(r, QStringLiteral("Codigo")));
     } else {
-        const QStringList chave = chaveDaLinha(r);
-        QList<Valor> valores{estado().BimReferencia};
-        for (const QString& c : chave) valores << c;
-        const Moeda inicial = importacao::ValorOuZero(r, QStringLiteral("ValorDotInicial"));
-        valores << inicial;
-        // Without an updated appropriation there are no additional credits to tell.
-        if (r.branco(QStringLiteral("ValorDotAtualizada"))) {
-            valores << Moeda() << Valor();
-        } else {
-            const Moeda atualizada = importacao::ValorOuZero(r, QStringLiteral("ValorDotAtualizada"));
-            valores << atualizada << (atualizada - inicial);
-        }
-        for (const char* c : {"ValorEmpBimestre", "ValorEmpExercicio", "ValorLiqBimestre", "ValorLiqExercicio", "ValorRPNP"})
-            valores << importacao::ValorOuZero(r, QString::fromLatin1(c));
-        static const QString sql = QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, ValorDotInicial, "
-                                                  "ValorDotAtualizada, ValorCredAdcionais, ValorEmpBimestre, "
-                                                  "ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
-                                                  "VALUES (?%2)")
-                                       .arg(colunasChave().join(u','), QStringLiteral(", ?").repeated(18));
-        estado().BancoOrgao.executa(sql, valores);
-        linhas_.acrescenta(chave);
+        gravaDespesa(e, r);
     }
+}
+
+void frmImpAnexo1D::gravaDespesa(ExecucaoImportacao& e, const RegistroLido& r)
+{
+    const QList<int>& p = posicoes_;
+    // Every amount is read before anything is bound: one that is not an amount fails the line.
+    const auto valorOuZero = [&](int c) { return importacao::ValorOuZero(r, p[c]); };
+    const Moeda inicial = valorOuZero(DotInicial);
+    // Without an updated appropriation there are no additional credits to tell.
+    const bool semAtualizada = r.branco(p[DotAtualizada]);
+    const Moeda atualizada = semAtualizada ? Moeda() : valorOuZero(DotAtualizada);
+    Moeda movimento[RestosNaoProcessados - EmpBimestre + 1];
+    for (int c = EmpBimestre; c <= RestosNaoProcessados; ++c) movimento[c - EmpBimestre] = valorOuZero(c);
+
+    static const QString sql = QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, %1, ValorDotInicial, "
+                                              "ValorDotAtualizada, ValorCredAdcionais, ValorEmpBimestre, "
+                                              "ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+                                              "VALUES (?%2)")
+                                   .arg(colunasChave().join(u','), QStringLiteral(", ?").repeated(18));
+    plataforma::db::InstrucaoPreparada& st = e.instrucao(sql);
+    int n = 0;
+    st.vinculaUtf8(++n, bimestre_);
+    // Each code as the working record holds it: its whole width, padded with blanks on the right.
+    for (int c = 0; c < CamposDaChave; ++c) {
+        const CampoLayout& campo = r.layout().campos[p[c]];
+        QByteArrayView b = r.bytes(p[c]);
+        const qsizetype largura = campo.fim - campo.inicio + 1;
+        if (b.size() < largura) {
+            std::string& t = largura_[c];
+            t.assign(b.begin(), b.end());
+            t.resize(size_t(largura), ' ');
+            b = QByteArrayView(t.data(), qsizetype(t.size()));
+        }
+        st.vinculaUtf8(++n, plataforma::emUtf8(b, utf8_[c]));
+    }
+    st.vincula(++n, inicial);
+    st.vincula(++n, atualizada);
+    st.vincula(++n, semAtualizada ? Valor() : Valor(atualizada - inicial));
+    for (const Moeda& m : movimento) st.vincula(++n, m);
+    st.executa();
+    linhas_.acrescenta(chaveDaLinha(r, p));
 }
 
 void frmImpAnexo1D::importaanexo02()

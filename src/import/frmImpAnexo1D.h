@@ -5,6 +5,10 @@
 #include "CodigosDaExecucao.h"
 #include "JanelaDedicada.h"
 
+#include <QHash>
+#include <QList>
+#include <string>
+
 class frmImpAnexo1D : public JanelaDedicada {
     Q_OBJECT
 public:
@@ -25,9 +29,19 @@ protected:
 private:
     void gravaRegistro(const QString& tabela, const QStringList& colunasChave, const QStringList& chave,
                        const QString& descricao);
+    void leRegistros();
     void perguntaLeiauteAntigo(const importacao::RegistroLido& r);
+    void gravaDespesa(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
 
     // What the checks look up, read at the start of each run.
     importacao::CodigosDaExecucao categorias_, grupos_, modalidades_, elementos_, funcoes_, subfuncoes_, fontes_,
         projetos_, institucionais_, linhas_;
+    // The bimester's registry rows (programmes, projects, units) by their code, read when the run
+    // starts and kept as it writes them.
+    QHash<QString, QList<qint64>> linhasDosRegistros_;
+    // Where the expenditure record's fields are in the run's layout, found when the run starts.
+    QList<int> posicoes_;
+    QByteArray bimestre_;  // the open bimester, in UTF-8
+    // A key field at its whole width, where the line ends inside it (reused line after line).
+    std::string largura_[10], utf8_[10];
 };

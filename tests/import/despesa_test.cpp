@@ -300,3 +300,54 @@ TEST_F(Despesa, LeiauteAntigoPerguntaENaoEncerraSemGravar)
               (QStringList{"0", "0"}));
     EXPECT_FALSE(janela->isVisible());
 }
+
+TEST_F(Despesa, CodigosDoBancoValemEmOutraCaixaECompletadosDeBrancos)
+{
+    // The body's codes compare as its text columns do: another letter case (accented letters
+    // included) or blanks after the code name the same code, in the registries and in the key
+    // of the lines written before.
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(9, 0, 0));
+    executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('abc', '201204', 'A'), "
+                           "('ç1', '201204', 'B')"));
+    const auto comFonte = [](const char* fonte) { return regDespesa("3", "001", valores(100), "11", fonte); };
+    dialogos.nao();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"),
+                                                          comFonte("ABC"), comFonte("\xC7" "1 "), comFonte("\xE7" "2"),
+                                                          comFonte("abc")}));
+    EXPECT_EQ(linhas("SELECT Codigo_FontedeRecursos FROM tabDespesaMovimento ORDER BY rowid"), (QStringList{"ABC", "Ç1 "}));
+    QStringList vistos;
+    for (const QString& l : log(QStringLiteral("DE210612090000.LOG")))
+        vistos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
+    EXPECT_EQ(vistos, (QStringList{"DESPESA - Num. Linha : 7 - Erro : 210", "DESPESA - Num. Linha : 8 - Erro : 205"}));
+}
+
+TEST_F(Despesa, RegistroDoBimestreComBrancosAposOCodigoRecebeADescricaoDoArquivo)
+{
+    // A registry line describes the bimester's row of its code however many blanks follow the
+    // code there, and the row it made itself when a later line names the code again; another
+    // bimester's row of the code stays as it was.
+    executa(QStringLiteral("INSERT INTO tabPrograma (bimreferencia, Programa, descricao) VALUES ('201204', '0001  ', 'VELHA'), "
+                           "('201203', '0001', 'OUTRA')"));
+    executa(QStringLiteral("INSERT INTO tabProjeto (bimreferencia, Programa, Projeto, descricao) VALUES ('201204', '0001', '2001', 'VELHA')"));
+    executa(QStringLiteral("INSERT INTO tabInstitucional (BimReferencia, Codigo, descricao) VALUES ('201204', '001       ', 'VELHA')"));
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"),
+                               {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001", QStringLiteral("NOVA")),
+                                regPrograma("0002"), linha(40, {{1, "1"}, {2, "0002"}, {12, "SEGUNDA"}})}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT bimreferencia, Programa, trim(descricao), length(descricao) FROM tabPrograma ORDER BY 1, 2"),
+              (QStringList{"201203|0001|OUTRA|5", "201204|0001  |GESTAO|255", "201204|0002|SEGUNDA|255"}));
+    EXPECT_EQ(linhas("SELECT Programa, Projeto, trim(descricao) FROM tabProjeto"), QStringList{"0001|2001|MANUTENCAO"});
+    EXPECT_EQ(linhas("SELECT Codigo, trim(descricao) FROM tabInstitucional"), QStringList{"001       |NOVA"});
+}
+
+TEST_F(Despesa, LinhaQueTerminaNumCodigoOGravaComATodaLarguraESemValores)
+{
+    // A line that ends inside the project code: the code is stored at its whole width, the
+    // amounts it lacks are 0, and without an updated appropriation no additional credits.
+    const QByteArray curta = regDespesa("3", "001", valores(100)).left(44);
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), curta}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT Codigo_Atividade || '|', ValorDotInicial, ValorDotAtualizada, ValorCredAdcionais IS NULL, ValorRPNP "
+                     "FROM tabDespesaMovimento"),
+              QStringList{"2001      ||0|0|1|0"});
+}
