@@ -2,8 +2,10 @@
 // and Anexo 38 (wide),
 // by the program's own run beside the physical-limit twin, alternately run by run: the same
 // file read, decoded and checked, and its rows inserted by one prepared statement in one
-// transaction. And the Anexo 01 expenditure import (its registries, every line checked, the
-// Anexo 02 rebuild) of 100,000 expenditure lines beside the twin's insert of the same rows.
+// transaction. And the Anexo 01 expenditure import of 100,000 expenditure lines beside its twin
+// doing the same work directly: the registries written, every line's codes checked against
+// registries read once into hash sets, its amounts read and checked, its row inserted, and the
+// Anexo 02 rebuilt by one grouped insert.
 //   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa; default all]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
@@ -14,6 +16,7 @@
 #include "import/frmImpAnexo1D.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/Banco.h"
+#include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QApplication>
@@ -199,10 +202,8 @@ int main(int argc, char** argv)
             return despesa(i - registros);
         };
         const QString arquivo = pasta.filePath(QStringLiteral("despesa.txt"));
-        const QString soLinhas = pasta.filePath(QStringLiteral("despesa-linhas.txt"));
         const QByteArray cabecalho = bancada::CabecalhoImportacao(QStringLiteral("DESPESA"), e.BimReferencia, e.CodigoOrgao);
         bancada::GravaArquivoImportacao(arquivo, cabecalho, registros + linhas, linhaDoPrograma);
-        bancada::GravaArquivoImportacao(soLinhas, cabecalho, linhas, despesa);
         const auto preparaOrgao = [&] {
             copiaModelo();
             e.BancoOrgao = db::Banco::abre(banco);
@@ -232,26 +233,46 @@ int main(int argc, char** argv)
                 std::exit(1);
             }
         };
-        // One untimed run first: every line is imported.
+        // What both leave in the body: the rows and sums of the lines, of Anexo 02 and of the registries.
+        const auto resultado = [&] {
+            QStringList r;
+            for (const char* sql :
+                 {"SELECT count(*), sum(length(Codigo_ClassInstitucional || Codigo_Programa || Codigo_Atividade)), "
+                  "sum(ValorDotInicial), sum(ValorDotAtualizada), sum(ValorCredAdcionais), count(ValorCredAdcionais), "
+                  "sum(ValorEmpBimestre), sum(ValorEmpExercicio), sum(ValorLiqBimestre), sum(ValorLiqExercicio), sum(ValorRPNP) "
+                  "FROM tabDespesaMovimento",
+                  "SELECT count(*), sum(ValorDotInicial), sum(ValorDotAtualizada), sum(ValorEmpBimestre), sum(ValorRPNP), "
+                  "count(DISTINCT Codigo_TipoOrcamento) FROM tabDespFuncMovimento",
+                  "SELECT (SELECT count(*) || '/' || sum(length(Programa || descricao)) FROM tabPrograma), "
+                  "(SELECT count(*) || '/' || sum(length(Programa || Projeto || descricao)) FROM tabProjeto), "
+                  "(SELECT count(*) || '/' || sum(length(Codigo || descricao)) FROM tabInstitucional)"}) {
+                auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+            }
+            return r.join(u' ');
+        };
+        // One untimed run of each first: every line is imported, and the twin leaves what the program does.
         preparaOrgao();
         importaDespesa();
         confereGravadas();
-        using C = bancada::ColunaDireta;
-        const auto insereDespesa = [&] {
-            const QString insert = QStringLiteral(
-                "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, "
-                "Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, Codigo_FontedeRecursos, "
-                "Codigo_ClassInstitucional, Codigo_Funcao, Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
-                "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            const QList<C> colunas{C::fixa(e.BimReferencia), C::texto(3, 3),    C::texto(4, 4),    C::texto(5, 6),
-                                   C::texto(7, 8),           C::texto(10, 12),  C::texto(13, 22),  C::texto(23, 24),
-                                   C::texto(25, 27),         C::texto(28, 37),  C::texto(38, 47),  C::moeda(48, 61),
-                                   C::moeda(62, 75),         C::moeda(76, 89),  C::moeda(90, 103), C::moeda(104, 117),
-                                   C::moeda(118, 131),       C::moeda(132, 145)};
-            if (bancada::InsereDireto(banco, soLinhas, insert, colunas) != linhas) std::exit(1);
+        const QString doPrograma = resultado();
+        // The twin reads the same file into the same body, on a connection of its own.
+        const auto preparaGemeo = [&] {
+            preparaOrgao();
+            e.BancoOrgao.fecha();
         };
-        const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, copiaModelo, insereDespesa);
+        const auto importaDireto = [&] {
+            if (bancada::ImportaDespesaDireto(banco, arquivo, e.BimReferencia) != linhas) std::exit(1);
+        };
+        preparaGemeo();
+        importaDireto();
+        e.BancoOrgao = db::Banco::abre(banco);
+        if (resultado() != doPrograma) {
+            std::fprintf(stderr, "Anexo 01 (despesa): o gêmeo não grava o que o programa grava:\n  %s\n  %s\n",
+                         qPrintable(doPrograma), qPrintable(resultado()));
+            return 1;
+        }
+        const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
         confereGravadas();
         bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), par.programa, par.gemeo);
     }

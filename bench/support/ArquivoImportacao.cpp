@@ -3,8 +3,10 @@
 #include <QFile>
 #include <sqlite3.h>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace bancada {
@@ -146,6 +148,264 @@ int InsereDireto(const QString& banco, const QString& arquivo, const QString& sq
         ++n;
     }
     sqlite3_finalize(st);
+    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return n;
+}
+
+namespace {
+
+// The bytes [i, f) of a line, by 1-based positions, both included (short where the line ends).
+struct Corte {
+    const char* i;
+    const char* f;
+};
+Corte corta(const QByteArray& l, int de, int ate)
+{
+    const char* b = l.constData();
+    return {b + std::min<qsizetype>(de - 1, l.size()), b + std::min<qsizetype>(ate, l.size())};
+}
+Corte semBrancos(Corte c)
+{
+    while (c.i < c.f && *c.i == ' ') ++c.i;
+    while (c.f > c.i && c.f[-1] == ' ') --c.f;
+    return c;
+}
+bool branco(Corte c) { return semBrancos(c).i == semBrancos(c).f; }
+
+// A code as the checks compare it, appended to `k`: without its trailing blanks, ASCII letters
+// lowered (the body's text columns ignore case), ended by a separator.
+void acrescentaCodigo(std::string& k, const char* i, const char* f)
+{
+    while (f > i && f[-1] == ' ') --f;
+    for (; i < f; ++i) k += (*i >= 'A' && *i <= 'Z') ? char(*i + ('a' - 'A')) : *i;
+    k += '\x1f';
+}
+
+// The registry's codes (the columns of every row of the query, joined) into `codigos`.
+void leCodigos(sqlite3* db, const char* sql, const QByteArray& bimestre, std::unordered_set<std::string>& codigos)
+{
+    sqlite3_stmt* st = nullptr;
+    confere(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
+    if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_text(st, 1, bimestre.constData(), int(bimestre.size()), SQLITE_STATIC);
+    std::string k;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        k.clear();
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            acrescentaCodigo(k, t, t + sqlite3_column_bytes(st, c));
+        }
+        codigos.insert(k);
+    }
+    sqlite3_finalize(st);
+}
+
+class Instrucao {
+public:
+    Instrucao(sqlite3* db, const char* sql) : db_(db) { confere(sqlite3_prepare_v2(db, sql, -1, &st_, nullptr), db); }
+    ~Instrucao() { sqlite3_finalize(st_); }
+    Instrucao(const Instrucao&) = delete;
+    Instrucao& operator=(const Instrucao&) = delete;
+    void texto(int n, const std::string& t) { sqlite3_bind_text(st_, n, t.data(), int(t.size()), SQLITE_STATIC); }
+    void texto(int n, const QByteArray& t) { sqlite3_bind_text(st_, n, t.constData(), int(t.size()), SQLITE_STATIC); }
+    void inteiro(int n, qint64 v) { sqlite3_bind_int64(st_, n, v); }
+    void nulo(int n) { sqlite3_bind_null(st_, n); }
+    // Runs it; gives the rows changed.
+    int executa()
+    {
+        confere(sqlite3_step(st_), db_);
+        sqlite3_reset(st_);
+        return sqlite3_changes(db_);
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+}  // namespace
+
+int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
+    sqlite3* db = nullptr;
+    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
+    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    const QByteArray bim = bimestre.toUtf8();
+    int n = 0;
+    {
+        std::unordered_set<std::string> categorias, grupos, modalidades, elementos, funcoes, subfuncoes, fontes, projetos,
+            institucionais, linhas;
+        leCodigos(db, "SELECT Codigo FROM tabDespesaCategoriaEconomica", bim, categorias);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaGrupoDespesa", bim, grupos);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaModalidadeAplicacao", bim, modalidades);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaElementoDespesa", bim, elementos);
+        leCodigos(db, "SELECT Codigo FROM tabDespFuncFuncao", bim, funcoes);
+        leCodigos(db, "SELECT Codigo FROM tabDespFuncSubFuncao", bim, subfuncoes);
+        leCodigos(db, "SELECT Fonte FROM tabFonte WHERE BimReferencia = ?", bim, fontes);
+        leCodigos(db, "SELECT Programa, Projeto FROM tabProjeto", bim, projetos);
+        leCodigos(db, "SELECT Codigo FROM tabInstitucional", bim, institucionais);
+        leCodigos(db,
+                  "SELECT Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, "
+                  "Codigo_tabDespesaElementoDespesa, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, "
+                  "Codigo_Atividade, Codigo_Funcao, Codigo_SubFuncao FROM tabDespesaMovimento WHERE BimReferencia = ?",
+                  bim, linhas);
+
+        // A registry row takes the line's description, or is made when the bimester has none of its code.
+        Instrucao descrevePrograma(db, "UPDATE tabPrograma SET descricao = ? WHERE bimreferencia = ? AND Programa = ?");
+        Instrucao novoPrograma(db, "INSERT INTO tabPrograma (bimreferencia, Programa, descricao) VALUES (?, ?, ?)");
+        Instrucao descreveProjeto(db, "UPDATE tabProjeto SET descricao = ? WHERE bimreferencia = ? AND Programa = ? AND Projeto = ?");
+        Instrucao novoProjeto(db, "INSERT INTO tabProjeto (bimreferencia, Programa, Projeto, descricao) VALUES (?, ?, ?, ?)");
+        Instrucao descreveUnidade(db, "UPDATE tabInstitucional SET descricao = ? WHERE BimReferencia = ? AND Codigo = ?");
+        Instrucao novaUnidade(db, "INSERT INTO tabInstitucional (BimReferencia, Codigo, descricao) VALUES (?, ?, ?)");
+        Instrucao despesa(db,
+                          "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
+                          "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
+                          "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, Codigo_Funcao, "
+                          "Codigo_SubFuncao, ValorDotInicial, ValorDotAtualizada, ValorCredAdcionais, ValorEmpBimestre, "
+                          "ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+        // The key fields in the order of the row's columns (and of the key), then the amounts.
+        constexpr std::array<std::pair<int, int>, 10> codigos{
+            {{3, 3}, {4, 4}, {5, 6}, {7, 8}, {10, 12}, {13, 22}, {28, 37}, {38, 47}, {23, 24}, {25, 27}}};
+        enum { Categoria, Grupo, Modalidade, Elemento, Fonte, Institucional, Programa, Atividade, Funcao, SubFuncao };
+        std::array<std::string, 10> textos;
+        std::string codigo, descricao, chave, texto;
+        const auto registrado = [&](const std::unordered_set<std::string>& s, Corte c) {
+            codigo.clear();
+            acrescentaCodigo(codigo, c.i, c.f);
+            return s.count(codigo) > 0;
+        };
+        // The description at its 255 characters, padded with blanks.
+        const auto descreve = [&](const QByteArray& l, int de) {
+            const Corte c = corta(l, de, de + 254);
+            paraUtf8(c.i, c.f, descricao);
+            descricao.append(size_t(255 - (c.f - c.i)), ' ');
+        };
+        const auto falha = [&](const char* porque) {
+            throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
+        };
+
+        f.readLine();  // header
+        while (!f.atEnd()) {
+            QByteArray l = f.readLine();
+            if (l.startsWith('9')) break;
+            if (l.endsWith('\n')) l.chop(1);
+            if (l.endsWith('\r')) l.chop(1);
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            if (tipo == '1' || tipo == '3') {
+                const Corte c = semBrancos(corta(l, 2, 11));
+                paraUtf8(c.i, c.f, texto);
+                descreve(l, 12);
+                Instrucao& descreveRegistro = tipo == '1' ? descrevePrograma : descreveUnidade;
+                Instrucao& novoRegistro = tipo == '1' ? novoPrograma : novaUnidade;
+                descreveRegistro.texto(1, descricao);
+                descreveRegistro.texto(2, bim);
+                descreveRegistro.texto(3, texto);
+                if (descreveRegistro.executa() == 0) {
+                    novoRegistro.texto(1, bim);
+                    novoRegistro.texto(2, texto);
+                    novoRegistro.texto(3, descricao);
+                    novoRegistro.executa();
+                }
+                if (tipo == '3') {
+                    codigo.clear();
+                    acrescentaCodigo(codigo, c.i, c.f);
+                    institucionais.insert(codigo);
+                }
+                continue;
+            }
+            if (tipo == '2') {
+                const Corte programa = corta(l, 2, 11), projeto = corta(l, 12, 21);
+                // Both codes at their whole width, padded with blanks.
+                paraUtf8(programa.i, programa.f, textos[0]);
+                textos[0].append(size_t(10 - (programa.f - programa.i)), ' ');
+                paraUtf8(projeto.i, projeto.f, textos[1]);
+                textos[1].append(size_t(10 - (projeto.f - projeto.i)), ' ');
+                descreve(l, 22);
+                descreveProjeto.texto(1, descricao);
+                descreveProjeto.texto(2, bim);
+                descreveProjeto.texto(3, textos[0]);
+                descreveProjeto.texto(4, textos[1]);
+                if (descreveProjeto.executa() == 0) {
+                    novoProjeto.texto(1, bim);
+                    novoProjeto.texto(2, textos[0]);
+                    novoProjeto.texto(3, textos[1]);
+                    novoProjeto.texto(4, descricao);
+                    novoProjeto.executa();
+                }
+                codigo.clear();
+                acrescentaCodigo(codigo, programa.i, programa.f);
+                acrescentaCodigo(codigo, projeto.i, projeto.f);
+                projetos.insert(codigo);
+                continue;
+            }
+            if (tipo != '4') falha("registro desconhecido");
+            std::array<Corte, 10> c;
+            for (size_t k = 0; k < c.size(); ++k) c[k] = corta(l, codigos[k].first, codigos[k].second);
+            if (branco(c[Categoria]) || branco(c[Grupo]) || branco(c[Modalidade]) || branco(c[Elemento])) falha("código em branco");
+            if (!registrado(categorias, c[Categoria]) || !registrado(grupos, c[Grupo]) || !registrado(modalidades, c[Modalidade]) ||
+                !registrado(fontes, c[Fonte]) || !registrado(funcoes, c[Funcao]) || !registrado(subfuncoes, c[SubFuncao]) ||
+                !registrado(institucionais, c[Institucional]) || !registrado(elementos, c[Elemento]))
+                falha("código não cadastrado");
+            codigo.clear();
+            acrescentaCodigo(codigo, c[Programa].i, c[Programa].f);
+            acrescentaCodigo(codigo, c[Atividade].i, c[Atividade].f);
+            if (!projetos.count(codigo)) falha("projeto não cadastrado");
+            chave.clear();
+            for (const Corte& k : c) acrescentaCodigo(chave, k.i, k.f);
+            if (linhas.count(chave)) falha("linha repetida");
+            // The seven amounts in hundredths; a blank one is 0.
+            qint64 valores[7];
+            for (int v = 0; v < 7; ++v) {
+                const Corte m = corta(l, 48 + 14 * v, 61 + 14 * v);
+                valores[v] = 0;
+                if (!branco(m) && !leCentavos(m.i, m.f, valores[v])) falha("valor inválido");
+            }
+            if (valores[3] < valores[2] || valores[5] < valores[4]) falha("exercício menor que o bimestre");
+
+            int p = 0;
+            despesa.texto(++p, bim);
+            // Each code at its whole width, padded with blanks.
+            for (size_t k = 0; k < c.size(); ++k) {
+                paraUtf8(c[k].i, c[k].f, textos[k]);
+                textos[k].append(size_t(codigos[k].second - codigos[k].first + 1 - (c[k].f - c[k].i)), ' ');
+                despesa.texto(++p, textos[k]);
+            }
+            despesa.inteiro(++p, valores[0] * 100);
+            despesa.inteiro(++p, valores[1] * 100);
+            if (branco(corta(l, 62, 75)))
+                despesa.nulo(++p);
+            else
+                despesa.inteiro(++p, (valores[1] - valores[0]) * 100);
+            for (int v = 2; v < 7; ++v) despesa.inteiro(++p, valores[v] * 100);
+            despesa.executa();
+            linhas.insert(chave);
+            ++n;
+        }
+
+        // Anexo 02: the bimester's expenditure summed by classification and budget type.
+        Instrucao apaga(db, "DELETE FROM tabDespFuncMovimento WHERE BimReferencia = ?");
+        apaga.texto(1, bim);
+        apaga.executa();
+        Instrucao anexo02(db,
+                          "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
+                          "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+                          "Codigo_TipoOrcamento, ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, "
+                          "ValorLiqBimestre, ValorLiqExercicio, ValorRPNP) "
+                          "SELECT ?1, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+                          "Codigo_Funcao, Codigo_SubFuncao, "
+                          "CASE WHEN CAST(trim(Codigo_tabDespesaCategoriaEconomica) AS INTEGER) <= 4 THEN '2' ELSE '1' END AS tipo, "
+                          "SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), SUM(ValorEmpExercicio), "
+                          "SUM(ValorLiqBimestre), SUM(ValorLiqExercicio), SUM(ValorRPNP) "
+                          "FROM tabDespesaMovimento WHERE BimReferencia = ?1 "
+                          "GROUP BY Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
+                          "Codigo_Funcao, Codigo_SubFuncao, tipo");
+        anexo02.texto(1, bim);
+        anexo02.executa();
+    }
     confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
     return n;

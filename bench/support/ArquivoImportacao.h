@@ -38,4 +38,12 @@ struct ColunaDireta {
 int InsereDireto(const QString& banco, const QString& arquivo, const QString& sqlInsert, const QList<ColunaDireta>& colunas,
                  qint64 primeiroContador = 1);
 
+// The twin of the Anexo 01 expenditure import: the same file's registries (records 1 to 3)
+// written or described again by their key, each expenditure line (record 4) decoded, its codes
+// checked against the registries read once into hash sets (and against the lines before it),
+// its amounts read and checked, and its row inserted; then the bimester's Anexo 02 rebuilt by
+// one grouped insert. Throws std::runtime_error at a line that fails a check. Gives the number
+// of expenditure rows written.
+int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
 }  // namespace bancada
