@@ -65,6 +65,52 @@ TEST_F(Unidades, CelulasObrigatoriasNaOrdem)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo42UnidadeGestora"), QStringList{"0"});
 }
 
+// A norm date typed short or impossible is refused where it was typed, in both unit grids,
+// instead of the row being stored without its required date.
+TEST_F(Unidades, DataNormaQueNaoEDataRecusaALinhaNasDuasGrades)
+{
+    unidade(4, "201204", "3105", "Saúde");
+    abreJanela();
+    struct Caso {
+        int aba;
+        plataforma::ui::GradeNaoVinculada* frmAnexo42::*grade;
+        QList<std::pair<int, QString>> linha;
+        int colunaData;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {frmAnexo42::AbaUnidades, &frmAnexo42::GridAnexo, {{UCod, "3106"}, {UNome, "Obras"}, {UNorma, "Lei 1"}}, UData,
+         "tabAnexo42UnidadeGestora"},
+        {frmAnexo42::AbaOrcamentarias, &frmAnexo42::GridOrcamentaria, {{OCod, "1001"}, {ONome, "Fundo"}, {ONorma, "Dec 1"}},
+         OData, "tabAnexo42UnidadeOrcamentaria"},
+    };
+    for (const auto& c : casos) {
+        auto* g = (*j).*c.grade;
+        for (const char* data : {"7", "31022012"}) {
+            SCOPED_TRACE(testing::Message() << c.tabela << " " << data);
+            aba(frmAnexo42::AbaUnidades);
+            seleciona(j->GridAnexo, 1);
+            aba(c.aba);
+            const QString antes = linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)).value(0);
+            dialogos.limpa();
+            digitaLinhaNova(g, c.linha + QList<std::pair<int, QString>>{{c.colunaData, data}});
+            grava();
+            EXPECT_EQ(dialogos.textos(), QStringList{"Data Inválida."});
+            EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)), QStringList{antes});
+            // The row waits for the correction with the cursor on the date.
+            EXPECT_TRUE(g->linhaPendente());
+            EXPECT_EQ(g->coluna(), c.colunaData);
+            g->cancelarLinhaPendente();
+        }
+        dialogos.limpa();
+        digitaLinhaNova(g, c.linha + QList<std::pair<int, QString>>{{c.colunaData, "01022012"}});
+        grava();
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DataNorma FROM %1 WHERE CodInstitucional IN ('3106', '1001')").arg(c.tabela)),
+                  QStringList{"01/02/2012"});
+    }
+}
+
 TEST_F(Unidades, CnpjValidoMascaradoInvalidoMantidoComoDigitado)
 {
     abreJanela();

@@ -55,6 +55,16 @@ bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list
     return false;
 }
 
+bool RecusaDataInvalida(plataforma::ui::GradeNaoVinculada* grade, int coluna)
+{
+    const QVariant celula = grade->valor(coluna);
+    if (CelulaVazia(celula) || DataDaCelula(celula)) return false;
+    Mensagem(QStringLiteral("Data Inválida."));
+    grade->setColuna(coluna);
+    grade->setFocus();
+    return true;
+}
+
 QString SelecaoResponsaveis(const QString& colunaPai)
 {
     return QStringLiteral("SELECT BimReferencia, IdResponsavelGestor, CPF, Nome, Cargo, Funcao, DataInicio, DataFim, Logradouro, "

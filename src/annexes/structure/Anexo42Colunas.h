@@ -37,6 +37,10 @@ void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna);
 // The first of `obrigatorias` (in order) whose cell is blank: its Mensagem, the focus to the
 // grid, and true.
 bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias);
+// A norm date that holds a text that is no date ("31/02/2012", a lone "7"): "Data Inválida.", the
+// cursor on the cell for its correction, and true. The table keeps dates only, so such a text
+// would otherwise leave the required date out of the stored row.
+bool RecusaDataInvalida(plataforma::ui::GradeNaoVinculada* grade, int coluna);
 // The managers of one unit in the open bimester, by name: `colunaPai` = ? AND BimReferencia = ?.
 QString SelecaoResponsaveis(const QString& colunaPai);
 // A value list whose items hold the text they show.

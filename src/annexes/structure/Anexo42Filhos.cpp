@@ -58,7 +58,8 @@ void frmAnexo42::ligaOrcamentarias()
         cancelar = RecusaVazia(g, {{OCod, "Digite o Código Institucional."},
                                    {ONome, "Digite o nome da Unidade Gestora."},
                                    {ONorma, "Digite a Norma/Data de regulamentação."},
-                                   {OData, "Digite a Norma/Data de regulamentação."}});
+                                   {OData, "Digite a Norma/Data de regulamentação."}}) ||
+                   RecusaDataInvalida(g, OData);
         if (cancelar || g->linha() != -1) return;
         if (unidades().chaveAtual(UId) == 0) {
             Aviso(QStringLiteral("É preciso selecionar a Unidade Gestora Primeiro."));

@@ -178,7 +178,7 @@ void frmAnexo42::ligaUnidades()
                                    {UNome, "Digite o nome da Unidade Gestora."},
                                    {UNorma, "Digite a Norma/Data de regulamentação."},
                                    {UData, "Digite a Norma/Data de regulamentação."}}) ||
-                   (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
+                   RecusaDataInvalida(g, UData) || (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
     };
     // A unit with budget units stays; one with managers goes with them (told, not asked).
     g->BeforeRowDelete = [this](bool& cancelar) {
