@@ -9,6 +9,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -139,6 +140,12 @@ void FrmClassProgramatica::eventosProgramas()
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
     // The programme's projects stay in their table when it is deleted.
     g->Click = [this] { selecionaPrograma(); };
+    // By keyboard the arrows stand for the click: the programme they reach is the selected one.
+    // The mouse selects through Click; the row the grid opens on selects nothing.
+    g->CellMove = [this, g](int linhaAnterior, int) {
+        if (g->linha() != linhaAnterior && QGuiApplication::mouseButtons() == Qt::NoButton)
+            selecionaPrograma();
+    };
     g->DblClick = [this] {
         SSTab1->setCurrentIndex(1);
         selecionaPrograma();

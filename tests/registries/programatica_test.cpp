@@ -148,6 +148,40 @@ TEST_F(Programatica, CtrlTabTrocaDeAbaComOFocoNaGrade)
     EXPECT_EQ(f.GridAnexo->coluna(), 2);
 }
 
+// By keyboard alone: the programme the arrows reach is the one the project tab lists and stores
+// under, as a click on it would make it.
+TEST_F(Programatica, ProgramaAlcancadoPelasSetasESelecionado)
+{
+    executa({"INSERT INTO tabPrograma VALUES ('201203', '0010', 'Saúde'), ('201203', '0020', 'Educação')",
+             "INSERT INTO tabProjeto VALUES ('201203', '2001', '0020', 'Escola')"});
+    FrmClassProgramatica f;
+    f.show();
+    teste::DirigeGrade g(f.GridAnexo);
+    f.GridAnexo->setFocus();
+    EXPECT_EQ(f.GridAnexo->linha(), 1);
+    EXPECT_EQ(f.lblPrograma->text(), QString()) << "opening selects nothing";
+    g.tecla(Qt::Key_Down);
+    g.tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f.lblPrograma->text(), QStringLiteral("0020  -  Educação"));
+    EXPECT_EQ(f.GridProjeto->itemCount(), 1);
+    teste::DirigeGrade p(f.GridProjeto);
+    p.tecla(Qt::Key_Down);   // onto the new-row line
+    p.digitar(QStringLiteral("3003"));
+    p.tab();
+    p.digitar(QStringLiteral("Creche"));
+    p.tab();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(projetos(), (QStringList{"0020/2001=Escola", "0020/3003=Creche"}));
+
+    // Back on the programmes, Up reaches the other one.
+    p.tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    g.tecla(Qt::Key_Up);
+    g.tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.lblPrograma->text(), QStringLiteral("0010  -  Saúde"));
+    EXPECT_EQ(f.GridProjeto->itemCount(), 0);
+}
+
 TEST_F(Programatica, ProjetoAlteradoOuExcluidoSoNoProgramaSelecionado)
 {
     // The same project code under two programmes, and in an earlier bimester.
