@@ -3,8 +3,10 @@
 //   on 100,000 commitments spread over the six bimesters, from the click to the first paint;
 // - opening on a bimester of 100,000 commitments and on one of 1,000,000, from the menu's call to
 //   the first paint, and the heap it holds then. The window reads only the page in view, so its
-//   time and heap should not grow with the bimester; the twin's do. Those bodies hold the
-//   commitments (and their payments) alone, so the 10× body stays quick to generate.
+//   time and heap should not grow with the bimester; the twin's do. The heap once the window
+//   has counted its whole list, just after the paint, is shown too: Qt's row headers grow with
+//   the rows. Those bodies hold the commitments (and their payments) alone, so the 10× body
+//   stays quick to generate.
 #include "annexes/procurement/frmAnexo14.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -115,17 +117,19 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     std::unique_ptr<frmAnexo14> janela;
     std::vector<EmpenhoGemeo> linhas;
     Pico pico;
-    std::vector<double> heapPrograma, heapGemeo, contagem;
+    std::vector<double> heapPrograma, heapGemeo, heapContado, contagem;
     int mostradas = 0;
     size_t lidas = 0;
 
-    // Untimed: the rest of the count, which comes after the first paint; then the window goes.
+    // Untimed: the rest of the count, which comes after the first paint, and the heap the
+    // window holds once its whole list is counted; then the window goes.
     const auto fecha = [&] {
         if (!janela) return;
         const double t0 = bancada::agoraMs();
         while (size_t(janela->GridAnexo->itemCount()) < size_t(escala) * 100000 && bancada::agoraMs() < t0 + 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         contagem.push_back(bancada::agoraMs() - t0);
+        heapContado.push_back(double(bancada::memoriaEmUso() - pico.base) / (1 << 20));
         mostradas = janela->GridAnexo->itemCount();
         janela->GridAnexo->viewport()->removeEventFilter(&pico);
         janela.reset();
@@ -164,6 +168,11 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
                            QStringLiteral("frmAnexo14 aberta e pintada"), QStringLiteral("SELECT das linhas do bimestre"), par, 0);
     ctx.relatorio->comparaValores(QStringLiteral("anexo14 abertura memória"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("frmAnexo14 (pico do heap)"), mediana(heapPrograma),
+                                  QStringLiteral("SELECT (pico do heap)"), mediana(heapGemeo), 0);
+    // Not the opening: with every row counted, each of the grid's two views (the frozen columns
+    // are a second one) keeps Qt's few bytes of row header per row.
+    ctx.relatorio->comparaValores(QStringLiteral("anexo14 memória com a contagem completa"), escala, QStringLiteral("MiB"),
+                                  QStringLiteral("frmAnexo14 (heap em uso)"), mediana(heapContado),
                                   QStringLiteral("SELECT (pico do heap)"), mediana(heapGemeo), 0);
 }
 

@@ -1,8 +1,10 @@
 // The build of the submission on the open bimester of the state-size body, every annex due:
-// its time split into emptying, copies, compaction, compression and receipt, beside its
-// twins, run by run alternately: the same copies as plain INSERT … SELECT through SQLite in
-// one transaction with nothing of ours in between, and VACUUM INTO + comprimeArquivo of the
-// same filled submission database.
+// its time split into emptying, copies, compaction, compression, copy to the destination and
+// receipt, beside its twins, run by run alternately: the same copies as plain INSERT … SELECT
+// through SQLite in one transaction with nothing of ours in between; its COMMIT, VACUUM INTO a
+// new file renamed over the filled one and comprimeArquivo of it over the previous file, as the
+// program replaces export.mdb and the body folder's file; and a plain copy of the file to
+// another folder, flushed to the disk.
 #include "core/EstadoTrabalho.h"
 #include "platform/base/Compressao.h"
 #include "submission/GeracaoSubmissao.h"
@@ -16,6 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,10 +70,10 @@ void copia(const QString& origem, const QString& destino)
 }
 
 // The copies done the plainest way: the same rows, one INSERT … SELECT * per table, all in one
-// transaction.
-void copiasDiretas(const QString& banco, const QString& exportacao, const QString& bim)
+// transaction, left open: the program marks its last annex before it commits, so the COMMIT
+// is timed with the compaction on both sides.
+void copiasDiretas(const bancada::SqliteDireto& direto, const QString& exportacao, const QString& bim)
 {
-    bancada::SqliteDireto direto(banco);
     direto.executa(QStringLiteral("ATTACH '%1' AS e").arg(exportacao));
     direto.executa(QStringLiteral("BEGIN"));
     for (const QString& t : TabelasExportacao()) direto.executa(QStringLiteral("DELETE FROM e.%1").arg(t));
@@ -83,8 +88,23 @@ void copiasDiretas(const QString& banco, const QString& exportacao, const QStrin
         }
     for (const QString& t : TabelasResponsaveis())
         direto.executa(QStringLiteral("INSERT INTO e.%1 SELECT * FROM %1 WHERE BimReferencia = '%2'").arg(t, bim));
-    direto.executa(QStringLiteral("COMMIT"));
-    direto.executa(QStringLiteral("DETACH e"));
+}
+
+// `novo` in the place of `antigo`, which it replaces whole.
+void renomeia(const QString& novo, const QString& antigo)
+{
+    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(antigo).constData()) != 0)
+        bancada::falha(QStringLiteral("não foi possível renomear %1").arg(novo));
+}
+
+// The file at `destino`, on the disk: cp, then fsync.
+void copiaParaDestino(const QString& origem, const QString& destino)
+{
+    if (!QFile::copy(origem, destino)) bancada::falha(QStringLiteral("não foi possível copiar %1").arg(origem));
+    const int fd = ::open(QFile::encodeName(destino).constData(), O_RDONLY | O_CLOEXEC);
+    const bool gravado = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!gravado) bancada::falha(QStringLiteral("não foi possível gravar %1").arg(destino));
 }
 
 }  // namespace
@@ -104,7 +124,9 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     QTemporaryDir fora;
     const QString destino = QDir(fora.path()).filePath(QStringLiteral("data%1%2.lrf").arg(bim.mid(4, 2), bim.mid(2, 2)));
     const QString arquivo = QDir(inst.pastaOrgao()).filePath(QFileInfo(destino).fileName());
-    const QString compactadoGemeo = QDir(fora.path()).filePath(QStringLiteral("gemeo.mdb"));
+    const QString compactandoGemeo = QDir(fora.path()).filePath(QStringLiteral("export2.mdb"));
+    const QString destinoGemeo = QDir(fora.path()).filePath(QStringLiteral("destino/gemeo.lrf"));
+    QDir(fora.path()).mkpath(QStringLiteral("destino"));
     const QString comprimidoGemeo = QDir(fora.path()).filePath(QStringLiteral("gemeo.lrf"));
     const QString bancoGemeo = QDir(fora.path()).filePath(QStringLiteral("corpo.mdb"));
     const QString exportacaoGemeo = QDir(fora.path()).filePath(QStringLiteral("export.mdb"));
@@ -113,24 +135,35 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
 
     // The program's build and its twin, alternately, run by run, with their parts timed. The
     // whole up to the receipt is timed in CPU too; the receipt prints, which the twin does not.
-    bancada::Tempos limpeza, copias, compactacao, compressao, resumo, todo;
-    bancada::Tempos copiasGemeo, vacuumGemeo, compressaoGemeo;
+    // Like the program's, the twin's files are replaced, not removed first: the filled database
+    // by its compacted copy, the compressed file of the run before by the new one (the copy at
+    // the destination is a new file on both sides).
+    bancada::SqliteDireto corpoGemeo(bancoGemeo);
+    bancada::Tempos limpeza, copias, compactacao, compressao, copiaDestino, resumo, todo;
+    bancada::Tempos copiasGemeo, commitGemeo, vacuumGemeo, compressaoGemeo, copiaDestinoGemeo;
     bancada::Par inteira;
     QStringList marcas;
     for (int i = 0; i <= ctx.repeticoes; ++i) {
-        QFile::remove(compactadoGemeo);
-        QFile::remove(comprimidoGemeo);
+        QFile::remove(destinoGemeo);
         const double cg0 = bancada::cpuMs();
         double t = bancada::agoraMs();
         const double g0 = t;
-        copiasDiretas(bancoGemeo, exportacaoGemeo, bim);
+        copiasDiretas(corpoGemeo, exportacaoGemeo, bim);
         const double c = bancada::agoraMs() - t;
         t = bancada::agoraMs();
-        bancada::SqliteDireto(exportacaoGemeo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactadoGemeo));
+        corpoGemeo.executa(QStringLiteral("COMMIT"));
+        corpoGemeo.executa(QStringLiteral("DETACH e"));
+        const double k = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        bancada::SqliteDireto(exportacaoGemeo).executa(QStringLiteral("VACUUM INTO '%1'").arg(compactandoGemeo));
+        renomeia(compactandoGemeo, exportacaoGemeo);
         const double v = bancada::agoraMs() - t;
         t = bancada::agoraMs();
-        plataforma::comprimeArquivo(compactadoGemeo, comprimidoGemeo);
+        plataforma::comprimeArquivo(exportacaoGemeo, comprimidoGemeo);
         const double z = bancada::agoraMs() - t;
+        t = bancada::agoraMs();
+        copiaParaDestino(comprimidoGemeo, destinoGemeo);
+        const double d = bancada::agoraMs() - t;
         const double gemeoMs = bancada::agoraMs() - g0, gemeoCpu = bancada::cpuMs() - cg0;
 
         QFile::remove(destino);
@@ -156,11 +189,14 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
         copias.ms << painel.ultimaMarca - painel.copiando;
         compactacao.ms << inicioCompressao - painel.ultimaMarca;
         compressao.ms << fimCompressao - inicioCompressao;
+        copiaDestino.ms << painel.resumo - painel.copiandoArquivo;
         resumo.ms << t1 - painel.resumo;
         todo.ms << t1 - t0;
         copiasGemeo.ms << c;
+        commitGemeo.ms << k;
         vacuumGemeo.ms << v;
         compressaoGemeo.ms << z;
+        copiaDestinoGemeo.ms << d;
         inteira.programa.ms << painel.resumo - t0;
         inteira.programa.cpu << painel.cpuResumo - cp0;
         inteira.gemeo.ms << gemeoMs;
@@ -175,14 +211,17 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     ctx.relatorio->informa(QStringLiteral("contagens: %1").arg(marcas.join(QStringLiteral(", "))));
     linha("anexação e carimbos do órgão", limpeza);
     linha("esvaziamento e cópias (uma transação)", copias);
-    linha("compactação (e cópia dos responsáveis)", compactacao);
+    linha("responsáveis, confirmação, compactação", compactacao);
     linha("compressão", compressao);
+    linha("cópia para o destino", copiaDestino);
     linha("recibo (tabResumo e impressão)", resumo);
     linha("geração inteira", todo);
 
     linha("gêmeo: DELETE + INSERT … SELECT direto", copiasGemeo);
-    linha("gêmeo: VACUUM INTO", vacuumGemeo);
+    linha("gêmeo: COMMIT", commitGemeo);
+    linha("gêmeo: VACUUM INTO + troca do arquivo", vacuumGemeo);
     linha("gêmeo: comprimeArquivo", compressaoGemeo);
+    linha("gêmeo: cp + fsync para o destino", copiaDestinoGemeo);
     ctx.relatorio->informa(QStringLiteral("export.mdb compactado %1 MB; %2 %3 MB (razão %4); gêmeo %5 MB; %6 núcleos")
                                .arg(megabytes(exportacao), 0, 'f', 2)
                                .arg(QFileInfo(arquivo).fileName())
@@ -199,12 +238,15 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
                            bancada::Par{bancoPrograma, copiasGemeo}, 0);
     for (qsizetype i = 0; i < compactacao.ms.size(); ++i) {
         arquivoPrograma.ms << compactacao.ms[i] + compressao.ms[i];
-        arquivoGemeo.ms << vacuumGemeo.ms[i] + compressaoGemeo.ms[i];
+        arquivoGemeo.ms << commitGemeo.ms[i] + vacuumGemeo.ms[i] + compressaoGemeo.ms[i];
     }
     ctx.relatorio->compara(QStringLiteral("submissão: compactação + compressão"), ctx.escala,
-                           QStringLiteral("compactação no lugar + compressão"), QStringLiteral("VACUUM INTO + comprimeArquivo"),
+                           QStringLiteral("confirmação, compactação, compressão"),
+                           QStringLiteral("COMMIT + VACUUM INTO + troca + comprimeArquivo"),
                            bancada::Par{arquivoPrograma, arquivoGemeo}, 0);
+    ctx.relatorio->compara(QStringLiteral("submissão: cópia para o destino"), ctx.escala, QStringLiteral("CopiaArquivo"),
+                           QStringLiteral("cp + fsync"), bancada::Par{copiaDestino, copiaDestinoGemeo}, 0);
     ctx.relatorio->compara(QStringLiteral("submissão até o recibo"), ctx.escala,
                            QStringLiteral("GeraBancoExportacao até o recibo"),
-                           QStringLiteral("cópias + VACUUM INTO + comprimeArquivo"), inteira, 1.1);
+                           QStringLiteral("cópias + VACUUM INTO + comprimeArquivo + cp"), inteira, 1.1);
 }

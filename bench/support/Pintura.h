@@ -28,12 +28,15 @@ protected:
 };
 
 // Runs the event loop until `sentinela` saw a paint; a grid never painted within `limiteMs`
-// stops the benchmark.
+// stops the benchmark. One pass of the loop at a time: what the paint itself queues (a window
+// that counts the rest of its list once it is on screen) runs after the wait, not inside it.
+// Left to run until a time slice is spent, that work was timed and sampled with the paint on
+// some runs and not on others.
 inline void esperaPintura(const SentinelaPintura& sentinela, double limiteMs)
 {
     const double limite = agoraMs() + limiteMs;
     while (!sentinela.pintou) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents(QEventLoop::AllEvents);
         if (agoraMs() > limite) falha(QStringLiteral("a grade não foi pintada"));
     }
 }

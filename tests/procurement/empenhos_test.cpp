@@ -6,6 +6,8 @@
 #include "core/Conversoes.h"
 
 #include <QApplication>
+#include <QSet>
+#include <functional>
 
 namespace {
 
@@ -292,6 +294,64 @@ TEST_F(Empenhos, ListaLongaLidaAosPoucosDoFimAoComeco)
     contaTudo();
     EXPECT_EQ(texto(j->GridAnexo, 1, ENumero), "NE-0001");
     EXPECT_EQ(mostradas(), esperadas("="));
+}
+
+// A bimester of thousands of commitments: the grid reads the rows it shows, not the list. It
+// stays so once the whole list is counted after the paint, as the keys take it to the first
+// column, along a row, to the last row and back, and as the focus goes to another tab and
+// back. Something that makes the grid read or check every row (a column set up through
+// another path, a focus move that walks the list) reads thousands of rows here.
+TEST_F(Empenhos, ListaLongaLeSoAsLinhasQueMostra)
+{
+    constexpr int Total = 3000;
+    estado().BancoOrgao.executa(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                       "INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, Tipo, "
+                       "ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, NomeCredor, "
+                       "DataEmpenho, ValorEmpenhado, Fundef, Royalties, ClassInsitucional, ClassFuncional, "
+                       "ClassProgramatica) SELECT i, '201204', printf('NE-%05d', i), 'PR-1', 'O', ' ', '339030', '100', "
+                       "'0', '11444777000161', 'Credor ' || i, '2012-03-01', ?, '0', '00', ' ', ' ', ' ' FROM n"),
+        {Total, reais("10,00")});
+    abreJanela();
+    mostra(*j);
+    // Every row the grid reads passes through the level's read hook.
+    auto& nivel = j->nivel(frmAnexo14::AbaEmpenhos);
+    QSet<int> lidas;
+    nivel.aoLer = [&lidas, antes = nivel.aoLer](int r, plataforma::ui::BufferLinha& b) {
+        lidas.insert(r);
+        antes(r, b);
+    };
+    j->setTamanhoPaginaEmpenhos(3, 100);
+    for (int i = 0; i < 500 && j->GridAnexo->itemCount() < Total; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(j->GridAnexo->itemCount(), Total);
+    // The first rows (a fixed first page, whatever the window's size) and those in view.
+    const qsizetype naAbertura = lidas.size();
+    EXPECT_GT(naAbertura, 0);
+    EXPECT_LT(naAbertura, 150);
+
+    teste::DirigeGrade g(j->GridAnexo);
+    const auto passo = [&](const char* onde, const std::function<void()>& acao) {
+        const qsizetype antes = lidas.size();
+        acao();
+        g.pintar();
+        // At most a screenful or two of rows not read before.
+        EXPECT_LT(lidas.size() - antes, 100) << onde;
+    };
+    passo("foco", [&] { j->GridAnexo->setFocus(Qt::TabFocusReason); });
+    passo("Home", [&] { g.tecla(Qt::Key_Home); });
+    passo("Tab", [&] {
+        for (int i = 0; i < 4; ++i) g.tab();
+    });
+    passo("Ctrl+End", [&] { g.tecla(Qt::Key_End, Qt::ControlModifier); });
+    EXPECT_EQ(j->GridAnexo->linha(), Total);
+    EXPECT_EQ(texto(j->GridAnexo, Total, ENumero), QStringLiteral("NE-%1").arg(Total, 5, 10, QLatin1Char('0')));
+    passo("Ctrl+Home", [&] { g.tecla(Qt::Key_Home, Qt::ControlModifier); });
+    EXPECT_EQ(j->GridAnexo->linha(), 1);
+    passo("outra aba e volta", [&] {
+        aba(frmAnexo14::AbaPagamentos);
+        aba(frmAnexo14::AbaEmpenhos);
+    });
+    EXPECT_LT(lidas.size(), 400);
 }
 
 TEST_F(Empenhos, NovoEmpenhoAntesDeContarTudoVemDepoisDeTodos)
