@@ -186,7 +186,6 @@ void Criticas::Critica22b()
 {
     const D& d = demonstrativoDe(QStringLiteral("22B"));
     protege(textoErroAnexo(QStringLiteral("22B")), [this, &d] {
-        const auto& e = estado();
         QtdCritica = regraCatalogo(d);
         leRcl();
         if (PerfilOrgao::atual().devido(3))
