@@ -6,10 +6,12 @@
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -403,6 +405,43 @@ TEST_F(Anexo22a, SaldoQueNaoEhValorRecusaAGravacaoInteira)
     EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().first(), QStringLiteral("1,2,3")));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo22aTemp")).isEmpty());
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo22aMovimento")).isEmpty());
+}
+
+// An amount typed with thousands points ("." types ",") is no amount: leaving the box says so
+// with the value's box and takes the user back to it, instead of turning what was typed into
+// 0,00 without a word; the correction typed next goes into that box.
+TEST_F(Anexo22a, SaldoDigitadoQueNaoEhValorRecusadoAoSairComOFocoDeVolta)
+{
+    abre(QStringLiteral("P002"), QStringLiteral("201204"));
+    frmAnexo22a j;
+    mostra(j);
+    j.txt1a4->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(j.txt1a4, QStringLiteral("1.234,5"));
+    QTest::keyClick(j.txt1a4, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("1,234,5")));
+    ASSERT_EQ(QApplication::focusWidget(), j.txt1a4);
+    EXPECT_EQ(j.txt1a4->selectedText(), QStringLiteral("1,234,5"));
+    EXPECT_EQ(j.txt1b4->text(), QStringLiteral("0,00"));
+
+    dialogos.limpa();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(j.txt1a4->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(QApplication::focusWidget(), j.txt1b4);
+    // An emptied box is no balance typed: it shows 0,00 without a box.
+    QTest::keyClick(j.txt1b4, Qt::Key_Delete);
+    QTest::keyClick(j.txt1b4, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(j.txt1b4->text(), QStringLiteral("0,00"));
+
+    clica(j.cmdgravar);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT SaldoExercicioAnteNoBim, SaldoExercicioAnteAteBim FROM tabAnexo22aMovimento")),
+              QStringList({"1234,5|0"}));
 }
 
 TEST_F(Anexo22a, AjudaNoContexto10022)

@@ -166,13 +166,16 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         else if (aoSair == AoSair::FormataPropriaOuZero) {
             const auto m = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
             caixa->setText(m ? m->formatado(2) : QStringLiteral("0,00"));
-        } else if (aoSair == AoSair::FormataPropriaOuMantem) {
+        } else if (aoSair == AoSair::FormataPropriaOuMantem || aoSair == AoSair::FormataPropriaOuRecusa) {
             if (caixa->text().trimmed().isEmpty()) caixa->setText(QStringLiteral("0,00"));
             else FormataCaixa(caixa);
         }
         deixada_ = caixa;
         const int recusas = RecusasDeValorMostradas();
-        if (recalcula) recalcula();
+        if (aoSair == AoSair::FormataPropriaOuRecusa && !LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel))
+            MensagemValorIlegivel(caixa->text());
+        else if (recalcula)
+            recalcula();
         deixada_ = nullptr;
         // The recompute refused the text this box holds: the user goes back to it, its text
         // selected, so what is typed after the box corrects it instead of landing in the next one.

@@ -37,6 +37,10 @@ public:
         // The box being left; an empty one shows "0,00", a text that is no money stays as typed,
         // for the recompute and the save to refuse with its box (a form with no key filter).
         FormataPropriaOuMantem,
+        // The box being left; an empty one shows "0,00", a text that is no money is refused at
+        // once with the value's box and the user is taken back to it (a form whose save is the
+        // only other reader of the box).
+        FormataPropriaOuRecusa,
         Nada,
     };
 

@@ -49,7 +49,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo22a", QStringLiteral("Anexo 22 - Relatório Resumido da Execução Orçamentária"));
     caixas_ = new comum::CaixasMoeda(this, comum::CaixasMoeda::Filtro::TeclaValor,
-                                     comum::CaixasMoeda::AoSair::FormataPropriaOuZero);
+                                     comum::CaixasMoeda::AoSair::FormataPropriaOuRecusa);
     montaJanela();
     // The minimum share of tax revenue for education is 18% in the state's bodies.
     if (contexto().Perfil.executivoEstadual()) folha_.define(QStringLiteral("lblrreo4b(1)"), QStringLiteral("18%"));
