@@ -215,4 +215,11 @@ void JanelaEntrada::showEvent(QShowEvent* e)
             g->setFocus();
             return;
         }
+    // No grid in view: the first control Tab reaches past the tabs (the first box of the page),
+    // so the amount typed first is not lost on the tab bar.
+    for (QWidget* w = primeiro->nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() && !ehAbas(w)) {
+            w->setFocus();
+            return;
+        }
 }

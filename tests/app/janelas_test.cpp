@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -203,6 +204,35 @@ TEST_F(JanelasDoPrograma, JanelaAbertaPeloMenuComecaComOFocoNaGrade)
             clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
             processaFechamentos();
         }
+    }
+}
+
+// A window whose tabs come first and whose page holds boxes, no grid, starts in the page's first
+// box: the amount a keyboard user types as the window opens goes there, not to the tab bar.
+TEST_F(JanelasDoPrograma, JanelaDeAbasSemGradeComecaNaPrimeiraCaixaDaAba)
+{
+    const std::pair<ItemDoMenu, const char*> casos[] = {
+        {{-1, "G", 21, "frmAnexo22a"}, "txt1a4"},
+        {{-1, "G", 24, "frmAnexo24"}, "txtNumero_Habitantes"},
+    };
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    for (const auto& [item, caixa] : casos) {
+        SCOPED_TRACE(item.janela);
+        escolhe(item);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(area()->subWindowList().size(), 1);
+        QWidget* w = area()->subWindowList().first()->widget();
+        auto* primeira = encontra<QLineEdit>(w, QString::fromLatin1(caixa));
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget(), primeira)
+            << qPrintable(QApplication::focusWidget()->metaObject()->className() + QStringLiteral(" ") +
+                          QApplication::focusWidget()->objectName());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+        EXPECT_EQ(primeira->text(), QStringLiteral("75"));
+        clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
+        processaFechamentos();
     }
 }
 
