@@ -197,6 +197,43 @@ TEST_F(Motor, CadaPaginaRepeteCabecalhoETitulosEDizPaginaNDeN)
     EXPECT_TRUE(temLinha(paginas.last(), {"TOTAL GERAL", "400", "404,00"}));
 }
 
+// A group's heading goes to the next page when its first line does not fit under it, also when
+// that line wraps to several lines: a heading never ends a page with its lines on the next one.
+TEST_F(Motor, CabecalhoDeGrupoNaoFicaSozinhoNoPeDaPagina)
+{
+    const QString def = definicao(QStringLiteral("grupos.rpt"), R"({
+  "versao": 1,
+  "titulo": "Grupos",
+  "cabecalho": ["{titulo}"],
+  "tabelas": {"tabMov": "m"},
+  "consulta": "SELECT m.Codigo AS codigo, m.Item AS item, m.Valor AS valor FROM tabMov m WHERE {selecao} ORDER BY m.Codigo, m.Qtde",
+  "colunas": [{"campo": "item", "titulo": "Item", "largura": 1}, {"campo": "valor", "titulo": "Valor", "largura": 5, "formato": "moeda"}],
+  "grupos": [{"campo": "codigo", "cabecalho": "Grupo {codigo}"}]
+})");
+    // Groups of a tall first line (its text wraps in the narrow column) and a few short ones,
+    // so that headings fall at every height of a page.
+    const int grupos = 60;
+    for (int g = 0; g < grupos; ++g) {
+        const QString codigo = QStringLiteral("G%1").arg(g, 2, 10, QLatin1Char('0'));
+        mov("201206", codigo, codigo + QStringLiteral("-inicio com um texto comprido que se quebra em várias linhas"), "1", 0);
+        for (int i = 1; i <= g % 4; ++i) mov("201206", codigo, QStringLiteral("x%1").arg(i), "2", i);
+    }
+    const auto doc = MotorRelatorio::gera(trabalho(def, QStringLiteral("{tabMov.BimReferencia} = '201206'")));
+    ASSERT_GT(doc->numeroPaginas(), 2);
+    const QStringList paginas = texto(*doc).split(u'\f');
+    int cabecalhos = 0;
+    for (int p = 0; p < paginas.size(); ++p) {
+        const QRegularExpression cabecalho(QStringLiteral("^\\s*Grupo (G\\d\\d)\\s*$"), QRegularExpression::MultilineOption);
+        for (auto m = cabecalho.globalMatch(paginas.at(p)); m.hasNext();) {
+            const QString codigo = m.next().captured(1);
+            ++cabecalhos;
+            EXPECT_TRUE(paginas.at(p).contains(codigo + QStringLiteral("-inicio")))
+                << "página " << p + 1 << ": o cabeçalho do grupo " << qPrintable(codigo) << " sem a sua primeira linha";
+        }
+    }
+    EXPECT_EQ(cabecalhos, grupos);
+}
+
 TEST_F(Motor, SemLinhasDizQueNaoHaInformacaoETotalizaZero)
 {
     const auto doc = MotorRelatorio::gera(trabalho(definicaoCompleta(), QStringLiteral("{tabMov.BimReferencia} = '201206'")));

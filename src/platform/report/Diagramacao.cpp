@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -430,11 +431,33 @@ private:
             chaves_[g] = TextoValor(dados.valor(r, d_.d_.grupos.at(g).campo));
             const auto& grupo = d_.d_.grupos.at(g);
             const QString cabecalho = grupo.cabecalho.isEmpty() ? QString() : d_.m_.expande(grupo.cabecalho, &dados, &r);
-            // A heading never stays alone at the foot of a page.
-            if (!cabecalho.isEmpty())
-                d_.linhaCelulas({Celula{cabecalho, Qt::AlignLeft, 0, int(l_.colunas.size())}}, d_.principal_,
-                                d_.fNegrito_, FaixaGrupo, false, umaLinha_);
+            // A heading never stays alone at the foot of a page: the headings of the groups it
+            // opens and the group's first line, however many lines that one wraps to, go with it.
+            if (!cabecalho.isEmpty()) {
+                double seguem = alturaDaLinha(dados, r);
+                for (int h = g + 1; h < n_; ++h) seguem += alturaDoCabecalho(dados, h, r);
+                d_.linhaCelulas(celulasDoCabecalho(cabecalho), d_.principal_, d_.fNegrito_, FaixaGrupo, false,
+                                std::max(seguem, umaLinha_));
+            }
             d_.gruposAbertos_ << cabecalho;
+        }
+        QList<Celula> celulasDoCabecalho(const QString& texto) const
+        {
+            return {Celula{texto, Qt::AlignLeft, 0, int(l_.colunas.size())}};
+        }
+        double alturaDoCabecalho(const TabelaDados& dados, int g, const RegistroDados& r) const
+        {
+            const auto& grupo = d_.d_.grupos.at(g);
+            if (grupo.cabecalho.isEmpty()) return 0;
+            QList<QStringList> linhas;
+            return d_.alturaCelulas(celulasDoCabecalho(d_.m_.expande(grupo.cabecalho, &dados, &r)), d_.principal_,
+                                    d_.fNegrito_, linhas);
+        }
+        double alturaDaLinha(const TabelaDados& dados, const RegistroDados& r) const
+        {
+            QList<QStringList> linhas;
+            return d_.alturaCelulas(d_.celulasDoRegistro(l_, dados, r), d_.principal_,
+                                    d_.negrito(l_, dados, r) ? d_.fNegrito_ : d_.fNormal_, linhas);
         }
 
         Diagramador& d_;
