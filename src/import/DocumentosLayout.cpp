@@ -255,9 +255,11 @@ QByteArray DocumentoRtf(const importacao::LayoutImportacao& layout, const QStrin
                        "\\b");
         QList<QStringList> linhas{{QStringLiteral("Campo"), QStringLiteral("Posição"), QStringLiteral("Tamanho"),
                                    QStringLiteral("Conteúdo")}};
-        if (layout.porTipo)
-            linhas << QStringList{QStringLiteral("Tipo"), posicao(1, 1), QStringLiteral("1"),
-                                  QStringLiteral("Tipo do registro: \"%1\"").arg(reg.tipo)};
+        // Position 1 holds the record type in every layout, also where there is one record only:
+        // the importers refuse a file whose first detail line does not begin with "1".
+        linhas << QStringList{QStringLiteral("Tipo"), posicao(1, 1), QStringLiteral("1"),
+                              QStringLiteral("Tipo do registro: \"%1\"")
+                                  .arg(layout.porTipo ? reg.tipo : QStringLiteral("1"))};
         for (const importacao::CampoLayout& c : reg.campos)
             linhas << QStringList{c.nome, posicao(c.inicio, c.fim), QString::number(c.fim - c.inicio + 1), conteudo(c)};
         r += tabela(linhas, {2400, 1300, 1000, 4900});

@@ -129,7 +129,13 @@ TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
         for (const QString& tipo : TiposDoCabecalho(fonte))
             EXPECT_TRUE(rtf.contains("\"" + plataforma::paraCp1252(tipo) + '"')) << tipo.toStdString();
-        for (const auto& registro : layout->registros)
+        for (const auto& registro : layout->registros) {
+            // Position 1 of every detail record, single-record layouts included: a file whose
+            // lines leave it blank is refused ("não contém dados do Anexo07").
+            const QByteArray tipo = "\\pard\\intbl Tipo\\cell\n\\pard\\intbl 1\\cell\n\\pard\\intbl 1\\cell\n"
+                                    "\\pard\\intbl Tipo do registro: \"" +
+                                    (layout->porTipo ? registro.tipo.toLatin1() : QByteArray("1")) + "\"\\cell";
+            EXPECT_TRUE(rtf.contains(tipo)) << registro.tabela.toStdString();
             for (const auto& campo : registro.campos) {
                 const QString posicao = campo.inicio == campo.fim ? QString::number(campo.inicio)
                                                                  : QStringLiteral("%1 a %2").arg(campo.inicio).arg(campo.fim);
@@ -138,6 +144,7 @@ TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
                                          QByteArray::number(campo.fim - campo.inicio + 1) + "\\cell";
                 EXPECT_TRUE(rtf.contains(linha)) << campo.nome.toStdString();
             }
+        }
     }
     // Every dedicated importer with a document describes it.
     dedicados.removeDuplicates();
