@@ -59,6 +59,24 @@ TEST_F(Municipal, FormulasELinhasLimiteAoDigitar)
     EXPECT_EQ(j->txt77->selectedText(), "0,00");
 }
 
+TEST_F(Municipal, LegendasMaisLargasQueACelulaSaoLidasInteiras)
+{
+    abre("P001", "201204");
+    auto j = janela<frmAnexo11_mun>();
+    int longas = 0;
+    for (auto* g : {j->GridRecEduca, j->GridOutraReceitas, j->GridRceitaFundeb, j->GridDespEduca, j->griddespacoes,
+                    j->GridDespCusteada}) {
+        j->SSTab1->setCurrentWidget(g->parentWidget());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const teste::DirigeGrade d(g);
+        EXPECT_EQ(d.textosCortados(2), QStringList()) << g->objectName().toStdString();
+        for (int r = 0; r < g->itemCount(); ++r) longas += g->rowHeight(r) > g->rowHeight(0) ? 1 : 0;
+    }
+    // "1.1- Receita Resultante do Imposto Predial e Territorial Urbano - IPTU" and others.
+    EXPECT_GT(longas, 0);
+}
+
 TEST_F(Municipal, ExecutivoTravaAsLinhasCinzaDeCadaGradeEARecAcoesNaoRecebeNada)
 {
     abre("P001", "201201");

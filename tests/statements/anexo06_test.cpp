@@ -61,6 +61,25 @@ TEST_F(Anexo06, PrimeiraAberturaGravaAs43LinhasAntesDeMostrar)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 
+TEST_F(Anexo06, LegendasMaisLargasQueACelulaSaoLidasInteiras)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo06 f;
+    mostra(f);
+    for (int aba : {0, 1}) {
+        f.SSTab1->setCurrentIndex(aba);
+        // The page is painted, then its lines are measured again.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const teste::DirigeGrade g(aba == 0 ? f.Grid : f.Griddesp);
+        EXPECT_EQ(g.textosCortados(2), QStringList()) << aba;
+    }
+    // The total line whose formula ended in "…".
+    const teste::DirigeGrade despesas(f.Griddesp);
+    EXPECT_EQ(despesas.textoExibido(16, 2), QStringLiteral("DESPESA PRIMÁRIA TOTAL (XVIII) = (X + XV + XVI + XVII)"));
+    EXPECT_GT(f.Griddesp->rowHeight(15), f.Griddesp->rowHeight(1));
+}
+
 TEST_F(Anexo06, BimestreComParteDasLinhasGanhaAsQueFaltam)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));

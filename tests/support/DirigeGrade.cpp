@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -154,6 +155,20 @@ void DirigeGrade::pintar()
     grade_->viewport()->repaint();
     if (auto* fixa = grade_->findChild<QTableView*>(QStringLiteral("vistaFixa")); fixa && fixa->isVisible())
         fixa->viewport()->repaint();
+}
+
+QStringList DirigeGrade::textosCortados(int coluna) const
+{
+    QStringList r;
+    const QFontMetrics fm(grade_->font());
+    // The cell's own margins leave a little less than the column for the text.
+    const int largura = grade_->columnWidth(coluna - 1) - 8;
+    for (int l = 1; l <= grade_->itemCount(); ++l) {
+        const QString texto = textoExibido(l, coluna);
+        const int linhas = (fm.horizontalAdvance(texto) + largura - 1) / largura;
+        if (linhas > 1 && grade_->rowHeight(l - 1) < linhas * fm.height()) r << texto;
+    }
+    return r;
 }
 
 bool DirigeGrade::emMoldura(int linha, int coluna)

@@ -43,6 +43,9 @@ public:
     QRect retangulo(int linha, int coluna) const;        // in the viewport of the view showing it
     QAbstractItemView* vistaDe(int coluna) const;        // the frozen view for frozen columns
     void pintar();                                       // lets the grid draw what is in view
+    // The texts of `coluna` that its rows are too low to show whole: a text wider than the
+    // column needs as many lines of the grid's font as its width makes (shown laid out).
+    QStringList textosCortados(int coluna) const;
     bool emMoldura(int linha, int coluna);               // drawn as the current cell (its frame)
 
 private:

@@ -30,6 +30,10 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinha
     const auto fechada = [regras](int linha) { return regras.linhaFechada && regras.linhaFechada(linha); };
 
     constexpr const char* dono = "LigaLinhasFixas";
+    // A line caption longer than its column is read whole, on as many lines as it needs, instead
+    // of ending in "…" ("DESPESA PRIMÁRIA TOTAL (XVIII) = (X + XV + …"): a catalogue holds a few
+    // dozen lines, so sizing each to its text costs nothing.
+    grade->setQuebraLinhas(true);
     grade->RowRead.instala([&tabela](int r, BufferLinha& b) { tabela.leLinha(r, b); }, dono, "RowRead");
     grade->RowPaint = [fechada](BufferLinha& b) {
         if (fechada(b.linha())) b.setEstilo(QStringLiteral("Cinza"));

@@ -271,7 +271,6 @@ void frmAnexo12::FormataGrid()
         g.grade->setPermiteIncluir(false);
         g.grade->setPermiteExcluir(false);
         g.grade->setColunasFixas(2);
-        g.grade->setQuebraLinhas(true);   // the long line captions are read whole
         g.grade->setItemCount(0);
     }
 }

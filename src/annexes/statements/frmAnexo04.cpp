@@ -198,7 +198,6 @@ void frmAnexo04::FormataGrid()
              Colunas::moeda(QStringLiteral("Até o Bimestre " EXERCICIO_ANTERIOR)).comTamanho(15)});
         g.grade->setPermiteIncluir(false);
         g.grade->setPermiteExcluir(false);
-        g.grade->setQuebraLinhas(true);   // the long line captions are read whole
     }
 }
 
