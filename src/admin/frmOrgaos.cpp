@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QModelIndex>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,10 @@ void frmOrgaos::Form_Load()
             QStringLiteral("SELECT * FROM Orgaos INNER JOIN OrgaosCad ON Orgaos.sigla_lrf = OrgaosCad.Codigo_Lrf "
                            "ORDER BY Orgaos.Codigo"));
         for (; !rs.eof(); rs.proximo()) List1->addItem(rs.campo(QStringLiteral("Nome")).paraTexto().trimmed());
+        // No body is chosen yet, and none is outlined as the next one either: the first Down
+        // picks the first body, where the list would otherwise take the focus on the first row
+        // unselected and go on to the second.
+        List1->setCurrentIndex(QModelIndex());
         pendente_ = false;
         const bool orgaoAtual = !estado().PastaDados.trimmed().isEmpty();
         Command1->setEnabled(List1->count() == 0 || orgaoAtual);

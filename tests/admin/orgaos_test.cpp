@@ -2,9 +2,11 @@
 #include "AdminDeTeste.h"
 #include "admin/frmOrgaos.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 const QString Criada = QStringLiteral(
@@ -53,6 +55,26 @@ TEST_F(Orgaos, NaPartidaListaPorCodigoESoPermiteEscolher)
     EXPECT_EQ(estado().CodigoOrgao, QStringLiteral("P901"));
     EXPECT_EQ(estado().PastaOrgao, QStringLiteral("PMA"));
     EXPECT_EQ(estado().PastaDados, QStringLiteral("\\PMA\\"));
+}
+
+// By keyboard: the list opens with no body chosen; the first Down picks the first body (not the
+// second, past a row the list only outlined) and Enter chooses it.
+TEST_F(Orgaos, NaPartidaOPrimeiroAbaixoEscolheOPrimeiroOrgao)
+{
+    doisOrgaos();
+    frmOrgaos j;
+    j.show();
+    QApplication::setActiveWindow(&j);
+    j.List1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(j.List1->selectedItems().isEmpty());
+    QTest::keyClick(j.List1, Qt::Key_Down);
+    ASSERT_EQ(j.List1->selectedItems().size(), 1);
+    EXPECT_EQ(j.List1->selectedItems().first()->text(), QStringLiteral("CÂMARA DE BORBA"));
+    QTest::keyClick(j.List1, Qt::Key_Return);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(j.result(), QDialog::Accepted);
+    EXPECT_EQ(estado().CodigoOrgao, QStringLiteral("C902"));
 }
 
 TEST_F(Orgaos, NovoOrgaoGanhaLinhaPastaComModelosEEscolhido)
