@@ -4,11 +4,14 @@
 #include "ResumoDeTeste.h"
 #include "annexes/summary/LimitesAnexo24.h"
 #include "annexes/summary/frmAnexo24.h"
+#include "support/RecusaDeValor.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -22,13 +25,15 @@ protected:
         ADD_FAILURE() << nome;
         return {};
     }
-    void digita24(frmAnexo24& j, const char* nome, const QString& t)
+    // The box named `nome`, its tab brought to the front.
+    static QLineEdit* naAba(frmAnexo24& j, const char* nome)
     {
         QLineEdit* c = j.caixa(QString::fromLatin1(nome));
         for (int i = 0; i < j.Tab19->count(); ++i)
             if (j.Tab19->widget(i)->isAncestorOf(c)) j.Tab19->setCurrentIndex(i);
-        digita(c, t, j.cmdFechar);
+        return c;
     }
+    void digita24(frmAnexo24& j, const char* nome, const QString& t) { digita(naAba(j, nome), t, j.cmdFechar); }
     QStringList gravada(const char* colunas)
     {
         return linhas(QStringLiteral("SELECT %1 FROM tabAnexo24Movimento ORDER BY BimReferencia").arg(QLatin1String(colunas)));
@@ -141,6 +146,50 @@ TEST_F(Anexo24, TextoQueNaoEhNumeroViraZeroAoSair)
     }
     EXPECT_EQ(texto(j, "txtRTV_Limite_Atingido_Perc"), QStringLiteral("0,00%"));
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// A number typed with a point pt-BR does not write ("9000.5") reads as another amount when its
+// point is skipped (90.005,00): leaving the box refuses it with the value box and takes the user
+// back to it, the box Tab went to untouched; the correction typed next is formatted as usual.
+TEST_F(Anexo24, NumeroComPontoForaDoLugarRecusadoAoSairComOFocoDeVolta)
+{
+    abre(QStringLiteral("C001"), QStringLiteral("201204"));
+    frmAnexo24 j;
+    mostra(j);
+    const struct {
+        const char* caixa;
+        const char* digitado;
+        const char* corrigido;
+        const char* mostrado;
+    } casos[] = {{"txtRemun_Presidente", "9000.5", "9000,5", "9.000,50"},
+                 {"txtReceitas_Efetivas", "1234.5", "1.234,5", "1.234,50"},
+                 {"txtNumero_Habitantes", "150000.5", "150.000", "150.000"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        dialogos.limpa();
+        QLineEdit* caixa = naAba(j, c.caixa);
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        QWidget* seguinte = caixa->nextInFocusChain();
+        auto* proxima = qobject_cast<QLineEdit*>(seguinte);
+        const QString antes = proxima ? proxima->text() : QString();
+        QTest::keyClicks(caixa, QString::fromLatin1(c.digitado));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogos.caixas().size(), 1);
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QString::fromLatin1(c.digitado)));
+        ASSERT_EQ(QApplication::focusWidget(), caixa);
+        EXPECT_EQ(caixa->selectedText(), QString::fromLatin1(c.digitado));
+        if (proxima) EXPECT_EQ(proxima->text(), antes);
+
+        dialogos.limpa();
+        QTest::keyClicks(caixa, QString::fromLatin1(c.corrigido));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.mostrado));
+    }
+    EXPECT_EQ(texto(j, "lbDG_Limite_Legal_Perc"), QStringLiteral("7%"));
 }
 
 TEST_F(Anexo24, VereadoresSeReformatamACadaMudanca)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using plataforma::db::Valor;
@@ -50,6 +51,13 @@ QString duasCasas24(const QString& texto)
     if (!EhNumerico(texto)) return QStringLiteral("0");
     const auto v = LeValor(texto, LeituraValor::Exibicao);
     return v ? v->formatado(2) : QStringLiteral("0");
+}
+
+// A number whose digits come with points where pt-BR money puts none, or with a decimal point:
+// the text reads as a number only when its points are skipped, and then as another amount.
+bool pontoForaDoLugar24(const QString& texto)
+{
+    return texto.contains(u'.') && EhNumerico(texto) && !LeValor(texto, LeituraValor::Estrita);
 }
 
 // A value of the box for the save: the amount it holds (a blank box is 0). A text that holds
@@ -229,6 +237,22 @@ void frmAnexo24::calculaLimiteLegal(const Limite24& l)
 
 void frmAnexo24::saiuDaCaixa(QLineEdit* c)
 {
+    // The box the focus only passed through on its way back to a refused one was not left.
+    if (voltando_) return;
+    if (c != txtAto_Normativo && pontoForaDoLugar24(c->text())) {
+        // An amount with a point where pt-BR writes none ("9000.5") would read as another
+        // amount (90.005,00): it is refused, and the user goes back to correct it.
+        voltando_ = c;
+        MensagemValorIlegivel(c->text());
+        QTimer::singleShot(0, this, [this] {
+            if (QLineEdit* volta = voltando_; volta && volta->isVisible()) {
+                volta->setFocus(Qt::OtherFocusReason);
+                volta->selectAll();
+            }
+            voltando_ = nullptr;
+        });
+        return;
+    }
     if (c == txtNumero_Habitantes) {
         c->setText(inteiro24(c->text()));
         DefineLimites();

@@ -7,6 +7,7 @@
 #include "core/JanelaEntrada.h"
 
 #include <QHash>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -51,4 +52,6 @@ private:
     QHash<QString, QLineEdit*> caixas_;
     QHash<QString, QLabel*> rotulos_;
     bool formatandoVereadores_ = false;
+    // The box a refused amount takes the user back to, while the focus is on its way there.
+    QPointer<QLineEdit> voltando_;
 };
