@@ -255,6 +255,31 @@ TEST_F(Anexo04, ValorQueNaoEDinheiroNaGradeRecusaALinha)
     EXPECT_TRUE(f.close());
 }
 
+TEST_F(Anexo04, ValorRecusadoAoSairDaLinhaDeixaOCursorNaSuaCelula)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo04 f;
+    mostra(f);
+    teste::DirigeGrade g(f.GridRecPrev);
+    // "No Bimestre" typed with the point key, then the next cell, then Down to leave the line.
+    g.clicar(5, 5);
+    g.digitar(QStringLiteral("1500.75"));
+    g.tab();
+    g.digitar(QStringLiteral("900"));
+    g.tecla(Qt::Key_Down);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("1500.75")));
+    EXPECT_EQ(f.GridRecPrev->linha(), 5);
+    EXPECT_EQ(f.GridRecPrev->coluna(), 5);
+    // The correction typed next replaces the refused amount, not the one beside it.
+    dialogos.limpa();
+    g.digitar(QStringLiteral("1500,75"));
+    g.tecla(Qt::Key_Down);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    clica(f.cmdgravar);
+    EXPECT_EQ(gravadas("NoBimestre, ateoBimestre").value(4), QStringLiteral("5|1500,75|900"));
+}
+
 TEST_F(Anexo04, Ajuda)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));

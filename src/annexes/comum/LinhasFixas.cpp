@@ -1,5 +1,6 @@
 #include "LinhasFixas.h"
 
+#include "core/GradeTabela.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/ui/BufferLinha.h"
@@ -57,6 +58,12 @@ void LigaLinhasFixas(GradeNaoVinculada* grade, MatrizLinhas& tabela, RegrasLinha
             if (regras.aposEditar) regras.aposEditar(coluna);
         },
         dono, "CellEdited");
+    // An amount that does not read refuses the line before it is taken, with the refused cell
+    // made the current one: the correction typed after the box goes into that cell instead of
+    // the one the user was leaving from, which would take it while the refused text stayed.
+    grade->BeforeRowCommit.instala(
+        [grade, colunas = regras.colunasValor](bool& cancelar) { cancelar = RecusaMoedaIlegivel(grade, colunas); }, dono,
+        "BeforeRowCommit");
     grade->RowUpdate.instala([grade, &tabela, regras](int r, BufferLinha& b, bool& cancelar) {
         if (regras.gravaLinha) {
             regras.gravaLinha(r, b, cancelar);

@@ -42,6 +42,8 @@ struct RegrasLinhasFixas {
 
 // Installs on the grid, for the table (give the grid the "Cinza" style, DefineEstilos):
 // - RowRead: entry r into the row;
+// - BeforeRowCommit: a money cell that does not read refuses the row with the value box and
+//   becomes the current cell;
 // - RowUpdate: the committed row's values into its entry (money cells read strictly: a cell
 //   that is not money refuses the row with the form's error box, the row stays pending and the
 //   entry unchanged), then `recalcula`, then the grid reads all its rows again;
