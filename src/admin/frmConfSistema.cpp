@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 
 using plataforma::Icone;
 using plataforma::servicos;
@@ -110,6 +111,9 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     lo->addWidget(txtCod);
     lo->addWidget(cmdLoc);
     lo->addWidget(txtOrgao, 1);
+    // Tab goes as the row reads: code, body button, name (the name box is made before the button).
+    QWidget::setTabOrder(txtCod, cmdLoc);
+    QWidget::setTabOrder(cmdLoc, txtOrgao);
 
     TabConf = criaNomeado<QTabWidget>("TabConf", this);
 

@@ -8,8 +8,10 @@
 #include "admin/frmOrgaos.h"
 #include "core/Inicio.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -70,6 +72,24 @@ TEST_F(Assistente, NovoOrgaoNaPrimeiraExecucaoConfiguraEEncerra)
     ASSERT_TRUE(AbreBancoDados());
     EXPECT_EQ(estado().CodigoOrgao, QStringLiteral("P901"));
     EXPECT_TRUE(estado().BancoOrgao.aberto());
+}
+
+// The body button sits between the code and the name, and Tab reaches it from the code, as a
+// first-run user going through the window with the keyboard expects.
+TEST_F(Assistente, TabDoCodigoChegaAoBotaoDoOrgao)
+{
+    frmConfSistema j;
+    j.show();
+    QApplication::setActiveWindow(&j);
+    QApplication::processEvents();
+    j.txtCod->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(j.txtCod, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), j.cmdLoc);
+    QTest::keyClick(j.cmdLoc, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), j.txtOrgao);
+    QTest::keyClick(j.txtOrgao, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(j.cmdLoc, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), j.txtCod);
 }
 
 TEST_F(Assistente, FecharConfiguracaoSemOrgaoEncerraSemMensagem)
