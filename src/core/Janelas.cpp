@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <memory>
 
@@ -43,6 +45,14 @@ QMdiArea* areaDeTrabalho(QWidget* pai)
     return principal ? qobject_cast<QMdiArea*>(principal->centralWidget()) : nullptr;
 }
 
+// Neither the window itself nor its tabs (the tab control hands its focus to its row of tabs)
+// take what is typed: the work area gives the focus to one of them when it activates a window
+// whose controls sit on tabs (Anexos 05, 40), and the first amount typed was lost.
+bool naoRecebeODigitado(const QWidget* janela, const QWidget* w)
+{
+    return w == janela || qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w);
+}
+
 // The window just opened or brought forward takes the keyboard, also when the menu bar held it
 // (an item chosen with Alt and the arrows): the keys typed next go into the window, and its
 // own Alt letters act. Queued, so that it comes after the menu has closed and given the focus
@@ -52,14 +62,17 @@ void daOTecladoAJanela(QWidget* janela)
     QTimer::singleShot(0, janela, [janela] {
         if (!janela->isVisible()) return;
         const QWidget* atual = QApplication::focusWidget();
-        if (atual && janela->isAncestorOf(atual)) return;
+        if (atual && janela->isAncestorOf(atual) && !naoRecebeODigitado(janela, atual)) return;
         QWidget* alvo = janela->focusWidget();
-        if (!alvo)
+        if (!alvo || naoRecebeODigitado(janela, alvo)) {
+            alvo = nullptr;
             for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
-                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(janela) && w->isEnabled()) {
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(janela) && w->isEnabled() &&
+                    !naoRecebeODigitado(janela, w)) {
                     alvo = w;
                     break;
                 }
+        }
         (alvo ? alvo : janela)->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -321,6 +321,37 @@ TEST_F(JanelasDoPrograma, JanelaEscolhidaPeloTecladoNoMenuRecebeOTeclado)
     }
 }
 
+// A window whose controls sit on tabs takes what is typed in the first control of its tab: the
+// work area, activating it, may leave the focus on the window itself or on its row of tabs,
+// where the first amount typed was lost (Anexo 05).
+TEST_F(JanelasDoPrograma, JanelaComAbasRecebeODigitadoNoPrimeiroControleDaAba)
+{
+    entra();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    QCoreApplication::processEvents();
+    const ItemDoMenu item{-1, "G", 4, "frmAnexo05"};
+    escolhe(item);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    QWidget* w = area()->subWindowList().first()->widget();
+    ASSERT_EQ(w->objectName(), QStringLiteral("frmAnexo05"));
+    auto* abas = encontra<QTabWidget>(w, QStringLiteral("SSTab1"));
+    for (QWidget* onde : {static_cast<QWidget*>(abas->tabBar()), w}) {
+        SCOPED_TRACE(qPrintable(onde->metaObject()->className()));
+        onde->setFocus(Qt::ActiveWindowFocusReason);
+        janela->menuBar()->setFocus(Qt::ShortcutFocusReason);
+        escolhe(item);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(caixa) << qPrintable(QApplication::focusWidget()->metaObject()->className());
+        EXPECT_TRUE(w->isAncestorOf(caixa));
+        caixa->selectAll();
+        QTest::keyClicks(caixa, QStringLiteral("500000"));
+        EXPECT_EQ(caixa->text(), QStringLiteral("500000"));
+    }
+}
+
 // In the work area too, Ctrl+Tab pressed in a grid changes the tab the grid sits on.
 TEST_F(JanelasDoPrograma, CtrlTabNaGradeTrocaAAbaDentroDaAreaDeTrabalho)
 {
