@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -107,6 +109,13 @@ void mostraNaArea(QMdiArea* area, QWidget* janela)
     sub->show();
     QRect g = sub->geometry();
     if (temTamanho) g.setSize(tamanho + (sub->size() - janela->size()));
+    // The frame is as wide as its caption needs, beside its icon and buttons, in the bold face
+    // title bars use: a narrow statement read "Anexo 36 - Margem De Expansão Das Despesa
+    // Obrigatórias De ..." in its title bar.
+    QFont negrito = sub->font();
+    negrito.setBold(true);
+    g.setWidth(qMax(g.width(), qMin(QFontMetrics(negrito).horizontalAdvance(janela->windowTitle()) + 120,
+                                    sub->maximumWidth())));
     g = plataforma::ui::retanguloDentro(g, QRect(QPoint(0, 0), area->viewport()->size()));
     sub->setGeometry(g);
     daOTecladoAJanela(janela);

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QMdiArea>
@@ -350,6 +352,26 @@ TEST_F(JanelasDoPrograma, JanelaComAbasRecebeODigitadoNoPrimeiroControleDaAba)
         QTest::keyClicks(caixa, QStringLiteral("500000"));
         EXPECT_EQ(caixa->text(), QStringLiteral("500000"));
     }
+}
+
+// A window narrower than its caption opens in a frame wide enough to show the caption whole,
+// beside the frame's icon and buttons (Anexo 36 read "… Das Despesa Obrigatórias De ...").
+TEST_F(JanelasDoPrograma, JanelaEstreitaAbreComALegendaInteiraNaMoldura)
+{
+    entra();
+    janela->resize(1366, 745);
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    escolhe({29, "g29", 7, "frmAnexo36"});
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(area()->subWindowList().size(), 1);
+    QMdiSubWindow* sub = area()->subWindowList().first();
+    ASSERT_EQ(sub->widget()->objectName(), QStringLiteral("frmAnexo36"));
+    QFont negrito = sub->font();
+    negrito.setBold(true);
+    // The caption, then room for the icon and the three buttons of the title bar.
+    EXPECT_GE(sub->width(), QFontMetrics(negrito).horizontalAdvance(sub->widget()->windowTitle()) + 100)
+        << qPrintable(sub->widget()->windowTitle());
 }
 
 // In the work area too, Ctrl+Tab pressed in a grid changes the tab the grid sits on.
