@@ -67,13 +67,16 @@ void daOTecladoAJanela(QWidget* janela)
         if (atual && janela->isAncestorOf(atual) && !naoRecebeODigitado(janela, atual)) return;
         QWidget* alvo = janela->focusWidget();
         if (!alvo || naoRecebeODigitado(janela, alvo)) {
+            // The first control that takes keys; the tabs themselves only when the window has
+            // no other (Ctrl+Tab then still changes the tab).
+            QWidget* abas = nullptr;
             alvo = nullptr;
-            for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
-                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(janela) && w->isEnabled() &&
-                    !naoRecebeODigitado(janela, w)) {
-                    alvo = w;
-                    break;
-                }
+            for (QWidget* w = janela->nextInFocusChain(); w && w != janela && !alvo; w = w->nextInFocusChain()) {
+                if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(janela) || !w->isEnabled()) continue;
+                if (!naoRecebeODigitado(janela, w)) alvo = w;
+                else if (!abas) abas = w;
+            }
+            if (!alvo) alvo = abas;
         }
         (alvo ? alvo : janela)->setFocus(Qt::OtherFocusReason);
     });
