@@ -3,6 +3,7 @@
 // display form by "Gravar" and in the plain number form as the window closes.
 #include "ResumoDeTeste.h"
 #include "support/RecusaDeValor.h"
+#include "annexes/comum/LinhasAnexo12.h"
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
 
@@ -216,14 +217,16 @@ TEST_F(Anexo22a, OperacoesDeCreditoProjecaoAtuarialAlienacaoSaudeEParcerias)
          {"lblrreo4b(4)=11,00", "lblrreo4c(4)=12,00", "lblrreo4b(5)=21,00", "lblrreo4c(5)=22,00", "lblrreo5a(2)=100,00",
           "lblrreo5a(3)=40,00", "lblrreo5a(4)=60,00", "lblrreo5b(2)=0,00", "lblrreo5c(2)=300,00", "lblrreo5c(4)=-50,00",
           "lblrreo5a(1)=0,00", "lblrreo5a(5)=0,00", "lblrreo5b(6)=2,00", "lblrreo5c(6)=3,00", "lblrreo5b(7)=5,00",
-          "lblrreo5c(7)=6,00", "lblrreo5a(8)=310,00", "lblrreo5b(8)=15,00", "lblrreo5c(8)=33,30", "lblrreo5c(9)=50,00",
+          "lblrreo5c(7)=6,00", "lblrreo5a(8)=320,00", "lblrreo5b(8)=15,00", "lblrreo5c(8)=34,40", "lblrreo5c(9)=50,00",
           "lblrreo5b(9)=2,50"}},
-        // The state government reads health lines 28 and 30; a zero revenue makes no share.
+        // The state government's Anexo 12 has one revenue line fewer than a municipal
+        // executive's, so its total and participation are lines 31 and 33; a zero revenue makes
+        // no share.
         {"G001", "0,00",
          {"lblrreo4b(4)=11,00", "lblrreo4c(4)=12,00", "lblrreo4b(5)=21,00", "lblrreo4c(5)=22,00", "lblrreo5a(2)=100,00",
           "lblrreo5a(3)=40,00", "lblrreo5a(4)=60,00", "lblrreo5b(2)=0,00", "lblrreo5c(2)=300,00", "lblrreo5c(4)=-50,00",
           "lblrreo5a(1)=0,00", "lblrreo5a(5)=0,00", "lblrreo5b(6)=2,00", "lblrreo5c(6)=3,00", "lblrreo5b(7)=5,00",
-          "lblrreo5c(7)=6,00", "lblrreo5a(8)=280,00", "lblrreo5b(8)=15,00", "lblrreo5c(8)=13,00", "lblrreo5c(9)=50,00",
+          "lblrreo5c(7)=6,00", "lblrreo5a(8)=310,00", "lblrreo5b(8)=15,00", "lblrreo5c(8)=33,30", "lblrreo5c(9)=50,00",
           "lblrreo5b(9)=0,00"}},
     };
     for (const auto& c : casos) {
@@ -242,9 +245,12 @@ TEST_F(Anexo22a, OperacoesDeCreditoProjecaoAtuarialAlienacaoSaudeEParcerias)
         insere("INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, BDF, Saldo) VALUES ('201204', 1, ?, ?), "
                "('201204', 2, ?, ?), ('201204', 5, ?, ?), ('201204', 6, ?, ?)",
                {"1,00", "1,00", "2,00", "3,00", "5,00", "6,00", "8,00", "8,00"});
+        // Every line near the health total holds its own figures, so a line read in the place of
+        // another shows.
         insere("INSERT INTO tabAnexo12Movimento (BimReferencia, Campo, ateoBimestre, porcentagem) VALUES "
-               "('201204', 28, ?, 12), ('201204', 30, ?, 13), ('201204', 31, ?, 33.3), ('201204', 33, ?, 33.3)",
-               {"280,00", "0,00", "310,00", "0,00"});
+               "('201204', 28, ?, 12), ('201204', 30, ?, 13), ('201204', 31, ?, 33.3), ('201204', 32, ?, 32), "
+               "('201204', 33, ?, 33.3), ('201204', 34, ?, 34.4)",
+               {"280,00", "0,00", "310,00", "320,00", "0,00", "0,00"});
         insere("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, Ano0, Ano1) VALUES "
                "(0, '201204', 'Receita Corrente Liquida(RCL)', ?, ?), (1, '201204', 'PPP A', ?, ?), "
                "(2, '201204', 'PPP B', ?, ?)",
@@ -256,6 +262,31 @@ TEST_F(Anexo22a, OperacoesDeCreditoProjecaoAtuarialAlienacaoSaudeEParcerias)
                                 "lblrreo5a(8)", "lblrreo5b(8)", "lblrreo5c(8)", "lblrreo5c(9)", "lblrreo5b(9)"}),
                   c.esperado);
         EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    }
+}
+
+// The health lines 22A reads are, in the catalogue of the body's own Anexo 12, the total of
+// its own expenditure and its participation line, whatever the kind of body.
+TEST_F(Anexo22a, LinhasDaSaudeSaoAsDoCatalogoDoAnexo12DoOrgao)
+{
+    const struct {
+        const char* codigo;
+        const char* catalogo;
+    } casos[] = {{"P002", "tabAnexo12CamposMun"}, {"G001", "tabAnexo12Campos"}, {"I001", "tabAnexo12Campos"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        abre(QString::fromLatin1(c.codigo), QStringLiteral("201204"));
+        const PerfilOrgao perfil = PerfilOrgao::atual();
+        const auto descricao = [&](int campo) {
+            return banco()
+                .consulta(QStringLiteral("SELECT descricao FROM %1 WHERE campo = ?").arg(QLatin1String(c.catalogo)), {campo})
+                .campo(0)
+                .paraTexto();
+        };
+        EXPECT_EQ(descricao(comum::LinhaTotalDespesasPropriasAnexo12(perfil)),
+                  QStringLiteral("TOTAL DAS DESPESAS PRÓPRIAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE (V)"));
+        EXPECT_TRUE(descricao(comum::LinhaRestosAnexo12(perfil)).startsWith(QStringLiteral("RESTOS A PAGAR DE DESPESAS PRÓPRIAS")));
+        EXPECT_TRUE(descricao(comum::LinhaParticipacaoAnexo12(perfil)).startsWith(QStringLiteral("PARTICIPAÇÃO DAS DESPESAS")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/AoSair.h"
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
+#include "annexes/comum/LinhasAnexo12.h"
 #include "annexes/comum/LinhasFixas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
@@ -152,6 +153,8 @@ int frmAnexo12::ultimaEditavel(const Grade& g) const
     // others only in bimester 201006.
     return g.grade != GridRecSaude && contexto().BimReferencia == u"201006" ? ColunaRPNP : 5;
 }
+
+int frmAnexo12::linhasReceita() const { return comum::LinhasReceitaAnexo12(contexto().Perfil); }
 
 void frmAnexo12::ligaEventos(const Grade& g)
 {
@@ -318,7 +321,7 @@ bool frmAnexo12::PreencheGrid()
         }
         // The restos-a-pagar line follows the own-expenditure lines; the other line of the two
         // box kinds is the participation percentage.
-        const int restos = linhasReceita() + 18;
+        const int restos = comum::LinhaRestosAnexo12(contexto().Perfil);
         for (auto rs = ctx.BancoOrgao.consulta(
                  QStringLiteral("SELECT c.campo, m.previsao, m.ateoBimestre, m.porcentagem FROM %1 c "
                                 "LEFT JOIN tabAnexo12Movimento m ON m.Campo = c.campo AND m.BimReferencia = ? "

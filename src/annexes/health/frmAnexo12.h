@@ -65,7 +65,7 @@ private:
     void CriaLinhasDoBimestre();
     void gravaLinhas();
     int ultimaEditavel(const Grade& g) const;
-    int linhasReceita() const { return municipal_ ? 15 : 14; }
+    int linhasReceita() const;
     void saiDeRestos(QLineEdit* caixa);
 
     comum::CaixasMoeda* caixas_ = nullptr;

@@ -1,6 +1,7 @@
 #include "CargaAnexo22a.h"
 
 #include "annexes/comum/LeituraMoeda.h"
+#include "annexes/comum/LinhasAnexo12.h"
 #include "platform/db/Recordset.h"
 
 using plataforma::db::Recordset;
@@ -100,8 +101,11 @@ void alienacaoDeAtivos22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 // lines 31 and 33. The minimum of 15 is written only with the applied percentage.
 void saude22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
 {
-    const int linhaValor = ctx.Perfil.governoDoEstado() ? 28 : 31;
-    const int linhaPercentual = ctx.Perfil.governoDoEstado() ? 30 : 33;
+    // The own-expenditure total and the participation line, where the Anexo 12 window stores
+    // them for this body's catalogue: 32 and 34 for a municipal executive, 31 and 33 for any
+    // other body (the state government included).
+    const int linhaValor = comum::LinhaTotalDespesasPropriasAnexo12(ctx.Perfil);
+    const int linhaPercentual = comum::LinhaParticipacaoAnexo12(ctx.Perfil);
     Recordset rs = ctx.BancoOrgao.consulta(QStringLiteral("SELECT Campo, ateoBimestre, porcentagem FROM tabAnexo12Movimento "
                                                           "WHERE BimReferencia = ? AND Campo >= 24 ORDER BY Campo"),
                                            {ctx.BimReferencia});
