@@ -103,8 +103,7 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* pai)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       pastaPrograma_(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)
 {
-    setObjectName(QStringLiteral("frmAtualiza"));
-    setWindowTitle(QStringLiteral("Atualização do Tuvo 2012"));
+    plataforma::ui::nomeiaJanela(this, "frmAtualiza", QStringLiteral("Atualização do Tuvo 2012"));
     setAutoFillBackground(true);
     QPalette branco = palette();
     branco.setColor(QPalette::Window, Qt::white);

@@ -9,7 +9,9 @@
 #include "updater/ProgramaAtualizacao.h"
 #include "updater/frmAtualiza.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -316,6 +318,8 @@ TEST_F(Atualizacao, ExecutaUmaVezNoPrimeiroTiqueDepoisDeAberta)
     frmAtualiza j(prog.programa().caminho());
     j.show();
     QCoreApplication::processEvents();
+    // The window shows the program's icon (its blue square), not the toolkit's.
+    EXPECT_EQ(j.windowIcon().pixmap(32, 32).toImage().pixelColor(3, 16), QColor(0x1f, 0x4e, 0x79));
     EXPECT_TRUE(j.Label2->text().isEmpty());
     EXPECT_TRUE(shell.chamadas.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(encerramento.encerrou(), 10000);
