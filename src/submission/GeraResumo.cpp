@@ -197,7 +197,7 @@ struct Soma {
 struct Linha {
     QString rotulo;
     Valor valor;
-    QString exibido;  // a total money cannot hold
+    QString exibido;  // a total money cannot hold, or a count of records as a whole number
 };
 std::optional<Linha> aplica(const Regra& r, const EstadoTrabalho& e)
 {
@@ -224,6 +224,9 @@ std::optional<Linha> aplica(const Regra& r, const EstadoTrabalho& e)
     if (r.centavos) soma.arredondaCentavos();
     l.valor = soma.valor();
     l.exibido = soma.exibido();
+    // A count is kept as money like every figure, and also as its whole number, which the
+    // receipt prints in its column of records instead of as an amount ("3", not "3,00").
+    if (r.figura == Figura::Contagem) l.exibido = QString::number(rs.campo(0).paraInteiro());
     return l;
 }
 }  // namespace

@@ -205,6 +205,27 @@ TEST_F(Resumo, MostraNaVisualizacaoComOrgaoBimestreEVersao)
     EXPECT_EQ(impressao.saidas.size(), 2);
 }
 
+// A count of records is printed as a whole number in its own column, an amount in the column
+// of values: the receipt never shows three bank accounts as "3,00".
+TEST_F(Resumo, ContagensSaemComoNumerosInteirosNaColunaDeRegistros)
+{
+    abre();
+    devido({1, 27});
+    linha("tabReceitaMovimento", "201205", 1, {{"Codigo_tabReceitaCodigo", "1112"}, {"ValorRealizadoBimestre", reais("2.500,00")}});
+    for (int n = 1; n <= 3; ++n) linha("tabAnexo26Extratos", "201205", n, {});
+    geraResumo();
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Anexo, Valor1, Valor1Exibido FROM tabResumo ORDER BY rowid")),
+              (QStringList{R01 + "|2500|", D01 + "|0|", "Anexo 26 - Cadastro de Contas Correntes|3|3"}));
+    const QString texto = impressao.texto();
+    for (const char* t : {"Registros", "2.500,00", "Anexo 26 - Cadastro de Contas Correntes"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("3,00"))) << texto.toStdString();
+    const QStringList contas = texto.split(u'\n').filter(QStringLiteral("Anexo 26"));
+    ASSERT_EQ(contas.size(), 1) << texto.toStdString();
+    EXPECT_TRUE(contas[0].trimmed().endsWith(u'3')) << contas[0].toStdString();
+}
+
 // A due Anexo 22A without its row of the bimester is a figure of nothing: the receipt goes on
 // with a zero for it and the annexes after it.
 TEST_F(Resumo, Anexo22ASemLinhaSaiComZero)
