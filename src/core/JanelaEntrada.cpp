@@ -175,6 +175,16 @@ void JanelaEntrada::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+namespace {
+// The first grid under `raiz` that is in view and enabled in `janela`; null when none.
+GradeNaoVinculada* primeiraGrade(const QWidget* raiz, const QWidget* janela)
+{
+    for (auto* g : raiz->findChildren<GradeNaoVinculada*>())
+        if (g->isVisibleTo(janela) && g->isEnabled()) return g;
+    return nullptr;
+}
+}  // namespace
+
 void JanelaEntrada::focoNaAba(QTabWidget* abas)
 {
     QWidget* pagina = abas->currentWidget();
@@ -186,11 +196,7 @@ void JanelaEntrada::focoNaAba(QTabWidget* abas)
         const bool nestaJanela = foco == this || isAncestorOf(foco) || foco->isAncestorOf(this);
         if (!nestaJanela || pagina->isAncestorOf(foco) || qobject_cast<QTabBar*>(foco)) return;
     }
-    for (auto* g : pagina->findChildren<GradeNaoVinculada*>())
-        if (g->isVisibleTo(this) && g->isEnabled()) {
-            g->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (auto* g = primeiraGrade(pagina, this)) g->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaEntrada::showEvent(QShowEvent* e)
@@ -201,25 +207,15 @@ void JanelaEntrada::showEvent(QShowEvent* e)
     // After the form's own handlers: the page is filled when its grid takes the focus.
     for (auto* abas : findChildren<QTabWidget*>())
         connect(abas, &QTabWidget::currentChanged, this, [this, abas] { focoNaAba(abas); });
-    // A tab control hands its focus to its tab bar.
-    const auto ehAbas = [](QWidget* w) { return qobject_cast<QTabBar*>(w) || qobject_cast<QTabWidget*>(w); };
-    if (focusWidget() && !ehAbas(focusWidget())) return;   // the form chose
-    // The first control Tab would reach: only tabs there are passed over.
-    QWidget* primeiro = nextInFocusChain();
-    while (primeiro != this && !((primeiro->focusPolicy() & Qt::TabFocus) && primeiro->isVisibleTo(this) &&
-                                 primeiro->isEnabled()))
-        primeiro = primeiro->nextInFocusChain();
-    if (!ehAbas(primeiro)) return;
-    for (auto* g : findChildren<GradeNaoVinculada*>())
-        if (g->isVisibleTo(this) && g->isEnabled()) {
-            g->setFocus();
-            return;
-        }
+    if (focusWidget() && !EhAbas(focusWidget())) return;   // the form chose
+    // Only when the first control Tab would reach is a tab.
+    QWidget* primeiro = PrimeiraParadaDeTab(this, false);
+    if (!primeiro || !EhAbas(primeiro)) return;
+    if (auto* g = primeiraGrade(this, this)) {
+        g->setFocus();
+        return;
+    }
     // No grid in view: the first control Tab reaches past the tabs (the first box of the page),
     // so the amount typed first is not lost on the tab bar.
-    for (QWidget* w = primeiro->nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() && !ehAbas(w)) {
-            w->setFocus();
-            return;
-        }
+    if (QWidget* w = PrimeiraParadaDeTab(this, true)) w->setFocus();
 }

@@ -47,13 +47,10 @@ QMdiArea* areaDeTrabalho(QWidget* pai)
     return principal ? qobject_cast<QMdiArea*>(principal->centralWidget()) : nullptr;
 }
 
-// Neither the window itself nor its tabs (the tab control hands its focus to its row of tabs)
-// take what is typed: the work area gives the focus to one of them when it activates a window
-// whose controls sit on tabs (Anexos 05, 40), and the first amount typed was lost.
-bool naoRecebeODigitado(const QWidget* janela, const QWidget* w)
-{
-    return w == janela || qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w);
-}
+// Neither the window itself nor its tabs take what is typed: the work area gives the focus to
+// one of them when it activates a window whose controls sit on tabs (Anexos 05, 40), and the
+// first amount typed was lost.
+bool naoRecebeODigitado(const QWidget* janela, const QWidget* w) { return w == janela || EhAbas(w); }
 
 // The window just opened or brought forward takes the keyboard, also when the menu bar held it
 // (an item chosen with Alt and the arrows): the keys typed next go into the window, and its
@@ -66,18 +63,10 @@ void daOTecladoAJanela(QWidget* janela)
         const QWidget* atual = QApplication::focusWidget();
         if (atual && janela->isAncestorOf(atual) && !naoRecebeODigitado(janela, atual)) return;
         QWidget* alvo = janela->focusWidget();
-        if (!alvo || naoRecebeODigitado(janela, alvo)) {
-            // The first control that takes keys; the tabs themselves only when the window has
-            // no other (Ctrl+Tab then still changes the tab).
-            QWidget* abas = nullptr;
-            alvo = nullptr;
-            for (QWidget* w = janela->nextInFocusChain(); w && w != janela && !alvo; w = w->nextInFocusChain()) {
-                if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(janela) || !w->isEnabled()) continue;
-                if (!naoRecebeODigitado(janela, w)) alvo = w;
-                else if (!abas) abas = w;
-            }
-            if (!alvo) alvo = abas;
-        }
+        // The first control that takes keys; the tabs themselves only when the window has no
+        // other (Ctrl+Tab then still changes the tab).
+        if (!alvo || naoRecebeODigitado(janela, alvo)) alvo = PrimeiraParadaDeTab(janela, true);
+        if (!alvo) alvo = PrimeiraParadaDeTab(janela, false);
         (alvo ? alvo : janela)->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -202,6 +191,16 @@ void FechaComMoldura(QWidget* janela)
         moldura->close();
     else
         janela->close();
+}
+
+bool EhAbas(const QWidget* w) { return qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w); }
+
+QWidget* PrimeiraParadaDeTab(QWidget* janela, bool passaAbas)
+{
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(janela) && w->isEnabled() && !(passaAbas && EhAbas(w)))
+            return w;
+    return nullptr;
 }
 
 bool FechaJanelasDaArea(QMdiArea* area)

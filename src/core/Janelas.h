@@ -69,6 +69,13 @@ bool FechaJanelasDaArea(QMdiArea* area);
 // window first: its closeEvent still runs).
 void FechaComMoldura(QWidget* janela);
 
+// Where a window's keyboard goes. The tab control and its row of tabs take nothing typed (the
+// control hands its focus to the row).
+bool EhAbas(const QWidget* w);
+// The first control of `janela` that Tab stops at (in view and enabled), passing over the tabs
+// when `passaAbas`; null when there is none.
+QWidget* PrimeiraParadaDeTab(QWidget* janela, bool passaAbas);
+
 // Creates the window, lets `prepara` set it up, shows it modally and then lets `depois` read
 // it before it is destroyed. False (after the box) when the window is not available.
 bool AbreModal(const QString& nome, QWidget* pai, const QString& descricao,
