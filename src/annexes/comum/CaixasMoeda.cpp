@@ -180,22 +180,26 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         // The recompute refused the text this box holds: the user goes back to it, its text
         // selected, so what is typed after the box corrects it instead of landing in the next one.
         if (RecusasDeValorMostradas() != recusas && !caixa->text().trimmed().isEmpty() &&
-            !LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel)) {
-            voltando_ = caixa;
-            QTimer::singleShot(0, this, [this] {
-                QPointer<QLineEdit> volta = voltando_;
-                if (volta && volta->isVisible()) {
-                    volta->setFocus(Qt::OtherFocusReason);
-                    volta->selectAll();
-                }
-                voltando_ = nullptr;
-            });
-        }
+            !LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel))
+            VoltaParaRecusada(this, voltando_, caixa);
         return false;
     }
     default:
         return false;
     }
+}
+
+void VoltaParaRecusada(QObject* dono, QPointer<QLineEdit>& voltando, QLineEdit* caixa)
+{
+    voltando = caixa;
+    QTimer::singleShot(0, dono, [&voltando] {
+        QPointer<QLineEdit> volta = voltando;
+        if (volta && volta->isVisible()) {
+            volta->setFocus(Qt::OtherFocusReason);
+            volta->selectAll();
+        }
+        voltando = nullptr;
+    });
 }
 
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai)

@@ -110,6 +110,12 @@ private:
     QPointer<QWidget> receptorUltima_;
 };
 
+// Takes the user back to `caixa`, whose text was just refused, with its text selected, once the
+// focus has reached where it was going: what is typed next corrects it instead of landing in
+// the next box. `voltando` (a member of `dono`) holds the box meanwhile, so that the boxes the
+// focus passes through on its way back are not taken for left.
+void VoltaParaRecusada(QObject* dono, QPointer<QLineEdit>& voltando, QLineEdit* caixa);
+
 // A label that shows a computed money value of a line (not stored by itself, or stored as it
 // is shown): "0,00", aligned right, in a sunken frame like a box.
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai);

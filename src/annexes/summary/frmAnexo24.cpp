@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using plataforma::db::Valor;
@@ -242,15 +241,9 @@ void frmAnexo24::saiuDaCaixa(QLineEdit* c)
     if (c != txtAto_Normativo && pontoForaDoLugar24(c->text())) {
         // An amount with a point where pt-BR writes none ("9000.5") would read as another
         // amount (90.005,00): it is refused, and the user goes back to correct it.
-        voltando_ = c;
+        voltando_ = c;   // already while the box is up
         MensagemValorIlegivel(c->text());
-        QTimer::singleShot(0, this, [this] {
-            if (QLineEdit* volta = voltando_; volta && volta->isVisible()) {
-                volta->setFocus(Qt::OtherFocusReason);
-                volta->selectAll();
-            }
-            voltando_ = nullptr;
-        });
+        comum::VoltaParaRecusada(this, voltando_, c);
         return;
     }
     if (c == txtNumero_Habitantes) {
