@@ -58,6 +58,7 @@ public:
     const QString& texto(const QString& campo) const { return texto(indice(campo)); }
     // The field's bytes as cut.
     QByteArrayView bytes(int i) const { return (*campos_)[size_t(i)]; }
+    QByteArrayView bytes(const QString& campo) const { return bytes(indice(campo)); }
     // Without its blanks around it.
     QString aparado(const QString& campo) const;
     bool branco(int i) const;

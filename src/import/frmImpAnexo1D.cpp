@@ -50,9 +50,6 @@ std::array<QByteArrayView, CamposDaChave> chaveDaLinha(const RegistroLido& r, co
     return k;
 }
 
-// A field's bytes as the file holds them.
-QByteArrayView bytesDe(const RegistroLido& r, const QString& campo) { return r.bytes(r.indice(campo)); }
-
 // A field as the working record holds it: its whole width, padded with blanks on the right.
 QString fixo(const RegistroLido& r, const QString& campo)
 {
@@ -206,13 +203,13 @@ void frmImpAnexo1D::grava(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"2") {
         const QStringList chave = {fixo(r, QStringLiteral("Programa")), fixo(r, QStringLiteral("Projeto"))};
         gravaRegistro(QStringLiteral("tabProjeto"), {QStringLiteral("Programa"), QStringLiteral("Projeto")}, chave, descricao());
-        const QByteArrayView projeto[] = {bytesDe(r, QStringLiteral("Programa")), bytesDe(r, QStringLiteral("Projeto"))};
+        const QByteArrayView projeto[] = {r.bytes(QStringLiteral("Programa")), r.bytes(QStringLiteral("Projeto"))};
         projetos_.acrescenta(projeto);
     } else if (r.tipo() == u"3") {
         perguntaLeiauteAntigo(r);
         gravaRegistro(QStringLiteral("tabInstitucional"), {QStringLiteral("Codigo")}, {r.aparado(QStringLiteral("Codigo"))},
                       descricao());
-        institucionais_.acrescenta(bytesDe(r, QStringLiteral("Codigo")));
+        institucionais_.acrescenta(r.bytes(QStringLiteral("Codigo")));
     } else {
         gravaDespesa(e, r);
     }
