@@ -11,14 +11,18 @@ namespace importacao {
 namespace {
 constexpr char Separador = 0x1f;
 
-// The key of a code of several parts: each part without its trailing blanks, lowered.
+// One part of a key: the text without its trailing blanks, lowered, in UTF-8, closed by the separator.
+void juntaParte(QByteArray& k, const QString& parte)
+{
+    k += SemBrancosAFinal(parte).toLower().toUtf8();
+    k += Separador;
+}
+
+// The key of a code of several parts.
 QByteArray chave(const QStringList& partes)
 {
     QByteArray k;
-    for (const QString& p : partes) {
-        k += SemBrancosAFinal(p).toLower().toUtf8();
-        k += Separador;
-    }
+    for (const QString& p : partes) juntaParte(k, p);
     return k;
 }
 }  // namespace
@@ -34,21 +38,20 @@ const QByteArray& CodigosDaExecucao::chaveDe(std::span<const QByteArrayView> par
 {
     // The key chave() makes of the decoded texts: an ASCII code (all of them, in practice) is
     // its own UTF-8, lowered byte by byte straight into the buffer; any other is decoded and
-    // lowered as text.
+    // joined as text.
     QByteArray& k = apoio_;
     k.resize(0);
     for (QByteArrayView p : partes) {
+        if (!std::all_of(p.begin(), p.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            juntaParte(k, plataforma::deCp1252(p));
+            continue;
+        }
         qsizetype f = p.size();
         while (f > 0 && p[f - 1] == ' ') --f;
-        p = p.first(f);
-        if (std::all_of(p.begin(), p.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            const qsizetype n = k.size();
-            k.resize(n + f);
-            char* d = k.data() + n;
-            for (qsizetype i = 0; i < f; ++i) d[i] = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] + ('a' - 'A')) : p[i];
-        } else {
-            k += plataforma::deCp1252(p).toLower().toUtf8();
-        }
+        const qsizetype n = k.size();
+        k.resize(n + f);
+        char* d = k.data() + n;
+        for (qsizetype i = 0; i < f; ++i) d[i] = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] + ('a' - 'A')) : p[i];
         k += Separador;
     }
     return k;
