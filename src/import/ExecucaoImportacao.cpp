@@ -460,8 +460,7 @@ const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linh
     if (!linha.isEmpty()) {
         const auto b = static_cast<unsigned char>(linha.at(0));
         const QChar tipo = b < 0x80 ? QChar(char16_t(b)) : plataforma::deCp1252(QByteArrayView(linha).first(1)).at(0);
-        for (const RegistroLayout& r : l.registros)
-            if (r.tipo.size() == 1 && r.tipo.at(0) == tipo) return &r;
+        if (const RegistroLayout* r = l.registro(QStringView(&tipo, 1))) return r;
     }
     if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
     if (l.tipoDesconhecidoFatal) {

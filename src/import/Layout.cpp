@@ -48,7 +48,7 @@ const CampoLayout* RegistroLayout::campo(const QString& nome) const
     return i < 0 ? nullptr : &campos[i];
 }
 
-const RegistroLayout* LayoutImportacao::registro(const QString& tipo) const
+const RegistroLayout* LayoutImportacao::registro(QStringView tipo) const
 {
     for (const RegistroLayout& r : registros)
         if (r.tipo == tipo) return &r;

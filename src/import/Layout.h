@@ -113,7 +113,6 @@ struct RegistroLayout {
     const CampoLayout* campo(const QString& nome) const;
 };
 
-
 // What a dedicated importer's window says: its caption, the file chooser's title, the header
 // kinds it reads and the refusal of any other, and the name and line label of its log.
 struct JanelaLayout {
@@ -143,7 +142,7 @@ struct LayoutImportacao {
     JanelaLayout janela;             // a dedicated importer's window texts ("janela")
     QList<RegistroLayout> registros;
 
-    const RegistroLayout* registro(const QString& tipo) const;
+    const RegistroLayout* registro(QStringView tipo) const;
 };
 
 // The layout of the generic importer for an annex, or nullptr when the annex has none.
