@@ -52,6 +52,11 @@ bool EhNumerico(const QString& texto)
     return re.match(texto).hasMatch();
 }
 
+bool PontoForaDoLugar(const QString& texto)
+{
+    return texto.contains(u'.') && EhNumerico(texto) && !LeValor(texto, LeituraValor::Estrita);
+}
+
 Moeda ConverteValor(const QString& texto)
 {
     if (const auto valor = LeValor(texto, LeituraValor::Exibicao)) return *valor;

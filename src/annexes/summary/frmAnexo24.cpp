@@ -52,13 +52,6 @@ QString duasCasas24(const QString& texto)
     return v ? v->formatado(2) : QStringLiteral("0");
 }
 
-// A number whose digits come with points where pt-BR money puts none, or with a decimal point:
-// the text reads as a number only when its points are skipped, and then as another amount.
-bool pontoForaDoLugar24(const QString& texto)
-{
-    return texto.contains(u'.') && EhNumerico(texto) && !LeValor(texto, LeituraValor::Estrita);
-}
-
 // A value of the box for the save: the amount it holds (a blank box is 0). A text that holds
 // no amount refuses the save.
 Moeda paraGravar24(const QLineEdit* caixa) { return LeValorOuFalha(caixa->text()); }
@@ -238,7 +231,7 @@ void frmAnexo24::saiuDaCaixa(QLineEdit* c)
 {
     // The box the focus only passed through on its way back to a refused one was not left.
     if (voltando_) return;
-    if (c != txtAto_Normativo && pontoForaDoLugar24(c->text())) {
+    if (c != txtAto_Normativo && PontoForaDoLugar(c->text())) {
         // An amount with a point where pt-BR writes none ("9000.5") would read as another
         // amount (90.005,00): it is refused, and the user goes back to correct it.
         voltando_ = c;   // already while the box is up
