@@ -41,7 +41,7 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
     // description and the holder only), so a row whose bank code has no row in Bancos, shown
     // with an empty bank cell, keeps its code. Texts are stored as typed, apostrophes included.
     VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo26Extratos"),
-                          {{ColChave, QStringLiteral("idConta")},
+                          {CampoTabela(ColChave, QStringLiteral("idConta")).numerada(),
                            CampoTabela(ColBimestre, QStringLiteral("BimReferencia"),
                                        [this] { return Valor(contexto().BimReferencia); })
                                .soNaInclusao(),
@@ -51,7 +51,6 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
                            {ColDescricao, QStringLiteral("Descricao_Conta")},
                            {ColTitular, QStringLiteral("Titular_Conta")}});
     vinculo.mantemApostrofos();
-    vinculo.numera(QStringLiteral("idConta"));
     contas_ = std::make_unique<GradeTabela>(
         GridAnexo, std::move(vinculo),
         QList{Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},

@@ -24,7 +24,7 @@ enum ColAcompanha { AcChave = 1, AcServico, AcBimestre, AcData, AcResponsaveis, 
 VinculoTabela frmAnexo23::vinculoAditivos() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Aditivos"),
-                    {{AdChave, QStringLiteral("idAditivo")},
+                    {CampoTabela(AdChave, QStringLiteral("idAditivo")).numerada({.limite16 = true}),
                      CampoTabela(AdServico, QStringLiteral("idServico"), [this] { return Valor(anexo23::Chave(Tag(lblObraAd))); })
                          .soNaInclusao(),
                      CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
@@ -36,7 +36,6 @@ VinculoTabela frmAnexo23::vinculoAditivos() const
                      {AdValorAditado, QStringLiteral("ValorAditado")},
                      {AdART, QStringLiteral("ART")},
                      {AdMotivo, QStringLiteral("Motivo")}});
-    v.numera(QStringLiteral("idAditivo"), {.limite16 = true});
     return v;
 }
 
@@ -102,7 +101,7 @@ void frmAnexo23::ligaAditivos()
 VinculoTabela frmAnexo23::vinculoAcompanhamentos() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Acompanhamentos"),
-                    {{AcChave, QStringLiteral("idAcompanhamento")},
+                    {CampoTabela(AcChave, QStringLiteral("idAcompanhamento")).numerada(),
                      CampoTabela(AcServico, QStringLiteral("idServico"), [this] { return Valor(anexo23::Chave(Tag(lblObraA))); })
                          .soNaInclusao(),
                      CampoTabela(AcBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
@@ -111,7 +110,6 @@ VinculoTabela frmAnexo23::vinculoAcompanhamentos() const
                      {AcSituacao, QStringLiteral("SituacaoObra")},
                      {AcJustificativa, QStringLiteral("Justificativa")}});
     // Follow-up keys are not limited to 16 bits.
-    v.numera(QStringLiteral("idAcompanhamento"));
     return v;
 }
 

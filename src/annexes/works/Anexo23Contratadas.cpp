@@ -35,7 +35,7 @@ VinculoTabela frmAnexo23::vinculoServicos() const
 {
     using transforma::dataOuNulo;
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Contratadas"),
-                    {{SvChave, QStringLiteral("idServico")},
+                    {CampoTabela(SvChave, QStringLiteral("idServico")).numerada({.limite16 = true}),
                      CampoTabela(SvObra, QStringLiteral("idObra"), [this] { return Valor(anexo23::Chave(Tag(lblObraS))); })
                          .soNaInclusao(),
                      CampoTabela(SvBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
@@ -54,7 +54,6 @@ VinculoTabela frmAnexo23::vinculoServicos() const
                      {SvCMA, QStringLiteral("CMA")},
                      {SvINSS, QStringLiteral("INSS")},
                      {SvFiscal, QStringLiteral("FiscalContrato")}});
-    v.numera(QStringLiteral("idServico"), {.limite16 = true});
     return v;
 }
 

@@ -48,7 +48,7 @@ QString preview() { return CaminhoPrograma(QStringLiteral("fotoObra.jpg")); }
 VinculoTabela frmAnexo23::vinculoFotos() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Fotos"),
-                    {{FtChave, QStringLiteral("idfoto")},
+                    {CampoTabela(FtChave, QStringLiteral("idfoto")).numerada({.limite16 = true}),
                      CampoTabela(FtAcompanhamento, QStringLiteral("idAcompanhamento"),
                                  [this] { return Valor(anexo23::Chave(Tag(lblAcompanhamento))); })
                          .soNaInclusao(),
@@ -59,7 +59,6 @@ VinculoTabela frmAnexo23::vinculoFotos() const
                      CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); }).nuloMantemOGuardado()});
     // The description is stored as typed, apostrophes included.
     v.mantemApostrofos();
-    v.numera(QStringLiteral("idfoto"), {.limite16 = true});
     return v;
 }
 

@@ -22,7 +22,7 @@ enum ColObra {
 VinculoTabela frmAnexo23::vinculoObras() const
 {
     VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Obras"),
-                    {{ObChave, QStringLiteral("idObra")},
+                    {CampoTabela(ObChave, QStringLiteral("idObra")).numerada({.limite16 = true}),
                      CampoTabela(ObBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
                      {ObNome, QStringLiteral("Obra")},
                      {ObObjetivo, QStringLiteral("Objetivo")},
@@ -41,7 +41,6 @@ VinculoTabela frmAnexo23::vinculoObras() const
                      {ObObs, QStringLiteral("Obs")},
                      // Bound as text: a work whose mark was never chosen is changed like any other.
                      {ObRDC, QStringLiteral("RDC")}});
-    v.numera(QStringLiteral("idObra"), {.limite16 = true});
     return v;
 }
 
