@@ -47,18 +47,16 @@
 //
 //     auto& l = acrescentaNivel("Licitações", "GridLicitacao",
 //         VinculoTabela(contexto(), "tabLicitacao",
-//             {{1, "idLicitacao"}, CampoTabela(2, "NumeroProcesso").soNaInclusao(), {3, "Objeto"},
+//             {CampoTabela(1, "idLicitacao").numerada(), CampoTabela(2, "NumeroProcesso").soNaInclusao(), {3, "Objeto"},
 //              {4, "Valor"}, CampoTabela(5, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
 //         {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto}, textosLicitacao);
-//     l.vinculo.numera("idLicitacao");
 //     l.outrosBimestres({.campo = 4, .aviso = "Licitação Não Pode Ser Modificada…"});
 //     l.regraLinha = [g = l.grade()](bool& cancelar) { … };
 //
 //     auto& p = acrescentaNivel("Participantes", "GridEmpresa",
 //         VinculoTabela(contexto(), "tabParticipante",
-//             {{1, "idParticipante"}, {2, "Nome"},
+//             {CampoTabela(1, "idParticipante").numerada(), {2, "Nome"},
 //              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
-//     p.vinculo.numera("idParticipante");
 //     p.exclusaoSemFilhos("SELECT 1 FROM tabContrato WHERE idParticipante = ?", "Existem contratos…", "Erro…");
 //     // …and the contracts alike, their parent being p.chaveAtual().
 //

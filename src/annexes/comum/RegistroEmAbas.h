@@ -21,16 +21,14 @@
 //     class frmAnexoXX : public RegistroEmAbas {
 //         frmAnexoXX(QWidget* pai) : RegistroEmAbas(pai) {
 //             auto& pais = acrescentaNivel("Pais", "GridPai",
-//                 VinculoTabela(contexto(), "tabPai", {{1, "idPai"}, {2, "Nome"}, {3, "Valor"},
+//                 VinculoTabela(contexto(), "tabPai", {CampoTabela(1, "idPai").numerada(), {2, "Nome"}, {3, "Valor"},
 //                     CampoTabela(4, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
 //                 {Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto}, textosPai);
-//             pais.vinculo.numera("idPai");
 //             pais.outrosBimestres({.campo = 3, .aviso = "…Pertence a Outro Bimestre"});
 //             auto& filhos = acrescentaNivel("Filhos", "GridFilho",
-//                 VinculoTabela(contexto(), "tabFilho", {{1, "idFilho"}, {2, "Item"},
+//                 VinculoTabela(contexto(), "tabFilho", {CampoTabela(1, "idFilho").numerada(), {2, "Item"},
 //                     CampoTabela("idPai", [this] { return Valor(nivel(0).chaveAtual()); }).soNaInclusao()}),
 //                 {Campo::Inteiro, Campo::Texto}, textosFilho, criaRotulo("lblFilho", "Pai:"));
-//             filhos.vinculo.numera("idFilho");
 //             pais.exclusaoSemFilhos("SELECT 1 FROM tabFilho WHERE idPai = ?", "Existem filhos…", "Erro…");
 //             abreAbaAoDuploClique(0, 1);
 //             criaBotoes(100XX);
