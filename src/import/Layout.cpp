@@ -326,6 +326,7 @@ const LayoutImportacao* LayoutDoAnexo(int anexo)
         throw std::runtime_error(QStringLiteral("%1: não foi possível ler").arg(f.fileName()).toStdString());
     LayoutImportacao lido = CarregaLayout(f.readAll(), f.fileName());
     if (lido.anexo != anexo) throw std::runtime_error(f.fileName().toStdString() + ": número do anexo diferente");
+    if (lido.versao < 1) throw std::runtime_error(f.fileName().toStdString() + ": falta \"versao\"");
     // The windows an import closes first are the annex's entry windows, of every layout.
     if (const AnexoCatalogo* a = AnexoDoCatalogo(anexo)) lido.janelas = a->todasAsJanelas();
     auto lay = std::make_shared<const LayoutImportacao>(std::move(lido));
