@@ -2,7 +2,10 @@
 // captions, its layout's columns in pt-BR money form, and nothing of another bimester.
 #include "reports/RelatoriosDeTeste.h"
 
+#include "platform/report/LinhasDeDemonstrativo.h"
+
 #include <QRegularExpression>
+#include <memory>
 
 namespace {
 
@@ -80,6 +83,31 @@ TEST_F(RelatoriosFiscais, LeiauteSemestralDosAnexos16E17TemDuasColunasDePeriodo)
         << t17.toStdString();
     EXPECT_TRUE(linha(t17, {"Aval ou fiança em operações de crédito", dinheiro(1500000001)}));
     EXPECT_FALSE(t17.contains(dinheiro(1700000004)));
+}
+
+TEST_F(RelatoriosFiscais, LegendasDoAnexo17SemestralVemDoLeiaute)
+{
+    // The semester captions are the layout's: a caption changed there is the one printed, and a
+    // line the layout leaves to the catalogue keeps the catalogue's.
+    abre(QStringLiteral("C001"), QStringLiteral("201204"), QStringLiteral("CÂMARA MUNICIPAL DE AURORA DO LESTE"));
+    linhasNumeradas("tabAnexo17Movimento", {"SaldoAnterior", "AteQuadri1", "AteQuadri2", "AteQuadri3"}, 17, "201204",
+                    100000000);
+    using plataforma::relatorio::FonteLinhas;
+    auto original = std::make_shared<FonteLinhas>();
+    *original = plataforma::relatorio::InstalaFonteLinhas([original](const QString& leiaute, const QString& variante) {
+        auto r = (*original)(leiaute, variante);
+        if (leiaute == u"anexo17" && variante == u"semestral") r[16].legenda = QStringLiteral("Outras garantias revistas");
+        return r;
+    });
+    const QString t = imprime(QStringLiteral("Anexo 17"));
+    plataforma::relatorio::InstalaFonteLinhas(*original);
+    EXPECT_TRUE(linha(t, {"Outras garantias revistas", dinheiro(1600000001), dinheiro(1600000002)})) << t.toStdString();
+    EXPECT_FALSE(linha(t, {"Outras garantias nos Termos da LRF", dinheiro(1600000001)})) << t.toStdString();
+    EXPECT_TRUE(linha(t, {"TOTAL DAS CONTRAGARANTIAS RECEBIDAS (VII) = (V+VI)", dinheiro(1700000001)})) << t.toStdString();
+    const QString catalogo =
+        estado().BancoOrgao.consulta(QStringLiteral("SELECT Descricao FROM tabAnexo17Campos WHERE Campo = 1")).campo(0).paraTexto();
+    ASSERT_FALSE(catalogo.isEmpty());
+    EXPECT_TRUE(linha(t, {catalogo, dinheiro(100000001)})) << t.toStdString();
 }
 
 TEST_F(RelatoriosFiscais, Anexo17QuadrimestralPorSecao)

@@ -246,3 +246,19 @@ CREATE TABLE tabAnexo42Natureza (
   Natureza TEXT COLLATE NOCASE,
   PRIMARY KEY (IdNatureza)
 );
+
+-- The legal limits of personnel expenditure against the net current revenue, lines 16 (maximum)
+-- and 17 (prudential) of Anexo 15, by body kind: the row of the lowest Ordem whose TiposMenu holds
+-- the body's tabOrgaos.TipoMenu and whose CodigoOrgao is null or the body's own serves it. The
+-- caption as printed and shown, and the rate in hundredths of a percent (null: the kind has none).
+-- A row of empty TiposMenu, last in Ordem, gives only the caption printed for a kind without
+-- limits. The Anexo 15 window reads the shipped file itself; its report reads this table.
+CREATE TABLE tabLimitesPessoal (
+  Ordem INTEGER NOT NULL,
+  Campo INTEGER NOT NULL,
+  TiposMenu TEXT NOT NULL,
+  CodigoOrgao TEXT,
+  Legenda TEXT NOT NULL,
+  Taxa INTEGER,
+  PRIMARY KEY (Ordem, Campo)
+);

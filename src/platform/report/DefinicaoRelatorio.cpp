@@ -237,11 +237,12 @@ DefinicaoRelatorio DefinicaoRelatorio::deJson(const QByteArray& json, const QStr
     d.semLinhas = l.texto("semLinhas", false, QStringLiteral("Nenhuma informação encontrada para o período."));
     if (l.tem("linhasDe")) {
         const QString aqui = l.lugar(QStringLiteral("linhasDe"));
-        const Leitor ld(l.objeto("linhasDe"), aqui, {"leiaute", "variante", "campo", "legenda"});
+        const Leitor ld(l.objeto("linhasDe"), aqui, {"leiaute", "variante", "campo", "legenda", "catalogo"});
         d.linhasDe.leiaute = ld.texto("leiaute", true);
         d.linhasDe.variante = ld.texto("variante");
         d.linhasDe.campo = ld.texto("campo", false, d.linhasDe.campo);
         d.linhasDe.legenda = ld.texto("legenda");
+        d.linhasDe.catalogo = ld.texto("catalogo");
     }
     return d;
 }

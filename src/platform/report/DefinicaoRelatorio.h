@@ -59,6 +59,9 @@ struct LinhasDe {
     // A query field whose text, where it has one, stands for the line's caption in linha_legenda
     // (a caption the statement's window sets by a rule of its own); empty: none.
     QString legenda;
+    // A query field that gives the caption of a line the layout leaves to its catalogue (the
+    // catalogue's own Descricao), so linha_legenda is the caption the window shows; empty: none.
+    QString catalogo;
 };
 
 struct DefinicaoRelatorio {

@@ -23,8 +23,9 @@ QStringList CamposDasLinhas()
 
 FonteLinhas InstalaFonteLinhas(FonteLinhas f) { return std::exchange(fonte(), std::move(f)); }
 
-EstilosDasLinhas::EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda)
-    : campo_(std::move(campo)), legenda_(std::move(legenda))
+EstilosDasLinhas::EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda,
+                                   QString catalogo)
+    : campo_(std::move(campo)), legenda_(std::move(legenda)), catalogo_(std::move(catalogo))
 {
     if (!fonte()) throw ErroRelatorio(QStringLiteral("Leiaute de demonstrativo indisponível: %1.").arg(leiaute));
     try {
@@ -41,15 +42,20 @@ void EstilosDasLinhas::acrescenta(TabelaDados& tabela, RegistroDados& r)
     if (indice_ < 0) {
         indice_ = tabela.indice(campo_);
         if (indice_ < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(campo_));
-        if (!legenda_.isEmpty()) {
-            indiceLegenda_ = tabela.indice(legenda_);
-            if (indiceLegenda_ < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(legenda_));
-        }
+        const auto indiceDe = [&](const QString& nome) {
+            const int i = tabela.indice(nome);
+            if (i < 0) throw ErroRelatorio(QStringLiteral("A consulta do relatório não tem o campo %1.").arg(nome));
+            return i;
+        };
+        if (!legenda_.isEmpty()) indiceLegenda_ = indiceDe(legenda_);
+        if (!catalogo_.isEmpty()) indiceCatalogo_ = indiceDe(catalogo_);
         tabela.nomes << CamposDasLinhas();
     }
     const db::Valor& numero = r.valores.at(indice_);
     const EstiloLinha e = numero.ehNulo() ? EstiloLinha() : estilos_.value(numero.paraInteiro());
     QString legenda = e.legenda;
+    if (legenda.isEmpty() && indiceCatalogo_ >= 0 && !r.valores.at(indiceCatalogo_).ehNulo())
+        legenda = r.valores.at(indiceCatalogo_).paraTexto();
     if (indiceLegenda_ >= 0) {
         const db::Valor& propria = r.valores.at(indiceLegenda_);
         if (!propria.ehNulo() && !propria.paraTexto().isEmpty()) legenda = propria.paraTexto();

@@ -3,9 +3,10 @@
 // layout, its variant and the query field that holds the line number) instead of listing the
 // lines' indentation, bold lines and sections in its query: every row of its main list then
 // has the fields linha_recuo, linha_negrito, linha_secao, linha_secao_titulo and linha_legenda
-// (the layout's own caption, "" where the catalogue gives it; or the text of the query's own
-// caption field, where the definition names one and the row has it) of the line it names (0,
-// false, 0, "" and "" for a line the layout lacks).
+// (the layout's own caption; where the layout leaves the caption to the catalogue, the text of
+// the query's catalogue field, where the definition names one, or ""; and over either the text
+// of the query's own caption field, where the definition names one and the row has it) of the
+// line it names (0, false, 0, "" and "" for a line the layout lacks).
 //
 // The layouts belong to the statement windows; the program installs their reader once at
 // start-up (InstalaFonteLinhas), and a run that needs it without one fails with its box.
@@ -40,16 +41,18 @@ FonteLinhas InstalaFonteLinhas(FonteLinhas fonte);
 class EstilosDasLinhas {
 public:
     // Reads the layout. Throws ErroRelatorio when no reader is installed or the layout cannot be
-    // read. `legenda`: the query field whose text, where not empty, is the line's caption.
-    EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda = {});
+    // read. `legenda`: the query field whose text, where not empty, is the line's caption;
+    // `catalogo`: the query field that gives the caption of a line the layout does not caption.
+    EstilosDasLinhas(const QString& leiaute, const QString& variante, QString campo, QString legenda = {},
+                     QString catalogo = {});
     // Adds the fields to `registro` (and, the first time, their names to `tabela`). Throws
     // ErroRelatorio when the query lacks the field.
     void acrescenta(TabelaDados& tabela, RegistroDados& registro);
 
 private:
     QHash<qint64, EstiloLinha> estilos_;
-    QString campo_, legenda_;
-    int indice_ = -1, indiceLegenda_ = -1;
+    QString campo_, legenda_, catalogo_;
+    int indice_ = -1, indiceLegenda_ = -1, indiceCatalogo_ = -1;
 };
 
 }  // namespace plataforma::relatorio

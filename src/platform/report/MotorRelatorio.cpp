@@ -67,7 +67,7 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
     const db::Banco banco = db::Banco::abreSomenteLeitura(resolveCaminho(juntaCaminho(pasta, QStringLiteral("Tuvo.mdb"))));
     std::optional<EstilosDasLinhas> estilos;
     if (!d.linhasDe.leiaute.isEmpty())
-        estilos.emplace(d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo, d.linhasDe.legenda);
+        estilos.emplace(d.linhasDe.leiaute, d.linhasDe.variante, d.linhasDe.campo, d.linhasDe.legenda, d.linhasDe.catalogo);
     const QStringList acrescentados = estilos ? CamposDasLinhas() : QStringList();
     const PercorreRegistros percorre = [&](const RecebeRegistro& linha) {
         return PercorreDados(banco, d.lista, filtro, parametros, acrescentados, [&](TabelaDados& t, RegistroDados& r) {
