@@ -4,6 +4,7 @@
 #include "import/ExecucaoImportacao.h"
 #include "import/GeradorLinhas.h"
 #include "platform/db/Banco.h"
+#include "platform/db/LinhaConsulta.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -124,17 +126,17 @@ public:
         for (const importacao::RegistroLayout& r : layout.registros) tabelas.insert(r.tabela);
         QStringList ordem(tabelas.begin(), tabelas.end());
         ordem.sort();
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        for (const QString& t : ordem) {
-            auto rs = estado().BancoOrgao.consulta(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t));
-            h.addData(t.toUtf8());
-            for (; !rs.eof(); rs.proximo())
-                for (int i = 0; i < rs.numeroCampos(); ++i) {
-                    const auto& v = rs.campo(i);
-                    h.addData(QByteArray::number(int(v.tipo())) + ':' + (v.ehNulo() ? QByteArray("null") : v.paraTexto().toUtf8()) + '|');
-                }
+        return retratoDe(ordem);
+    }
+
+    QByteArray retratoCompleto() const override
+    {
+        if (todas_.isEmpty()) {
+            auto rs = estado().BancoOrgao.consulta(
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+            for (; !rs.eof(); rs.proximo()) todas_ << rs.campo(0).paraTexto();
         }
-        return h.result();
+        return retratoDe(todas_);
     }
 
     void apagaLogs() override
@@ -144,6 +146,32 @@ public:
     }
 
 private:
+    // Each row as SQLite quotes its values, one text per row: a few thousand rows of every table
+    // of the body database hash in milliseconds, so a run can be checked against all of them.
+    QByteArray retratoDe(const QStringList& tabelas) const
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (const QString& t : tabelas) {
+            auto it = consultas_.find(t);
+            if (it == consultas_.end()) {
+                QStringList partes;
+                for (const QString& c : estado().BancoOrgao.colunas(t))
+                    partes << QStringLiteral("quote(\"%1\")").arg(c);
+                it = consultas_.insert(t, QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                              .arg(partes.isEmpty() ? QStringLiteral("1") : partes.join(QStringLiteral(" || '|' || ")), t));
+            }
+            h.addData(t.toUtf8());
+            estado().BancoOrgao.percorre(*it, {}, [&](const db::LinhaConsulta& l) {
+                if (const auto b = l.utf8(0)) h.addData(*b);
+                else h.addData(l.texto(0).toUtf8());
+                h.addData("\n");
+            });
+        }
+        return h.result();
+    }
+
+    mutable QStringList todas_;
+    mutable QHash<QString, QString> consultas_;
     QApplication* app_ = nullptr;
     DialogosDaEntrada dialogos_;
     ShellInerte shell_;
@@ -170,17 +198,30 @@ void encerraAmbiente()
     unico = nullptr;
 }
 
-QByteArray ArquivoValido(int anexo, char marca)
+namespace {
+QByteArray arquivoCom(const QByteArray& tipo, const importacao::LayoutImportacao& layout, char marca)
 {
     QByteArray cab(160, ' ');
-    const QByteArray tipo = QStringLiteral("ANEXO%1").arg(anexo, 2, 10, QLatin1Char('0')).toLatin1();
     cab.replace(1, tipo.size(), tipo);
     cab.replace(11, 6, "201203");
     cab[17] = marca;
     cab.replace(36, 4, "P001");
     QByteArray r = cab + "\r\n";
-    for (const importacao::RegistroLayout& reg : importacao::LayoutDoAnexo(anexo)->registros) r += linhaGerada(reg) + "\r\n";
+    for (const importacao::RegistroLayout& reg : layout.registros) r += linhaGerada(reg) + "\r\n";
     return r + QByteArray("9").leftJustified(160, ' ') + "\r\n";
+}
+}  // namespace
+
+QByteArray ArquivoValido(int anexo, char marca)
+{
+    return arquivoCom(QStringLiteral("ANEXO%1").arg(anexo, 2, 10, QLatin1Char('0')).toLatin1(), *importacao::LayoutDoAnexo(anexo),
+                      marca);
+}
+
+QByteArray ArquivoValidoDedicado(const QString& layout, char marca)
+{
+    const importacao::LayoutImportacao& l = importacao::LayoutDedicado(layout);
+    return arquivoCom(l.janela.tipos.first().toLatin1(), l, marca);
 }
 
 }  // namespace fuzzimportacao

@@ -18,6 +18,9 @@ public:
     virtual QString arquivoDeEntrada() const = 0;
     // Every row of every table the layout reads or writes.
     virtual QByteArray retrato(const importacao::LayoutImportacao& layout) const = 0;
+    // Every row of every table of the body database: a dedicated importer writes registries
+    // and tables of its own beyond its layout's.
+    virtual QByteArray retratoCompleto() const = 0;
     virtual void apagaLogs() = 0;
 };
 
@@ -28,5 +31,10 @@ void encerraAmbiente();
 // A file of the annex that imports: header of the bimester 201203 and body P001 (`marca` at
 // position 18), one valid line of each record of the layout, trailer.
 QByteArray ArquivoValido(int anexo, char marca);
+// The dedicated importers the first byte's high bit picks, and the layout of each.
+int NumeroDeDedicados();
+QString LayoutDoDedicado(int i);
+// The same for a dedicated importer's layout ("importa1D"…): its first header kind.
+QByteArray ArquivoValidoDedicado(const QString& layout, char marca);
 
 }  // namespace fuzzimportacao

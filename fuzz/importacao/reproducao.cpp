@@ -1,7 +1,8 @@
 // The fuzz target as a plain program for the test build: it feeds the seed corpus, and fixed
 // mutations of each seed, to the same entry the fuzzer calls. A problem aborts (the sanitizers
 // report theirs), which fails the test. With "--gera <folder>" it writes the seed corpus: two
-// valid files of every layout.
+// valid files of every layout of the generic importer there, and of every dedicated importer in
+// "<folder>_dedicados".
 #include "Ambiente.h"
 
 #include "import/Layout.h"
@@ -44,8 +45,10 @@ void mutacoes(const QByteArray& semente)
     for (int corte : {2, 120, 163, n / 2, n - 3, n - 1})
         if (corte > 1 && corte < n) executa(semente.left(corte));
     // Single bytes changed into what breaks fields: digits, signs, blanks, line ends, high bytes.
+    // A dedicated importer's run checks the whole database, so its seeds get fewer.
     const char trocas[] = {'9', '-', ' ', '\n', '\r', 'A', '\0', char(0xD3), '1', '2', '3', '4', '5', ','};
-    for (int i = 0; i < 40 && n > 2; ++i) {
+    const int quantas = (quint8(semente[0]) & 0x80) ? 16 : 40;
+    for (int i = 0; i < quantas && n > 2; ++i) {
         QByteArray m = semente;
         m[2 + int(proximo(quint32(n - 2)))] = trocas[proximo(sizeof trocas)];
         executa(m);
@@ -76,6 +79,18 @@ int geraCorpus(const QString& pasta)
             QFile f(QDir(pasta).filePath(QStringLiteral("anexo%1_%2").arg(anexos[i], 2, 10, QLatin1Char('0')).arg(QLatin1String(v.nome))));
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
             f.write(QByteArray(1, char(i)) + QByteArray(1, v.respostas) + fuzzimportacao::ArquivoValido(anexos[i], v.marca));
+        }
+    }
+    // The dedicated importers' seeds go to a folder of their own beside it.
+    const QString dedicados = pasta + QStringLiteral("_dedicados");
+    QDir().mkpath(dedicados);
+    for (int i = 0; i < fuzzimportacao::NumeroDeDedicados(); ++i) {
+        const QString layout = fuzzimportacao::LayoutDoDedicado(i);
+        for (const char respostas : {char(0x00), char(0xFF)}) {
+            QFile f(QDir(dedicados).filePath(QStringLiteral("%1_%2").arg(layout, respostas ? QStringLiteral("sim") : QStringLiteral("nao"))));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+            f.write(QByteArray(1, char(0x80 | i)) + QByteArray(1, respostas) +
+                    fuzzimportacao::ArquivoValidoDedicado(layout, respostas ? 'R' : ' '));
         }
     }
     return 0;
