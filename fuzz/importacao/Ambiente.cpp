@@ -106,6 +106,37 @@ public:
                 desiste(QStringLiteral("O arquivo válido do anexo %1 não foi importado.").arg(anexo));
         }
         apagaLogs();
+        // The body as every input finds it, and another body database of the same body.
+        original_ = pasta_.filePath(QStringLiteral("original.mdb"));
+        modeloOutro_ = pasta_.filePath(QStringLiteral("outro_modelo.mdb"));
+        e.BancoOrgao.fecha();
+        if (!QFile::copy(banco, original_) || !QFile::copy(banco, modeloOutro_)) desiste(QStringLiteral("Cópia do banco."));
+        {
+            db::Banco outro = db::Banco::abre(modeloOutro_);
+            outro.executa(QStringLiteral("DELETE FROM tabChave"));
+            outro.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+        }
+        e.BancoOrgao = db::Banco::abre(banco);
+    }
+
+    QString outroBanco() override
+    {
+        const QString caminho = pasta_.filePath(QStringLiteral("outro.mdb"));
+        QFile::remove(caminho);
+        if (!QFile::copy(modeloOutro_, caminho)) desiste(caminho);
+        QFile(caminho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return caminho;
+    }
+
+    void restauraBanco() override
+    {
+        auto& e = estado();
+        const QString banco = pasta_.filePath(QStringLiteral("ORG/Tuvo.mdb"));
+        e.BancoOrgao.fecha();
+        QFile::remove(banco);
+        if (!QFile::copy(original_, banco)) desiste(banco);
+        QFile(banco).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        e.BancoOrgao = db::Banco::abre(banco);
     }
 
     ~AmbienteReal() override
@@ -170,6 +201,7 @@ private:
         return h.result();
     }
 
+    QString original_, modeloOutro_;
     mutable QStringList todas_;
     mutable QHash<QString, QString> consultas_;
     QApplication* app_ = nullptr;

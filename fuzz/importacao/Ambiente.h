@@ -22,6 +22,12 @@ public:
     // and tables of its own beyond its layout's.
     virtual QByteArray retratoCompleto() const = 0;
     virtual void apagaLogs() = 0;
+    // A fresh copy of another body database of the same body ("P001", the rows of every annex
+    // that the body database holds), to be changed and copied from; its path.
+    virtual QString outroBanco() = 0;
+    // Puts the body database back as it was before the first input (a copy cannot run inside a
+    // transaction that could undo it, since the other database is attached).
+    virtual void restauraBanco() = 0;
 };
 
 // Made on first use and kept until the process ends, or until encerraAmbiente.

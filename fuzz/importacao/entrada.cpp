@@ -1,10 +1,12 @@
 // Fuzzing the import of a text file: the input's first byte picks one of the generic
 // importer's layouts or, with its high bit set, one of the dedicated importers (with their own
-// checks, writes and closing steps); its second byte answers the questions (one bit each), and
-// the rest is the file. The file goes through the header test, the line count and the run, on a
+// checks, writes and closing steps), or with its two high bits set a dedicated importer's copy
+// from another body database (copia.cpp); its second byte answers the questions (one bit each),
+// and the rest is the file. The file goes through the header test, the line count and the run, on a
 // copy of the empty body database. No input may crash the program or upset a sanitizer, and a
 // run that fails must leave the database exactly as it found it.
 #include "Ambiente.h"
+#include "Copia.h"
 
 #include "core/EstadoTrabalho.h"
 #include "import/ArquivoImportacao.h"
@@ -58,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const importacao::LayoutImportacao* layout = nullptr;
     QString tipo;
     int anexo = 0;
+    if ((dados[0] & 0xC0) == 0xC0) {
+        // The copy from another body database, changed by the rest of the input.
+        auto importador = dedicados().at((dados[0] & 0x3F) % dedicados().size())();
+        amb.respondeCom(dados[1]);
+        fuzzimportacao::CopiaDeOutroBancoFuzz(amb, *importador, dados + 2, tamanho - 2);
+        return 0;
+    }
     if (dados[0] & 0x80) {
         dedicado = dedicados().at((dados[0] & 0x7F) % dedicados().size())();
         layout = &dedicado->leiaute();

@@ -2,7 +2,7 @@
 // mutations of each seed, to the same entry the fuzzer calls. A problem aborts (the sanitizers
 // report theirs), which fails the test. With "--gera <folder>" it writes the seed corpus: two
 // valid files of every layout of the generic importer there, and of every dedicated importer in
-// "<folder>_dedicados".
+// "<folder>_dedicados", and two copies of each from another body database in "<folder>_copias".
 #include "Ambiente.h"
 
 #include "import/Layout.h"
@@ -45,9 +45,10 @@ void mutacoes(const QByteArray& semente)
     for (int corte : {2, 120, 163, n / 2, n - 3, n - 1})
         if (corte > 1 && corte < n) executa(semente.left(corte));
     // Single bytes changed into what breaks fields: digits, signs, blanks, line ends, high bytes.
-    // A dedicated importer's run checks the whole database, so its seeds get fewer.
+    // A dedicated importer's run and a copy check the whole database, so their seeds get fewer.
     const char trocas[] = {'9', '-', ' ', '\n', '\r', 'A', '\0', char(0xD3), '1', '2', '3', '4', '5', ','};
-    const int quantas = (quint8(semente[0]) & 0x80) ? 16 : 40;
+    const quint8 escolha = quint8(semente[0]);
+    const int quantas = (escolha & 0xC0) == 0xC0 ? 6 : (escolha & 0x80) ? 16 : 40;
     for (int i = 0; i < quantas && n > 2; ++i) {
         QByteArray m = semente;
         m[2 + int(proximo(quint32(n - 2)))] = trocas[proximo(sizeof trocas)];
@@ -82,8 +83,9 @@ int geraCorpus(const QString& pasta)
         }
     }
     // The dedicated importers' seeds go to a folder of their own beside it.
-    const QString dedicados = pasta + QStringLiteral("_dedicados");
+    const QString dedicados = pasta + QStringLiteral("_dedicados"), copias = pasta + QStringLiteral("_copias");
     QDir().mkpath(dedicados);
+    QDir().mkpath(copias);
     for (int i = 0; i < fuzzimportacao::NumeroDeDedicados(); ++i) {
         const QString layout = fuzzimportacao::LayoutDoDedicado(i);
         for (const char respostas : {char(0x00), char(0xFF)}) {
@@ -91,6 +93,14 @@ int geraCorpus(const QString& pasta)
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
             f.write(QByteArray(1, char(0x80 | i)) + QByteArray(1, respostas) +
                     fuzzimportacao::ArquivoValidoDedicado(layout, respostas ? 'R' : ' '));
+        }
+        // Its copy from another body database: as the other database comes, and changed (a row
+        // of odd values, a column renamed, a column added to the first table of the copy).
+        const QByteArray mudancas[] = {QByteArray(), QByteArray("\x01\x00\x01\x02\x05" "ABCDE" "\x04\x05\x01\x04" "\x02\x04\x03\x03", 17)};
+        for (int k = 0; k < 2; ++k) {
+            QFile f(QDir(copias).filePath(QStringLiteral("%1_%2").arg(layout).arg(k)));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+            f.write(QByteArray(1, char(0xC0 | i)) + QByteArray(1, char(0xFF)) + mudancas[k]);
         }
     }
     return 0;
