@@ -680,24 +680,10 @@ Desfecho ExecucaoImportacao::executa()
                 caixa(p_.mensagemSemDados, Icone::Exclamacao);
                 return Desfecho::Falha;  // nothing written, the deletions undone
             }
-            const bool isolada = imp && imp->linhaIsolada();
+            // A line that cannot be written fails the whole run: the transaction goes with it.
             while (!linha.startsWith('9')) {
                 if (controle >= 0) recusaCaractereDeControle(linha, controle);
-                if (isolada) {
-                    // The line's own work goes with it when it fails; the run goes on.
-                    try {
-                        plataforma::db::Transacao daLinha(estado().BancoOrgao);
-                        if (!processa(linha)) rejeitou_ = true;
-                        daLinha.confirma();
-                    } catch (const ImportacaoInterrompida&) {
-                        throw;
-                    } catch (const std::exception& ex) {
-                        SetaNaCaixa seta;
-                        imp->mostraFalhaDaLinha(ex);
-                    }
-                } else if (!processa(linha)) {
-                    rejeitou_ = true;
-                }
+                if (!processa(linha)) rejeitou_ = true;
                 avanca();
             }
             if (imp && !rejeitou_) imp->conclui(*this);

@@ -114,14 +114,9 @@ public:
     virtual void grava(ExecucaoImportacao& e, const RegistroLido& r);
     // After the last line of a run in which no line failed, inside the run's transaction.
     virtual void conclui(ExecucaoImportacao& e) {}
-    // Each line in a transaction of its own: a failure while a line is checked or written drops
-    // that line alone, shows falhaDaLinha() and the run goes on. Otherwise a failure ends the run
-    // and nothing of it stays.
-    virtual bool linhaIsolada() const { return false; }
-    // The box of a failure of the run (nothing of it kept).
+    // The box of a failure of the run (nothing of it kept): a line that cannot be written fails
+    // the run, whatever the importer.
     virtual void mostraFalha(const std::exception& ex) const;
-    // The box of a line that failed where lines are isolated.
-    virtual void mostraFalhaDaLinha(const std::exception& ex) const { mostraFalha(ex); }
 };
 
 }  // namespace importacao
