@@ -131,13 +131,29 @@ int indiceDoCampo(const RegistroLayout& r, const QString& nome)
     return i;
 }
 
-// The bytes of a field as the layout cuts them: by position, without the blanks around them
-// where the layout trims.
+// The bytes without the blanks that pad them on the right.
+QByteArrayView semBrancosAFinal(QByteArrayView t)
+{
+    const char* i = t.data();
+    const char* f = i + t.size();
+    while (f - i >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, f - 8, sizeof x);
+        if (x != 0x2020202020202020u) break;
+        f -= 8;
+    }
+    while (f > i && f[-1] == ' ') --f;
+    return QByteArrayView(i, f - i);
+}
+
+// The bytes of a field as the layout cuts them: by position, without the blanks that pad it on
+// the right (they are no part of a code or a text; leading zeros and, unless the layout trims,
+// leading blanks are), and without those on the left where the layout trims.
 QByteArrayView cortaCampo(const CampoLayout& c, QByteArrayView linha)
 {
     if (c.inicio < 1 || c.inicio > linha.size()) return {};
     const QByteArrayView t = linha.sliced(c.inicio - 1, qMin<qsizetype>(c.fim, linha.size()) - c.inicio + 1);
-    return c.apara ? semBrancos(t) : t;
+    return c.apara ? semBrancos(t) : semBrancosAFinal(t);
 }
 
 }  // namespace
@@ -219,7 +235,7 @@ struct ExecucaoImportacao::Detalhe {
         QStringList sqlConferencia;
         QString chaveId, sqlMaximo, sqlBusca, sqlInsert, sqlUpdate;
         Maior* maior = nullptr;           // the largest id of the record's numbered column
-        // The rows of the line's key stored with blanks around a trimmed key field (only an
+        // The rows of the line's key stored with blanks that the key field is cut without (only an
         // earlier import could write them, and no window finds them): the line replaces them.
         QString sqlSobras;
         QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
@@ -325,12 +341,17 @@ struct ExecucaoImportacao::Detalhe {
             }
         }
         if (r.pai && r.pai->chave) condicoes << ident(r.pai->coluna) + QStringLiteral(" = ?");
-        if (r.escrita == Escrita::PorChave && !r.pai &&
-            std::any_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
+        // Every key field is cut without its trailing blanks, and the trimmed ones without the
+        // leading ones too.
+        const auto recorte = [&](int i) {
+            if (r.campos[i].conversao != Conversao::Texto) return QLatin1String("");
+            return QLatin1String(r.campos[i].apara ? "trim" : "rtrim");
+        };
+        if (r.escrita == Escrita::PorChave && !r.pai && !p.chaves.isEmpty()) {
             QStringList aparadas, exatas;
             if (!r.colunaBimestre.isEmpty()) aparadas << ident(r.colunaBimestre) + QStringLiteral(" = ?");
             for (int i : p.chaves) {
-                aparadas << QStringLiteral("trim(%1) = ?").arg(ident(r.campos[i].coluna));
+                aparadas << QStringLiteral("%1(%2) = ?").arg(recorte(i), ident(r.campos[i].coluna));
                 exatas << ident(r.campos[i].coluna) + QStringLiteral(" = ?");
             }
             p.sqlSobras = QStringLiteral("DELETE FROM %1 WHERE %2 AND NOT (%3)")
@@ -344,12 +365,12 @@ struct ExecucaoImportacao::Detalhe {
         if (!sets.isEmpty())
             p.sqlUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r.tabela), sets.join(u','));
         const auto& banco = estado().BancoOrgao;
-        if (!p.sqlSobras.isEmpty() && std::all_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
-            // Leftovers come only from an earlier import, and a run whose key fields are all trimmed
-            // writes none: when the bimester holds none now, the delete (a scan of the bimester for
-            // every line, the import growing with the square of its lines) has nothing to find.
+        if (!p.sqlSobras.isEmpty()) {
+            // Leftovers come only from an earlier import, and a run writes none: when the bimester
+            // holds none now, the delete (a scan of the bimester for every line, the import growing
+            // with the square of its lines) has nothing to find.
             QStringList comBrancos;
-            for (int i : p.chaves) comBrancos << QStringLiteral("%1 <> trim(%1)").arg(ident(r.campos[i].coluna));
+            for (int i : p.chaves) comBrancos << QStringLiteral("%1 <> %2(%1)").arg(ident(r.campos[i].coluna), recorte(i));
             QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE ").arg(ident(r.tabela));
             QList<Valor> valores;
             if (!r.colunaBimestre.isEmpty()) {

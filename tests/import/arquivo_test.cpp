@@ -47,7 +47,7 @@ TEST(CamposDaLinha, PosicoesEmBytesDecodificadasComoWindows1252)
 TEST(CamposDaLinha, AparadosSoNosBrancosDasPontas)
 {
     // A trimmed field loses the blanks at its ends, however long their runs, and keeps those
-    // inside and every other byte; an untrimmed one stays as cut.
+    // inside and every other byte; an untrimmed one keeps its leading blanks, never its trailing ones.
     RegistroLayout r;
     const auto campo = [&](int de, int ate, bool apara) {
         CampoLayout c;
@@ -64,10 +64,10 @@ TEST(CamposDaLinha, AparadosSoNosBrancosDasPontas)
                              QByteArray(11, ' ') + QByteArray(16, ' ') + "fim" + QByteArray(8, ' ');
     ASSERT_EQ(linha.size(), 87);
     EXPECT_EQ(CamposDaLinha(r, linha),
-              (QStringList{QStringLiteral("a b        c"), QStringLiteral("\t\u00a0x"), QStringLiteral("   cru   ") + QString(11, u' '),
+              (QStringList{QStringLiteral("a b        c"), QStringLiteral("\t\u00a0x"), QStringLiteral("   cru"),
                            QStringLiteral("fim")}));
     const QByteArray branca(90, ' ');
-    EXPECT_EQ(CamposDaLinha(r, branca), (QStringList{QString(), QString(), QString(20, u' '), QString()}));
+    EXPECT_EQ(CamposDaLinha(r, branca), (QStringList{QString(), QString(), QString(), QString()}));
 }
 
 TEST_F(Arquivo, LinhasTerminadasPorCrLfOuSoLf)

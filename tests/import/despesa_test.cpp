@@ -121,8 +121,9 @@ TEST_F(Despesa, LinhaQueFalhaNaChecagemVaiAoLogENaoRefazOAnexo02)
     EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
     EXPECT_EQ(shell.chamadas[0].argumentos.value(0), caminhoLog);
     // The registries are written, the failed line is not, Anexo 02 is as it was.
-    EXPECT_EQ(linhas("SELECT Programa, length(descricao) FROM tabPrograma"), QStringList{"0001|255"});
-    EXPECT_EQ(linhas("SELECT Programa, Projeto FROM tabProjeto"), QStringList{"0001      |2001      "});
+    // Codes and descriptions without the blanks that pad them in the file.
+    EXPECT_EQ(linhas("SELECT Programa, descricao || '|' FROM tabPrograma"), QStringList{"0001|GESTAO|"});
+    EXPECT_EQ(linhas("SELECT Programa || '|', Projeto || '|' FROM tabProjeto"), QStringList{"0001||2001|"});
     EXPECT_EQ(linhas("SELECT Codigo FROM tabInstitucional"), QStringList{"001"});
     EXPECT_EQ(linhas("SELECT count(*) FROM tabDespesaMovimento"), QStringList{"0"});
     EXPECT_EQ(linhas("SELECT Codigo_TipoOrcamento, ValorDotInicial FROM tabDespFuncMovimento"), QStringList{"1|1"});
@@ -153,6 +154,10 @@ TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
     EXPECT_EQ(linhas("SELECT Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaModalidadeAplicacao, ValorDotInicial, "
                      "ValorDotAtualizada, ValorCredAdcionais, ValorCredAdcionais IS NULL FROM tabDespesaMovimento ORDER BY 1, 2"),
               (QStringList{"3|90|300|300|0|0", "4|90|120|150|30|0", "9|90|20|0||1", "9|91|50|50|0|0"}));
+    // The codes as the registries hold them: no blanks after them, leading zeros kept.
+    EXPECT_EQ(linhas("SELECT DISTINCT Codigo_ClassInstitucional || '|', Codigo_Programa || '|', Codigo_Atividade || '|', "
+                     "Codigo_FontedeRecursos FROM tabDespesaMovimento"),
+              QStringList{"001||0001||2001||001"});
     // Categories 3 and 4 of one classification make one row of budget type "2"; category 9, of
     // any modality, one of type "1"; another bimester's row stays.
     EXPECT_EQ(linhas("SELECT BimReferencia, Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
@@ -314,7 +319,7 @@ TEST_F(Despesa, CodigosDoBancoValemEmOutraCaixaECompletadosDeBrancos)
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"),
                                                           comFonte("ABC"), comFonte("\xC7" "1 "), comFonte("\xE7" "2"),
                                                           comFonte("abc")}));
-    EXPECT_EQ(linhas("SELECT Codigo_FontedeRecursos FROM tabDespesaMovimento ORDER BY rowid"), (QStringList{"ABC", "Ç1 "}));
+    EXPECT_EQ(linhas("SELECT Codigo_FontedeRecursos FROM tabDespesaMovimento ORDER BY rowid"), (QStringList{"ABC", "Ç1"}));
     QStringList vistos;
     for (const QString& l : log(QStringLiteral("DE210612090000.LOG")))
         vistos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
@@ -335,19 +340,19 @@ TEST_F(Despesa, RegistroDoBimestreComBrancosAposOCodigoRecebeADescricaoDoArquivo
                                 regPrograma("0002"), linha(40, {{1, "1"}, {2, "0002"}, {12, "SEGUNDA"}})}));
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
     EXPECT_EQ(linhas("SELECT bimreferencia, Programa, trim(descricao), length(descricao) FROM tabPrograma ORDER BY 1, 2"),
-              (QStringList{"201203|0001|OUTRA|5", "201204|0001  |GESTAO|255", "201204|0002|SEGUNDA|255"}));
+              (QStringList{"201203|0001|OUTRA|5", "201204|0001  |GESTAO|6", "201204|0002|SEGUNDA|7"}));
     EXPECT_EQ(linhas("SELECT Programa, Projeto, trim(descricao) FROM tabProjeto"), QStringList{"0001|2001|MANUTENCAO"});
     EXPECT_EQ(linhas("SELECT Codigo, trim(descricao) FROM tabInstitucional"), QStringList{"001       |NOVA"});
 }
 
-TEST_F(Despesa, LinhaQueTerminaNumCodigoOGravaComATodaLarguraESemValores)
+TEST_F(Despesa, LinhaQueTerminaNumCodigoOGravaSemBrancosESemValores)
 {
-    // A line that ends inside the project code: the code is stored at its whole width, the
+    // A line that ends inside the project code: the code is stored as the registry holds it, the
     // amounts it lacks are 0, and without an updated appropriation no additional credits.
     const QByteArray curta = regDespesa("3", "001", valores(100)).left(44);
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), curta}));
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
     EXPECT_EQ(linhas("SELECT Codigo_Atividade || '|', ValorDotInicial, ValorDotAtualizada, ValorCredAdcionais IS NULL, ValorRPNP "
                      "FROM tabDespesaMovimento"),
-              QStringList{"2001      ||0|0|1|0"});
+              QStringList{"2001||0|0|1|0"});
 }

@@ -164,7 +164,7 @@ TEST_F(Execucao, Anexo07RegistraNoLogALinhaDePoderNaoCadastrado)
     // The body name keeps the blanks of its field.
     EXPECT_EQ(linhas(QStringLiteral("SELECT Codigo_Poder, Seq, trim(Orgao), length(Orgao), RPPInscritosExercAnt, RPNPAPagar "
                                     "FROM tabAnexo07Movimento ORDER BY 1, 2")),
-              (QStringList{"1|1|Câmara|50|1|10", "1|2|Prefeitura|50|1|10", "2|1|Tribunal|50|1|10"}));
+              (QStringList{"1|1|Câmara|6|1|10", "1|2|Prefeitura|10|1|10", "2|1|Tribunal|8|1|10"}));
 
     // Two runs in the same second write one log; "Sim" opens it.
     dialogos.limpa();

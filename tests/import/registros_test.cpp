@@ -106,7 +106,7 @@ TEST_F(Registros, Anexo21TresTiposComIdsDoArquivoEDaTabela)
                                      "FROM tabAnexo21Aditivos WHERE BimReferencia = '201203'"));
     };
     const QStringList esperado{"15|P-2012/1|12345678000199|Associação|123,45|0|01/02/2012|31/12/2012|15/01/2012|",
-                               "41|15|CC1|50|10/03/2012|1|", "42|15|CC2|50|10/03/2012|1|", "8|15|T1|-2,5|01/04/2012"};
+                               "41|15|CC1|3|10/03/2012|1|", "42|15|CC2|3|10/03/2012|1|", "8|15|T1|-2,5|01/04/2012"};
     EXPECT_EQ(gravado(), esperado);
     // The same file again, answered "Não": rows updated in place, no new ids.
     dialogos.nao();
