@@ -208,7 +208,11 @@ TEST(ValoresDosCampos, CampoMonetarioEmCentavos)
         {"   00000004500", 450000},         {"00000000000000", 0},           {"00000000012345", 1234500},
         {"0000000012345-", -1234500},       {"00000004500   ", 450000},      {"000000000A0000", std::nullopt},
         {"              ", std::nullopt},   {"", std::nullopt},              {"-", std::nullopt},
-        {"0000-000012345", std::nullopt},   {"+-000000012345", std::nullopt},
+        {"+-000000012345", std::nullopt},
+        // A minus among the digits makes the amount negative, as typed amounts are read; letters
+        // or a second minus are still no amount.
+        {"0000-000012345", -1234500},       {"0000000-123456", -12345600},   {"0000000-12A456", std::nullopt},
+        {"00000-00-12345", std::nullopt},   {"-000000-12345", std::nullopt}, {"   -   ", std::nullopt},
         // Every digit in its place, and bytes beside the digits ("/" and ":") that are none.
         {"12345678901234", 1234567890123400}, {"98765432", 9876543200}, {"0000000:000001", std::nullopt},
         {"0000000/000001", std::nullopt},   {"00000001234567/", std::nullopt},
