@@ -6,6 +6,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "platform/base/Cp1252.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/TipoColuna.h"
 #include "platform/db/Transacao.h"
@@ -60,10 +61,10 @@ private:
     bool ativa_;
 };
 
-void caixa(const QString& texto, Icone icone)
+void caixa(const QString& texto, Icone icone, const QString& titulo = QStringLiteral("Erro"))
 {
     SetaNaCaixa seta;
-    servicos().dialogos().mensagem(texto, QStringLiteral("Erro"), icone);
+    servicos().dialogos().mensagem(texto, titulo, icone);
 }
 
 bool pergunta(const QString& texto)
@@ -72,11 +73,29 @@ bool pergunta(const QString& texto)
     return servicos().dialogos().pergunta(texto, TituloPrograma(), Icone::Nenhum);
 }
 
-// The box that names what is wrong before the run fails (exclamation, "Erro").
+// The box that names what is wrong before the run fails (exclamation, "Erro"); the fatal box
+// gives it as the reason.
 [[noreturn]] void falhaComCaixa(const QString& texto)
 {
     caixa(texto, Icone::Exclamacao);
-    falha("recusado pela conferência do registro");
+    throw FalhaDaImportacao(texto.trimmed().toStdString());
+}
+
+// Why the database refused a write, in the words of the program: the engine's own text is no
+// message for the user.
+QString motivoDoBanco(const plataforma::db::ErroBanco& e)
+{
+    if (e.origem() != QLatin1String(plataforma::db::ErroBanco::OrigemSQLite))
+        return QStringLiteral("o banco de dados não pôde gravar a linha (erro %1)").arg(e.numero());
+    switch (e.numero()) {
+    case 1555:  // primary key
+    case 2067:  // unique
+        return QStringLiteral("o banco de dados já tem um registro com a mesma chave desta linha");
+    case 1299: return QStringLiteral("falta nesta linha um valor que o banco de dados exige");
+    default: break;
+    }
+    if ((e.numero() & 0xff) == 19) return QStringLiteral("o banco de dados recusou os valores desta linha");
+    return QStringLiteral("o banco de dados não pôde gravar a linha (erro %1)").arg(e.numero());
 }
 
 QString comValor(const QString& modelo, const QString& valor)
@@ -87,11 +106,29 @@ QString comValor(const QString& modelo, const QString& valor)
 
 QString ident(const QString& nome) { return u'"' + nome + u'"'; }
 
+// A line of the file that ends before its trailer.
+const char* const SemTrailer = "o arquivo termina sem a linha final (de tipo 9)";
+
 const QString TextoFatal = QStringLiteral(
     "Ocorreu um erro fatal na importação dos registros.\r"
     "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 
 }  // namespace
+
+CampoInvalido::CampoInvalido(QString campo, QString valor, QString motivo)
+    : std::runtime_error(QStringLiteral("%1 \"%2\": %3").arg(campo, valor, motivo).toStdString()),
+      campo_(std::move(campo)),
+      valor_(std::move(valor)),
+      motivo_(std::move(motivo))
+{
+}
+
+QString MotivoValorInvalido()
+{
+    return QStringLiteral("não é um valor: o campo leva o valor em centavos, só algarismos (e o sinal de menos)");
+}
+
+QString MotivoDataInvalida() { return QStringLiteral("não é uma data no formato dd/mm/aaaa"); }
 
 QString MensagemSemDados(int anexo)
 {
@@ -215,7 +252,7 @@ void Importador::grava(ExecucaoImportacao&, const RegistroLido& r)
     throw std::logic_error(("registro sem escrita: " + r.tipo()).toStdString());
 }
 
-void Importador::mostraFalha(const std::exception&) const { caixa(TextoFatal, Icone::Critico); }
+Importador::CaixaDeFalha Importador::caixaDeFalha() const { return {TextoFatal, QStringLiteral("Erro")}; }
 
 // What a run keeps while it lasts.
 struct ExecucaoImportacao::Detalhe {
@@ -402,8 +439,9 @@ struct ExecucaoImportacao::Detalhe {
     Valor valor(const Plano& p, int i) const
     {
         const CampoLayout& c = p.r->campos[i];
+        const auto invalido = [&](const QString& motivo) { throw CampoInvalido(c.nome, texto(i), motivo); };
         const auto numero = [&](const std::optional<Moeda>& m) -> Valor {
-            if (!m) falha("número inválido");
+            if (!m) invalido(c.conversao == Conversao::Moeda ? MotivoValorInvalido() : QStringLiteral("não é um número"));
             if (p.tipos[i] == TipoColuna::Real) return Valor(m->paraDouble());
             return Valor(*m);
         };
@@ -414,7 +452,7 @@ struct ExecucaoImportacao::Detalhe {
             const QString t = texto(i);
             if (c.opcional && t.trimmed().isEmpty()) return Valor();
             const auto n = LeInteiro(t);
-            if (!n) falha("número inteiro inválido");
+            if (!n) invalido(QStringLiteral("não é um número inteiro"));
             return Valor(*n);
         }
         case Conversao::Moeda: return numero(LeCampoMonetario(campos[size_t(i)]));
@@ -425,7 +463,7 @@ struct ExecucaoImportacao::Detalhe {
         }
         case Conversao::Data: {
             const auto d = LeData(texto(i));
-            if (!d) falha("data inválida");
+            if (!d) invalido(MotivoDataInvalida());
             return d->isNull() ? Valor() : Valor(*d);
         }
         case Conversao::Sequencia: break;
@@ -486,7 +524,9 @@ const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linh
     if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
     if (l.tipoDesconhecidoFatal) {
         // A dedicated importer's failure box says it all.
-        if (p_.importador) falha("tipo de registro desconhecido");
+        if (p_.importador)
+            throw CampoInvalido(QStringLiteral("tipo do registro (posição 1)"), plataforma::deCp1252(QByteArrayView(linha).first(qMin<qsizetype>(1, linha.size()))),
+                                QStringLiteral("não é um tipo de registro deste arquivo"));
         falhaComCaixa(p_.mensagemSemDados);
     }
     return nullptr;  // a record of no known type is skipped
@@ -620,11 +660,10 @@ void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha, qsiz
 {
     // A fixed-width line holds text: a control character (NUL, TAB, a stray CR, ESC…) means the
     // file is not what its layout says, and would be stored where no window shows it.
-    GravaLogErro(caminhoLog_, QStringLiteral("Linha ") + QString::number(numeroLinha_),
-                 QStringLiteral("caractere de controle (código %1) na posição %2")
-                     .arg(static_cast<unsigned char>(linha.at(posicao)))
-                     .arg(posicao + 1));
-    falha("caractere de controle na linha");
+    throw FalhaDaImportacao(QStringLiteral("caractere de controle (código %1) na posição %2")
+                                .arg(static_cast<unsigned char>(linha.at(posicao)))
+                                .arg(posicao + 1)
+                                .toStdString());
 }
 
 void ExecucaoImportacao::registraErro(int codigo)
@@ -653,11 +692,57 @@ void ExecucaoImportacao::excluiBimestre(const QStringList& tabelas)
                                     {estado().BimReferencia});
 }
 
+QString ExecucaoImportacao::nomeDoLog() const
+{
+    return CaminhoPrograma(QStringLiteral("\\") +
+                           (p_.nomeLog.isEmpty() ? p_.prefixoLog +
+                                                       servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
+                                                       QStringLiteral(".LOG")
+                                                 : p_.nomeLog));
+}
+
+void ExecucaoImportacao::mostraFalha(const std::exception& ex)
+{
+    // What failed, in the program's words: the field and its value when a field did, never the
+    // database's own text.
+    QString campo, valor, motivo;
+    if (const auto* c = dynamic_cast<const CampoInvalido*>(&ex)) {
+        campo = c->campo();
+        valor = c->valor();
+        motivo = c->motivo();
+    } else if (const auto* b = dynamic_cast<const plataforma::db::ErroBanco*>(&ex)) {
+        motivo = motivoDoBanco(*b);
+    } else if (dynamic_cast<const std::logic_error*>(&ex)) {
+        motivo = QStringLiteral("falha interna do programa (%1)").arg(QString::fromUtf8(ex.what()));
+    } else {
+        motivo = QString::fromUtf8(ex.what());
+    }
+    // The same fault in the log, beside the lines the checks wrote.
+    if (caminhoLog_.isEmpty()) caminhoLog_ = nomeDoLog();
+    const QString rotulo = p_.importador ? p_.importador->rotuloLog() : QStringLiteral("Linha ");
+    GravaLogErro(caminhoLog_, naLinha_ ? rotulo + QString::number(numeroLinha_) : QStringLiteral("Arquivo"),
+                 campo.isEmpty() ? motivo : QStringLiteral("campo %1, valor \"%2\": %3").arg(campo, valor, motivo));
+
+    const Importador::CaixaDeFalha forma =
+        p_.importador ? p_.importador->caixaDeFalha() : Importador::CaixaDeFalha{TextoFatal, QStringLiteral("Erro")};
+    QStringList detalhes;
+    if (naLinha_) detalhes << QStringLiteral("Linha: %1").arg(numeroLinha_);
+    if (!campo.isEmpty()) detalhes << QStringLiteral("Campo: ") + campo << QStringLiteral("Valor: \"%1\"").arg(valor);
+    detalhes << QStringLiteral("Motivo: ") + motivo;
+    caixa(forma.texto + QStringLiteral("\r\r") + detalhes.join(u'\r') +
+              QStringLiteral("\r\rNada foi gravado: o bimestre ficou como estava antes da importação.\r"
+                             "O erro foi registrado no arquivo ") +
+              caminhoLog_ + u'.',
+          Icone::Critico, forma.titulo);
+}
+
 Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
     Importador* imp = p_.importador;
     rejeitou_ = false;
+    naLinha_ = false;
+    caminhoLog_.clear();
     try {
         {
             LeitorLinhas leitor;
@@ -670,6 +755,7 @@ Desfecho ExecucaoImportacao::executa()
             QByteArray linha;
             qsizetype controle = -1;
             const auto le = [&] {
+                if (leitor.fim()) falha(SemTrailer);
                 const QByteArrayView v = leitor.linha();
                 linha = QByteArray::fromRawData(v.data(), v.size());
                 controle = leitor.controle();
@@ -691,11 +777,7 @@ Desfecho ExecucaoImportacao::executa()
                 const bool existe = existeMovimento();
                 if (perguntaSubstituicao(cabecalho, existe)) excluiBimestre(l.exclusoes);
             }
-            caminhoLog_ = CaminhoPrograma(QStringLiteral("\\") +
-                                          (p_.nomeLog.isEmpty()
-                                               ? p_.prefixoLog + servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
-                                                     QStringLiteral(".LOG")
-                                               : p_.nomeLog));
+            caminhoLog_ = nomeDoLog();
 
             if (l.testaPrimeiraLinha && !linha.startsWith('1')) {
                 caixa(p_.mensagemSemDados, Icone::Exclamacao);
@@ -703,8 +785,10 @@ Desfecho ExecucaoImportacao::executa()
             }
             // A line that cannot be written fails the whole run: the transaction goes with it.
             while (!linha.startsWith('9')) {
+                naLinha_ = true;
                 if (controle >= 0) recusaCaractereDeControle(linha, controle);
                 if (!processa(linha)) rejeitou_ = true;
+                naLinha_ = false;
                 avanca();
             }
             if (imp && !rejeitou_) imp->conclui(*this);
@@ -718,22 +802,10 @@ Desfecho ExecucaoImportacao::executa()
         return Desfecho::Sucesso;
     } catch (const ImportacaoInterrompida&) {
         return Desfecho::Interrompida;
-    } catch (const FalhaDaImportacao& ex) {
-        // Its own box, if any, has been shown; the transaction is gone by now.
-        if (imp) {
-            SetaNaCaixa seta;
-            imp->mostraFalha(ex);
-        } else {
-            caixa(TextoFatal, Icone::Critico);
-        }
-        return Desfecho::Falha;
     } catch (const std::exception& ex) {
-        // The transaction is gone by now: nothing of the run remains.
-        SetaNaCaixa seta;
-        if (imp)
-            imp->mostraFalha(ex);
-        else
-            caixa(TextoFatal, Icone::Critico);
+        // The transaction is gone by now: nothing of the run remains. Any box of the failure's
+        // own has been shown.
+        mostraFalha(ex);
         return Desfecho::Falha;
     }
 }

@@ -83,6 +83,9 @@ private:
     // A detail line with a control character (the first one at `posicao`, from 0) is logged with
     // its number and fails the run.
     [[noreturn]] void recusaCaractereDeControle(const QByteArray& linha, qsizetype posicao);
+    // The run's fatal box, one form for every importer, and the log line of the same fault.
+    void mostraFalha(const std::exception& ex);
+    QString nomeDoLog() const;
     // Writes the line in hand (cut by processa) as its record's layout says.
     bool gravaPeloLayout(const RegistroLayout& r);
     const RegistroLayout* registroDaLinha(const QByteArray& linha) const;
@@ -91,6 +94,7 @@ private:
     QString caminhoLog_;
     int numeroLinha_ = 0;
     bool rejeitou_ = false;
+    bool naLinha_ = false;  // a detail line is in hand
     std::unique_ptr<Detalhe> d_;
     QHash<int, QString> mensagens_;  // the texts of the codes logged in this run
 };

@@ -85,6 +85,23 @@ QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes);
 // The fields of `linha` as the record's layout cuts them.
 QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha);
 
+// A field of the line in hand that does not hold what its layout says: the run fails on it, and
+// its box and log name the field, the value as the file holds it and why, in Portuguese.
+class CampoInvalido : public std::runtime_error {
+public:
+    CampoInvalido(QString campo, QString valor, QString motivo);
+    const QString& campo() const { return campo_; }
+    const QString& valor() const { return valor_; }
+    const QString& motivo() const { return motivo_; }
+
+private:
+    QString campo_, valor_, motivo_;
+};
+
+// Why a field fails, as the boxes say it.
+QString MotivoValorInvalido();  // an amount
+QString MotivoDataInvalida();   // a date
+
 // Thrown by a hook to end the run at once with nothing of it kept and no box of the run's own
 // (the importer has said why, or the user chose to stop).
 class ImportacaoInterrompida : public std::runtime_error {
@@ -114,9 +131,15 @@ public:
     virtual void grava(ExecucaoImportacao& e, const RegistroLido& r);
     // After the last line of a run in which no line failed, inside the run's transaction.
     virtual void conclui(ExecucaoImportacao& e) {}
-    // The box of a failure of the run (nothing of it kept): a line that cannot be written fails
-    // the run, whatever the importer.
-    virtual void mostraFalha(const std::exception& ex) const;
+    // The box of a failure of the run (nothing of it kept; a line that cannot be written fails
+    // the run, whatever the importer): its first words and its title. The run shows it in one
+    // form for every importer, those words followed by the line, the field, the value and the
+    // reason, and where the log holds the same fault.
+    struct CaixaDeFalha {
+        QString texto;
+        QString titulo;
+    };
+    virtual CaixaDeFalha caixaDeFalha() const;
 };
 
 }  // namespace importacao

@@ -15,7 +15,7 @@ Moeda valorOuZero(const RegistroLido& r, int campo, const QString& nome)
 {
     if (r.branco(campo)) return {};
     const auto m = r.moeda(campo);
-    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(nome, r.texto(campo)).toStdString());
+    if (!m) throw CampoInvalido(nome, r.texto(campo), MotivoValorInvalido());
     return *m;
 }
 }  // namespace
@@ -27,7 +27,7 @@ Moeda ValorOuZero(const RegistroLido& r, int campo) { return valorOuZero(r, camp
 Valor DataOuNulo(const RegistroLido& r, const QString& campo)
 {
     const auto d = r.data(campo);
-    if (!d) throw std::runtime_error(QStringLiteral("Data inválida em %1: \"%2\"").arg(campo, r.texto(campo)).toStdString());
+    if (!d) throw CampoInvalido(campo, r.texto(campo), MotivoDataInvalida());
     return d->isValid() ? Valor(*d) : Valor();
 }
 

@@ -52,7 +52,7 @@ TEST_F(Anexos, Anexo10ValoresEmTextoParaAsColunasNumericas)
         dialogos.limpa();
         dialogos.nao();
         EXPECT_EQ(importa(10, {l10(QStringLiteral("03"), QString::fromLatin1(ruim), QStringLiteral("1"))}), Desfecho::Falha) << ruim;
-        EXPECT_EQ(dialogos.textos().last(), fatal());
+        EXPECT_EQ(semDetalhes(dialogos.textos().last()), fatal());
     }
     EXPECT_EQ(linhas(QStringLiteral("SELECT count(*) FROM tabAnexo10Movimento")), QStringList{"2"});
 }

@@ -132,6 +132,37 @@ TEST_F(Despesa, LinhaQueFalhaNaChecagemVaiAoLogENaoRefazOAnexo02)
     EXPECT_EQ(janela->ProgressBar1->value(), 100);
 }
 
+// One form of fatal box: the Part's words, then the line, the field, the value and the reason,
+// that nothing was saved and where the log holds the same fault.
+TEST_F(Despesa, CaixaFatalNomeiaLinhaCampoValorEMotivo)
+{
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    QByteArray letras = regDespesa("3", "001", valores(100));
+    letras.replace(75, 14, "00000000ABC000");
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), letras}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("DE210612081542.LOG"));
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[1].texto,
+              fatal() + QStringLiteral("\r\rLinha: 5\rCampo: ValorEmpBimestre\rValor: \"00000000ABC000\"\rMotivo: não é um valor: o "
+                                       "campo leva o valor em centavos, só algarismos (e o sinal de menos)\r\rNada foi gravado: "
+                                       "o bimestre ficou como estava antes da importação.\rO erro foi registrado no arquivo ") +
+                  log + u'.');
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(this->log(QStringLiteral("DE210612081542.LOG")),
+              QStringList{QStringLiteral("[21/06/2012 08:15] - Arquivo : DESPESA - Num. Linha : 5 - Erro : campo ValorEmpBimestre, "
+                                         "valor \"00000000ABC000\": não é um valor: o campo leva o valor em centavos, só "
+                                         "algarismos (e o sinal de menos)")});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma UNION ALL SELECT count(*) FROM tabDespesaMovimento"),
+              (QStringList{"0", "0"}));
+
+    // A record of a type the file has no layout for names the position it was read from.
+    dialogos.limpa();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), linha(40, {{1, "5"}})}));
+    EXPECT_TRUE(dialogos.textos().last().contains(QStringLiteral("\rLinha: 3\rCampo: tipo do registro (posição 1)\rValor: \"5\"\r"
+                                                                 "Motivo: não é um tipo de registro deste arquivo\r")))
+        << dialogos.textos().last().toStdString();
+}
+
 TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
 {
     executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
@@ -220,7 +251,7 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001")}, u'R', false));
     ASSERT_EQ(dialogos.caixas().size(), 3);
     EXPECT_EQ(dialogos.caixas()[1].texto, pergunta());
-    EXPECT_EQ(dialogos.caixas()[2].texto, fatal());
+    EXPECT_EQ(semDetalhes(dialogos.caixas()[2].texto), fatal());
     EXPECT_EQ(dialogos.caixas()[2].titulo, QStringLiteral("Erro"));
     EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Critico);
     EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
@@ -257,7 +288,7 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
         dialogos.limpa();
         dialogos.nao();
         importa(*janela, arquivoDe(QStringLiteral("DESPESA"), c.detalhes));
-        EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
+        EXPECT_EQ(semDetalhes(dialogos.textos().mid(1)), (QStringList{pergunta(), fatal()}));
         EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
         EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma"), QStringList{"0"});
     }

@@ -123,7 +123,9 @@ TEST_F(Empenho, ReforcoNaoPerguntaEFalhaSemTrailerDesfazTudo)
     dialogos.sim();
     importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {empenho("2012NE0003")}, u' ', false));
     ASSERT_EQ(dialogos.caixas().size(), 3);
-    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14\rOrigem.: ")));
+    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14\r\rMotivo: o arquivo termina "
+                                                                     "sem a linha final (de tipo 9)\r\r")))
+        << dialogos.caixas()[2].texto.toStdString();
     EXPECT_EQ(linhas("SELECT * FROM tabAnexo14Movimento"), reforcado);
     EXPECT_NE(reforcado, antes);
 }

@@ -103,7 +103,7 @@ TEST_F(Receita, LinhaComLetrasNoValorFalhaAExecucaoEOBimestreFicaComoEstava)
     dialogos.nao();
     importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("002", QStringLiteral("OUTRA")), receita("11120431", "001", 100)}, u' ',
                          false));
-    EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
+    EXPECT_EQ(semDetalhes(dialogos.textos().mid(1)), (QStringList{pergunta(), fatal()}));
     EXPECT_EQ(bimestre(), antes);
 }
 

@@ -34,7 +34,7 @@ TEST_F(Registros, Anexo26ContasNumeradasSobreATabelaTodaEBancoConferido)
     // A bank the table does not hold, on the last line: its box, the fatal box, no account.
     executa(QStringLiteral("DELETE FROM tabAnexo26Extratos"));
     EXPECT_EQ(importa(26, {conta("001", QStringLiteral("1")), conta("000", QStringLiteral("2"))}), Desfecho::Falha);
-    EXPECT_EQ(caixasDeErro(), (QStringList{QStringLiteral(" Código de Banco('000') não existente!"), fatal()}));
+    EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{QStringLiteral(" Código de Banco('000') não existente!"), fatal()}));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Exclamacao);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo26Extratos")).isEmpty());
     // A blank bank is looked up as it is, and refused as well.
@@ -137,7 +137,7 @@ TEST_F(Registros, Anexo21UmErroNaUltimaLinhaNaoDeixaNadaEOLimiteDoIdDaExecucao)
     dialogos.limpa();
     dialogos.nao();
     EXPECT_EQ(importa(21, {execucao}, u'R'), Desfecho::Falha);
-    EXPECT_EQ(dialogos.textos().last(), fatal());
+    EXPECT_EQ(semDetalhes(dialogos.textos().last()), fatal());
 }
 
 namespace {
@@ -213,7 +213,7 @@ TEST_F(Registros, Anexo28CodigoInexistenteOuVeiculoSemProcessoDesfazTudo)
         dialogos.limpa();
         dialogos.sim();
         EXPECT_EQ(importa(28, {aquisicao(QStringLiteral("A")), c.ultima}), Desfecho::Falha);
-        EXPECT_EQ(caixasDeErro(), c.caixas) << c.ultima.constData();
+        EXPECT_EQ(semDetalhes(caixasDeErro()), c.caixas) << c.ultima.constData();
         EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")) + linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo")),
                   antes);
     }
@@ -284,7 +284,7 @@ TEST_F(Registros, Anexo42PaiAusenteOuIdAlemDoLimiteNaoDeixaNada)
     executa(QStringLiteral("INSERT INTO tabAnexo42UnidadeGestora (BimReferencia, IdUnidadeGestora, CodInstitucional) VALUES ('201203', 1, '0001')"));
     EXPECT_EQ(importa(42, {orcamentaria(QStringLiteral("0300"), QStringLiteral("0009")), gestora(QStringLiteral("0009"))}, u'R'),
               Desfecho::Falha);
-    EXPECT_EQ(caixasDeErro(), (QStringList{QStringLiteral("Unidade Oçamentária ('0300') sem Unidade Gestora cadastrada!"), fatal()}));
+    EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{QStringLiteral("Unidade Oçamentária ('0300') sem Unidade Gestora cadastrada!"), fatal()}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT IdUnidadeGestora, CodInstitucional FROM tabAnexo42UnidadeGestora")), QStringList{"1|0001"});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo42UnidadeOrcamentaria")).isEmpty());
 
@@ -297,7 +297,7 @@ TEST_F(Registros, Anexo42PaiAusenteOuIdAlemDoLimiteNaoDeixaNada)
         dialogos.limpa();
         dialogos.nao();
         EXPECT_EQ(importa(42, {p.linha}), Desfecho::Falha);
-        EXPECT_EQ(caixasDeErro(), (QStringList{p.caixa, fatal()}));
+        EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{p.caixa, fatal()}));
     }
 
     // 32766 is the last id a new unit takes.
