@@ -545,10 +545,13 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
         if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
+            ++gravadas_;
             return true;
         }
     }
-    return gravaPeloLayout(*r);
+    if (!gravaPeloLayout(*r)) return false;
+    ++gravadas_;
+    return true;
 }
 
 bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
@@ -742,7 +745,9 @@ Desfecho ExecucaoImportacao::executa()
     Importador* imp = p_.importador;
     rejeitou_ = false;
     naLinha_ = false;
+    gravadas_ = 0;
     caminhoLog_.clear();
+    bool nadaGravado = false;
     try {
         {
             LeitorLinhas leitor;
@@ -791,8 +796,20 @@ Desfecho ExecucaoImportacao::executa()
                 naLinha_ = false;
                 avanca();
             }
-            if (imp && !rejeitou_) imp->conclui(*this);
-            transacao.confirma();
+            // A run whose every line was refused saved nothing: it leaves the bimester as it was,
+            // the deletions of a "Sim" undone with the transaction.
+            nadaGravado = rejeitou_ && gravadas_ == 0;
+            if (!nadaGravado) {
+                if (imp && !rejeitou_) imp->conclui(*this);
+                transacao.confirma();
+            }
+        }
+        if (nadaGravado) {
+            if (pergunta(QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo: o bimestre ficou "
+                                        "como estava.\rVerifique o(s) erro(s) no arquivo ") +
+                         caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))
+                servicos().shell().abreDocumento(caminhoLog_);
+            return Desfecho::Falha;
         }
         if (rejeitou_ &&
             pergunta(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram salvos.\r"

@@ -95,6 +95,7 @@ private:
     int numeroLinha_ = 0;
     bool rejeitou_ = false;
     bool naLinha_ = false;  // a detail line is in hand
+    int gravadas_ = 0;      // the lines written
     std::unique_ptr<Detalhe> d_;
     QHash<int, QString> mensagens_;  // the texts of the codes logged in this run
 };

@@ -166,10 +166,12 @@ TEST_F(Execucao, Anexo07RegistraNoLogALinhaDePoderNaoCadastrado)
                                     "FROM tabAnexo07Movimento ORDER BY 1, 2")),
               (QStringList{"1|1|Câmara|6|1|10", "1|2|Prefeitura|10|1|10", "2|1|Tribunal|8|1|10"}));
 
-    // Two runs in the same second write one log; "Sim" opens it.
+    // Two runs in the same second write one log; "Sim" opens it. A run whose only line is
+    // refused saved nothing, and says so.
     dialogos.limpa();
     dialogos.nao().sim();
-    EXPECT_EQ(importa(7, {linha07("9", 1, QStringLiteral("X"))}, u'R'), Desfecho::Sucesso);
+    EXPECT_EQ(importa(7, {linha07("9", 1, QStringLiteral("X"))}, u'R'), Desfecho::Falha);
+    EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo")));
     EXPECT_EQ(QString::fromUtf8(leArquivo(log)).count(QStringLiteral("\r\n")), 2);
     EXPECT_TRUE(QString::fromUtf8(leArquivo(log)).contains(QStringLiteral("Num. Linha : 2 - Erro : 805")));
     EXPECT_EQ(shell.chamadas, (QList<ShellFalso::Chamada>{{QStringLiteral("abreDocumento"), {log}}}));

@@ -159,6 +159,28 @@ TEST_F(DespesaPorFuncao, LinhaGravadaEDeNovoRecusadaCom305)
               gravada);
 }
 
+// A run in which every line fails its checks saved nothing: the question says so, and the
+// bimester stays as it was, the rows a "Sim" deleted included.
+TEST_F(DespesaPorFuncao, NenhumaLinhaGravadaDeixaOBimestreComoEstava)
+{
+    frmImpAnexo02 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("DESPFUNC"), {linhaFuncao("10", "301", "2", 10000)}));
+    const QStringList antes = linhas("SELECT * FROM tabDespFuncMovimento");
+    ASSERT_EQ(antes.size(), 1);
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.limpa();
+    dialogos.sim().sim();
+    importa(j, arquivoDe(QStringLiteral("DESPFUNC"), {linhaFuncao("10", "301", "3", 100), linhaFuncao("", "301", "1", 100)}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("DF210612081542.LOG"));
+    EXPECT_EQ(dialogos.textos().mid(1),
+              (QStringList{pergunta(), QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo: o bimestre "
+                                                      "ficou como estava.\rVerifique o(s) erro(s) no arquivo ") +
+                                           log + QStringLiteral(". Deseja abrí-lo ? ")}));
+    EXPECT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(linhas("SELECT * FROM tabDespFuncMovimento"), antes);
+}
+
 TEST_F(DespesaPorFuncao, ChecagensDaLinha)
 {
     frmImpAnexo02 j;
