@@ -204,8 +204,8 @@ QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha)
 }
 
 RegistroLido::RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos,
-                           QChar tipoDaLinha)
-    : layout_(&layout), campos_(&campos), textos_(&textos), tipoDaLinha_(tipoDaLinha)
+                           QChar tipoDaLinha, ExecucaoImportacao* execucao)
+    : layout_(&layout), campos_(&campos), textos_(&textos), tipoDaLinha_(tipoDaLinha), execucao_(execucao)
 {
     textos.textos.resize(qsizetype(campos.size()));
     textos.lidos.assign(campos.size(), 0);
@@ -541,7 +541,7 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
         if (r->campos[i].persistente) d_->guardaPersistente(p_.layout->anexo, r->campos[i], size_t(i));
     if (Importador* imp = p_.importador) {
         // The record shares the run's texts; a hook that keeps them keeps its own copy.
-        RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
+        RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)), this);
         if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
@@ -676,6 +676,13 @@ void ExecucaoImportacao::registraErro(int codigo)
     registraLinha(p_.importador->rotuloLog() + QString::number(numeroLinha_), QString::number(codigo) + QStringLiteral(" - ") + *it);
 }
 
+void ExecucaoImportacao::avisaCampo(const QString& campo, const QString& valor, const QString& motivo)
+{
+    registraLinha(p_.importador->rotuloLog() + QString::number(numeroLinha_),
+                  QStringLiteral("campo %1, valor \"%2\": %3").arg(campo, valor, motivo));
+    avisou_ = true;
+}
+
 void ExecucaoImportacao::registraLinha(const QString& arquivo, const QString& erro)
 {
     GravaLogErro(caminhoLog_, arquivo, erro);
@@ -744,6 +751,7 @@ Desfecho ExecucaoImportacao::executa()
     const LayoutImportacao& l = *p_.layout;
     Importador* imp = p_.importador;
     rejeitou_ = false;
+    avisou_ = false;
     naLinha_ = false;
     gravadas_ = 0;
     caminhoLog_.clear();
@@ -811,7 +819,7 @@ Desfecho ExecucaoImportacao::executa()
                 servicos().shell().abreDocumento(caminhoLog_);
             return Desfecho::Falha;
         }
-        if (rejeitou_ &&
+        if ((rejeitou_ || avisou_) &&
             pergunta(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram salvos.\r"
                                     "Verifique o(s) erro(s) no arquivo ") +
                      caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))

@@ -53,7 +53,9 @@ public:
 
     Desfecho executa();
 
-    bool rejeitouLinhas() const { return rejeitou_; }
+    // Lines were refused, or written with a field left out (logged): the run ends with the
+    // question that offers the log, not with the success box.
+    bool rejeitouLinhas() const { return rejeitou_ || avisou_; }
     const QString& caminhoLog() const { return caminhoLog_; }
 
     // ---- for the hooks
@@ -62,6 +64,9 @@ public:
     // Appends the log line of message `codigo` for the line in hand: the importer's label and the
     // line number, the code, " - " and its text.
     void registraErro(int codigo);
+    // Logs, for the line in hand, a field its line is written without (an optional date that
+    // does not read): the line is written, and the run ends offering the log.
+    void avisaCampo(const QString& campo, const QString& valor, const QString& motivo);
     // Appends a log line of the importer's own making.
     void registraLinha(const QString& arquivo, const QString& erro);
     // Asks the replace question when the file asks for it (position 18 "R") or `existe`; true
@@ -94,6 +99,7 @@ private:
     QString caminhoLog_;
     int numeroLinha_ = 0;
     bool rejeitou_ = false;
+    bool avisou_ = false;
     bool naLinha_ = false;  // a detail line is in hand
     int gravadas_ = 0;      // the lines written
     std::unique_ptr<Detalhe> d_;

@@ -44,7 +44,8 @@ public:
     };
 
     // `campos`: each field's bytes as the record's layout cuts them, views of the line.
-    RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos, QChar tipoDaLinha = {});
+    RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos, QChar tipoDaLinha = {},
+                 ExecucaoImportacao* execucao = nullptr);
 
     const RegistroLayout& layout() const { return *layout_; }
     // The record whose layout cut the line.
@@ -69,12 +70,15 @@ public:
     // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
     // it is not a date.
     std::optional<QDate> data(const QString& campo) const;
+    // The run the line is read in (none outside a run).
+    ExecucaoImportacao* execucao() const { return execucao_; }
 
 private:
     const RegistroLayout* layout_;
     const std::vector<QByteArrayView>* campos_;
     Textos* textos_;
     QChar tipoDaLinha_;
+    ExecucaoImportacao* execucao_;
 };
 
 // The positions in the record's layout of the fields named, in their order: found once (when a

@@ -1,5 +1,6 @@
 #include "ValoresDaLinha.h"
 
+#include "ExecucaoImportacao.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Recordset.h"
 
@@ -40,7 +41,11 @@ bool EhData(const RegistroLido& r, const QString& campo)
 Valor DataSeHouver(const RegistroLido& r, const QString& campo)
 {
     const auto d = r.data(campo);
-    return d && d->isValid() ? Valor(*d) : Valor();
+    if (d && d->isValid()) return *d;
+    // Stored without it, and the log says so: the user does not lose a date without a word.
+    if (!d && r.execucao())
+        r.execucao()->avisaCampo(campo, r.texto(campo), QStringLiteral("não é uma data no formato dd/mm/aaaa; gravado sem a data"));
+    return Valor();
 }
 
 bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }

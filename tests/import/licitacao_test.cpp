@@ -52,6 +52,33 @@ TEST_F(Licitacao, QuatroRegistrosLigadosComChavesDepoisDaMaior)
     EXPECT_EQ(linhas("SELECT idAditivo, idContrato, NumeroContrato, Valor FROM tabAnexo13Aditivos"), QStringList{"1|1|C-1|10"});
 }
 
+// An optional date that does not read is stored as none, and the log names the line and the
+// field; the run then offers the log instead of its success box.
+TEST_F(Licitacao, DataOpcionalQueNaoEDataFicaNulaENoLog)
+{
+    frmImpAnexo13 j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    QByteArray semData = tender("P-1");
+    semData.replace(222, 10, "31/02/2012");
+    semData.replace(232, 10, "15/04/2012");
+    QByteArray assinatura = contrato("60701190000104", "P-1", "C-1");
+    assinatura.replace(116, 10, "AMANHA    ");
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"), {semData, participante("P-1", "1", "60701190000104"), assinatura}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("LI210612081542.LOG"));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{perguntaLog(log)});
+    QStringList vistos;
+    for (const QString& l : this->log(QStringLiteral("LI210612081542.LOG"))) vistos << l.section(QStringLiteral(" - Arquivo : "), 1);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("LICITACAO - Num. Linha : 2 - Erro : campo DataEmissaoAto, valor \"31/02/2012\": "
+                                                  "não é uma data no formato dd/mm/aaaa; gravado sem a data"),
+                                   QStringLiteral("LICITACAO - Num. Linha : 4 - Erro : campo DataAssinatura, valor \"AMANHA\": "
+                                                  "não é uma data no formato dd/mm/aaaa; gravado sem a data")}));
+    EXPECT_EQ(linhas("SELECT NumeroProcesso, DataEmissaoAto IS NULL, DataPublicacao || '' FROM tabAnexo13Movimento"),
+              QStringList{"P-1|1|2012-04-15"});
+    EXPECT_EQ(linhas("SELECT NumeroContrato, DataAssinatura IS NULL FROM tabAnexo13Contratos"), QStringList{"C-1|1"});
+}
+
 TEST_F(Licitacao, ParticipanteRecusadoNaoEGravadoEOsOutrosSim)
 {
     executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P-9')"));
