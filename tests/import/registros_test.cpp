@@ -112,6 +112,15 @@ TEST_F(Registros, Anexo21TresTiposComIdsDoArquivoEDaTabela)
     dialogos.nao();
     EXPECT_EQ(importa(21, arquivo, u'R'), Desfecho::Sucesso);
     EXPECT_EQ(gravado(), esperado);
+    // Rows an earlier import stored with the blanks that padded their account in the file are
+    // replaced by the lines of their account, not kept beside them.
+    executa(QStringLiteral("UPDATE tabAnexo21Execucao SET CodigoContaEspecifica = CodigoContaEspecifica || '      ' "
+                           "WHERE BimReferencia = '201203'"));
+    dialogos.nao();
+    EXPECT_EQ(importa(21, arquivo, u'R'), Desfecho::Sucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CodigoContaEspecifica || '|' FROM tabAnexo21Execucao WHERE BimReferencia = '201203' "
+                                    "ORDER BY 1")),
+              (QStringList{"CC1|", "CC2|"}));
 }
 
 TEST_F(Registros, Anexo21UmErroNaUltimaLinhaNaoDeixaNadaEOLimiteDoIdDaExecucao)
