@@ -56,7 +56,28 @@ bool oitoDigitos(const char* p, std::uint64_t& v)
 }
 }  // namespace
 
+namespace {
+std::optional<Moeda> leCampoMonetario(QByteArrayView texto);
+}  // namespace
+
 std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
+{
+    if (const auto m = leCampoMonetario(texto)) return m;
+    // A minus among the digits ("0000000-123456") makes the amount negative, as the conversion of
+    // typed amounts reads it; the rest must still be an amount.
+    const qsizetype menos = texto.indexOf('-');
+    if (menos < 0 || texto.sliced(menos + 1).indexOf('-') >= 0) return std::nullopt;
+    QByteArray semMenos = texto.toByteArray();
+    semMenos.remove(menos, 1);
+    const QByteArrayView resto(semMenos);
+    if (resto.indexOf('+') >= 0) return std::nullopt;
+    const auto m = leCampoMonetario(resto);
+    if (!m) return std::nullopt;
+    return -*m;
+}
+
+namespace {
+std::optional<Moeda> leCampoMonetario(QByteArrayView texto)
 {
     // Blanks, a sign, blanks, digits with an optional decimal comma followed by digits, blanks,
     // a sign, blanks; a sign before and one after is not a number.
@@ -107,6 +128,7 @@ std::optional<Moeda> LeCampoMonetario(QByteArrayView texto)
     if (!temFracao) return Moeda::deDezMilesimos((negativo ? -v : v) / 100);
     return Moeda::deDezMilesimos(negativo ? -v : v).dividido(100);
 }
+}  // namespace
 
 std::optional<Moeda> LeCampoMonetario(const QString& texto)
 {

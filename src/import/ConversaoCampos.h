@@ -17,8 +17,9 @@ QString Apara(const QString& texto);
 std::optional<qint64> LeInteiro(const QString& texto);
 
 // The money field: an integer count of hundredths, blanks around allowed, a sign before or
-// after the digits ("-0000000000750" is -7,50); a decimal comma is read as the regional
-// conversion reads it. A blank field or any other text gives no value.
+// after the digits ("-0000000000750" is -7,50), or a minus among them ("0000000-123456" is
+// -1.234,56); a decimal comma is read as the regional conversion reads it. A blank field or any
+// other text (a letter, two minus signs) gives no value.
 std::optional<Moeda> LeCampoMonetario(const QString& texto);
 // The same, on the field's bytes as the file holds them.
 std::optional<Moeda> LeCampoMonetario(QByteArrayView texto);

@@ -191,7 +191,7 @@ QByteArray tabela(const QList<QStringList>& linhas, const QList<int>& larguras)
 QString conteudo(const importacao::CampoLayout& c)
 {
     QString r;
-    switch (c.conversao) {
+    switch (c.formato) {
     case Conversao::Texto: r = QStringLiteral("Texto"); break;
     case Conversao::Inteiro: r = QStringLiteral("Número inteiro"); break;
     case Conversao::Moeda: r = QStringLiteral("Valor em centavos, sem separadores; \"-\" indica valor negativo"); break;
@@ -208,7 +208,10 @@ QString conteudo(const importacao::CampoLayout& c)
         break;
     }
     }
-    if (c.conversao == Conversao::Texto && c.apara) r += QStringLiteral(" (brancos nas pontas desconsiderados)");
+    // A text the layout describes is named by its description (a code and its values).
+    if (c.formato == Conversao::Texto && !c.documento.isEmpty()) r = c.documento;
+    else if (!c.documento.isEmpty()) r += QStringLiteral("; ") + c.documento;
+    if (c.formato == Conversao::Texto && c.apara) r += QStringLiteral(" (brancos nas pontas desconsiderados)");
     if (c.opcional) r += QStringLiteral(" (pode ficar em branco)");
     return r;
 }

@@ -6,6 +6,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "platform/base/Cp1252.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/TipoColuna.h"
 #include "platform/db/Transacao.h"
@@ -60,10 +61,10 @@ private:
     bool ativa_;
 };
 
-void caixa(const QString& texto, Icone icone)
+void caixa(const QString& texto, Icone icone, const QString& titulo = QStringLiteral("Erro"))
 {
     SetaNaCaixa seta;
-    servicos().dialogos().mensagem(texto, QStringLiteral("Erro"), icone);
+    servicos().dialogos().mensagem(texto, titulo, icone);
 }
 
 bool pergunta(const QString& texto)
@@ -72,11 +73,29 @@ bool pergunta(const QString& texto)
     return servicos().dialogos().pergunta(texto, TituloPrograma(), Icone::Nenhum);
 }
 
-// The box that names what is wrong before the run fails (exclamation, "Erro").
+// The box that names what is wrong before the run fails (exclamation, "Erro"); the fatal box
+// gives it as the reason.
 [[noreturn]] void falhaComCaixa(const QString& texto)
 {
     caixa(texto, Icone::Exclamacao);
-    falha("recusado pela conferência do registro");
+    throw FalhaDaImportacao(texto.trimmed().toStdString());
+}
+
+// Why the database refused a write, in the words of the program: the engine's own text is no
+// message for the user.
+QString motivoDoBanco(const plataforma::db::ErroBanco& e)
+{
+    if (e.origem() != QLatin1String(plataforma::db::ErroBanco::OrigemSQLite))
+        return QStringLiteral("o banco de dados não pôde gravar a linha (erro %1)").arg(e.numero());
+    switch (e.numero()) {
+    case 1555:  // primary key
+    case 2067:  // unique
+        return QStringLiteral("o banco de dados já tem um registro com a mesma chave desta linha");
+    case 1299: return QStringLiteral("falta nesta linha um valor que o banco de dados exige");
+    default: break;
+    }
+    if ((e.numero() & 0xff) == 19) return QStringLiteral("o banco de dados recusou os valores desta linha");
+    return QStringLiteral("o banco de dados não pôde gravar a linha (erro %1)").arg(e.numero());
 }
 
 QString comValor(const QString& modelo, const QString& valor)
@@ -87,11 +106,29 @@ QString comValor(const QString& modelo, const QString& valor)
 
 QString ident(const QString& nome) { return u'"' + nome + u'"'; }
 
+// A line of the file that ends before its trailer.
+const char* const SemTrailer = "o arquivo termina sem a linha final (de tipo 9)";
+
 const QString TextoFatal = QStringLiteral(
     "Ocorreu um erro fatal na importação dos registros.\r"
     "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 
 }  // namespace
+
+CampoInvalido::CampoInvalido(QString campo, QString valor, QString motivo)
+    : std::runtime_error(QStringLiteral("%1 \"%2\": %3").arg(campo, valor, motivo).toStdString()),
+      campo_(std::move(campo)),
+      valor_(std::move(valor)),
+      motivo_(std::move(motivo))
+{
+}
+
+QString MotivoValorInvalido()
+{
+    return QStringLiteral("não é um valor: o campo leva o valor em centavos, só algarismos (e o sinal de menos)");
+}
+
+QString MotivoDataInvalida() { return QStringLiteral("não é uma data no formato dd/mm/aaaa"); }
 
 QString MensagemSemDados(int anexo)
 {
@@ -131,13 +168,29 @@ int indiceDoCampo(const RegistroLayout& r, const QString& nome)
     return i;
 }
 
-// The bytes of a field as the layout cuts them: by position, without the blanks around them
-// where the layout trims.
+// The bytes without the blanks that pad them on the right.
+QByteArrayView semBrancosAFinal(QByteArrayView t)
+{
+    const char* i = t.data();
+    const char* f = i + t.size();
+    while (f - i >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, f - 8, sizeof x);
+        if (x != 0x2020202020202020u) break;
+        f -= 8;
+    }
+    while (f > i && f[-1] == ' ') --f;
+    return QByteArrayView(i, f - i);
+}
+
+// The bytes of a field as the layout cuts them: by position, without the blanks that pad it on
+// the right (they are no part of a code or a text; leading zeros and, unless the layout trims,
+// leading blanks are), and without those on the left where the layout trims.
 QByteArrayView cortaCampo(const CampoLayout& c, QByteArrayView linha)
 {
     if (c.inicio < 1 || c.inicio > linha.size()) return {};
     const QByteArrayView t = linha.sliced(c.inicio - 1, qMin<qsizetype>(c.fim, linha.size()) - c.inicio + 1);
-    return c.apara ? semBrancos(t) : t;
+    return c.apara ? semBrancos(t) : semBrancosAFinal(t);
 }
 
 }  // namespace
@@ -151,8 +204,8 @@ QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha)
 }
 
 RegistroLido::RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos,
-                           QChar tipoDaLinha)
-    : layout_(&layout), campos_(&campos), textos_(&textos), tipoDaLinha_(tipoDaLinha)
+                           QChar tipoDaLinha, ExecucaoImportacao* execucao)
+    : layout_(&layout), campos_(&campos), textos_(&textos), tipoDaLinha_(tipoDaLinha), execucao_(execucao)
 {
     textos.textos.resize(qsizetype(campos.size()));
     textos.lidos.assign(campos.size(), 0);
@@ -199,7 +252,7 @@ void Importador::grava(ExecucaoImportacao&, const RegistroLido& r)
     throw std::logic_error(("registro sem escrita: " + r.tipo()).toStdString());
 }
 
-void Importador::mostraFalha(const std::exception&) const { caixa(TextoFatal, Icone::Critico); }
+Importador::CaixaDeFalha Importador::caixaDeFalha() const { return {TextoFatal, QStringLiteral("Erro")}; }
 
 // What a run keeps while it lasts.
 struct ExecucaoImportacao::Detalhe {
@@ -219,7 +272,7 @@ struct ExecucaoImportacao::Detalhe {
         QStringList sqlConferencia;
         QString chaveId, sqlMaximo, sqlBusca, sqlInsert, sqlUpdate;
         Maior* maior = nullptr;           // the largest id of the record's numbered column
-        // The rows of the line's key stored with blanks around a trimmed key field (only an
+        // The rows of the line's key stored with blanks that the key field is cut without (only an
         // earlier import could write them, and no window finds them): the line replaces them.
         QString sqlSobras;
         QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
@@ -325,12 +378,17 @@ struct ExecucaoImportacao::Detalhe {
             }
         }
         if (r.pai && r.pai->chave) condicoes << ident(r.pai->coluna) + QStringLiteral(" = ?");
-        if (r.escrita == Escrita::PorChave && !r.pai &&
-            std::any_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
+        // Every key field is cut without its trailing blanks, and the trimmed ones without the
+        // leading ones too.
+        const auto recorte = [&](int i) {
+            if (r.campos[i].conversao != Conversao::Texto) return QLatin1String("");
+            return QLatin1String(r.campos[i].apara ? "trim" : "rtrim");
+        };
+        if (r.escrita == Escrita::PorChave && !r.pai && !p.chaves.isEmpty()) {
             QStringList aparadas, exatas;
             if (!r.colunaBimestre.isEmpty()) aparadas << ident(r.colunaBimestre) + QStringLiteral(" = ?");
             for (int i : p.chaves) {
-                aparadas << QStringLiteral("trim(%1) = ?").arg(ident(r.campos[i].coluna));
+                aparadas << QStringLiteral("%1(%2) = ?").arg(recorte(i), ident(r.campos[i].coluna));
                 exatas << ident(r.campos[i].coluna) + QStringLiteral(" = ?");
             }
             p.sqlSobras = QStringLiteral("DELETE FROM %1 WHERE %2 AND NOT (%3)")
@@ -344,12 +402,12 @@ struct ExecucaoImportacao::Detalhe {
         if (!sets.isEmpty())
             p.sqlUpdate = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(ident(r.tabela), sets.join(u','));
         const auto& banco = estado().BancoOrgao;
-        if (!p.sqlSobras.isEmpty() && std::all_of(p.chaves.begin(), p.chaves.end(), [&](int i) { return r.campos[i].apara; })) {
-            // Leftovers come only from an earlier import, and a run whose key fields are all trimmed
-            // writes none: when the bimester holds none now, the delete (a scan of the bimester for
-            // every line, the import growing with the square of its lines) has nothing to find.
+        if (!p.sqlSobras.isEmpty()) {
+            // Leftovers come only from an earlier import, and a run writes none: when the bimester
+            // holds none now, the delete (a scan of the bimester for every line, the import growing
+            // with the square of its lines) has nothing to find.
             QStringList comBrancos;
-            for (int i : p.chaves) comBrancos << QStringLiteral("%1 <> trim(%1)").arg(ident(r.campos[i].coluna));
+            for (int i : p.chaves) comBrancos << QStringLiteral("%1 <> %2(%1)").arg(ident(r.campos[i].coluna), recorte(i));
             QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE ").arg(ident(r.tabela));
             QList<Valor> valores;
             if (!r.colunaBimestre.isEmpty()) {
@@ -381,8 +439,9 @@ struct ExecucaoImportacao::Detalhe {
     Valor valor(const Plano& p, int i) const
     {
         const CampoLayout& c = p.r->campos[i];
+        const auto invalido = [&](const QString& motivo) { throw CampoInvalido(c.nome, texto(i), motivo); };
         const auto numero = [&](const std::optional<Moeda>& m) -> Valor {
-            if (!m) falha("número inválido");
+            if (!m) invalido(c.conversao == Conversao::Moeda ? MotivoValorInvalido() : QStringLiteral("não é um número"));
             if (p.tipos[i] == TipoColuna::Real) return Valor(m->paraDouble());
             return Valor(*m);
         };
@@ -393,7 +452,7 @@ struct ExecucaoImportacao::Detalhe {
             const QString t = texto(i);
             if (c.opcional && t.trimmed().isEmpty()) return Valor();
             const auto n = LeInteiro(t);
-            if (!n) falha("número inteiro inválido");
+            if (!n) invalido(QStringLiteral("não é um número inteiro"));
             return Valor(*n);
         }
         case Conversao::Moeda: return numero(LeCampoMonetario(campos[size_t(i)]));
@@ -404,7 +463,7 @@ struct ExecucaoImportacao::Detalhe {
         }
         case Conversao::Data: {
             const auto d = LeData(texto(i));
-            if (!d) falha("data inválida");
+            if (!d) invalido(MotivoDataInvalida());
             return d->isNull() ? Valor() : Valor(*d);
         }
         case Conversao::Sequencia: break;
@@ -465,7 +524,9 @@ const RegistroLayout* ExecucaoImportacao::registroDaLinha(const QByteArray& linh
     if (!l.tipoDesconhecidoComo.isEmpty()) return l.registro(l.tipoDesconhecidoComo);
     if (l.tipoDesconhecidoFatal) {
         // A dedicated importer's failure box says it all.
-        if (p_.importador) falha("tipo de registro desconhecido");
+        if (p_.importador)
+            throw CampoInvalido(QStringLiteral("tipo do registro (posição 1)"), plataforma::deCp1252(QByteArrayView(linha).first(qMin<qsizetype>(1, linha.size()))),
+                                QStringLiteral("não é um tipo de registro deste arquivo"));
         falhaComCaixa(p_.mensagemSemDados);
     }
     return nullptr;  // a record of no known type is skipped
@@ -480,14 +541,17 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
         if (r->campos[i].persistente) d_->guardaPersistente(p_.layout->anexo, r->campos[i], size_t(i));
     if (Importador* imp = p_.importador) {
         // The record shares the run's texts; a hook that keeps them keeps its own copy.
-        RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)));
+        RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)), this);
         if (imp->Critica(*this, lido) != 0) return false;
         if (r->escrita == Escrita::Propria) {
             imp->grava(*this, lido);
+            ++gravadas_;
             return true;
         }
     }
-    return gravaPeloLayout(*r);
+    if (!gravaPeloLayout(*r)) return false;
+    ++gravadas_;
+    return true;
 }
 
 bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
@@ -599,11 +663,10 @@ void ExecucaoImportacao::recusaCaractereDeControle(const QByteArray& linha, qsiz
 {
     // A fixed-width line holds text: a control character (NUL, TAB, a stray CR, ESC…) means the
     // file is not what its layout says, and would be stored where no window shows it.
-    GravaLogErro(caminhoLog_, QStringLiteral("Linha ") + QString::number(numeroLinha_),
-                 QStringLiteral("caractere de controle (código %1) na posição %2")
-                     .arg(static_cast<unsigned char>(linha.at(posicao)))
-                     .arg(posicao + 1));
-    falha("caractere de controle na linha");
+    throw FalhaDaImportacao(QStringLiteral("caractere de controle (código %1) na posição %2")
+                                .arg(static_cast<unsigned char>(linha.at(posicao)))
+                                .arg(posicao + 1)
+                                .toStdString());
 }
 
 void ExecucaoImportacao::registraErro(int codigo)
@@ -611,6 +674,13 @@ void ExecucaoImportacao::registraErro(int codigo)
     auto it = mensagens_.constFind(codigo);
     if (it == mensagens_.constEnd()) it = mensagens_.insert(codigo, BuscaMensagem(codigo));
     registraLinha(p_.importador->rotuloLog() + QString::number(numeroLinha_), QString::number(codigo) + QStringLiteral(" - ") + *it);
+}
+
+void ExecucaoImportacao::avisaCampo(const QString& campo, const QString& valor, const QString& motivo)
+{
+    registraLinha(p_.importador->rotuloLog() + QString::number(numeroLinha_),
+                  QStringLiteral("campo %1, valor \"%2\": %3").arg(campo, valor, motivo));
+    avisou_ = true;
 }
 
 void ExecucaoImportacao::registraLinha(const QString& arquivo, const QString& erro)
@@ -632,11 +702,60 @@ void ExecucaoImportacao::excluiBimestre(const QStringList& tabelas)
                                     {estado().BimReferencia});
 }
 
+QString ExecucaoImportacao::nomeDoLog() const
+{
+    return CaminhoPrograma(QStringLiteral("\\") +
+                           (p_.nomeLog.isEmpty() ? p_.prefixoLog +
+                                                       servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
+                                                       QStringLiteral(".LOG")
+                                                 : p_.nomeLog));
+}
+
+void ExecucaoImportacao::mostraFalha(const std::exception& ex)
+{
+    // What failed, in the program's words: the field and its value when a field did, never the
+    // database's own text.
+    QString campo, valor, motivo;
+    if (const auto* c = dynamic_cast<const CampoInvalido*>(&ex)) {
+        campo = c->campo();
+        valor = c->valor();
+        motivo = c->motivo();
+    } else if (const auto* b = dynamic_cast<const plataforma::db::ErroBanco*>(&ex)) {
+        motivo = motivoDoBanco(*b);
+    } else if (dynamic_cast<const std::logic_error*>(&ex)) {
+        motivo = QStringLiteral("falha interna do programa (%1)").arg(QString::fromUtf8(ex.what()));
+    } else {
+        motivo = QString::fromUtf8(ex.what());
+    }
+    // The same fault in the log, beside the lines the checks wrote.
+    if (caminhoLog_.isEmpty()) caminhoLog_ = nomeDoLog();
+    const QString rotulo = p_.importador ? p_.importador->rotuloLog() : QStringLiteral("Linha ");
+    GravaLogErro(caminhoLog_, naLinha_ ? rotulo + QString::number(numeroLinha_) : QStringLiteral("Arquivo"),
+                 campo.isEmpty() ? motivo : QStringLiteral("campo %1, valor \"%2\": %3").arg(campo, valor, motivo));
+
+    const Importador::CaixaDeFalha forma =
+        p_.importador ? p_.importador->caixaDeFalha() : Importador::CaixaDeFalha{TextoFatal, QStringLiteral("Erro")};
+    QStringList detalhes;
+    if (naLinha_) detalhes << QStringLiteral("Linha: %1").arg(numeroLinha_);
+    if (!campo.isEmpty()) detalhes << QStringLiteral("Campo: ") + campo << QStringLiteral("Valor: \"%1\"").arg(valor);
+    detalhes << QStringLiteral("Motivo: ") + motivo;
+    caixa(forma.texto + QStringLiteral("\r\r") + detalhes.join(u'\r') +
+              QStringLiteral("\r\rNada foi gravado: o bimestre ficou como estava antes da importação.\r"
+                             "O erro foi registrado no arquivo ") +
+              caminhoLog_ + u'.',
+          Icone::Critico, forma.titulo);
+}
+
 Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
     Importador* imp = p_.importador;
     rejeitou_ = false;
+    avisou_ = false;
+    naLinha_ = false;
+    gravadas_ = 0;
+    caminhoLog_.clear();
+    bool nadaGravado = false;
     try {
         {
             LeitorLinhas leitor;
@@ -649,6 +768,7 @@ Desfecho ExecucaoImportacao::executa()
             QByteArray linha;
             qsizetype controle = -1;
             const auto le = [&] {
+                if (leitor.fim()) falha(SemTrailer);
                 const QByteArrayView v = leitor.linha();
                 linha = QByteArray::fromRawData(v.data(), v.size());
                 controle = leitor.controle();
@@ -670,40 +790,36 @@ Desfecho ExecucaoImportacao::executa()
                 const bool existe = existeMovimento();
                 if (perguntaSubstituicao(cabecalho, existe)) excluiBimestre(l.exclusoes);
             }
-            caminhoLog_ = CaminhoPrograma(QStringLiteral("\\") +
-                                          (p_.nomeLog.isEmpty()
-                                               ? p_.prefixoLog + servicos().relogio().agora().toString(QStringLiteral("ddMMyyHHmmss")) +
-                                                     QStringLiteral(".LOG")
-                                               : p_.nomeLog));
+            caminhoLog_ = nomeDoLog();
 
             if (l.testaPrimeiraLinha && !linha.startsWith('1')) {
                 caixa(p_.mensagemSemDados, Icone::Exclamacao);
                 return Desfecho::Falha;  // nothing written, the deletions undone
             }
-            const bool isolada = imp && imp->linhaIsolada();
+            // A line that cannot be written fails the whole run: the transaction goes with it.
             while (!linha.startsWith('9')) {
+                naLinha_ = true;
                 if (controle >= 0) recusaCaractereDeControle(linha, controle);
-                if (isolada) {
-                    // The line's own work goes with it when it fails; the run goes on.
-                    try {
-                        plataforma::db::Transacao daLinha(estado().BancoOrgao);
-                        if (!processa(linha)) rejeitou_ = true;
-                        daLinha.confirma();
-                    } catch (const ImportacaoInterrompida&) {
-                        throw;
-                    } catch (const std::exception& ex) {
-                        SetaNaCaixa seta;
-                        imp->mostraFalhaDaLinha(ex);
-                    }
-                } else if (!processa(linha)) {
-                    rejeitou_ = true;
-                }
+                if (!processa(linha)) rejeitou_ = true;
+                naLinha_ = false;
                 avanca();
             }
-            if (imp && !rejeitou_) imp->conclui(*this);
-            transacao.confirma();
+            // A run whose every line was refused saved nothing: it leaves the bimester as it was,
+            // the deletions of a "Sim" undone with the transaction.
+            nadaGravado = rejeitou_ && gravadas_ == 0;
+            if (!nadaGravado) {
+                if (imp && !rejeitou_) imp->conclui(*this);
+                transacao.confirma();
+            }
         }
-        if (rejeitou_ &&
+        if (nadaGravado) {
+            if (pergunta(QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo: o bimestre ficou "
+                                        "como estava.\rVerifique o(s) erro(s) no arquivo ") +
+                         caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))
+                servicos().shell().abreDocumento(caminhoLog_);
+            return Desfecho::Falha;
+        }
+        if ((rejeitou_ || avisou_) &&
             pergunta(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram salvos.\r"
                                     "Verifique o(s) erro(s) no arquivo ") +
                      caminhoLog_ + QStringLiteral(". Deseja abrí-lo ? ")))
@@ -711,22 +827,10 @@ Desfecho ExecucaoImportacao::executa()
         return Desfecho::Sucesso;
     } catch (const ImportacaoInterrompida&) {
         return Desfecho::Interrompida;
-    } catch (const FalhaDaImportacao& ex) {
-        // Its own box, if any, has been shown; the transaction is gone by now.
-        if (imp) {
-            SetaNaCaixa seta;
-            imp->mostraFalha(ex);
-        } else {
-            caixa(TextoFatal, Icone::Critico);
-        }
-        return Desfecho::Falha;
     } catch (const std::exception& ex) {
-        // The transaction is gone by now: nothing of the run remains.
-        SetaNaCaixa seta;
-        if (imp)
-            imp->mostraFalha(ex);
-        else
-            caixa(TextoFatal, Icone::Critico);
+        // The transaction is gone by now: nothing of the run remains. Any box of the failure's
+        // own has been shown.
+        mostraFalha(ex);
         return Desfecho::Falha;
     }
 }

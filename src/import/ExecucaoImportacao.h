@@ -53,7 +53,9 @@ public:
 
     Desfecho executa();
 
-    bool rejeitouLinhas() const { return rejeitou_; }
+    // Lines were refused, or written with a field left out (logged): the run ends with the
+    // question that offers the log, not with the success box.
+    bool rejeitouLinhas() const { return rejeitou_ || avisou_; }
     const QString& caminhoLog() const { return caminhoLog_; }
 
     // ---- for the hooks
@@ -62,6 +64,9 @@ public:
     // Appends the log line of message `codigo` for the line in hand: the importer's label and the
     // line number, the code, " - " and its text.
     void registraErro(int codigo);
+    // Logs, for the line in hand, a field its line is written without (an optional date that
+    // does not read): the line is written, and the run ends offering the log.
+    void avisaCampo(const QString& campo, const QString& valor, const QString& motivo);
     // Appends a log line of the importer's own making.
     void registraLinha(const QString& arquivo, const QString& erro);
     // Asks the replace question when the file asks for it (position 18 "R") or `existe`; true
@@ -83,6 +88,9 @@ private:
     // A detail line with a control character (the first one at `posicao`, from 0) is logged with
     // its number and fails the run.
     [[noreturn]] void recusaCaractereDeControle(const QByteArray& linha, qsizetype posicao);
+    // The run's fatal box, one form for every importer, and the log line of the same fault.
+    void mostraFalha(const std::exception& ex);
+    QString nomeDoLog() const;
     // Writes the line in hand (cut by processa) as its record's layout says.
     bool gravaPeloLayout(const RegistroLayout& r);
     const RegistroLayout* registroDaLinha(const QByteArray& linha) const;
@@ -91,6 +99,9 @@ private:
     QString caminhoLog_;
     int numeroLinha_ = 0;
     bool rejeitou_ = false;
+    bool avisou_ = false;
+    bool naLinha_ = false;  // a detail line is in hand
+    int gravadas_ = 0;      // the lines written
     std::unique_ptr<Detalhe> d_;
     QHash<int, QString> mensagens_;  // the texts of the codes logged in this run
 };

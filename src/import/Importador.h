@@ -44,7 +44,8 @@ public:
     };
 
     // `campos`: each field's bytes as the record's layout cuts them, views of the line.
-    RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos, QChar tipoDaLinha = {});
+    RegistroLido(const RegistroLayout& layout, const std::vector<QByteArrayView>& campos, Textos& textos, QChar tipoDaLinha = {},
+                 ExecucaoImportacao* execucao = nullptr);
 
     const RegistroLayout& layout() const { return *layout_; }
     // The record whose layout cut the line.
@@ -69,12 +70,15 @@ public:
     // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
     // it is not a date.
     std::optional<QDate> data(const QString& campo) const;
+    // The run the line is read in (none outside a run).
+    ExecucaoImportacao* execucao() const { return execucao_; }
 
 private:
     const RegistroLayout* layout_;
     const std::vector<QByteArrayView>* campos_;
     Textos* textos_;
     QChar tipoDaLinha_;
+    ExecucaoImportacao* execucao_;
 };
 
 // The positions in the record's layout of the fields named, in their order: found once (when a
@@ -84,6 +88,23 @@ QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes);
 
 // The fields of `linha` as the record's layout cuts them.
 QStringList CamposDaLinha(const RegistroLayout& r, const QByteArray& linha);
+
+// A field of the line in hand that does not hold what its layout says: the run fails on it, and
+// its box and log name the field, the value as the file holds it and why, in Portuguese.
+class CampoInvalido : public std::runtime_error {
+public:
+    CampoInvalido(QString campo, QString valor, QString motivo);
+    const QString& campo() const { return campo_; }
+    const QString& valor() const { return valor_; }
+    const QString& motivo() const { return motivo_; }
+
+private:
+    QString campo_, valor_, motivo_;
+};
+
+// Why a field fails, as the boxes say it.
+QString MotivoValorInvalido();  // an amount
+QString MotivoDataInvalida();   // a date
 
 // Thrown by a hook to end the run at once with nothing of it kept and no box of the run's own
 // (the importer has said why, or the user chose to stop).
@@ -114,14 +135,15 @@ public:
     virtual void grava(ExecucaoImportacao& e, const RegistroLido& r);
     // After the last line of a run in which no line failed, inside the run's transaction.
     virtual void conclui(ExecucaoImportacao& e) {}
-    // Each line in a transaction of its own: a failure while a line is checked or written drops
-    // that line alone, shows falhaDaLinha() and the run goes on. Otherwise a failure ends the run
-    // and nothing of it stays.
-    virtual bool linhaIsolada() const { return false; }
-    // The box of a failure of the run (nothing of it kept).
-    virtual void mostraFalha(const std::exception& ex) const;
-    // The box of a line that failed where lines are isolated.
-    virtual void mostraFalhaDaLinha(const std::exception& ex) const { mostraFalha(ex); }
+    // The box of a failure of the run (nothing of it kept; a line that cannot be written fails
+    // the run, whatever the importer): its first words and its title. The run shows it in one
+    // form for every importer, those words followed by the line, the field, the value and the
+    // reason, and where the log holds the same fault.
+    struct CaixaDeFalha {
+        QString texto;
+        QString titulo;
+    };
+    virtual CaixaDeFalha caixaDeFalha() const;
 };
 
 }  // namespace importacao

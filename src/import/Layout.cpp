@@ -101,6 +101,9 @@ CampoLayout leCampo(const QJsonValue& v, const QString& onde, bool aparaPadrao)
         }
     }
     c.mapaPadrao = lc.texto("padrao");
+    // What the field holds, for its document: a dedicated importer reads its fields itself.
+    c.formato = conversao(lc, lc.texto("formato", lc.texto("conversao", QStringLiteral("texto"))));
+    c.documento = lc.texto("documento");
     lc.confere();
     if (c.conversao == Conversao::Mapa && c.mapa.isEmpty()) lc.falha(QStringLiteral("conversão mapa sem mapa"));
     if (c.conversao != Conversao::Mapa && (!c.mapa.isEmpty() || !c.mapaPadrao.isEmpty()))

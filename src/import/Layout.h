@@ -37,6 +37,11 @@ struct CampoLayout {
     bool persistente = false;
     QHash<QString, QString> mapa;
     QString mapaPadrao;
+    // For the layout's document: what the field holds as the importer reads it (a dedicated
+    // importer's fields are texts to the run, read by its own code: the conversion by default),
+    // and what else the document says of it (its codes and their meaning).
+    Conversao formato = Conversao::Texto;
+    QString documento;
 };
 
 // The next id of a new row: one above the largest of the column, over the whole table or

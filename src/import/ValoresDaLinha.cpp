@@ -1,5 +1,6 @@
 #include "ValoresDaLinha.h"
 
+#include "ExecucaoImportacao.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Recordset.h"
 
@@ -15,7 +16,7 @@ Moeda valorOuZero(const RegistroLido& r, int campo, const QString& nome)
 {
     if (r.branco(campo)) return {};
     const auto m = r.moeda(campo);
-    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(nome, r.texto(campo)).toStdString());
+    if (!m) throw CampoInvalido(nome, r.texto(campo), MotivoValorInvalido());
     return *m;
 }
 }  // namespace
@@ -27,7 +28,7 @@ Moeda ValorOuZero(const RegistroLido& r, int campo) { return valorOuZero(r, camp
 Valor DataOuNulo(const RegistroLido& r, const QString& campo)
 {
     const auto d = r.data(campo);
-    if (!d) throw std::runtime_error(QStringLiteral("Data inválida em %1: \"%2\"").arg(campo, r.texto(campo)).toStdString());
+    if (!d) throw CampoInvalido(campo, r.texto(campo), MotivoDataInvalida());
     return d->isValid() ? Valor(*d) : Valor();
 }
 
@@ -40,7 +41,11 @@ bool EhData(const RegistroLido& r, const QString& campo)
 Valor DataSeHouver(const RegistroLido& r, const QString& campo)
 {
     const auto d = r.data(campo);
-    return d && d->isValid() ? Valor(*d) : Valor();
+    if (d && d->isValid()) return *d;
+    // Stored without it, and the log says so: the user does not lose a date without a word.
+    if (!d && r.execucao())
+        r.execucao()->avisaCampo(campo, r.texto(campo), QStringLiteral("não é uma data no formato dd/mm/aaaa; gravado sem a data"));
+    return Valor();
 }
 
 bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }

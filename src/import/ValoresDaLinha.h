@@ -18,7 +18,8 @@ Moeda ValorOuZero(const RegistroLido& r, const QString& campo);
 Moeda ValorOuZero(const RegistroLido& r, int campo);
 // Null for a blank field; a field that is not a date fails (ruling: a failure is never a value).
 plataforma::db::Valor DataOuNulo(const RegistroLido& r, const QString& campo);
-// A date the layout lets go without one: null for a field that does not read as a date, blank or not.
+// A date the layout lets go without one: null for a field that does not read as a date, blank or
+// not; one that is not blank is logged for the line in hand, the line still written.
 plataforma::db::Valor DataSeHouver(const RegistroLido& r, const QString& campo);
 // The field is a valid date dd/mm/yyyy.
 bool EhData(const RegistroLido& r, const QString& campo);

@@ -5,7 +5,6 @@
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
-#include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 
 using namespace importacao;
@@ -26,7 +25,7 @@ Moeda valor(const RegistroLido& r, const char* campo, bool brancoEZero = false)
     const QString nome = QString::fromLatin1(campo);
     if (brancoEZero && r.branco(nome)) return {};
     const auto m = r.moeda(nome);
-    if (!m) throw std::runtime_error(QStringLiteral("Valor inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+    if (!m) throw importacao::CampoInvalido(nome, r.texto(nome), importacao::MotivoValorInvalido());
     return *m > Moeda() ? *m : Moeda();
 }
 
@@ -34,7 +33,8 @@ Moeda valor(const RegistroLido& r, const char* campo, bool brancoEZero = false)
 Valor dataExigida(const RegistroLido& r, const char* campo)
 {
     const auto d = r.data(QString::fromLatin1(campo));
-    if (!d || !d->isValid()) throw std::runtime_error(QStringLiteral("Data inválida em %1").arg(QLatin1String(campo)).toStdString());
+    if (!d || !d->isValid())
+        throw importacao::CampoInvalido(QLatin1String(campo), r.texto(QLatin1String(campo)), importacao::MotivoDataInvalida());
     return *d;
 }
 
@@ -148,7 +148,8 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
         const QString rdc = r.texto(QStringLiteral("RDC"));
         Valor flag;
         if (!rdc.isEmpty()) {
-            if (rdc.size() != 1 || !rdc.at(0).isDigit()) throw std::runtime_error("RDC que não é um dígito");
+            if (rdc.size() != 1 || !rdc.at(0).isDigit())
+                throw importacao::CampoInvalido(QStringLiteral("RDC"), rdc, QStringLiteral("não é um dígito (1 sim, 0 não)"));
             flag = Valor(qint64(rdc.toInt()));
         }
         const auto id = acha(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
@@ -217,11 +218,11 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
     }
 }
 
-void frmImpAnexo13::mostraFalha(const std::exception& ex) const
+importacao::Importador::CaixaDeFalha frmImpAnexo13::caixaDeFalha() const
 {
-    MensagemErro(QStringLiteral("Ocorreu um erro na importação dos registros.\r"
-                                "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout."),
-                 ex);
+    return {QStringLiteral("Ocorreu um erro na importação dos registros.\r"
+                           "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout."),
+            QStringLiteral("Mensagem do Sistema")};
 }
 
 namespace {

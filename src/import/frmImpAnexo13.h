@@ -1,7 +1,7 @@
 #pragma once
 // Anexo 13 tenders import: tenders (record 1), their participants (2), the contracts signed with
 // a participant (3) and the contracts' amendments (4), each under the parent the open bimester
-// holds. A line whose write fails is dropped with the failure's box and the run goes on. The
+// holds. A line that cannot be written fails the run: the bimester stays as it was. The
 // copy from another body database gives the copied rows keys of their own, each child under its
 // own copied parent.
 #include "JanelaDedicada.h"
@@ -15,6 +15,5 @@ public:
 
 protected:
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
-    bool linhaIsolada() const override { return true; }
-    void mostraFalha(const std::exception& ex) const override;
+    CaixaDeFalha caixaDeFalha() const override;
 };

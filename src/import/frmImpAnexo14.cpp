@@ -7,7 +7,6 @@
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
-#include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
 
@@ -246,7 +245,10 @@ void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)
     }
 }
 
-void frmImpAnexo14::mostraFalha(const std::exception& ex) const { MensagemErro(QStringLiteral("Erro Importando Dados do Anexo 14"), ex); }
+importacao::Importador::CaixaDeFalha frmImpAnexo14::caixaDeFalha() const
+{
+    return {QStringLiteral("Erro Importando Dados do Anexo 14"), QStringLiteral("Mensagem do Sistema")};
+}
 
 bool frmImpAnexo14::LeIntegracao()
 {

@@ -29,7 +29,7 @@ protected:
     void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
     bool passaPor(const QByteArray& linha) override;
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
-    void mostraFalha(const std::exception& ex) const override;
+    CaixaDeFalha caixaDeFalha() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -50,13 +50,6 @@ std::array<QByteArrayView, CamposDaChave> chaveDaLinha(const RegistroLido& r, co
     return k;
 }
 
-// A field as the working record holds it: its whole width, padded with blanks on the right.
-QString fixo(const RegistroLido& r, const QString& campo)
-{
-    const importacao::CampoLayout* c = r.layout().campo(campo);
-    return r.texto(campo).leftJustified(c->fim - c->inicio + 1, u' ');
-}
-
 }  // namespace
 
 frmImpAnexo1D::frmImpAnexo1D(QWidget* pai)
@@ -196,12 +189,14 @@ void frmImpAnexo1D::perguntaLeiauteAntigo(const RegistroLido& r)
 void frmImpAnexo1D::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
     // Records 1 to 3 are registries with a description; record 4 is the expenditure line.
-    const auto descricao = [&r] { return r.texto(QStringLiteral("Descricao")).leftJustified(255, u' ', true); };
+    // Codes and descriptions are stored without the blanks that pad them in the file, as the
+    // registries and the windows hold them.
+    const auto descricao = [&r] { return r.texto(QStringLiteral("Descricao")); };
     if (r.tipo() == u"1") {
         gravaRegistro(QStringLiteral("tabPrograma"), {QStringLiteral("Programa")}, {r.aparado(QStringLiteral("Programa"))},
                       descricao());
     } else if (r.tipo() == u"2") {
-        const QStringList chave = {fixo(r, QStringLiteral("Programa")), fixo(r, QStringLiteral("Projeto"))};
+        const QStringList chave = {r.texto(QStringLiteral("Programa")), r.texto(QStringLiteral("Projeto"))};
         gravaRegistro(QStringLiteral("tabProjeto"), {QStringLiteral("Programa"), QStringLiteral("Projeto")}, chave, descricao());
         const QByteArrayView projeto[] = {r.bytes(QStringLiteral("Programa")), r.bytes(QStringLiteral("Projeto"))};
         projetos_.acrescenta(projeto);
@@ -235,19 +230,8 @@ void frmImpAnexo1D::gravaDespesa(ExecucaoImportacao& e, const RegistroLido& r)
     plataforma::db::InstrucaoPreparada& st = e.instrucao(sql);
     int n = 0;
     st.vinculaUtf8(++n, bimestre_);
-    // Each code as the working record holds it: its whole width, padded with blanks on the right.
-    for (int c = 0; c < CamposDaChave; ++c) {
-        const CampoLayout& campo = r.layout().campos[p[c]];
-        QByteArrayView b = r.bytes(p[c]);
-        const qsizetype largura = campo.fim - campo.inicio + 1;
-        if (b.size() < largura) {
-            std::string& t = largura_[c];
-            t.assign(b.begin(), b.end());
-            t.resize(size_t(largura), ' ');
-            b = QByteArrayView(t.data(), qsizetype(t.size()));
-        }
-        st.vinculaUtf8(++n, plataforma::emUtf8(b, utf8_[c]));
-    }
+    // Each code as the registries hold it, without the blanks that pad it in the file.
+    for (int c = 0; c < CamposDaChave; ++c) st.vinculaUtf8(++n, plataforma::emUtf8(r.bytes(p[c]), utf8_[c]));
     st.vincula(++n, inicial);
     st.vincula(++n, atualizada);
     st.vincula(++n, semAtualizada ? Valor() : Valor(atualizada - inicial));

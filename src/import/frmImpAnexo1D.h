@@ -42,6 +42,6 @@ private:
     // Where the expenditure record's fields are in the run's layout, found when the run starts.
     QList<int> posicoes_;
     QByteArray bimestre_;  // the open bimester, in UTF-8
-    // A key field at its whole width, where the line ends inside it (reused line after line).
-    std::string largura_[10], utf8_[10];
+    // Each key field in UTF-8, reused line after line.
+    std::string utf8_[10];
 };

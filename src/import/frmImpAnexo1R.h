@@ -1,7 +1,7 @@
 #pragma once
 // Anexo 01 revenue import: the bimester's fund sources (record 1, into tabFonte) and revenue
-// lines (every other record, examined line by line). A line whose write fails is dropped with the
-// failure's box and the run goes on.
+// lines (every other record, examined line by line). A line that cannot be written fails the run:
+// the bimester stays as it was.
 #include "JanelaDedicada.h"
 
 class frmImpAnexo1R : public JanelaDedicada {
@@ -14,5 +14,4 @@ public:
 
 protected:
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
-    bool linhaIsolada() const override { return true; }
 };

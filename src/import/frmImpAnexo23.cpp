@@ -26,7 +26,7 @@ Valor converte(const RegistroLido& r, const QString& nome, Forma f)
     case Forma::Texto: return TrocaApostrofo(r.texto(nome));
     case Forma::Id: {
         const auto n = importacao::LeInteiro(r.texto(nome));
-        if (!n) throw std::runtime_error(QStringLiteral("Código inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+        if (!n) throw importacao::CampoInvalido(nome, r.texto(nome), QStringLiteral("não é um código numérico"));
         return *n;
     }
     case Forma::Centesimos: return importacao::ValorOuZero(r, nome);
@@ -34,7 +34,7 @@ Valor converte(const RegistroLido& r, const QString& nome, Forma f)
     case Forma::Inteiro: {
         if (r.branco(nome)) return {};
         const auto m = importacao::LeNumeroTexto(r.texto(nome));
-        if (!m) throw std::runtime_error(QStringLiteral("Número inválido em %1: \"%2\"").arg(nome, r.texto(nome)).toStdString());
+        if (!m) throw importacao::CampoInvalido(nome, r.texto(nome), QStringLiteral("não é um número"));
         return *m;
     }
     case Forma::Data: return importacao::DataOuNulo(r, nome);

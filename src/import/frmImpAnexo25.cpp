@@ -5,7 +5,6 @@
 #include "ValoresDaLinha.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
-#include "core/Mensagens.h"
 
 using namespace importacao;
 using plataforma::db::Banco;
@@ -95,4 +94,7 @@ void frmImpAnexo25::grava(ExecucaoImportacao&, const RegistroLido& r)
                    DataOuNulo(r, QStringLiteral("dataRecolhimento")), DataOuNulo(r, QStringLiteral("dataPrestacao")), processo});
 }
 
-void frmImpAnexo25::mostraFalha(const std::exception& ex) const { MensagemErro(QStringLiteral("Erro Importando Dados do Anexo 25"), ex); }
+importacao::Importador::CaixaDeFalha frmImpAnexo25::caixaDeFalha() const
+{
+    return {QStringLiteral("Erro Importando Dados do Anexo 25"), QStringLiteral("Mensagem do Sistema")};
+}

@@ -14,5 +14,5 @@ public:
 
 protected:
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
-    void mostraFalha(const std::exception& ex) const override;
+    CaixaDeFalha caixaDeFalha() const override;
 };

@@ -186,9 +186,9 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao&, const RegistroLido& r)
     }
 }
 
-void frmImpAnexo27Pessoal::mostraFalha(const std::exception& ex) const
+importacao::Importador::CaixaDeFalha frmImpAnexo27Pessoal::caixaDeFalha() const
 {
-    MensagemErro(QStringLiteral("Erro ao tentar importar Registros.\r"
-                                "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout."),
-                 ex);
+    return {QStringLiteral("Erro ao tentar importar Registros.\r"
+                           "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout."),
+            QStringLiteral("Mensagem do Sistema")};
 }

@@ -23,5 +23,5 @@ protected:
     void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
     int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
-    void mostraFalha(const std::exception& ex) const override;
+    CaixaDeFalha caixaDeFalha() const override;
 };

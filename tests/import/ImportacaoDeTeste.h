@@ -90,6 +90,14 @@ protected:
             "Ocorreu um erro fatal na importação dos registros.\r"
             "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
     }
+    // The fatal box without the details that follow the importer's own words (the line, the
+    // field, the value, the reason, the log): what the run says first.
+    static QString semDetalhes(const QString& texto) { return texto.section(QStringLiteral("\r\r"), 0, 0); }
+    static QStringList semDetalhes(QStringList textos)
+    {
+        for (QString& t : textos) t = semDetalhes(t);
+        return textos;
+    }
     static QString pergunta()
     {
         return QStringLiteral("Já existem dados deste movimento gravados no banco.\rDeseja excluir todos os registros do bimestre?");

@@ -52,7 +52,7 @@ TEST_F(Anexos, Anexo10ValoresEmTextoParaAsColunasNumericas)
         dialogos.limpa();
         dialogos.nao();
         EXPECT_EQ(importa(10, {l10(QStringLiteral("03"), QString::fromLatin1(ruim), QStringLiteral("1"))}), Desfecho::Falha) << ruim;
-        EXPECT_EQ(dialogos.textos().last(), fatal());
+        EXPECT_EQ(semDetalhes(dialogos.textos().last()), fatal());
     }
     EXPECT_EQ(linhas(QStringLiteral("SELECT count(*) FROM tabAnexo10Movimento")), QStringList{"2"});
 }
@@ -192,7 +192,7 @@ TEST_F(Anexos, Anexo39NumeradoNoBimestreEAnosComoNumeros)
     EXPECT_EQ(importa(39, {l39(QStringLiteral("Contraprestação")), l39(QStringLiteral("Aporte"))}), Desfecho::Sucesso);
     EXPECT_EQ(linhas(QStringLiteral("SELECT idDespesa, trim(despesa), length(despesa), Ano0, Ano9, Ano10 FROM tabAnexo39Movimento "
                                     "WHERE BimReferencia = '201203' ORDER BY 1")),
-              (QStringList{"0|RCL|3|||", "1|Contraprestação|255|12345|12354|1,5", "2|Aporte|255|12345|12354|1,5"}));
+              (QStringList{"0|RCL|3|||", "1|Contraprestação|15|12345|12354|1,5", "2|Aporte|6|12345|12354|1,5"}));
     // "Sim" deletes every row of the bimester, the net current revenue row 0 included, and
     // leaves the asset lines; numbering starts at 1 again.
     dialogos.sim();

@@ -47,7 +47,7 @@ TEST(CamposDaLinha, PosicoesEmBytesDecodificadasComoWindows1252)
 TEST(CamposDaLinha, AparadosSoNosBrancosDasPontas)
 {
     // A trimmed field loses the blanks at its ends, however long their runs, and keeps those
-    // inside and every other byte; an untrimmed one stays as cut.
+    // inside and every other byte; an untrimmed one keeps its leading blanks, never its trailing ones.
     RegistroLayout r;
     const auto campo = [&](int de, int ate, bool apara) {
         CampoLayout c;
@@ -64,10 +64,10 @@ TEST(CamposDaLinha, AparadosSoNosBrancosDasPontas)
                              QByteArray(11, ' ') + QByteArray(16, ' ') + "fim" + QByteArray(8, ' ');
     ASSERT_EQ(linha.size(), 87);
     EXPECT_EQ(CamposDaLinha(r, linha),
-              (QStringList{QStringLiteral("a b        c"), QStringLiteral("\t\u00a0x"), QStringLiteral("   cru   ") + QString(11, u' '),
+              (QStringList{QStringLiteral("a b        c"), QStringLiteral("\t\u00a0x"), QStringLiteral("   cru"),
                            QStringLiteral("fim")}));
     const QByteArray branca(90, ' ');
-    EXPECT_EQ(CamposDaLinha(r, branca), (QStringList{QString(), QString(), QString(20, u' '), QString()}));
+    EXPECT_EQ(CamposDaLinha(r, branca), (QStringList{QString(), QString(), QString(), QString()}));
 }
 
 TEST_F(Arquivo, LinhasTerminadasPorCrLfOuSoLf)
@@ -208,7 +208,11 @@ TEST(ValoresDosCampos, CampoMonetarioEmCentavos)
         {"   00000004500", 450000},         {"00000000000000", 0},           {"00000000012345", 1234500},
         {"0000000012345-", -1234500},       {"00000004500   ", 450000},      {"000000000A0000", std::nullopt},
         {"              ", std::nullopt},   {"", std::nullopt},              {"-", std::nullopt},
-        {"0000-000012345", std::nullopt},   {"+-000000012345", std::nullopt},
+        {"+-000000012345", std::nullopt},
+        // A minus among the digits makes the amount negative, as typed amounts are read; letters
+        // or a second minus are still no amount.
+        {"0000-000012345", -1234500},       {"0000000-123456", -12345600},   {"0000000-12A456", std::nullopt},
+        {"00000-00-12345", std::nullopt},   {"-000000-12345", std::nullopt}, {"   -   ", std::nullopt},
         // Every digit in its place, and bytes beside the digits ("/" and ":") that are none.
         {"12345678901234", 1234567890123400}, {"98765432", 9876543200}, {"0000000:000001", std::nullopt},
         {"0000000/000001", std::nullopt},   {"00000001234567/", std::nullopt},

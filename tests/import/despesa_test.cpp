@@ -121,14 +121,46 @@ TEST_F(Despesa, LinhaQueFalhaNaChecagemVaiAoLogENaoRefazOAnexo02)
     EXPECT_EQ(shell.chamadas[0].operacao, QStringLiteral("abreDocumento"));
     EXPECT_EQ(shell.chamadas[0].argumentos.value(0), caminhoLog);
     // The registries are written, the failed line is not, Anexo 02 is as it was.
-    EXPECT_EQ(linhas("SELECT Programa, length(descricao) FROM tabPrograma"), QStringList{"0001|255"});
-    EXPECT_EQ(linhas("SELECT Programa, Projeto FROM tabProjeto"), QStringList{"0001      |2001      "});
+    // Codes and descriptions without the blanks that pad them in the file.
+    EXPECT_EQ(linhas("SELECT Programa, descricao || '|' FROM tabPrograma"), QStringList{"0001|GESTAO|"});
+    EXPECT_EQ(linhas("SELECT Programa || '|', Projeto || '|' FROM tabProjeto"), QStringList{"0001||2001|"});
     EXPECT_EQ(linhas("SELECT Codigo FROM tabInstitucional"), QStringList{"001"});
     EXPECT_EQ(linhas("SELECT count(*) FROM tabDespesaMovimento"), QStringList{"0"});
     EXPECT_EQ(linhas("SELECT Codigo_TipoOrcamento, ValorDotInicial FROM tabDespFuncMovimento"), QStringList{"1|1"});
     // The progress reached the last line.
     EXPECT_EQ(janela->lblParcial->text(), janela->lblTotal->text());
     EXPECT_EQ(janela->ProgressBar1->value(), 100);
+}
+
+// One form of fatal box: the Part's words, then the line, the field, the value and the reason,
+// that nothing was saved and where the log holds the same fault.
+TEST_F(Despesa, CaixaFatalNomeiaLinhaCampoValorEMotivo)
+{
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    QByteArray letras = regDespesa("3", "001", valores(100));
+    letras.replace(75, 14, "00000000ABC000");
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), letras}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("DE210612081542.LOG"));
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[1].texto,
+              fatal() + QStringLiteral("\r\rLinha: 5\rCampo: ValorEmpBimestre\rValor: \"00000000ABC000\"\rMotivo: não é um valor: o "
+                                       "campo leva o valor em centavos, só algarismos (e o sinal de menos)\r\rNada foi gravado: "
+                                       "o bimestre ficou como estava antes da importação.\rO erro foi registrado no arquivo ") +
+                  log + u'.');
+    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(this->log(QStringLiteral("DE210612081542.LOG")),
+              QStringList{QStringLiteral("[21/06/2012 08:15] - Arquivo : DESPESA - Num. Linha : 5 - Erro : campo ValorEmpBimestre, "
+                                         "valor \"00000000ABC000\": não é um valor: o campo leva o valor em centavos, só "
+                                         "algarismos (e o sinal de menos)")});
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma UNION ALL SELECT count(*) FROM tabDespesaMovimento"),
+              (QStringList{"0", "0"}));
+
+    // A record of a type the file has no layout for names the position it was read from.
+    dialogos.limpa();
+    importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), linha(40, {{1, "5"}})}));
+    EXPECT_TRUE(dialogos.textos().last().contains(QStringLiteral("\rLinha: 3\rCampo: tipo do registro (posição 1)\rValor: \"5\"\r"
+                                                                 "Motivo: não é um tipo de registro deste arquivo\r")))
+        << dialogos.textos().last().toStdString();
 }
 
 TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
@@ -153,6 +185,10 @@ TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
     EXPECT_EQ(linhas("SELECT Codigo_tabDespesaCategoriaEconomica, Codigo_tabDespesaModalidadeAplicacao, ValorDotInicial, "
                      "ValorDotAtualizada, ValorCredAdcionais, ValorCredAdcionais IS NULL FROM tabDespesaMovimento ORDER BY 1, 2"),
               (QStringList{"3|90|300|300|0|0", "4|90|120|150|30|0", "9|90|20|0||1", "9|91|50|50|0|0"}));
+    // The codes as the registries hold them: no blanks after them, leading zeros kept.
+    EXPECT_EQ(linhas("SELECT DISTINCT Codigo_ClassInstitucional || '|', Codigo_Programa || '|', Codigo_Atividade || '|', "
+                     "Codigo_FontedeRecursos FROM tabDespesaMovimento"),
+              QStringList{"001||0001||2001||001"});
     // Categories 3 and 4 of one classification make one row of budget type "2"; category 9, of
     // any modality, one of type "1"; another bimester's row stays.
     EXPECT_EQ(linhas("SELECT BimReferencia, Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
@@ -215,7 +251,7 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001")}, u'R', false));
     ASSERT_EQ(dialogos.caixas().size(), 3);
     EXPECT_EQ(dialogos.caixas()[1].texto, pergunta());
-    EXPECT_EQ(dialogos.caixas()[2].texto, fatal());
+    EXPECT_EQ(semDetalhes(dialogos.caixas()[2].texto), fatal());
     EXPECT_EQ(dialogos.caixas()[2].titulo, QStringLiteral("Erro"));
     EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Critico);
     EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
@@ -252,7 +288,7 @@ TEST_F(Despesa, FalhaFatalDeixaOBimestreComoEstava)
         dialogos.limpa();
         dialogos.nao();
         importa(*janela, arquivoDe(QStringLiteral("DESPESA"), c.detalhes));
-        EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
+        EXPECT_EQ(semDetalhes(dialogos.textos().mid(1)), (QStringList{pergunta(), fatal()}));
         EXPECT_EQ(linhas("SELECT * FROM tabDespesaMovimento"), guardadas);
         EXPECT_EQ(linhas("SELECT count(*) FROM tabPrograma"), QStringList{"0"});
     }
@@ -314,7 +350,7 @@ TEST_F(Despesa, CodigosDoBancoValemEmOutraCaixaECompletadosDeBrancos)
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"),
                                                           comFonte("ABC"), comFonte("\xC7" "1 "), comFonte("\xE7" "2"),
                                                           comFonte("abc")}));
-    EXPECT_EQ(linhas("SELECT Codigo_FontedeRecursos FROM tabDespesaMovimento ORDER BY rowid"), (QStringList{"ABC", "Ç1 "}));
+    EXPECT_EQ(linhas("SELECT Codigo_FontedeRecursos FROM tabDespesaMovimento ORDER BY rowid"), (QStringList{"ABC", "Ç1"}));
     QStringList vistos;
     for (const QString& l : log(QStringLiteral("DE210612090000.LOG")))
         vistos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
@@ -335,19 +371,19 @@ TEST_F(Despesa, RegistroDoBimestreComBrancosAposOCodigoRecebeADescricaoDoArquivo
                                 regPrograma("0002"), linha(40, {{1, "1"}, {2, "0002"}, {12, "SEGUNDA"}})}));
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
     EXPECT_EQ(linhas("SELECT bimreferencia, Programa, trim(descricao), length(descricao) FROM tabPrograma ORDER BY 1, 2"),
-              (QStringList{"201203|0001|OUTRA|5", "201204|0001  |GESTAO|255", "201204|0002|SEGUNDA|255"}));
+              (QStringList{"201203|0001|OUTRA|5", "201204|0001  |GESTAO|6", "201204|0002|SEGUNDA|7"}));
     EXPECT_EQ(linhas("SELECT Programa, Projeto, trim(descricao) FROM tabProjeto"), QStringList{"0001|2001|MANUTENCAO"});
     EXPECT_EQ(linhas("SELECT Codigo, trim(descricao) FROM tabInstitucional"), QStringList{"001       |NOVA"});
 }
 
-TEST_F(Despesa, LinhaQueTerminaNumCodigoOGravaComATodaLarguraESemValores)
+TEST_F(Despesa, LinhaQueTerminaNumCodigoOGravaSemBrancosESemValores)
 {
-    // A line that ends inside the project code: the code is stored at its whole width, the
+    // A line that ends inside the project code: the code is stored as the registry holds it, the
     // amounts it lacks are 0, and without an updated appropriation no additional credits.
     const QByteArray curta = regDespesa("3", "001", valores(100)).left(44);
     importa(*janela, arquivoDe(QStringLiteral("DESPESA"), {regPrograma("0001"), regProjeto("0001", "2001"), regUnidade("001"), curta}));
     EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
     EXPECT_EQ(linhas("SELECT Codigo_Atividade || '|', ValorDotInicial, ValorDotAtualizada, ValorCredAdcionais IS NULL, ValorRPNP "
                      "FROM tabDespesaMovimento"),
-              QStringList{"2001      ||0|0|1|0"});
+              QStringList{"2001||0|0|1|0"});
 }

@@ -123,9 +123,34 @@ TEST_F(Empenho, ReforcoNaoPerguntaEFalhaSemTrailerDesfazTudo)
     dialogos.sim();
     importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {empenho("2012NE0003")}, u' ', false));
     ASSERT_EQ(dialogos.caixas().size(), 3);
-    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14\rOrigem.: ")));
+    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14\r\rMotivo: o arquivo termina "
+                                                                     "sem a linha final (de tipo 9)\r\r")))
+        << dialogos.caixas()[2].texto.toStdString();
     EXPECT_EQ(linhas("SELECT * FROM tabAnexo14Movimento"), reforcado);
     EXPECT_NE(reforcado, antes);
+}
+
+// An amount with a minus among its digits is negative, as typed amounts are read; the other lines
+// of the file are written beside it. Letters in an amount still fail the run.
+TEST_F(Empenho, MenosEntreOsDigitosENegativoELetrasFalhamAExecucao)
+{
+    QByteArray negativo = empenho("2012NE0001");
+    negativo.replace(155, 14, "0000000-123456");
+    importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {negativo, empenho("2012NE0002", "O", 80000)}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT NumeroEmpenho, ValorEmpenhado FROM tabAnexo14Movimento ORDER BY 1"),
+              (QStringList{"2012NE0001|-1234,56", "2012NE0002|800"}));
+
+    const QStringList antes = linhas("SELECT * FROM tabAnexo14Movimento ORDER BY 1");
+    QByteArray letras = empenho("2012NE0003");
+    letras.replace(155, 14, "0000000-12A456");
+    dialogos.limpa();
+    dialogos.nao();
+    importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {empenho("2012NE0004"), letras}));
+    EXPECT_FALSE(dialogos.textos().contains(sucesso()));
+    EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Erro Importando Dados do Anexo 14\r")))
+        << dialogos.textos().last().toStdString();
+    EXPECT_EQ(linhas("SELECT * FROM tabAnexo14Movimento ORDER BY 1"), antes);
 }
 
 TEST_F(Empenho, CopiaDeOutroBancoLevaTodosOsBimestresEDeixaFilhoDeOutroPai)

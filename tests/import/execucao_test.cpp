@@ -47,7 +47,7 @@ TEST_F(Execucao, CampoMonetarioQueNaoENumeroEFatalENadaFicaGravado)
     ruim[2] = QStringLiteral("000000000A0000");
     ASSERT_EQ(importa(4, {anexo04(QStringLiteral("01"), ok), anexo04(QStringLiteral("02"), ruim)}), Desfecho::Falha);
     ASSERT_EQ(dialogos.caixas().size(), 1);
-    EXPECT_EQ(dialogos.caixas()[0].texto, fatal());
+    EXPECT_EQ(semDetalhes(dialogos.caixas()[0].texto), fatal());
     EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Erro"));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Critico);
     // The line before the failing one is not kept either: one run, one transaction.
@@ -63,7 +63,7 @@ TEST_F(Execucao, FalhaDepoisDeSimDeixaOBimestreComoEstava)
     EXPECT_EQ(importa(36, {anexo36(1, centavos(100)), anexo36(2, centavos(200)), anexo36(3, QStringLiteral("              ")),
                            anexo36(4, centavos(400))}),
               Desfecho::Falha);
-    EXPECT_EQ(dialogos.textos(), (QStringList{pergunta(), fatal()}));
+    EXPECT_EQ(semDetalhes(dialogos.textos()), (QStringList{pergunta(), fatal()}));
     EXPECT_EQ(anexo36Gravado(), antes);
 
     // The corrected file, answered "Não": one row per line number with the file's values,
@@ -124,7 +124,7 @@ TEST_F(Execucao, PrimeiraLinhaQueNaoEDoTipoUmOuArquivoSemTrailer)
     // A file that ends without its trailer fails when the run reads past its end.
     dialogos.limpa();
     EXPECT_EQ(importaArquivo(36, arquivo(cabecalho(36), {anexo36(1, centavos(1))}, false)), Desfecho::Falha);
-    EXPECT_EQ(dialogos.textos(), QStringList{fatal()});
+    EXPECT_EQ(semDetalhes(dialogos.textos()), QStringList{fatal()});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo36Movimento")).isEmpty());
 }
 
@@ -164,12 +164,14 @@ TEST_F(Execucao, Anexo07RegistraNoLogALinhaDePoderNaoCadastrado)
     // The body name keeps the blanks of its field.
     EXPECT_EQ(linhas(QStringLiteral("SELECT Codigo_Poder, Seq, trim(Orgao), length(Orgao), RPPInscritosExercAnt, RPNPAPagar "
                                     "FROM tabAnexo07Movimento ORDER BY 1, 2")),
-              (QStringList{"1|1|Câmara|50|1|10", "1|2|Prefeitura|50|1|10", "2|1|Tribunal|50|1|10"}));
+              (QStringList{"1|1|Câmara|6|1|10", "1|2|Prefeitura|10|1|10", "2|1|Tribunal|8|1|10"}));
 
-    // Two runs in the same second write one log; "Sim" opens it.
+    // Two runs in the same second write one log; "Sim" opens it. A run whose only line is
+    // refused saved nothing, and says so.
     dialogos.limpa();
     dialogos.nao().sim();
-    EXPECT_EQ(importa(7, {linha07("9", 1, QStringLiteral("X"))}, u'R'), Desfecho::Sucesso);
+    EXPECT_EQ(importa(7, {linha07("9", 1, QStringLiteral("X"))}, u'R'), Desfecho::Falha);
+    EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo")));
     EXPECT_EQ(QString::fromUtf8(leArquivo(log)).count(QStringLiteral("\r\n")), 2);
     EXPECT_TRUE(QString::fromUtf8(leArquivo(log)).contains(QStringLiteral("Num. Linha : 2 - Erro : 805")));
     EXPECT_EQ(shell.chamadas, (QList<ShellFalso::Chamada>{{QStringLiteral("abreDocumento"), {log}}}));
@@ -180,8 +182,11 @@ TEST_F(Execucao, Anexo07PoderEmBrancoNaoEConferidoEFalhaNaGravacao)
     QByteArray l = linha(220, {{1, QStringLiteral("1")}, {5, QStringLiteral("00000000000001")}});
     for (int i = 0; i < 10; ++i) l.replace(68 + 14 * i, 14, centavos(1).toLatin1());
     EXPECT_EQ(importa(7, {l}), Desfecho::Falha);
-    EXPECT_EQ(dialogos.textos(), QStringList{fatal()});
-    EXPECT_FALSE(QDir(programa.caminho()).entryList({QStringLiteral("*.LOG")}).size());
+    EXPECT_EQ(semDetalhes(dialogos.textos()), QStringList{fatal()});
+    // The fault is logged beside the box, with its line and field.
+    const QStringList logs = QDir(programa.caminho()).entryList({QStringLiteral("*.LOG")});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(QString::fromUtf8(leArquivo(QDir(programa.caminho()).filePath(logs.first()))).contains(QStringLiteral("Linha 2 - Erro : ")));
 }
 
 // Every layout, from a line made of valid values: one row per record, a second import
@@ -251,7 +256,7 @@ TEST_F(Execucao, LinhaComCaractereDeControleEhLogadaEAExecucaoFalhaInteira)
         QFile::remove(log);
         dialogos.limpa();
         EXPECT_EQ(importa(7, {linha07(1, "CAMARA"), linha07(2, c.orgao), linha07(3, "PREFEITURA")}), Desfecho::Falha);
-        EXPECT_EQ(dialogos.textos(), QStringList{fatal()});
+        EXPECT_EQ(semDetalhes(dialogos.textos()), QStringList{fatal()});
         EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo07Movimento")).isEmpty());
         EXPECT_EQ(QString::fromUtf8(leArquivo(log)),
                   QStringLiteral("[02/07/2012 14:05] - Arquivo : Linha 3 - Erro : caractere de controle (código %1) na "

@@ -177,7 +177,7 @@ TEST_F(Janela, FalhaFechaAJanelaESucessoAMantemAberta)
                                     anexo36(4, centavos(400))}));
     dialogos.sim();
     clica(janela->cmdOk);
-    EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
+    EXPECT_EQ(semDetalhes(dialogos.textos().mid(1)), (QStringList{pergunta(), fatal()}));
     EXPECT_FALSE(janela->isVisible());
     EXPECT_EQ(janela->result(), QDialog::Rejected);
     EXPECT_EQ(linhas(QStringLiteral("SELECT Campo, ValorPrevisto FROM tabAnexo36Movimento ORDER BY 1")), (QStringList{"1|7", "8|8"}));
@@ -236,7 +236,7 @@ TEST_F(Janela, DepoisDosAnexos11E12AJanelaFechaEAbreOFormulario)
     dialogos.limpa();
     dialogos.nao();
     clica(janela->cmdOk);
-    EXPECT_EQ(dialogos.textos().last(), fatal());
+    EXPECT_EQ(semDetalhes(dialogos.textos().last()), fatal());
     EXPECT_TRUE(pedidas.isEmpty());
 }
 

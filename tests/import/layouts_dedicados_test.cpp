@@ -50,9 +50,9 @@ TEST(LayoutsDedicados, MudarUmLayoutExigeNovaVersao)
         int versao;
         const char* resumo;
     } travas[] = {
-        {"importa02", 2, "e703ff5abac3"}, {"importa13", 2, "602819bca12a"}, {"importa14", 2, "9b2200132833"},
-        {"importa18", 2, "c28711cdb6b6"}, {"importa1D", 2, "164f207be3ab"}, {"importa1R", 2, "2af594d91afe"},
-        {"importa23", 2, "3b42b712e63c"}, {"importa25", 2, "ee6a89f8c7be"}, {"importa27", 2, "a0a5f764891c"},
+        {"importa02", 3, "dba70bd711a3"}, {"importa13", 3, "7027db03f389"}, {"importa14", 3, "19e43d0d28f4"},
+        {"importa18", 3, "90389ecb5ee4"}, {"importa1D", 3, "b54d0b23d61b"}, {"importa1R", 3, "4bb6c9d7fea5"},
+        {"importa23", 3, "ccc251e0c64a"}, {"importa25", 3, "309086e20ef1"}, {"importa27", 3, "cac3bb533f0f"},
     };
     for (const auto& t : travas) {
         QFile f(QStringLiteral(":/importacao/%1.json").arg(QLatin1String(t.nome)));

@@ -159,6 +159,49 @@ TEST_F(Layouts, DocumentosConcordamComOsLayoutsDosImportadores)
     EXPECT_TRUE(legivel(empenhos.readAll()).contains(plataforma::paraCp1252(QStringLiteral("Tipo do arquivo: \"EMPENHO\" ou \"REFORÇO\""))));
 }
 
+// The documents of the dedicated importers say what each field holds, as those of the generic
+// importer do: amounts in hundredths, dates dd/mm/aaaa, whole numbers, codes and their values.
+TEST_F(Layouts, DocumentosDosImportadoresDedicadosDizemOQueCadaCampoLeva)
+{
+    const auto linhaDe = [&](const QString& nome, const QString& campo, int de, int ate) {
+        QFile f(documento(nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QByteArray rtf = legivel(f.readAll());
+        const QByteArray inicio = "\\pard\\intbl " + plataforma::paraCp1252(campo) + "\\cell\n\\pard\\intbl " +
+                                  (de == ate ? QByteArray::number(de) : QByteArray::number(de) + " a " + QByteArray::number(ate)) +
+                                  "\\cell\n\\pard\\intbl " + QByteArray::number(ate - de + 1) + "\\cell\n\\pard\\intbl ";
+        const qsizetype i = rtf.indexOf(inicio);
+        if (i < 0) return QString();
+        const qsizetype j = i + inicio.size();
+        return plataforma::deCp1252(QByteArrayView(rtf).sliced(j, rtf.indexOf("\\cell", j) - j));
+    };
+    const QString licitacoes = QStringLiteral("Layout de Importação do anexo 13(LICITAÇÕES).doc");
+    const QString obras = QStringLiteral("Layout de Importação do anexo 23 (Obras).DOC");
+    const QString centavos = QStringLiteral("Valor em centavos, sem separadores; \"-\" indica valor negativo");
+    const struct {
+        QString documento, campo;
+        int de, ate;
+        QString conteudo;
+    } casos[] = {
+        {licitacoes, QStringLiteral("RDC"), 268, 268, QStringLiteral("Um algarismo: 1 = SIM (RDC), 0 = NÃO; em branco: não informado (brancos nas pontas desconsiderados)")},
+        {licitacoes, QStringLiteral("TipoDocumento"), 39, 39,
+         QStringLiteral("Código do documento: 1 = CNPJ, 2 = CPF, 3 = RG (brancos nas pontas desconsiderados)")},
+        {licitacoes, QStringLiteral("ValorLicitacao"), 254, 267, centavos + QStringLiteral("; obrigatório")},
+        {licitacoes, QStringLiteral("InicioVigencia"), 97, 106, QStringLiteral("Data dd/mm/aaaa (em branco: sem data); obrigatória")},
+        {QStringLiteral("Layout de Importação do anexo 25 (SUPRIMENTOS DE FUNDOS).doc"), QStringLiteral("dataprazo"), 39, 48,
+         QStringLiteral("Número inteiro; Prazo em número de dias")},
+        {QStringLiteral("Layout de Importação do anexo 27(Pessoal do FUNDEF).doc"), QStringLiteral("cpf"), 3, 16,
+         QStringLiteral("CPF: 11 algarismos num campo de 14 posições")},
+        {obras, QStringLiteral("OrcamentoBase"), 315, 328, QStringLiteral("Número no formato 1.234,56; número inteiro, sem centavos")},
+        {obras, QStringLiteral("Valor_1"), 267, 280, centavos},
+        {QStringLiteral("Layout de Importação do anexo 1(DESPESA).doc"), QStringLiteral("ValorEmpBimestre"), 76, 89, centavos},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo.toStdString());
+        EXPECT_EQ(linhaDe(c.documento, c.campo, c.de, c.ate), c.conteudo);
+    }
+}
+
 TEST_F(Layouts, RotinasAvulsasAbremOSeuDocumento)
 {
     frmLayoutArquivos j;

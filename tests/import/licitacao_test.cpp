@@ -52,6 +52,33 @@ TEST_F(Licitacao, QuatroRegistrosLigadosComChavesDepoisDaMaior)
     EXPECT_EQ(linhas("SELECT idAditivo, idContrato, NumeroContrato, Valor FROM tabAnexo13Aditivos"), QStringList{"1|1|C-1|10"});
 }
 
+// An optional date that does not read is stored as none, and the log names the line and the
+// field; the run then offers the log instead of its success box.
+TEST_F(Licitacao, DataOpcionalQueNaoEDataFicaNulaENoLog)
+{
+    frmImpAnexo13 j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    QByteArray semData = tender("P-1");
+    semData.replace(222, 10, "31/02/2012");
+    semData.replace(232, 10, "15/04/2012");
+    QByteArray assinatura = contrato("60701190000104", "P-1", "C-1");
+    assinatura.replace(116, 10, "AMANHA    ");
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"), {semData, participante("P-1", "1", "60701190000104"), assinatura}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("LI210612081542.LOG"));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{perguntaLog(log)});
+    QStringList vistos;
+    for (const QString& l : this->log(QStringLiteral("LI210612081542.LOG"))) vistos << l.section(QStringLiteral(" - Arquivo : "), 1);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("LICITACAO - Num. Linha : 2 - Erro : campo DataEmissaoAto, valor \"31/02/2012\": "
+                                                  "não é uma data no formato dd/mm/aaaa; gravado sem a data"),
+                                   QStringLiteral("LICITACAO - Num. Linha : 4 - Erro : campo DataAssinatura, valor \"AMANHA\": "
+                                                  "não é uma data no formato dd/mm/aaaa; gravado sem a data")}));
+    EXPECT_EQ(linhas("SELECT NumeroProcesso, DataEmissaoAto IS NULL, DataPublicacao || '' FROM tabAnexo13Movimento"),
+              QStringList{"P-1|1|2012-04-15"});
+    EXPECT_EQ(linhas("SELECT NumeroContrato, DataAssinatura IS NULL FROM tabAnexo13Contratos"), QStringList{"C-1|1"});
+}
+
 TEST_F(Licitacao, ParticipanteRecusadoNaoEGravadoEOsOutrosSim)
 {
     executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P-9')"));
@@ -70,9 +97,9 @@ TEST_F(Licitacao, ParticipanteRecusadoNaoEGravadoEOsOutrosSim)
 }
 
 // A child whose parent only another bimester holds is refused (never written under a key of an
-// earlier line or a zero key); the first detail line may be of any type; a line whose write
-// fails is dropped alone, with its box, and the run goes on.
-TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaCaiSozinha)
+// earlier line or a zero key); the first detail line may be of any type; a line that cannot be
+// written fails the whole run, and the bimester stays as it was.
+TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaFalhaAExecucao)
 {
     executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso) VALUES (1, '201203', 'P-9')"));
     executa(QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (idParticipante, idLicitacao, BimReferencia, NumeroDocumento, "
@@ -84,24 +111,15 @@ TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaCaiSozinha)
                linhas("SELECT * FROM tabAnexo13Contratos WHERE BimReferencia = '201203'");
     };
     const QStringList antes = deOutroBimestre();
-    QByteArray semValor = contrato("60701190000104", "P-1", "C-1");
-    semValor.replace(82, 14, QByteArray(14, ' '));
     frmImpAnexo13 j;
     j.show();
     relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
     dialogos.nao();
     importa(j, arquivoDe(QStringLiteral("LICITACAO"),
                          {participante("P-9", "1", "60701190000104"), tender("P-1"), contrato("60701190000104", "P-9", "C-5"),
-                          aditivo("C-9", "A-1"), participante("P-1", "1", "60701190000104"), semValor, tender("P-2")}));
-    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
-    const auto& falha = dialogos.caixas()[1];
-    EXPECT_TRUE(falha.texto.startsWith(QStringLiteral("Ocorreu um erro na importação dos registros.\r"
-                                                      "Verifique o arquivo de importação e confira se os dados estão de acordo "
-                                                      "com o layout.\rOrigem.: ")))
-        << falha.texto.toStdString();
-    EXPECT_EQ(falha.titulo, QStringLiteral("Mensagem do Sistema"));
-    EXPECT_EQ(falha.icone, plataforma::Icone::Critico);
-    EXPECT_EQ(dialogos.caixas()[2].texto, perguntaLog(QDir(programa.caminho()).filePath(QStringLiteral("LI210612081542.LOG"))));
+                          aditivo("C-9", "A-1"), participante("P-1", "1", "60701190000104"), tender("P-2")}));
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[1].texto, perguntaLog(QDir(programa.caminho()).filePath(QStringLiteral("LI210612081542.LOG"))));
     QStringList codigos;
     for (const QString& l : log(QStringLiteral("LI210612081542.LOG")))
         codigos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
@@ -115,6 +133,28 @@ TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaCaiSozinha)
                      "SELECT count(*) FROM tabAnexo13Aditivos"),
               (QStringList{"0", "0"}));
     EXPECT_EQ(deOutroBimestre(), antes);
+
+    // A contract without its value, after lines that would be written: the run fails, with its
+    // box and no success, and nothing of it stays — not even the deletions of a "Sim".
+    const QStringList bimestre = linhas("SELECT * FROM tabAnexo13Movimento ORDER BY 1") +
+                                 linhas("SELECT * FROM tabAnexo13ItensMovimento ORDER BY 1");
+    QByteArray semValor = contrato("60701190000104", "P-7", "C-1");
+    semValor.replace(82, 14, QByteArray(14, ' '));
+    dialogos.limpa();
+    dialogos.sim();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {tender("P-7"), participante("P-7", "1", "60701190000104"), semValor, tender("P-8")}));
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
+    const auto& falha = dialogos.caixas()[2];
+    EXPECT_TRUE(falha.texto.startsWith(QStringLiteral("Ocorreu um erro na importação dos registros.\r"
+                                                      "Verifique o arquivo de importação e confira se os dados estão de acordo "
+                                                      "com o layout.")))
+        << falha.texto.toStdString();
+    EXPECT_EQ(falha.icone, plataforma::Icone::Critico);
+    EXPECT_FALSE(dialogos.textos().contains(sucesso()));
+    EXPECT_EQ(linhas("SELECT * FROM tabAnexo13Movimento ORDER BY 1") + linhas("SELECT * FROM tabAnexo13ItensMovimento ORDER BY 1"),
+              bimestre);
+    EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo13Contratos WHERE BimReferencia = '201204'"), QStringList{"0"});
 
     // A file that ends without its trailer: the box once, and nothing of that run stays.
     dialogos.limpa();

@@ -63,6 +63,34 @@ TEST_F(Folha, CincoPerguntasEFalhaSemTrailerDesfazTudo)
     EXPECT_EQ(linhas(todas), antes);
 }
 
+// "Não" to replacing the roles, and a role of the file already stored: the box names the line and
+// says in Portuguese what the database refused, never the database's own text.
+TEST_F(Folha, CargoRepetidoNaoMostraOTextoDoBanco)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao) VALUES ('201204', 'C1', 'VELHO')"));
+    frmImpAnexo27Pessoal j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.sim().sim().nao().sim().sim();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"), {cargo("C1")}, u'R'));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("FUNDEF210612081542.LOG"));
+    const auto& falha = dialogos.caixas().last();
+    EXPECT_EQ(falha.texto, QStringLiteral("Erro ao tentar importar Registros.\rVerifique o arquivo de importação e confira se os "
+                                          "dados estão de acordo com o layout.\r\rLinha: 2\rMotivo: o banco de dados já tem "
+                                          "um registro com a mesma chave desta linha\r\rNada foi gravado: o bimestre ficou "
+                                          "como estava antes da importação.\rO erro foi registrado no arquivo ") +
+                              log + u'.');
+    EXPECT_EQ(falha.titulo, QStringLiteral("Mensagem do Sistema"));
+    EXPECT_EQ(falha.icone, plataforma::Icone::Critico);
+    EXPECT_FALSE(falha.texto.contains(QStringLiteral("UNIQUE"))) << falha.texto.toStdString();
+    EXPECT_FALSE(falha.texto.contains(QStringLiteral("SQLite")));
+    ASSERT_EQ(logs(), QStringList{QStringLiteral("FUNDEF210612081542.LOG")});
+    EXPECT_TRUE(this->log(logs().first()).value(0).endsWith(
+        QStringLiteral("Importação para FUNDEF - 2 - Erro : o banco de dados já tem um registro com a mesma chave desta linha")))
+        << this->log(logs().first()).join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT codigo, descricao FROM tabAnexo27Cargo"), QStringList{"C1|VELHO"});
+}
+
 TEST_F(Folha, PessoaDepoisDaFolhaEValoresEChaves)
 {
     executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, CPF) VALUES (40, '201201', 'X')"));

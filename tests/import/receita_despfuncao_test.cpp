@@ -74,30 +74,37 @@ TEST_F(Receita, FonteEReceitaGravadasNaoRepeteESubstituiMantendoAsFontes)
     EXPECT_EQ(linhas("SELECT Fonte, Descricao FROM tabFonte ORDER BY 1"), (QStringList{"001|TESOURO MUNICIPAL", "002|CONVENIOS"}));
 }
 
-TEST_F(Receita, LinhaQueFalhaAoGravarCaiSozinhaEAExecucaoSegue)
+TEST_F(Receita, LinhaComLetrasNoValorFalhaAExecucaoEOBimestreFicaComoEstava)
 {
+    executa(QStringLiteral("INSERT INTO tabFonte (Fonte, BimReferencia, Descricao) VALUES ('001', '201204', 'TESOURO')"));
+    executa(QStringLiteral("INSERT INTO tabReceitaMovimento (Codigo_tabReceitaCodigo, FonteRecursos, BimReferencia, "
+                           "ValorPrevistoInicial) VALUES ('11120431', '001', '201204', 70000)"));
+    const auto bimestre = [] {
+        return linhas("SELECT * FROM tabReceitaMovimento ORDER BY 1") + linhas("SELECT * FROM tabFonte ORDER BY 1");
+    };
+    const QStringList antes = bimestre();
     frmImpAnexo1R j;
     j.show();
-    // A letter in an amount is not the layout: that line alone is dropped, with the box.
+    // Line 2 of 3 holds letters in an amount: the run fails, the "Sim" deletion goes with it.
     QByteArray ruim = receita("11120431", "001", 100);
     ruim.replace(11, 14, "00000000ABC000");
-    importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("001", QStringLiteral("TESOURO")), ruim, receita("11120434", "001", 700)}));
-    ASSERT_EQ(dialogos.caixas().size(), 3);
-    EXPECT_EQ(dialogos.caixas()[1].texto, fatal());
-    EXPECT_EQ(dialogos.caixas()[1].titulo, QStringLiteral("Erro"));
-    EXPECT_EQ(dialogos.caixas()[1].icone, plataforma::Icone::Critico);
-    EXPECT_EQ(dialogos.caixas()[2].texto, sucesso());
-    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo FROM tabReceitaMovimento"), QStringList{"11120434"});
-    EXPECT_EQ(linhas("SELECT count(*) FROM tabFonte"), QStringList{"1"});
+    dialogos.sim();
+    importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("002", QStringLiteral("OUTRA")), ruim, receita("11120434", "001", 700)}));
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[1].texto, pergunta());
+    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(fatal())) << dialogos.caixas()[2].texto.toStdString();
+    EXPECT_EQ(dialogos.caixas()[2].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[2].icone, plataforma::Icone::Critico);
+    EXPECT_FALSE(dialogos.textos().contains(sucesso()));
+    EXPECT_EQ(bimestre(), antes);
 
     // A file that ends without its trailer: the box once, and nothing of the run stays.
     dialogos.limpa();
     dialogos.nao();
     importa(j, arquivoDe(QStringLiteral("RECEITA"), {fonte("002", QStringLiteral("OUTRA")), receita("11120431", "001", 100)}, u' ',
                          false));
-    EXPECT_EQ(dialogos.textos().mid(1), (QStringList{pergunta(), fatal()}));
-    EXPECT_EQ(linhas("SELECT Codigo_tabReceitaCodigo FROM tabReceitaMovimento"), QStringList{"11120434"});
-    EXPECT_EQ(linhas("SELECT count(*) FROM tabFonte"), QStringList{"1"});
+    EXPECT_EQ(semDetalhes(dialogos.textos().mid(1)), (QStringList{pergunta(), fatal()}));
+    EXPECT_EQ(bimestre(), antes);
 }
 
 TEST_F(Receita, ChecagensDaLinhaDeReceita)
@@ -150,6 +157,28 @@ TEST_F(DespesaPorFuncao, LinhaGravadaEDeNovoRecusadaCom305)
                      "ValorDotAtualizada, ValorEmpBimestre, ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio, ValorRPNP, "
                      "Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade FROM tabDespFuncMovimento"),
               gravada);
+}
+
+// A run in which every line fails its checks saved nothing: the question says so, and the
+// bimester stays as it was, the rows a "Sim" deleted included.
+TEST_F(DespesaPorFuncao, NenhumaLinhaGravadaDeixaOBimestreComoEstava)
+{
+    frmImpAnexo02 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("DESPFUNC"), {linhaFuncao("10", "301", "2", 10000)}));
+    const QStringList antes = linhas("SELECT * FROM tabDespFuncMovimento");
+    ASSERT_EQ(antes.size(), 1);
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.limpa();
+    dialogos.sim().sim();
+    importa(j, arquivoDe(QStringLiteral("DESPFUNC"), {linhaFuncao("10", "301", "3", 100), linhaFuncao("", "301", "1", 100)}));
+    const QString log = QDir(programa.caminho()).filePath(QStringLiteral("DF210612081542.LOG"));
+    EXPECT_EQ(dialogos.textos().mid(1),
+              (QStringList{pergunta(), QStringLiteral("Ocorreu um problema na importação e nenhum registro foi salvo: o bimestre "
+                                                      "ficou como estava.\rVerifique o(s) erro(s) no arquivo ") +
+                                           log + QStringLiteral(". Deseja abrí-lo ? ")}));
+    EXPECT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(linhas("SELECT * FROM tabDespFuncMovimento"), antes);
 }
 
 TEST_F(DespesaPorFuncao, ChecagensDaLinha)

@@ -34,7 +34,7 @@ TEST_F(Registros, Anexo26ContasNumeradasSobreATabelaTodaEBancoConferido)
     // A bank the table does not hold, on the last line: its box, the fatal box, no account.
     executa(QStringLiteral("DELETE FROM tabAnexo26Extratos"));
     EXPECT_EQ(importa(26, {conta("001", QStringLiteral("1")), conta("000", QStringLiteral("2"))}), Desfecho::Falha);
-    EXPECT_EQ(caixasDeErro(), (QStringList{QStringLiteral(" Código de Banco('000') não existente!"), fatal()}));
+    EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{QStringLiteral(" Código de Banco('000') não existente!"), fatal()}));
     EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Exclamacao);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo26Extratos")).isEmpty());
     // A blank bank is looked up as it is, and refused as well.
@@ -106,12 +106,21 @@ TEST_F(Registros, Anexo21TresTiposComIdsDoArquivoEDaTabela)
                                      "FROM tabAnexo21Aditivos WHERE BimReferencia = '201203'"));
     };
     const QStringList esperado{"15|P-2012/1|12345678000199|Associação|123,45|0|01/02/2012|31/12/2012|15/01/2012|",
-                               "41|15|CC1|50|10/03/2012|1|", "42|15|CC2|50|10/03/2012|1|", "8|15|T1|-2,5|01/04/2012"};
+                               "41|15|CC1|3|10/03/2012|1|", "42|15|CC2|3|10/03/2012|1|", "8|15|T1|-2,5|01/04/2012"};
     EXPECT_EQ(gravado(), esperado);
     // The same file again, answered "Não": rows updated in place, no new ids.
     dialogos.nao();
     EXPECT_EQ(importa(21, arquivo, u'R'), Desfecho::Sucesso);
     EXPECT_EQ(gravado(), esperado);
+    // Rows an earlier import stored with the blanks that padded their account in the file are
+    // replaced by the lines of their account, not kept beside them.
+    executa(QStringLiteral("UPDATE tabAnexo21Execucao SET CodigoContaEspecifica = CodigoContaEspecifica || '      ' "
+                           "WHERE BimReferencia = '201203'"));
+    dialogos.nao();
+    EXPECT_EQ(importa(21, arquivo, u'R'), Desfecho::Sucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CodigoContaEspecifica || '|' FROM tabAnexo21Execucao WHERE BimReferencia = '201203' "
+                                    "ORDER BY 1")),
+              (QStringList{"CC1|", "CC2|"}));
 }
 
 TEST_F(Registros, Anexo21UmErroNaUltimaLinhaNaoDeixaNadaEOLimiteDoIdDaExecucao)
@@ -137,7 +146,7 @@ TEST_F(Registros, Anexo21UmErroNaUltimaLinhaNaoDeixaNadaEOLimiteDoIdDaExecucao)
     dialogos.limpa();
     dialogos.nao();
     EXPECT_EQ(importa(21, {execucao}, u'R'), Desfecho::Falha);
-    EXPECT_EQ(dialogos.textos().last(), fatal());
+    EXPECT_EQ(semDetalhes(dialogos.textos().last()), fatal());
 }
 
 namespace {
@@ -213,7 +222,7 @@ TEST_F(Registros, Anexo28CodigoInexistenteOuVeiculoSemProcessoDesfazTudo)
         dialogos.limpa();
         dialogos.sim();
         EXPECT_EQ(importa(28, {aquisicao(QStringLiteral("A")), c.ultima}), Desfecho::Falha);
-        EXPECT_EQ(caixasDeErro(), c.caixas) << c.ultima.constData();
+        EXPECT_EQ(semDetalhes(caixasDeErro()), c.caixas) << c.ultima.constData();
         EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")) + linhas(QStringLiteral("SELECT * FROM tabAnexo28Veiculo")),
                   antes);
     }
@@ -284,7 +293,7 @@ TEST_F(Registros, Anexo42PaiAusenteOuIdAlemDoLimiteNaoDeixaNada)
     executa(QStringLiteral("INSERT INTO tabAnexo42UnidadeGestora (BimReferencia, IdUnidadeGestora, CodInstitucional) VALUES ('201203', 1, '0001')"));
     EXPECT_EQ(importa(42, {orcamentaria(QStringLiteral("0300"), QStringLiteral("0009")), gestora(QStringLiteral("0009"))}, u'R'),
               Desfecho::Falha);
-    EXPECT_EQ(caixasDeErro(), (QStringList{QStringLiteral("Unidade Oçamentária ('0300') sem Unidade Gestora cadastrada!"), fatal()}));
+    EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{QStringLiteral("Unidade Oçamentária ('0300') sem Unidade Gestora cadastrada!"), fatal()}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT IdUnidadeGestora, CodInstitucional FROM tabAnexo42UnidadeGestora")), QStringList{"1|0001"});
     EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM tabAnexo42UnidadeOrcamentaria")).isEmpty());
 
@@ -297,7 +306,7 @@ TEST_F(Registros, Anexo42PaiAusenteOuIdAlemDoLimiteNaoDeixaNada)
         dialogos.limpa();
         dialogos.nao();
         EXPECT_EQ(importa(42, {p.linha}), Desfecho::Falha);
-        EXPECT_EQ(caixasDeErro(), (QStringList{p.caixa, fatal()}));
+        EXPECT_EQ(semDetalhes(caixasDeErro()), (QStringList{p.caixa, fatal()}));
     }
 
     // 32766 is the last id a new unit takes.

@@ -52,7 +52,7 @@ TEST_F(Suprimento, BaseInexistenteVaiAoLogEPrestacaoSegueOAdiantamentoDeOutroBim
 {
     executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho) VALUES (1, '201202', '2012NE0001')"));
     executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia) VALUES "
-                           "(9, 'ANTIGO              ', '201202')"));
+                           "(9, 'ANTIGO', '201202')"));
     frmImpAnexo25 j;
     j.show();
     relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
@@ -61,10 +61,11 @@ TEST_F(Suprimento, BaseInexistenteVaiAoLogEPrestacaoSegueOAdiantamentoDeOutroBim
     EXPECT_EQ(log(QStringLiteral("SP210612081542.LOG")),
               QStringList{QStringLiteral("[21/06/2012 08:15] - Arquivo : SUP. FUNDOS - Num. Linha : 3 - Erro : 706 - "
                                          "Fundamento legal do suprimento de fundos inexistente.")});
-    // The process number keeps its trailing blanks; the accounting goes under advance 9.
+    // The process number without the blanks that pad it in the file; the accounting goes under
+    // advance 9.
     EXPECT_EQ(linhas("SELECT idMovimento, '[' || NumeroProcesso || ']', ValorSuprimento FROM tabAnexo25Movimento "
                      "WHERE BimReferencia = '201204'"),
-              QStringList{"10|[NOVO                ]|300"});
+              QStringList{"10|[NOVO]|300"});
     EXPECT_EQ(linhas("SELECT idMovimento, dataprazo, valor, dataRecolhimento FROM tabAnexo25PrestacaoContas"),
               QStringList{"9|30|200|"});
 }
