@@ -248,7 +248,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
                                .arg(mediana(wallG), 0, 'f', 0));
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa CPU"), escala, QStringLiteral("ms"),
                                   QStringLiteral("MotorRelatorio + GravaPdf"), mediana(cpuP),
-                                  QStringLiteral("QPdfWriter + QPainter"), mediana(cpuG), 1.3);
+                                  QStringLiteral("QPdfWriter + QPainter"), mediana(cpuG), 1.2);
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa pico de memória"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("MotorRelatorio + GravaPdf"), mediana(picoP),
                                   QStringLiteral("QPdfWriter + QPainter"), mediana(picoG), 0);
