@@ -1,9 +1,10 @@
-// The Anexo 27 payroll window opened on the open bimester of the state-size body (50,000 rows
-// at 1×, 500,000 at 10×), from the menu's call to the first paint, and the heap's highest point
+// The Anexo 27 payroll window opened on a bimester of 50,000 rows and on one of 500,000, from
+// the menu's call to the first paint, and the heap's highest point
 // meanwhile, beside the same reads straight through SQLite: the count up to the bound the
 // window counts to at opening (10,000 rows) and the first page of 200 rows, with the
 // descriptions of the bimester's registers. The window reads only the page in view, so its
-// time and heap should not grow with the payroll.
+// time and heap should not grow with the payroll. Those bodies hold the payroll (and its staff)
+// alone and one bimester, so the 10× body stays quick to generate.
 #include "annexes/payroll/frmAnexo27.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -13,6 +14,10 @@
 #include "support/SqliteDireto.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -77,12 +82,33 @@ std::vector<qint64> primeiraPagina(const bancada::SqliteDireto& db, const QStrin
     return chaves;
 }
 
-}  // namespace
-
-TUVO_BENCH(anexo27_abertura, "Folha do Anexo 27 aberta no bimestre aberto, até a 1ª pintura")
+QString corpoDaFolha(const QString& pasta, int escala)
 {
-    const QString bim = bancada::bimestres(ctx.volumes).last();
-    bancada::Instalacao inst(ctx.corpo, bim);
+    bancada::Volumes v;
+    v.bimestres = 1;
+    v.despesasPorBimestre = 100;
+    v.receitasPorBimestre = 100;
+    v.empenhos = 100;
+    v.licitacoes = 50;
+    v.obras = 10;
+    v.convenios = 10;
+    v.suprimentos = 10;
+    v.veiculos = 10;
+    v.folha = 50000 * escala;
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("folha-%1.mdb").arg(v.assinatura()));
+    if (QFileInfo::exists(arquivo)) return arquivo;
+    const QString modelo = QDir(qEnvironmentVariable("TUVO_PROGRAMA_MODELO")).filePath(QStringLiteral("data/Tuvo.mdb"));
+    const QString temporario = arquivo + QStringLiteral(".parcial");
+    QTextStream(stdout) << "  gerando " << arquivo << " …" << Qt::endl;
+    bancada::geraCorpo(modelo, temporario, v, 20120601);
+    if (!QFile::rename(temporario, arquivo)) bancada::falha(QStringLiteral("não foi possível gravar %1").arg(arquivo));
+    return arquivo;
+}
+
+void mede(bancada::Contexto& ctx, int escala, int repeticoes)
+{
+    const QString bim = QStringLiteral("201201");
+    bancada::Instalacao inst(corpoDaFolha(QFileInfo(ctx.corpo).absolutePath(), escala), bim);
     bancada::SqliteDireto direto(inst.banco());
     std::unique_ptr<frmAnexo27> janela;
     Pico pico;
@@ -102,7 +128,7 @@ TUVO_BENCH(anexo27_abertura, "Folha do Anexo 27 aberta no bimestre aberto, até 
         QApplication::processEvents();
     };
     const auto par = bancada::comparaTempos(
-        ctx.repeticoes,
+        repeticoes,
         [&] {
             pico.zera();
             janela = std::make_unique<frmAnexo27>();
@@ -123,9 +149,21 @@ TUVO_BENCH(anexo27_abertura, "Folha do Anexo 27 aberta no bimestre aberto, até 
     fecha();
     if (chaves.empty() || mostradas < contados)
         bancada::falha(QStringLiteral("a janela mostra %1 linhas e o gêmeo contou %2").arg(mostradas).arg(contados));
-    ctx.relatorio->compara(QStringLiteral("anexo27 abertura até a 1ª pintura"), ctx.escala, QStringLiteral("frmAnexo27 aberta e pintada"),
+    ctx.relatorio->compara(QStringLiteral("anexo27 abertura até a 1ª pintura"), escala, QStringLiteral("frmAnexo27 aberta e pintada"),
                            QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 0);
-    ctx.relatorio->comparaValores(QStringLiteral("anexo27 abertura memória"), ctx.escala, QStringLiteral("MiB"),
+    ctx.relatorio->comparaValores(QStringLiteral("anexo27 abertura memória"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("frmAnexo27 (pico do heap)"), mediana(heapPrograma),
                                   QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
+}
+
+}  // namespace
+
+// At the scale asked and at ten times it, on bodies of their own (so "--escalas 1
+// anexo27_abertura" needs no state-size body): the closing table shows how each side grows.
+TUVO_BENCH(anexo27_abertura, "Folha do Anexo 27 aberta num bimestre de 50.000 e de 500.000 linhas, até a 1ª pintura")
+{
+    for (const int escala : {ctx.escala, ctx.escala * 10}) {
+        QTextStream(stdout) << "  escala " << escala << "×" << Qt::endl;
+        mede(ctx, escala, ctx.repeticoes);
+    }
 }
