@@ -1,9 +1,11 @@
-// The Anexo 14 window beside a plain SELECT of the same rows into memory:
+// The Anexo 14 window beside the same reads done straight through SQLite: the count of the
+// list up to the bound the window counts to at opening (10,000 rows) and the keyset page of
+// 200 rows in view, in the window's order:
 // - listing every commitment up to the open bimester (its check box of earlier bimesters ticked)
 //   on 100,000 commitments spread over the six bimesters, from the click to the first paint;
 // - opening on a bimester of 100,000 commitments and on one of 1,000,000, from the menu's call to
 //   the first paint, and the heap it holds then. The window reads only the page in view, so its
-//   time and heap should not grow with the bimester; the twin's do. The heap once the window
+//   time and heap should not grow with the bimester; nor do the twin's. The heap once the window
 //   has counted its whole list, just after the paint, is shown too: Qt's row headers grow with
 //   the rows. Those bodies hold the commitments (and their payments) alone, so the 10× body
 //   stays quick to generate.
@@ -35,19 +37,38 @@ struct EmpenhoGemeo {
     qint64 chave = 0, valor = 0;
 };
 
-// The commitments of the bimester (`comparacao` "=") or up to it ("<="), as the window orders them.
-std::vector<EmpenhoGemeo> selecionaEmpenhos(const bancada::SqliteDireto& db, const QString& bim, const char* comparacao)
+// What the window reads at opening, the plainest way: the count of the commitments of the
+// bimester (`comparacao` "=") or up to it ("<="), up to one row past the bound, and the first
+// page of them in the window's order (number, then key), with the eighteen fields it shows.
+struct PaginaGemeo {
+    qint64 contados = 0;
+    std::vector<EmpenhoGemeo> linhas;
+};
+
+constexpr int LimiteContagem = 10000;
+constexpr int LinhasPagina = 200;
+constexpr int ColunaChave = 2;  // the grid's hidden key column, after the bimester's
+
+PaginaGemeo primeiraPagina(const bancada::SqliteDireto& db, const QString& bim, const char* comparacao)
 {
+    const QString filtro = QStringLiteral("BimReferencia ") + QString::fromLatin1(comparacao) + QStringLiteral(" ?");
+    const QByteArray b = bim.toUtf8();
+    PaginaGemeo p;
+    sqlite3_stmt* c = db.prepara(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tabAnexo14Movimento WHERE ") + filtro +
+                                 QStringLiteral(" LIMIT ?)"));
+    sqlite3_bind_text(c, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(c, 2, LimiteContagem + 1);
+    if (sqlite3_step(c) == SQLITE_ROW) p.contados = std::min<qint64>(sqlite3_column_int64(c, 0), LimiteContagem);
+    sqlite3_finalize(c);
     sqlite3_stmt* s = db.prepara(QStringLiteral(
         "SELECT idEmpenho, ValorEmpenhado, BimReferencia, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
         "DataEmpenho, TipoDocumento, NumeroDocumento, NomeCredor, ClassInsitucional, ClassFuncional, ClassProgramatica, "
-        "ElementoDespesa, FonteRecurso, Fundef, Royalties FROM tabAnexo14Movimento WHERE BimReferencia ") +
-        QString::fromLatin1(comparacao) + QStringLiteral(" ? ORDER BY NumeroEmpenho"));
-    const QByteArray b = bim.toUtf8();
+        "ElementoDespesa, FonteRecurso, Fundef, Royalties FROM tabAnexo14Movimento WHERE ") +
+        filtro + QStringLiteral(" ORDER BY NumeroEmpenho, idEmpenho LIMIT ?"));
     sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    std::vector<EmpenhoGemeo> linhas;
+    sqlite3_bind_int(s, 2, LinhasPagina);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        EmpenhoGemeo& l = linhas.emplace_back();
+        EmpenhoGemeo& l = p.linhas.emplace_back();
         l.chave = sqlite3_column_int64(s, 0);
         l.valor = sqlite3_column_int64(s, 1);
         for (int i = 0; i < 16; ++i)
@@ -55,7 +76,34 @@ std::vector<EmpenhoGemeo> selecionaEmpenhos(const bancada::SqliteDireto& db, con
                                             sqlite3_column_bytes(s, 2 + i));
     }
     sqlite3_finalize(s);
-    return linhas;
+    return p;
+}
+
+// Every commitment of the list, counted (untimed: what the window shows once complete).
+qint64 contaTodos(const bancada::SqliteDireto& db, const QString& bim, const char* comparacao)
+{
+    sqlite3_stmt* c = db.prepara(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14Movimento WHERE BimReferencia ") +
+                                 QString::fromLatin1(comparacao) + QStringLiteral(" ?"));
+    const QByteArray b = bim.toUtf8();
+    sqlite3_bind_text(c, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    const qint64 n = sqlite3_step(c) == SQLITE_ROW ? sqlite3_column_int64(c, 0) : -1;
+    sqlite3_finalize(c);
+    return n;
+}
+
+// The window's first rows are the twin's page: the same keys in the same order.
+void conferePagina(frmAnexo14& janela, const PaginaGemeo& p)
+{
+    const int n = std::min<int>(int(p.linhas.size()), janela.GridAnexo->itemCount());
+    if (n == 0) bancada::falha(QStringLiteral("a primeira página está vazia"));
+    for (int r = 0; r < n; r += std::max(1, n / 20)) {
+        const qint64 chave = janela.GridAnexo->valorNaLinha(r + 1, ColunaChave).toLongLong();
+        if (chave != p.linhas[size_t(r)].chave)
+            bancada::falha(QStringLiteral("linha %1: a janela mostra o empenho %2 e o gêmeo leu %3")
+                               .arg(r + 1)
+                               .arg(chave)
+                               .arg(p.linhas[size_t(r)].chave));
+    }
 }
 
 QString corpoDeEmpenhos(const QString& pasta, int escala)
@@ -115,7 +163,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     bancada::Instalacao inst(corpo, bim);
     bancada::SqliteDireto direto(inst.banco());
     std::unique_ptr<frmAnexo14> janela;
-    std::vector<EmpenhoGemeo> linhas;
+    PaginaGemeo pagina;
     Pico pico;
     std::vector<double> heapPrograma, heapGemeo, heapContado, contagem;
     int mostradas = 0;
@@ -149,31 +197,32 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
         },
         [&] {
             pico.zera();
-            linhas = selecionaEmpenhos(direto, bim, "=");
+            pagina = primeiraPagina(direto, bim, "=");
             pico.amostra();
             heapGemeo.push_back(pico.mib());
-            lidas = linhas.size();
         },
         [&] {
+            if (janela && !pagina.linhas.empty()) conferePagina(*janela, pagina);
             fecha();
-            linhas = {};
         });
     fecha();
+    lidas = size_t(contaTodos(direto, bim, "="));
     if (size_t(mostradas) != lidas || lidas < size_t(escala) * 100000)
-        bancada::falha(QStringLiteral("a janela conta %1 empenhos e o gêmeo leu %2").arg(mostradas).arg(lidas));
+        bancada::falha(QStringLiteral("a janela conta %1 empenhos e o banco tem %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 empenhos no bimestre; após a 1ª pintura, o resto da contagem em %2 ms (mediana)")
                                .arg(lidas)
                                .arg(mediana(contagem), 0, 'f', 1));
     ctx.relatorio->compara(QStringLiteral("anexo14 abertura até a 1ª pintura"), escala,
-                           QStringLiteral("frmAnexo14 aberta e pintada"), QStringLiteral("SELECT das linhas do bimestre"), par, 0);
+                           QStringLiteral("frmAnexo14 aberta e pintada"),
+                           QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 0);
     ctx.relatorio->comparaValores(QStringLiteral("anexo14 abertura memória"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("frmAnexo14 (pico do heap)"), mediana(heapPrograma),
-                                  QStringLiteral("SELECT (pico do heap)"), mediana(heapGemeo), 0);
+                                  QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
     // Not the opening: with every row counted, each of the grid's two views (the frozen columns
     // are a second one) keeps Qt's few bytes of row header per row.
     ctx.relatorio->comparaValores(QStringLiteral("anexo14 memória com a contagem completa"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("frmAnexo14 (heap em uso)"), mediana(heapContado),
-                                  QStringLiteral("SELECT (pico do heap)"), mediana(heapGemeo), 0);
+                                  QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
 }
 
 }  // namespace
@@ -191,7 +240,7 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     int mostradas = 0;
     size_t lidas = 0;
     std::unique_ptr<frmAnexo14> janela;
-    std::vector<EmpenhoGemeo> linhas;
+    PaginaGemeo pagina;
     bancada::SentinelaPintura sentinela;
 
     const auto par = bancada::comparaTempos(
@@ -201,21 +250,19 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
             janela->chkBimAnteriores->click();
             bancada::esperaPintura(sentinela, 60000);
         },
-        [&] {
-            linhas = selecionaEmpenhos(direto, bim, "<=");
-            lidas = linhas.size();
-        },
+        [&] { pagina = primeiraPagina(direto, bim, "<="); },
         [&] {
             // A window open on the open bimester's commitments, the box unticked, painted.
+            if (janela && janela->chkBimAnteriores->isChecked() && !pagina.linhas.empty()) conferePagina(*janela, pagina);
             if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
             janela.reset();
-            linhas = {};
             janela = std::make_unique<frmAnexo14>();
             janela->show();
             QApplication::processEvents();
             janela->GridAnexo->viewport()->installEventFilter(&sentinela);
         });
     if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
+    lidas = size_t(contaTodos(direto, bim, "<="));
     // The window lists the first rows at once and the others once they are counted, just after
     // the paint: the check waits for them.
     for (const double limite = bancada::agoraMs() + 60000;
@@ -223,11 +270,11 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     mostradas = janela ? janela->GridAnexo->itemCount() : 0;
     if (size_t(mostradas) != lidas || lidas == 0)
-        bancada::falha(QStringLiteral("a janela mostra %1 empenhos e o gêmeo leu %2").arg(mostradas).arg(lidas));
+        bancada::falha(QStringLiteral("a janela mostra %1 empenhos e o banco tem %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 empenhos em %2 bimestres").arg(lidas).arg(bims.size()));
     ctx.relatorio->compara(QStringLiteral("anexo14 bimestres anteriores"), ctx.escala,
-                           QStringLiteral("frmAnexo14 marcada até a 1ª pintura"), QStringLiteral("SELECT das mesmas linhas"),
-                           par, 1.5);
+                           QStringLiteral("frmAnexo14 marcada até a 1ª pintura"),
+                           QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 1.5);
 }
 
 // At the scale asked and at ten times it, on bodies of its own (so "--escalas 1

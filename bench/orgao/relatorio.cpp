@@ -87,27 +87,20 @@ QString corpoDoRelatorio(const QString& pasta, int escala)
 }
 
 // The twin: the rows of the report's query, every cell drawn where its column stands, 34 rows
-// a page under the same headings, "Página n de N" at the foot.
+// a page under the same headings, "Página n de N" at the foot. It holds one page of rows at a
+// time: the rows are counted first (for N), then each page is drawn as soon as its rows are read.
 struct Gemeo {
     static constexpr int Colunas = 13;
     static constexpr int LinhasPorPagina = 34;
 
     qint64 gera(const bancada::SqliteDireto& db, const QString& consulta, const QString& bim, const QString& pdf, Pico& pico)
     {
-        sqlite3_stmt* s = db.prepara(consulta);
         const QByteArray b = bim.toUtf8();
-        sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        std::vector<std::array<QString, Colunas>> linhas;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            auto& l = linhas.emplace_back();
-            for (int i = 0; i < 5; ++i)
-                l[size_t(i)] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 4 + i)),
-                                                 sqlite3_column_bytes(s, 4 + i));
-            for (int i = 5; i < Colunas; ++i)
-                l[size_t(i)] = Moeda::deDezMilesimos(sqlite3_column_int64(s, 4 + i)).formatado(2);
-        }
-        sqlite3_finalize(s);
-        pico.amostra();
+        sqlite3_stmt* c = db.prepara(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento WHERE BimReferencia = ?"));
+        sqlite3_bind_text(c, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        const qint64 total = sqlite3_step(c) == SQLITE_ROW ? sqlite3_column_int64(c, 0) : 0;
+        sqlite3_finalize(c);
+        const int paginas = std::max<int>(1, int((total + LinhasPorPagina - 1) / LinhasPorPagina));
 
         QFile arquivo(pdf);
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) bancada::falha(QStringLiteral("PDF do gêmeo"));
@@ -124,8 +117,10 @@ struct Gemeo {
         double x[Colunas + 1];
         x[0] = esquerda;
         for (int i = 0; i < Colunas; ++i) x[i + 1] = x[i] + largura * larguras[i] / 123.5;
-        const int paginas = std::max<int>(1, int((linhas.size() + LinhasPorPagina - 1) / LinhasPorPagina));
-        for (int pg = 0; pg < paginas; ++pg) {
+
+        std::array<std::array<QString, Colunas>, LinhasPorPagina> pagina;
+        int naPagina = 0, pg = 0;
+        const auto desenha = [&] {
             if (pg > 0) w.newPage();
             double y = 280;
             p.setFont(negrito);
@@ -135,22 +130,40 @@ struct Gemeo {
                 y += 100;
             }
             y += 60;
-            for (size_t r = size_t(pg) * LinhasPorPagina; r < std::min(linhas.size(), size_t(pg + 1) * LinhasPorPagina); ++r) {
-                p.setFont(normal);
+            p.setFont(normal);
+            for (int r = 0; r < naPagina; ++r) {
                 for (int c = 0; c < Colunas; ++c)
                     p.drawText(QRectF(x[c] + 30, y, x[c + 1] - x[c] - 60, 100),
-                               (c < 5 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, linhas[r][size_t(c)]);
+                               (c < 5 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, pagina[size_t(r)][size_t(c)]);
                 y += 110;
                 p.drawLine(QPointF(esquerda, y), QPointF(esquerda + largura, y));
             }
-            p.drawText(QRectF(esquerda, 5600, largura, 80), Qt::AlignRight,
-                       QStringLiteral("Página %1 de %2").arg(pg + 1).arg(paginas));
+            p.drawText(QRectF(esquerda, 5600, largura, 80), Qt::AlignRight, QStringLiteral("Página %1 de %2").arg(pg + 1).arg(paginas));
             pico.amostra();
+            ++pg;
+            naPagina = 0;
+        };
+
+        sqlite3_stmt* s = db.prepara(consulta);
+        sqlite3_bind_text(s, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        qint64 lidas = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            auto& l = pagina[size_t(naPagina++)];
+            for (int i = 0; i < 5; ++i)
+                l[size_t(i)] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 4 + i)),
+                                                 sqlite3_column_bytes(s, 4 + i));
+            for (int i = 5; i < Colunas; ++i)
+                l[size_t(i)] = Moeda::deDezMilesimos(sqlite3_column_int64(s, 4 + i)).formatado(2);
+            ++lidas;
+            if (naPagina == LinhasPorPagina) desenha();
         }
+        sqlite3_finalize(s);
+        if (naPagina > 0 || pg == 0) desenha();
         p.end();
         arquivo.close();
         pico.amostra();
-        return qint64(linhas.size());
+        if (lidas != total) bancada::falha(QStringLiteral("o gêmeo contou %1 linhas e leu %2").arg(total).arg(lidas));
+        return lidas;
     }
 };
 
@@ -235,7 +248,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
                                .arg(mediana(wallG), 0, 'f', 0));
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa CPU"), escala, QStringLiteral("ms"),
                                   QStringLiteral("MotorRelatorio + GravaPdf"), mediana(cpuP),
-                                  QStringLiteral("QPdfWriter + QPainter"), mediana(cpuG), 1.3);
+                                  QStringLiteral("QPdfWriter + QPainter"), mediana(cpuG), 1.2);
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa pico de memória"), escala, QStringLiteral("MiB"),
                                   QStringLiteral("MotorRelatorio + GravaPdf"), mediana(picoP),
                                   QStringLiteral("QPdfWriter + QPainter"), mediana(picoG), 0);
@@ -245,12 +258,13 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
 }
 }  // namespace
 
-// Runs at the scale asked for and at ten times it, on bodies of its own (run it with
-// "--escalas 1 relatorio_despesa": the state-size bodies of the other benchmarks are not needed).
+// Runs at the scale asked for and at ten times it, the same repetitions at both, on bodies of
+// their own (run it with "--escalas 1 relatorio_despesa": the state-size bodies of the other
+// benchmarks are not needed).
 TUVO_BENCH(relatorio_despesa, "Relatório da despesa do Anexo 01 de um bimestre cheio, em PDF, a 1× e a 10×")
 {
     for (const int escala : {ctx.escala, ctx.escala * 10}) {
         QTextStream(stdout) << "  escala " << escala << "×" << Qt::endl;
-        mede(ctx, escala, escala == ctx.escala ? ctx.repeticoes : 3);
+        mede(ctx, escala, ctx.repeticoes);
     }
 }

@@ -2,9 +2,9 @@
 // its time split into emptying, copies, compaction, compression, copy to the destination and
 // receipt, beside its twins, run by run alternately: the same copies as plain INSERT … SELECT
 // through SQLite in one transaction with nothing of ours in between; its COMMIT, VACUUM INTO a
-// new file renamed over the filled one and comprimeArquivo of it over the previous file, as the
-// program replaces export.mdb and the body folder's file; and a plain copy of the file to
-// another folder, flushed to the disk.
+// new file renamed over the filled one and pigz at the program's level (zlib stream, every core)
+// of it over the previous file, as the program replaces export.mdb and the body folder's file;
+// and a plain copy of the file to another folder, flushed to the disk.
 #include "core/EstadoTrabalho.h"
 #include "platform/base/Compressao.h"
 #include "submission/GeracaoSubmissao.h"
@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -90,6 +91,17 @@ void copiasDiretas(const bancada::SqliteDireto& direto, const QString& exportaca
         direto.executa(QStringLiteral("INSERT INTO e.%1 SELECT * FROM %1 WHERE BimReferencia = '%2'").arg(t, bim));
 }
 
+// pigz at the program's level, as a zlib stream, on every core: the compression twin.
+void pigz(const QString& origem, const QString& destino)
+{
+    QProcess p;
+    p.setStandardOutputFile(destino);
+    p.start(QStringLiteral("pigz"), {QStringLiteral("-%1").arg(plataforma::OpcoesCompressao::NivelPadrao), QStringLiteral("-z"),
+                                     QStringLiteral("-c"), origem});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        bancada::falha(QStringLiteral("pigz falhou: %1").arg(QString::fromLocal8Bit(p.readAllStandardError())));
+}
+
 // `novo` in the place of `antigo`, which it replaces whole.
 void renomeia(const QString& novo, const QString& antigo)
 {
@@ -159,7 +171,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
         renomeia(compactandoGemeo, exportacaoGemeo);
         const double v = bancada::agoraMs() - t;
         t = bancada::agoraMs();
-        plataforma::comprimeArquivo(exportacaoGemeo, comprimidoGemeo);
+        pigz(exportacaoGemeo, comprimidoGemeo);
         const double z = bancada::agoraMs() - t;
         t = bancada::agoraMs();
         copiaParaDestino(comprimidoGemeo, destinoGemeo);
@@ -220,7 +232,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     linha("gêmeo: DELETE + INSERT … SELECT direto", copiasGemeo);
     linha("gêmeo: COMMIT", commitGemeo);
     linha("gêmeo: VACUUM INTO + troca do arquivo", vacuumGemeo);
-    linha("gêmeo: comprimeArquivo", compressaoGemeo);
+    linha("gêmeo: pigz", compressaoGemeo);
     linha("gêmeo: cp + fsync para o destino", copiaDestinoGemeo);
     ctx.relatorio->informa(QStringLiteral("export.mdb compactado %1 MB; %2 %3 MB (razão %4); gêmeo %5 MB; %6 núcleos")
                                .arg(megabytes(exportacao), 0, 'f', 2)
@@ -242,11 +254,11 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     }
     ctx.relatorio->compara(QStringLiteral("submissão: compactação + compressão"), ctx.escala,
                            QStringLiteral("confirmação, compactação, compressão"),
-                           QStringLiteral("COMMIT + VACUUM INTO + troca + comprimeArquivo"),
+                           QStringLiteral("COMMIT + VACUUM INTO + troca + pigz"),
                            bancada::Par{arquivoPrograma, arquivoGemeo}, 0);
     ctx.relatorio->compara(QStringLiteral("submissão: cópia para o destino"), ctx.escala, QStringLiteral("CopiaArquivo"),
                            QStringLiteral("cp + fsync"), bancada::Par{copiaDestino, copiaDestinoGemeo}, 0);
     ctx.relatorio->compara(QStringLiteral("submissão até o recibo"), ctx.escala,
                            QStringLiteral("GeraBancoExportacao até o recibo"),
-                           QStringLiteral("cópias + VACUUM INTO + comprimeArquivo + cp"), inteira, 1.1);
+                           QStringLiteral("cópias + VACUUM INTO + pigz + cp"), inteira, 1.1);
 }

@@ -8,6 +8,8 @@
 #include "core/Mensagens.h"
 #include "core/Versao.h"
 #include "platform/db/Banco.h"
+#include "platform/db/LinhaConsulta.h"
+#include "platform/db/Recordset.h"
 
 #include <cstdint>
 #include <optional>
@@ -202,16 +204,26 @@ struct Linha {
 std::optional<Linha> aplica(const Regra& r, const EstadoTrabalho& e)
 {
     const QList<Valor> valores = r.valores ? r.valores(e) : QList<Valor>{e.BimReferencia};
-    auto rs = e.BancoOrgao.consulta(QString::fromUtf8(r.sql), valores);
-    if (rs.eof() && r.quando == Quando::LinhaExiste) return std::nullopt;
-    Linha l{QString::fromUtf8(r.rotulo), {}};
+    const QString sql = QString::fromUtf8(r.sql);
     Soma soma;
+    bool temLinha = false;
+    plataforma::db::Recordset rs;
+    if (r.figura == Figura::Soma) {
+        // A sum may run over every row of a large annex: the rows are added up as SQLite steps
+        // to them, none kept, so the receipt takes the same memory whatever the bimester holds.
+        temLinha = e.BancoOrgao.percorre(sql, valores, [&](const plataforma::db::LinhaConsulta& linha) {
+                       soma.soma(linha.campo(0));
+                   }) > 0;
+    } else {
+        rs = e.BancoOrgao.consulta(sql, valores);
+        temLinha = !rs.eof();
+    }
+    if (!temLinha && r.quando == Quando::LinhaExiste) return std::nullopt;
+    Linha l{QString::fromUtf8(r.rotulo), {}};
     if (r.figura == Figura::Contagem) {
         soma.soma(Valor(Moeda::deDezMilesimos(rs.campo(0).paraInteiro() * Moeda::Escala)));
     } else if (r.figura == Figura::Valor) {
-        if (!rs.eof()) soma.soma(rs.campo(0));
-    } else {
-        for (; !rs.eof(); rs.proximo()) soma.soma(rs.campo(0));
+        if (temLinha) soma.soma(rs.campo(0));
     }
     if (!soma.algum) {
         // A row of a statement the bimester does not have (Anexo 22A) counts as nothing too.

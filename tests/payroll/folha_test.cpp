@@ -1,7 +1,11 @@
 // The payroll of the bimester: rows typed against the bimester's staff and registers.
 #include "FolhaDeTeste.h"
 #include "annexes/payroll/frmAnexo27.h"
+#include "core/Conversoes.h"
 #include "registries/frmConsultaGeral.h"
+#include "support/DirigeGrade.h"
+
+#include <QApplication>
 
 #include <algorithm>
 
@@ -289,5 +293,40 @@ TEST_F(Folha, ConsultasDoBimestre)
     g.clicar(-1, F::ColIngresso);
     g.clicarBotao();
     EXPECT_EQ(j.GridAnexo->valor(F::ColIngresso).toString(), QStringLiteral("01-Concurso Público"));
+}
+}  // namespace
+
+namespace {
+// A long payroll opens with the first rows counted and read a page at a time as the grid shows
+// them: the count to the bound first, the rest once the grid was painted; every row, however
+// far down, shows its own registers' descriptions.
+TEST_F(Folha, FolhaLongaAbreContandoEPaginaSobDemanda)
+{
+    executa({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+             "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, Matricula, CPF, Vinculo, CodCargo, CodNivelFuncional, "
+             "CodLotacao) SELECT i, '201204', 'M' || i, CASE WHEN i % 2 = 0 THEN '86288366757' ELSE '11144477735' END, '1', "
+             "CASE WHEN i % 3 = 0 THEN 'PROF' ELSE 'DIR' END, '0001', 'ESC1' FROM n",
+             "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, Matricula, CPF, Vinculo) VALUES "
+             "(30000, '201203', 'OUTRO', '52998224725', '1')"});
+    F j;
+    EXPECT_EQ(j.GridAnexo->itemCount(), 10000) << "a abertura conta só até o limite";
+    j.show();
+    teste::DirigeGrade(j.GridAnexo).pintar();
+    for (int i = 0; i < 500 && j.GridAnexo->itemCount() < 25000; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(j.GridAnexo->itemCount(), 25000);
+    struct Linha {
+        int r;
+        QString matricula, nome, cargo, nivel;
+    };
+    // Row 25000 is 'DIR' of 201204: the 201203 row of that code gives no description.
+    for (const Linha& l : {Linha{1, "M1", "Bruno Lima", "", "0001-Inicial"}, Linha{12345, "M12345", "Bruno Lima", "Professor", "0001-Inicial"},
+                           Linha{24000, "M24000", "Ana Souza", "Professor", "0001-Inicial"},
+                           Linha{25000, "M25000", "Ana Souza", "", "0001-Inicial"}}) {
+        SCOPED_TRACE(l.r);
+        EXPECT_EQ(j.GridAnexo->valorNaLinha(l.r, F::ColMatricula).toString(), l.matricula);
+        EXPECT_EQ(j.GridAnexo->valorNaLinha(l.r, F::ColNome).toString(), l.nome);
+        EXPECT_EQ(TextoCampo(j.GridAnexo->valorNaLinha(l.r, F::ColCargo)), l.cargo);
+        EXPECT_EQ(j.GridAnexo->valorNaLinha(l.r, F::ColNivel).toString(), l.nivel);
+    }
 }
 }  // namespace

@@ -1,12 +1,17 @@
 #include "platform/servicos/DialogosQt.h"
+#include "platform/servicos/ProgressoQt.h"
 #include "support/DialogosRoteirizado.h"
 #include "support/Interacao.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <functional>
@@ -257,4 +262,34 @@ TEST(DialogosQt, Janela_sob_a_caixa_volta_a_receber_o_teclado)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, 500));
     QTest::keyClicks(QApplication::focusWidget(), "500");
     EXPECT_EQ(caixaDeTexto->text(), "500");
+}
+
+// One long step that tells nothing new (a query SQLite is still working on): the progress box
+// still comes up after its delay, repaints and takes the click on "Cancelar".
+TEST(ProgressoQt, Passo_longo_mostra_a_caixa_e_aceita_Cancelar)
+{
+    plataforma::ProgressoQt progresso(QStringLiteral("Relatório"));
+    ASSERT_TRUE(progresso.avanca(QStringLiteral("Lendo os dados do relatório..."), 0, 0));
+    bool clicou = false;
+    std::function<void()> clicaQuandoVisivel;
+    clicaQuandoVisivel = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caixa = qobject_cast<QProgressDialog*>(w); caixa && caixa->isVisible()) {
+                for (auto* b : caixa->findChildren<QPushButton*>())
+                    if (b->text() == u"Cancelar") {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        clicou = true;
+                        return;
+                    }
+            }
+        QTimer::singleShot(10, clicaQuandoVisivel);
+    };
+    QTimer::singleShot(0, clicaQuandoVisivel);
+    QElapsedTimer desde;
+    desde.start();
+    bool segue = true;
+    while (segue && desde.elapsed() < 30000) segue = progresso.responde();
+    EXPECT_TRUE(clicou) << "a caixa não apareceu durante o passo";
+    EXPECT_FALSE(segue);
+    EXPECT_FALSE(progresso.avanca(QStringLiteral("Preparando a página 1 do relatório..."), 1, 0)) << "cancelada continua cancelada";
 }

@@ -2,10 +2,13 @@
 
 #include "platform/db/Banco.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/LinhaConsulta.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
 
 #include <QFileInfo>
+#include <functional>
+#include <stdexcept>
 #include <sqlite3.h>
 
 using namespace plataforma::db;
@@ -408,6 +411,51 @@ TEST_F(BancoTeste, ColunaMonetariaSoAceitaMoeda)
     };
     for (const Caso& c : aceitos) EXPECT_NO_THROW(banco.executa(QString::fromUtf8(c.sql), c.valores)) << c.sql;
     EXPECT_EQ(banco.consulta("SELECT Valor FROM m WHERE Codigo = 'a'").campo(0).paraMoeda(), *Moeda::deTexto(u"20"));
+}
+
+TEST_F(BancoTeste, VigiaParaUmaConsultaSemFimEAConexaoSegueUsavel)
+{
+    const QString semFim = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT max(x) FROM r";
+    struct Caso {
+        const char* nome;
+        std::function<void()> roda;
+    };
+    const QList<Caso> casos{
+        {"consulta", [&] { banco.consulta(semFim); }},
+        {"percorre", [&] { banco.percorre(semFim, {}, [](const LinhaConsulta&) {}); }},
+        // Rows keep coming: the statement is stopped between them too.
+        {"linhas sem fim", [&] {
+             banco.percorre("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT x FROM r", {},
+                            [](const LinhaConsulta&) {});
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int perguntas = 0;
+        {
+            VigiaExecucao vigia(banco, [&] { return ++perguntas < 3; });
+            EXPECT_EQ(capturaErro(c.roda).numero() & 0xff, SQLITE_INTERRUPT);
+            EXPECT_TRUE(vigia.interrompeu());
+            EXPECT_EQ(perguntas, 3);
+            // While the guard lives, a statement begun after the stop is stopped as well.
+            EXPECT_EQ(capturaErro(c.roda).numero() & 0xff, SQLITE_INTERRUPT);
+            EXPECT_EQ(perguntas, 3) << "depois de parar, não pergunta de novo";
+        }
+        EXPECT_EQ(conta(banco, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) SELECT count(*) FROM n"),
+                  5000);
+    }
+    // A guard that always goes on changes nothing, and one that throws stops like a "no".
+    {
+        VigiaExecucao vigia(banco, [] { return true; });
+        EXPECT_EQ(conta(banco, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT count(*) FROM n"),
+                  200000);
+        EXPECT_FALSE(vigia.interrompeu());
+    }
+    {
+        VigiaExecucao vigia(banco, []() -> bool { throw std::runtime_error("falhou"); });
+        EXPECT_EQ(capturaErro([&] { banco.consulta(semFim); }).numero() & 0xff, SQLITE_INTERRUPT);
+        EXPECT_TRUE(vigia.interrompeu());
+    }
 }
 
 // Only an explicit Valor(double) is a real: a double never becomes a Valor (nor a bool) on the way.

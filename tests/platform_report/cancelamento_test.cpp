@@ -17,11 +17,14 @@ protected:
         RelatorioDeTeste::SetUp();
         for (int i = 0; i < 400; ++i) mov("201205", "01", QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0')), "1,01", 1);
     }
-    // Runs the long report through the control, as the report dialogs do.
-    void executa(int destino)
+    // Runs the long report (or the one at `arquivo`) through the control, as the report dialogs do.
+    void executa(int destino, QString arquivo = {})
     {
         MotorRelatorio m;
-        const TrabalhoRelatorio t = trabalho(definicaoCompleta(), QStringLiteral("{tabMov.BimReferencia} = '201205'"));
+        // The long report's own selection; another report is run without one.
+        const QString selecao = arquivo.isEmpty() ? QStringLiteral("{tabMov.BimReferencia} = '201205'") : QString();
+        if (arquivo.isEmpty()) arquivo = definicaoCompleta();
+        const TrabalhoRelatorio t = trabalho(arquivo, selecao);
         m.arquivoRelatorio(t.arquivo);
         m.formulaSelecao(t.selecao);
         for (auto it = t.formulas.begin(); it != t.formulas.end(); ++it) m.formula(it.key(), it.value());
@@ -78,6 +81,59 @@ TEST_F(Cancelamento, RelatorioInterrompidoNaoSaiEDizQueFoiCancelado)
         ASSERT_EQ(s.dialogos.caixas().size(), 1);
         EXPECT_EQ(s.dialogos.caixas().first().texto, QStringLiteral("Relatório cancelado. Nada foi impresso."));
         EXPECT_EQ(s.dialogos.caixas().first().icone, plataforma::Icone::Informacao);
+    }
+}
+
+TEST_F(Cancelamento, ConsultaSemFimParaNoCancelarEOProgramaSegue)
+{
+    // Queries that never end: one whose rows keep coming, one that never gives its first row
+    // (SQLite sorts an endless list), one whose child list never ends.
+    const QString semFim = QStringLiteral("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM r) SELECT x FROM r");
+    struct Caso {
+        const char* nome;
+        QString consulta;
+        QString filhos;
+    };
+    const QList<Caso> casos{
+        {"linhas sem fim", semFim, {}},
+        {"nenhuma linha, nunca", semFim + QStringLiteral(" ORDER BY x DESC"), {}},
+        {"lista filha sem fim", QStringLiteral("SELECT 1 AS x"),
+         QStringLiteral("WITH RECURSIVE r(y) AS (SELECT :x UNION ALL SELECT y+1 FROM r) SELECT y FROM r ORDER BY y")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString json = QStringLiteral(R"({"versao": 1, "titulo": "Sem Fim", "consulta": "%1",
+  "colunas": [{"campo": "x", "titulo": "X", "largura": 1, "formato": "inteiro"}])")
+                           .arg(c.consulta);
+        if (!c.filhos.isEmpty())
+            json += QStringLiteral(R"(, "filhos": {"titulo": "Filhos", "consulta": "%1", "colunas": [{"campo": "y", "titulo": "Y", "largura": 1}]})")
+                        .arg(c.filhos);
+        const QString arquivo = definicao(QStringLiteral("semfim.rpt"), (json + u'}').toUtf8());
+        ServicosFalsos s;
+        {
+            ProgressoRoteirizado progresso;
+            // A few answers of the box while SQLite works, then the user clicks "Cancelar".
+            progresso.cancelaAoResponder(3);
+            executa(ControleRelatorio::Tela, arquivo);
+            ASSERT_EQ(progresso.caixas().size(), 1);
+            const auto& caixa = progresso.caixas().first();
+            EXPECT_EQ(caixa.titulo, QStringLiteral("Sem Fim"));
+            EXPECT_TRUE(caixa.cancelada);
+            EXPECT_EQ(caixa.respostas, 3) << "a consulta para na resposta que cancelou";
+            EXPECT_EQ(caixa.passos.first(), QStringLiteral("Lendo os dados do relatório... [0/0]"));
+        }
+        EXPECT_TRUE(s.impressao.saidas.isEmpty()) << "um relatório cancelado não sai";
+        ASSERT_EQ(s.dialogos.caixas().size(), 1);
+        EXPECT_EQ(s.dialogos.caixas().first().texto, QStringLiteral("Relatório cancelado. Nada foi impresso."));
+        EXPECT_EQ(s.dialogos.caixas().first().icone, plataforma::Icone::Informacao);
+        // The program goes on: the next report runs to its end, on the same folder.
+        {
+            ProgressoRoteirizado progresso;
+            executa(ControleRelatorio::Tela);
+        }
+        ASSERT_EQ(s.impressao.saidas.size(), 1);
+        EXPECT_GT(s.impressao.saidas.first().paginas, 3);
+        EXPECT_EQ(s.dialogos.caixas().size(), 1);
     }
 }
 

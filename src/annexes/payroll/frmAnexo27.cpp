@@ -69,6 +69,7 @@ frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
               Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
               Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda},
         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    folha_->sobDemanda();
     ligaEventos();
     carrega([this] {
         FormataGrids(this);
@@ -120,24 +121,30 @@ void frmAnexo27::FormataGrid()
 
 void frmAnexo27::PreencheGrid()
 {
-    // The descriptions come from the bimester's registers; a code joined with a description
-    // that is missing gives an empty cell.
-    folha_->carrega(
-        QStringLiteral(
-            "SELECT m.idAnexo27, m.BimReferencia, m.Matricula, %1, p.Nome, m.Vinculo, m.DataAdmissao, m.DataAfastamento, "
-            "m.CodCargo, c.Descricao, m.CodNivelFuncional || '-' || n.Descricao, m.CodLotacao, l.Descricao, "
-            "m.CodFormaIngresso || '-' || fi.Descricao, m.CodFormaAfastamento || '-' || fa.Descricao, m.SituacaoFuncional, "
-            "m.VencimentoBase, m.TotalOutrasVantagens, m.INSS, m.IRRF, m.TotalOutrosDescontos "
-            "FROM tabAnexo27Movimento m "
-            "LEFT JOIN tabAnexo27Pessoal p ON p.BimReferencia = m.BimReferencia AND p.CPF = m.CPF "
-            "LEFT JOIN tabAnexo27Cargo c ON c.BimReferencia = m.BimReferencia AND c.Codigo = m.CodCargo "
-            "LEFT JOIN tabAnexo27NivelFuncional n ON n.BimReferencia = m.BimReferencia AND n.Codigo = m.CodNivelFuncional "
-            "LEFT JOIN tabAnexo27Lotacao l ON l.BimReferencia = m.BimReferencia AND l.Codigo = m.CodLotacao "
-            "LEFT JOIN tabAnexo27FormaIngresso fi ON fi.Codigo = m.CodFormaIngresso "
-            "LEFT JOIN tabAnexo27FormaAfastamento fa ON fa.Codigo = m.CodFormaAfastamento "
-            "WHERE m.BimReferencia = ? ORDER BY m.idAnexo27")
-            .arg(CpfComMascaraSql(QStringLiteral("m.CPF"))),
-        {contexto().BimReferencia});
+    // A payroll may hold half a million rows: the grid reads the page in view, in the order of
+    // their keys (the bimester is the same for all), and the count comes from SQL. The
+    // descriptions come from the bimester's registers, row by row of the page; a code joined
+    // with a description that is missing gives an empty cell.
+    folha_->carregaSobDemanda(
+        {.colunas = QStringLiteral(
+             "m.idAnexo27, m.BimReferencia, m.Matricula, %1, "
+             "(SELECT p.Nome FROM tabAnexo27Pessoal p WHERE p.BimReferencia = m.BimReferencia AND p.CPF = m.CPF), "
+             "m.Vinculo, m.DataAdmissao, m.DataAfastamento, m.CodCargo, "
+             "(SELECT c.Descricao FROM tabAnexo27Cargo c WHERE c.BimReferencia = m.BimReferencia AND c.Codigo = m.CodCargo), "
+             "(SELECT m.CodNivelFuncional || '-' || n.Descricao FROM tabAnexo27NivelFuncional n "
+             "WHERE n.BimReferencia = m.BimReferencia AND n.Codigo = m.CodNivelFuncional), m.CodLotacao, "
+             "(SELECT l.Descricao FROM tabAnexo27Lotacao l WHERE l.BimReferencia = m.BimReferencia AND l.Codigo = m.CodLotacao), "
+             "(SELECT m.CodFormaIngresso || '-' || fi.Descricao FROM tabAnexo27FormaIngresso fi WHERE fi.Codigo = m.CodFormaIngresso), "
+             "(SELECT m.CodFormaAfastamento || '-' || fa.Descricao FROM tabAnexo27FormaAfastamento fa "
+             "WHERE fa.Codigo = m.CodFormaAfastamento), m.SituacaoFuncional, "
+             "m.VencimentoBase, m.TotalOutrasVantagens, m.INSS, m.IRRF, m.TotalOutrosDescontos")
+                         .arg(CpfComMascaraSql(QStringLiteral("m.CPF"))),
+         .tabela = QStringLiteral("tabAnexo27Movimento m"),
+         .filtro = QStringLiteral("m.BimReferencia = ?"),
+         .valores = {contexto().BimReferencia},
+         .colunaOrdem = QStringLiteral("m.BimReferencia"),
+         .colunaChave = QStringLiteral("m.idAnexo27"),
+         .campoChave = ColId - 1});
 }
 
 void frmAnexo27::ligaEventos()

@@ -107,28 +107,29 @@ void CarregaLinhasOrcamento22a(FolhaAnexo22a& f, const ContextoOrgao& ctx)
             f.defineValor(QStringLiteral("txt1b4"), comum::MoedaGuardada(rs.campo(1)));
         }
     }
-    // 3. Expenditure of the bimester.
+    // 3. Expenditure of the bimester, read in one pass over its rows: the same sums give the
+    // totals of all functions of step 5.
+    const Recordset despesa = banco.consulta(
+        QStringLiteral("SELECT SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), "
+                       "SUM(ValorEmpExercicio), SUM(ValorLiqBimestre), SUM(ValorLiqExercicio) "
+                       "FROM tabDespesaMovimento WHERE BimReferencia = ?"),
+        bim);
     {
-        const Recordset rs = banco.consulta(
-            QStringLiteral("SELECT SUM(ValorDotInicial), SUM(ValorDotAtualizada), SUM(ValorEmpBimestre), "
-                           "SUM(ValorEmpExercicio), SUM(ValorLiqBimestre), SUM(ValorLiqExercicio) "
-                           "FROM tabDespesaMovimento WHERE BimReferencia = ?"),
-            bim);
         const char* const destinos[] = {"lblrreo1b(6)", "lblrreo1b(7)", "lblrreo1a(8)",
                                         "lblrreo1b(8)", "lblrreo1a(9)", "lblrreo1b(9)"};
-        for (int i = 0; i < 6; ++i) f.defineValor(QString::fromLatin1(destinos[i]), somaOuZero22a(rs.campo(i)));
+        for (int i = 0; i < 6; ++i) f.defineValor(QString::fromLatin1(destinos[i]), somaOuZero22a(despesa.campo(i)));
     }
     // 4. Deficit or surplus, each column on its own.
     superavitOuDeficit22a(f, u'a');
     superavitOuDeficit22a(f, u'b');
-    // 5. Expenditure by function: the totals of all functions.
+    // 5. Expenditure by function: the totals of all functions (committed and settled, in the
+    // bimester and up to it).
     {
-        const Recordset rs = banco.consulta(QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre), "
-                                                           "SUM(ValorEmpExercicio), SUM(ValorLiqExercicio) "
-                                                           "FROM tabDespesaMovimento WHERE BimReferencia = ?"),
-                                            bim);
-        const char* const destinos[] = {"lblrreo1a(11)", "lblrreo1a(12)", "lblrreo1b(11)", "lblrreo1b(12)"};
-        for (int i = 0; i < 4; ++i) f.defineValor(QString::fromLatin1(destinos[i]), somaOuZero22a(rs.campo(i)));
+        const struct {
+            int campo;
+            const char* destino;
+        } totais[] = {{2, "lblrreo1a(11)"}, {4, "lblrreo1a(12)"}, {3, "lblrreo1b(11)"}, {5, "lblrreo1b(12)"}};
+        for (const auto& t : totais) f.defineValor(QString::fromLatin1(t.destino), somaOuZero22a(despesa.campo(t.campo)));
     }
     // 6. Net current revenue: line 3 of Anexo 03 under the twelve months that end with the
     // bimester (the month text matched without regard to letter case).

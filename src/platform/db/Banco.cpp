@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace plataforma::db {
@@ -307,6 +308,40 @@ qint64 Banco::percorre(const QString& sql, const QList<Valor>& valores,
         linha(l);
     } while (st.passo());
     return n;
+}
+
+namespace {
+// SQLite's virtual machine steps between two looks at the clock, and the time between two
+// questions: often enough for a box to repaint and take a click, seldom enough to cost nothing.
+constexpr int PassosEntreConsultas = 2000;
+constexpr auto IntervaloEntrePerguntas = std::chrono::milliseconds(30);
+}  // namespace
+
+VigiaExecucao::VigiaExecucao(const Banco& banco, std::function<bool()> continua)
+    : banco_(banco), continua_(std::move(continua)), ultima_(std::chrono::steady_clock::now())
+{
+    sqlite3_progress_handler(banco_.handle(), PassosEntreConsultas, &VigiaExecucao::aCadaPasso, this);
+}
+
+VigiaExecucao::~VigiaExecucao()
+{
+    if (banco_.aberto()) sqlite3_progress_handler(banco_.handle(), 0, nullptr, nullptr);
+}
+
+int VigiaExecucao::aCadaPasso(void* p)
+{
+    auto* v = static_cast<VigiaExecucao*>(p);
+    if (v->interrompeu_) return 1;
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora - v->ultima_ < IntervaloEntrePerguntas) return 0;
+    v->ultima_ = agora;
+    // Nothing may be thrown through SQLite: a failing question stops the statement as well.
+    try {
+        v->interrompeu_ = !v->continua_();
+    } catch (...) {
+        v->interrompeu_ = true;
+    }
+    return v->interrompeu_ ? 1 : 0;
 }
 
 const LinhaConsulta::Lida& LinhaConsulta::le(int i) const

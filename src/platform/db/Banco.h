@@ -21,6 +21,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -108,6 +109,7 @@ private:
     friend class AtualizaEsquema;
     friend class Instrucao;
     friend class InstrucaoPreparada;
+    friend class VigiaExecucao;
 
     explicit Banco(std::shared_ptr<Conexao> c) : c_(std::move(c)) {}
     enum class Modo { LeituraEscrita, Criacao, SomenteLeitura };
@@ -118,6 +120,30 @@ private:
     void executaScript(const QString& sql) const;
 
     std::shared_ptr<Conexao> c_;
+};
+
+// While it lives, the statements of a connection ask `continua` now and then as they run (every
+// few hundredths of a second of SQLite's own work, so a query that never yields a row is asked
+// too); once it answers false the running statement stops and fails with SQLite's
+// SQLITE_INTERRUPT, and so does every statement begun after it while the guard lives. For a
+// long read a user may stop from a progress box. One guard per connection at a time.
+class VigiaExecucao {
+public:
+    VigiaExecucao(const Banco& banco, std::function<bool()> continua);
+    ~VigiaExecucao();
+    VigiaExecucao(const VigiaExecucao&) = delete;
+    VigiaExecucao& operator=(const VigiaExecucao&) = delete;
+
+    // Whether `continua` answered false (a statement was stopped, or will be).
+    bool interrompeu() const { return interrompeu_; }
+
+private:
+    static int aCadaPasso(void* vigia);
+
+    Banco banco_;
+    std::function<bool()> continua_;
+    std::chrono::steady_clock::time_point ultima_;
+    bool interrompeu_ = false;
 };
 
 }  // namespace plataforma::db

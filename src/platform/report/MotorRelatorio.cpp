@@ -6,6 +6,7 @@
 #include "SaidaRelatorio.h"
 #include "platform/base/Caminhos.h"
 #include "platform/db/Banco.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/servicos/Progresso.h"
 #include "platform/servicos/Servicos.h"
 
@@ -76,11 +77,21 @@ std::unique_ptr<DocumentoRelatorio> MotorRelatorio::gera(const TrabalhoRelatorio
         });
     };
     AvisoDePagina aviso;
-    if (progresso)
+    // A query may run long, or never end, before or between its rows: SQLite itself lets the
+    // box answer while it works, and stops the statement once the user clicked "Cancelar".
+    std::optional<db::VigiaExecucao> vigia;
+    if (progresso) {
         aviso = [&](int pagina) {
             return progresso->avanca(QStringLiteral("Preparando a página %1 do relatório...").arg(pagina), pagina, 0);
         };
-    return Diagrama(d, percorre, marcadores, aviso);
+        vigia.emplace(banco, [&] { return progresso->responde(); });
+    }
+    try {
+        return Diagrama(d, percorre, marcadores, aviso);
+    } catch (const db::ErroBanco&) {
+        if (vigia && vigia->interrompeu()) throw TarefaCancelada();
+        throw;
+    }
 }
 
 void MotorRelatorio::executa(int acao)

@@ -15,6 +15,10 @@ public:
     // Shows `texto` and `feito` of `total` steps (`total` 0: the end is not known yet) and lets
     // the window answer; false once the user has asked to stop, and from then on.
     virtual bool avanca(const QString& texto, int feito, int total) = 0;
+    // Lets the window answer (repaint, take a click on "Cancelar") in the middle of one long step
+    // that reports nothing new, such as a query SQLite is still working on; false once the user
+    // has asked to stop. A box that only answers at the steps always goes on.
+    virtual bool responde() { return true; }
 };
 
 // The user stopped a task with "Cancelar": what it was making was dropped.

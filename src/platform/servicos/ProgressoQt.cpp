@@ -15,6 +15,7 @@ ProgressoQt::ProgressoQt(const QString& titulo) : janela_(new QProgressDialog(QA
     janela_->setAutoClose(false);
     janela_->setAutoReset(false);
     janela_->setMinimumWidth(360);
+    desde_.start();
 }
 
 ProgressoQt::~ProgressoQt() { delete janela_.data(); }
@@ -26,6 +27,17 @@ bool ProgressoQt::avanca(const QString& texto, int feito, int total)
     if (janela_->maximum() != total) janela_->setRange(0, total);
     // The first call starts the clock of the delayed showing; later ones show the box when due.
     janela_->setValue(total > 0 ? std::min(feito, total) : feito);
+    if (janela_->isVisible()) QCoreApplication::processEvents();
+    return !janela_->wasCanceled();
+}
+
+bool ProgressoQt::responde()
+{
+    if (!janela_ || janela_->wasCanceled()) return false;
+    // The box's own delayed showing needs the event loop, which a single long step never
+    // returns to: it is shown here once its half second has passed. Events are handled only
+    // once it is up, so the windows behind it never take input meanwhile.
+    if (!janela_->isVisible() && desde_.elapsed() >= janela_->minimumDuration()) janela_->show();
     if (janela_->isVisible()) QCoreApplication::processEvents();
     return !janela_->wasCanceled();
 }

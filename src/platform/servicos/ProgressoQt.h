@@ -3,6 +3,7 @@
 // after half a second of work, so a short task does not flash a window.
 #include "platform/servicos/Progresso.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QProgressDialog;
@@ -14,9 +15,11 @@ public:
     explicit ProgressoQt(const QString& titulo);
     ~ProgressoQt() override;
     bool avanca(const QString& texto, int feito, int total) override;
+    bool responde() override;
 
 private:
     QPointer<QProgressDialog> janela_;
+    QElapsedTimer desde_;  // since the box was asked for
 };
 
 }  // namespace plataforma
