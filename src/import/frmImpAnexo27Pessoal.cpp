@@ -7,6 +7,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/servicos/Servicos.h"
 
 using namespace importacao;
@@ -36,13 +37,6 @@ QString tipoCargo(const RegistroLido& r)
 
 // A date dd/mm/yyyy, null when the field holds none.
 Valor dataOpcional(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
-
-// The code when its table holds it (any bimester), else empty.
-QString codigoCadastrado(const RegistroLido& r, const char* campo, const char* tabela)
-{
-    const QString c = valor(r, campo);
-    return Existe(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {c}) ? c : QString();
-}
 
 }  // namespace
 
@@ -80,6 +74,24 @@ bool frmImpAnexo27Pessoal::ExisteMovimento() const
 
 void frmImpAnexo27Pessoal::inicia(ExecucaoImportacao&, const QByteArray& cabecalho)
 {
+    perguntaSubstituicoes(cabecalho);
+    // What the checks and writes look up, as the tables stand after the questions; the rows the
+    // run writes are added as it writes them.
+    const auto& banco = estado().BancoOrgao;
+    for (ChavesDaExecucao* c : {&tiposCargo_, &pessoas_, &cargos_, &niveis_, &lotacoes_, &formasIngresso_, &formasAfastamento_})
+        c->limpa();
+    tiposCargo_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27TipoCargo"));
+    pessoas_.carrega(banco, QStringLiteral("SELECT cpf FROM tabAnexo27Pessoal"));
+    cargos_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27Cargo"));
+    niveis_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27NivelFuncional"));
+    lotacoes_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27Lotacao"));
+    formasIngresso_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27FormaIngresso"));
+    formasAfastamento_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27FormaAfastamento"));
+    proximoMovimento_ = importacao::ProximaChave("tabAnexo27Movimento", "idAnexo27");
+}
+
+void frmImpAnexo27Pessoal::perguntaSubstituicoes(const QByteArray& cabecalho)
+{
     const bool pedido = cabecalho.size() >= 18 && cabecalho.at(17) == 'R';
     if (!ExisteMovimento() && !pedido) return;
     const struct {
@@ -111,7 +123,7 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
     case 2:
         if (branco("codigo")) return recusa(QStringLiteral("Código do Cargo em Branco "));
         if (branco("descricao")) return recusa(QStringLiteral("Descrição do Cargo em Branco "));
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27TipoCargo WHERE codigo = ? LIMIT 1"), {tipoCargo(r)}))
+        if (!tiposCargo_.contem(tipoCargo(r)))
             return recusa(QStringLiteral("Código do Tipo Cargo Inválido "));
         return 0;
     case 3:
@@ -126,7 +138,7 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
         const QString cpf = valor(r, "CPF");
         if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
         // As always: a person is refused when any bimester holds the CPF.
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE cpf = ? LIMIT 1"), {cpf}))
+        if (pessoas_.contem(cpf))
             return recusa(QStringLiteral("CPF = %1 Já Cadastrado ").arg(cpf));
         if (branco("Nome")) return recusa(QStringLiteral("Nome da Pessoa em Branco "));
         return 0;
@@ -134,7 +146,7 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
     case 8: {
         const QString cpf = valor(r, "cpf");
         if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE cpf = ? LIMIT 1"), {cpf}))
+        if (!pessoas_.contem(cpf))
             return recusa(QStringLiteral("CPF = %1 Não Cadastrado em Pessoal").arg(cpf));
         if (branco("matricula")) return recusa(QStringLiteral("Matrícula em Branco"));
         if (branco("vinculo")) return recusa(QStringLiteral("Vínculo em Branco"));
@@ -145,44 +157,63 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
     }
 }
 
-void frmImpAnexo27Pessoal::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
+    // Each kind of row by its own statement, kept for the run.
+    const auto grava = [&e](const QString& sql, const QList<Valor>& valores) {
+        plataforma::db::InstrucaoPreparada& st = e.instrucao(sql);
+        int n = 0;
+        for (const Valor& v : valores) st.vincula(++n, v);
+        st.executa();
+    };
+    // The code when its table holds it (any bimester), else empty.
+    const auto cadastrado = [&r](const char* campo, const ChavesDaExecucao& codigos) {
+        const QString c = valor(r, campo);
+        return codigos.contem(c) ? c : QString();
+    };
     if (r.tipo() == u"2") {
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao, codTipoCargo) VALUES (?, ?, ?, ?)"),
-                      {bim, valor(r, "codigo"), valor(r, "descricao"), tipoCargo(r)});
+        const QString codigo = valor(r, "codigo");
+        grava(QStringLiteral("INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao, codTipoCargo) VALUES (?, ?, ?, ?)"),
+              {bim, codigo, valor(r, "descricao"), tipoCargo(r)});
+        cargos_.acrescenta(codigo);
     } else if (r.tipo() == u"3" || r.tipo() == u"4") {
-        banco.executa(QStringLiteral("INSERT INTO %1 (codigo, descricao, BimReferencia) VALUES (?, ?, ?)")
-                          .arg(r.tipo() == u"3" ? QStringLiteral("tabAnexo27Lotacao") : QStringLiteral("tabAnexo27NivelFuncional")),
-                      {valor(r, "codigo"), valor(r, "descricao"), bim});
+        const bool lotacao = r.tipo() == u"3";
+        const QString codigo = valor(r, "codigo");
+        grava(QStringLiteral("INSERT INTO %1 (codigo, descricao, BimReferencia) VALUES (?, ?, ?)")
+                  .arg(lotacao ? QStringLiteral("tabAnexo27Lotacao") : QStringLiteral("tabAnexo27NivelFuncional")),
+              {codigo, valor(r, "descricao"), bim});
+        (lotacao ? lotacoes_ : niveis_).acrescenta(codigo);
     } else if (r.tipo() == u"7") {
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, DataNascimento, "
-                                     "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {bim, valor(r, "CPF"), valor(r, "Nome"), valor(r, "id"), valor(r, "TituloEleitor"),
-                       dataOpcional(r, "DataNascimento"), valor(r, "Sexo"), valor(r, "CodGrauInstrucao")});
+        const QString cpf = valor(r, "CPF");
+        grava(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, DataNascimento, "
+                             "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {bim, cpf, valor(r, "Nome"), valor(r, "id"), valor(r, "TituloEleitor"), dataOpcional(r, "DataNascimento"),
+               valor(r, "Sexo"), valor(r, "CodGrauInstrucao")});
+        pessoas_.acrescenta(cpf);
     } else if (r.tipo() == u"8") {
         const QString situacao = r.texto(QStringLiteral("situacaoFuncional"));
-        QList<Valor> valores{importacao::ProximaChave("tabAnexo27Movimento", "idAnexo27"),
+        QList<Valor> valores{proximoMovimento_,
                              bim,
                              valor(r, "matricula"),
                              valor(r, "cpf"),
                              valor(r, "vinculo"),
                              importacao::DataOuNulo(r, QStringLiteral("dataAdmissao")),
                              dataOpcional(r, "dataAfastamento"),
-                             codigoCadastrado(r, "CodCargo", "tabAnexo27Cargo"),
-                             codigoCadastrado(r, "CodNivelFuncional", "tabAnexo27NivelFuncional"),
-                             codigoCadastrado(r, "CodLotacao", "tabAnexo27Lotacao"),
-                             codigoCadastrado(r, "CodFormaIngresso", "tabAnexo27FormaIngresso"),
-                             codigoCadastrado(r, "CodFormaAfastamento", "tabAnexo27FormaAfastamento"),
+                             cadastrado("CodCargo", cargos_),
+                             cadastrado("CodNivelFuncional", niveis_),
+                             cadastrado("CodLotacao", lotacoes_),
+                             cadastrado("CodFormaIngresso", formasIngresso_),
+                             cadastrado("CodFormaAfastamento", formasAfastamento_),
                              situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QString()};
         for (const char* c : {"vencimentoBase", "TotalOutrasVantagens", "INSS", "IRRF", "TotalOutrosDescontos"})
             valores << importacao::ValorOuZero(r, QString::fromLatin1(c));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, "
-                                     "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
-                                     "CodFormaAfastamento, situacaoFuncional, vencimentoBase, TotalOutrasVantagens, INSS, IRRF, "
-                                     "TotalOutrosDescontos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores);
+        grava(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, "
+                             "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
+                             "CodFormaAfastamento, situacaoFuncional, vencimentoBase, TotalOutrasVantagens, INSS, IRRF, "
+                             "TotalOutrosDescontos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              valores);
+        ++proximoMovimento_;
     }
 }
 

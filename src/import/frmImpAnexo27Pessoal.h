@@ -3,6 +3,7 @@
 // and payroll rows (8) of the open bimester. Five questions say which of the bimester's tables
 // to empty first; a line is refused at its first failed check, logged with the check's own text.
 // Text files only: it copies from no database.
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 class frmImpAnexo27Pessoal : public JanelaDedicada {
@@ -24,4 +25,12 @@ protected:
     int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     void mostraFalha(const std::exception& ex) const override;
+
+private:
+    // The five questions, each "Sim" emptying its table's bimester.
+    void perguntaSubstituicoes(const QByteArray& cabecalho);
+
+    // Read when the run starts (after the questions), with what the run writes added.
+    importacao::ChavesDaExecucao tiposCargo_, pessoas_, cargos_, niveis_, lotacoes_, formasIngresso_, formasAfastamento_;
+    qint64 proximoMovimento_ = 1;
 };
