@@ -146,6 +146,8 @@ CREATE TABLE tabAnexo14Pagamentos (
   PRIMARY KEY (idPagamento)
 );
 CREATE INDEX idxAnexo14PagamentosBimReferencia ON tabAnexo14Pagamentos (BimReferencia);
+-- The import finds a payment by its payment order (and commitment), the earliest row first.
+CREATE INDEX idxAnexo14PagamentosOrdem ON tabAnexo14Pagamentos (NumeroOBCheque, NumeroEmpenho);
 -- A commitment's payments up to a bimester, summed from the index alone; the few payments
 -- without invoice number of a bimester.
 CREATE INDEX idxAnexo14PagamentosEmpenho ON tabAnexo14Pagamentos (NumeroEmpenho, BimReferencia, ValorPago);
