@@ -146,6 +146,11 @@ int InsereDireto(const QString& banco, const QString& arquivo, const QString& sq
     f.proxima(l);  // header
     int n = 0;
     std::vector<std::string> textos(size_t(colunas.size()));
+    // The constant texts in UTF-8, made once for the whole file.
+    std::vector<std::string> constantes(size_t(colunas.size()));
+    for (int c = 0; c < colunas.size(); ++c)
+        if (colunas[c].inicio == 0 && colunas[c].constante.typeId() == QMetaType::QString)
+            constantes[size_t(c)] = colunas[c].constante.toString().toStdString();
     while (f.proxima(l)) {
         if (l.startsWith('9')) break;
         for (int c = 0; c < colunas.size(); ++c) {
@@ -154,8 +159,8 @@ int InsereDireto(const QString& banco, const QString& arquivo, const QString& sq
                 sqlite3_bind_int64(st, c + 1, primeiroContador + n);
             } else if (k.inicio == 0) {
                 if (k.constante.typeId() == QMetaType::QString) {
-                    const QByteArray t = k.constante.toString().toUtf8();
-                    sqlite3_bind_text(st, c + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                    const std::string& t = constantes[size_t(c)];
+                    sqlite3_bind_text(st, c + 1, t.data(), int(t.size()), SQLITE_STATIC);
                 } else {
                     sqlite3_bind_int64(st, c + 1, k.constante.toLongLong());
                 }
