@@ -6,6 +6,13 @@
 #include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
+#include <QList>
+#include <array>
+
+namespace plataforma::db {
+class InstrucaoPreparada;
+}
+
 class frmImpAnexo27Pessoal : public JanelaDedicada {
     Q_OBJECT
 public:
@@ -33,4 +40,7 @@ private:
     // Read when the run starts (after the questions), with what the run writes added.
     importacao::ChavesDaExecucao tiposCargo_, pessoas_, cargos_, niveis_, lotacoes_, formasIngresso_, formasAfastamento_;
     qint64 proximoMovimento_ = 1;
+    // By record type: the positions of the fields its checks and writes read, and its statement.
+    std::array<QList<int>, 9> posicoes_;
+    std::array<plataforma::db::InstrucaoPreparada*, 9> instrucoes_{};
 };
