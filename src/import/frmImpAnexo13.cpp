@@ -6,6 +6,7 @@
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/Recordset.h"
 
 using namespace importacao;
@@ -41,34 +42,56 @@ Valor dataExigida(const RegistroLido& r, const char* campo)
 Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
 bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, QString::fromLatin1(campo)); }
 
-// The id of the row the query finds, or nothing.
-std::optional<qint64> acha(const QString& sql, const QList<Valor>& valores)
+// The run's kept statement for `sql`, its values bound: a long file compiles nothing per line.
+plataforma::db::InstrucaoPreparada& instrucao(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
 {
-    const Valor id = importacao::Primeiro(sql, valores);
-    if (id.ehNulo()) return std::nullopt;
-    return id.paraInteiro();
+    plataforma::db::InstrucaoPreparada& st = e.instrucao(sql);
+    int n = 0;
+    for (const Valor& v : valores) st.vincula(++n, v);
+    return st;
+}
+
+// The query finds a row.
+bool existe(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
+{
+    return instrucao(e, sql, valores).primeiroInteiro().has_value();
+}
+
+// The id of the row the query finds, or nothing.
+std::optional<qint64> acha(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
+{
+    return instrucao(e, sql, valores).primeiroInteiro();
+}
+
+// One above the largest key of the table, 1 for an empty table.
+qint64 proximaChave(ExecucaoImportacao& e, const char* tabela, const char* chave)
+{
+    return instrucao(e, QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(chave), QLatin1String(tabela)), {})
+               .primeiroInteiro()
+               .value_or(0) +
+           1;
 }
 
 // A record names its row by its own key: the row found takes the line's values in `colunas`;
 // without one, a new row takes them under the table's next key, with the columns only a new
 // row gets (its parent, bimester and numbers).
-void gravaOuAcrescenta(const char* tabela, const char* chave, std::optional<qint64> id, const QStringList& colunas,
-                       const QList<Valor>& valores, const QStringList& colunasNovas, const QList<Valor>& valoresNovos)
+void gravaOuAcrescenta(ExecucaoImportacao& e, const char* tabela, const char* chave, std::optional<qint64> id,
+                       const QStringList& colunas, const QList<Valor>& valores, const QStringList& colunasNovas,
+                       const QList<Valor>& valoresNovos)
 {
-    const auto& banco = estado().BancoOrgao;
     const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
     if (id) {
-        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                          .arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
-                      valores + QList<Valor>{*id});
+        instrucao(e, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
+                  valores + QList<Valor>{*id})
+            .executa();
         return;
     }
     const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
     QStringList marcas;
     for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                  valores + QList<Valor>{importacao::ProximaChave(tabela, chave)} + valoresNovos);
+    instrucao(e, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+              valores + QList<Valor>{proximaChave(e, tabela, chave)} + valoresNovos)
+        .executa();
 }
 
 }  // namespace
@@ -84,14 +107,14 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     importacao::FalhasDaLinha falha(e);
     const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
     const auto baseLegal = [&](const char* c) {
-        return Existe(QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
+        return existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
     };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
         if (branco("NumeroLicitacao")) falha(601);
         if (branco("Objeto")) falha(602);
         if (branco("ValorLicitacao")) falha(670);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
+        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
             falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {
@@ -103,19 +126,19 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
         if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
         if (branco("NomeParticipante")) falha(632);
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+        if (existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
                                          "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
                    {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
             falha(635);
         // The participant is written under its tender of this bimester; one that only another
         // bimester holds cannot be its parent.
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroProcesso"), bim}))
             falha(636);
     } else if (r.tipo() == u"3") {
         if (branco("NumeroContrato")) falha(640);
         if (branco("NumeroProcesso")) falha(600);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                           "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
             falha(641);
@@ -124,7 +147,7 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"4") {
         if (branco("NumeroAditivo")) falha(660);
         // Likewise the contract of an amendment.
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroContrato"), bim}))
             falha(666);
         if (!baseLegal("FundamentoLegal")) falha(667);
@@ -134,12 +157,11 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     return falha.ultima();
 }
 
-void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
     const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
-        const auto id = acha(sql, valores);
+        const auto id = acha(e, sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
         return Valor(*id);
@@ -151,31 +173,33 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
             if (rdc.size() != 1 || !rdc.at(0).isDigit()) throw std::runtime_error("RDC que não é um dígito");
             flag = Valor(qint64(rdc.toInt()));
         }
-        const auto id = acha(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+        const auto id = acha(e, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroProcesso"), bim});
         if (id) {
-            banco.executa(QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
+            instrucao(e, QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
                                          "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
                                          "WHERE idLicitacao = ?"),
                           {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
-                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id});
+                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id})
+                .executa();
             return;
         }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+        instrucao(e, QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
                                      "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
                                      "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {importacao::ProximaChave("tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
+                      {proximaChave(e, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
                        texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
                        texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataSeHouver(r, "DataEmissaoAto"),
-                       dataSeHouver(r, "DataPublicacao"), flag});
+                       dataSeHouver(r, "DataPublicacao"), flag})
+            .executa();
     } else if (r.tipo() == u"2") {
         const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                                     {texto(r, "NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
-        const auto id = acha(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        const auto id = acha(e, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                             "AND NumeroProcesso = ?"),
                              {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
-        gravaOuAcrescenta("tabAnexo13ItensMovimento", "idParticipante", id,
+        gravaOuAcrescenta(e, "tabAnexo13ItensMovimento", "idParticipante", id,
                           {QStringLiteral("NomeParticipante"), QStringLiteral("VenceuItens"), QStringLiteral("ValorTotalItensVencidos")},
                           {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos},
                           {QStringLiteral("idLicitacao"), QStringLiteral("BimReferencia"), QStringLiteral("TipoDocumento"),
@@ -189,9 +213,9 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                 {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
         const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
                                    dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+        const auto id = acha(e, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroContrato"), bim});
-        gravaOuAcrescenta("tabAnexo13Contratos", "idContrato", id,
+        gravaOuAcrescenta(e, "tabAnexo13Contratos", "idContrato", id,
                           {QStringLiteral("ValorContrato"), QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
                            QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")},
                           valores,
@@ -203,9 +227,9 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                    {texto(r, "NumeroContrato"), bim});
         const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
                                    dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+        const auto id = acha(e, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
                              {contrato, texto(r, "NumeroAditivo")});
-        gravaOuAcrescenta("tabAnexo13Aditivos", "idAditivo", id,
+        gravaOuAcrescenta(e, "tabAnexo13Aditivos", "idAditivo", id,
                           {QStringLiteral("Objeto"), QStringLiteral("FundamentoLegal"), QStringLiteral("Valor"),
                            QStringLiteral("DataInicio"), QStringLiteral("DataTermino"), QStringLiteral("DataAssinatura"),
                            QStringLiteral("DataPublicacao")},
