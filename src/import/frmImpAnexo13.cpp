@@ -101,20 +101,26 @@ frmImpAnexo13::frmImpAnexo13(QWidget* pai)
 {
 }
 
+void frmImpAnexo13::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    JanelaDedicada::inicia(e, cabecalho);
+    for (ChavesDaExecucao* c : {&modalidades_, &basesLegais_}) c->limpa();
+    modalidades_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo13Modalidade"));
+    basesLegais_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo13BaseLegal"));
+}
+
 int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const QString& bim = estado().BimReferencia;
     importacao::FalhasDaLinha falha(e);
     const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
-    const auto baseLegal = [&](const char* c) {
-        return existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
-    };
+    const auto baseLegal = [&](const char* c) { return basesLegais_.contem(texto(r, c).paraTexto()); };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
         if (branco("NumeroLicitacao")) falha(601);
         if (branco("Objeto")) falha(602);
         if (branco("ValorLicitacao")) falha(670);
-        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
+        if (!modalidades_.contem(texto(r, "Modalidade").paraTexto()))
             falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {

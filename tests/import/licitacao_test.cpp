@@ -148,3 +148,21 @@ TEST_F(Licitacao, ParticipanteDeOutrosBimestresEOPrimeiroGravadoEChavesSemCaixa)
     EXPECT_EQ(linhas("SELECT idParticipante, BimReferencia, NomeParticipante FROM tabAnexo13ItensMovimento ORDER BY 1"),
               (QStringList{"3|201203|EMPRESA A", "8|201201|ANTIGA 8"}));
 }
+
+// The modality and legal basis are checked against their catalogues, which the run reads once:
+// a code they do not hold is logged (both, each with its own code), one they hold passes.
+TEST_F(Licitacao, ModalidadeEBaseLegalForaDoCatalogoSaoRegistradas)
+{
+    QByteArray fora = tender("P-2");
+    fora.replace(218, 4, "9988");
+    frmImpAnexo13 janela;
+    janela.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(janela, arquivoDe(QStringLiteral("LICITACAO"), {tender("P-1"), fora}));
+    QStringList codigos;
+    for (const QString& l : log(QStringLiteral("LI210612081542.LOG")))
+        codigos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
+    EXPECT_EQ(codigos, (QStringList{"LICITACAO - Num. Linha : 3 - Erro : 606", "LICITACAO - Num. Linha : 3 - Erro : 607"}));
+    EXPECT_EQ(linhas("SELECT NumeroProcesso FROM tabAnexo13Movimento"), QStringList{"P-1"});
+}
