@@ -9,6 +9,8 @@
 #include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+
 using namespace importacao;
 using plataforma::db::Banco;
 using plataforma::db::Valor;
@@ -66,10 +68,11 @@ std::optional<qint64> acha(ExecucaoImportacao& e, const QString& sql, const QLis
 // One above the largest key of the table, 1 for an empty table.
 qint64 proximaChave(ExecucaoImportacao& e, const char* tabela, const char* chave)
 {
-    return instrucao(e, QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(chave), QLatin1String(tabela)), {})
-               .primeiroInteiro()
-               .value_or(0) +
-           1;
+    static QHash<QByteArray, QString> textos;
+    auto it = textos.constFind(QByteArray(tabela));
+    if (it == textos.constEnd())
+        it = textos.insert(QByteArray(tabela), QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(chave), QLatin1String(tabela)));
+    return instrucao(e, *it, {}).primeiroInteiro().value_or(0) + 1;
 }
 
 // A record names its row by its own key: the row found takes the line's values in `colunas`;
@@ -79,19 +82,27 @@ void gravaOuAcrescenta(ExecucaoImportacao& e, const char* tabela, const char* ch
                        const QStringList& colunas, const QList<Valor>& valores, const QStringList& colunasNovas,
                        const QList<Valor>& valoresNovos)
 {
-    const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
+    // Each table's two statements, made once: a table is always written with the same columns.
+    struct Textos {
+        QString update, insert;
+    };
+    static QHash<QByteArray, Textos> porTabela;
+    auto it = porTabela.constFind(QByteArray(tabela));
+    if (it == porTabela.constEnd()) {
+        const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
+        const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
+        QStringList marcas;
+        for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+        it = porTabela.insert(
+            QByteArray(tabela),
+            {QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
+             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))});
+    }
     if (id) {
-        instrucao(e, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
-                  valores + QList<Valor>{*id})
-            .executa();
+        instrucao(e, it->update, valores + QList<Valor>{*id}).executa();
         return;
     }
-    const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
-    QStringList marcas;
-    for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-    instrucao(e, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-              valores + QList<Valor>{proximaChave(e, tabela, chave)} + valoresNovos)
-        .executa();
+    instrucao(e, it->insert, valores + QList<Valor>{proximaChave(e, tabela, chave)} + valoresNovos).executa();
 }
 
 }  // namespace
