@@ -763,6 +763,8 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
         while (f.proxima(l)) {
             ++linha;
             if (l.startsWith('9')) break;
+            // Each line in a savepoint of its own, as the importer isolates its lines.
+            confere(sqlite3_exec(db, "SAVEPOINT linha", nullptr, nullptr, nullptr), db);
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1') {
                 const std::string& processo = campo(l, 8, 37, 0);
@@ -845,6 +847,7 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
             } else {
                 falha("registro desconhecido");
             }
+            confere(sqlite3_exec(db, "RELEASE linha", nullptr, nullptr, nullptr), db);
         }
     }
     confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);

@@ -55,7 +55,8 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
 
 // The twin of the Anexo 13 tenders import of a file of new tenders, each with its participants
 // (a CPF each), a contract and an amendment: each line's checks and look-ups by the same
-// queries as the importer's, on the same indexes, and its row inserted under the next key.
+// queries as the importer's, on the same indexes, and its row inserted under the next key; each
+// line in a savepoint of its own, as the importer isolates its lines.
 // Throws std::runtime_error at a line that fails a check or finds a row to update. Gives the
 // number of tenders written.
 int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
