@@ -1,5 +1,6 @@
 #include "frmImpAnexo13.h"
 
+#include "ConsultasDaExecucao.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
@@ -44,37 +45,6 @@ Valor dataExigida(const RegistroLido& r, const char* campo)
 Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
 bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, QString::fromLatin1(campo)); }
 
-// The run's kept statement for `sql`, its values bound: a long file compiles nothing per line.
-plataforma::db::InstrucaoPreparada& instrucao(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
-{
-    plataforma::db::InstrucaoPreparada& st = e.instrucao(sql);
-    int n = 0;
-    for (const Valor& v : valores) st.vincula(++n, v);
-    return st;
-}
-
-// The query finds a row.
-bool existe(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
-{
-    return instrucao(e, sql, valores).primeiroInteiro().has_value();
-}
-
-// The id of the row the query finds, or nothing.
-std::optional<qint64> acha(ExecucaoImportacao& e, const QString& sql, const QList<Valor>& valores)
-{
-    return instrucao(e, sql, valores).primeiroInteiro();
-}
-
-// One above the largest key of the table, 1 for an empty table.
-qint64 proximaChave(ExecucaoImportacao& e, const char* tabela, const char* chave)
-{
-    static QHash<QByteArray, QString> textos;
-    auto it = textos.constFind(QByteArray(tabela));
-    if (it == textos.constEnd())
-        it = textos.insert(QByteArray(tabela), QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(chave), QLatin1String(tabela)));
-    return instrucao(e, *it, {}).primeiroInteiro().value_or(0) + 1;
-}
-
 // A record names its row by its own key: the row found takes the line's values in `colunas`;
 // without one, a new row takes them under the table's next key, with the columns only a new
 // row gets (its parent, bimester and numbers).
@@ -99,10 +69,10 @@ void gravaOuAcrescenta(ExecucaoImportacao& e, const char* tabela, const char* ch
              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))});
     }
     if (id) {
-        instrucao(e, it->update, valores + QList<Valor>{*id}).executa();
+        Instrucao(e, it->update, valores + QList<Valor>{*id}).executa();
         return;
     }
-    instrucao(e, it->insert, valores + QList<Valor>{proximaChave(e, tabela, chave)} + valoresNovos).executa();
+    Instrucao(e, it->insert, valores + QList<Valor>{ProximaChave(e, tabela, chave)} + valoresNovos).executa();
 }
 
 }  // namespace
@@ -143,19 +113,19 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
         if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
         if (branco("NomeParticipante")) falha(632);
-        if (existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
                                          "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
                    {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
             falha(635);
         // The participant is written under its tender of this bimester; one that only another
         // bimester holds cannot be its parent.
-        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroProcesso"), bim}))
             falha(636);
     } else if (r.tipo() == u"3") {
         if (branco("NumeroContrato")) falha(640);
         if (branco("NumeroProcesso")) falha(600);
-        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                           "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
             falha(641);
@@ -164,7 +134,7 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"4") {
         if (branco("NumeroAditivo")) falha(660);
         // Likewise the contract of an amendment.
-        if (!existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroContrato"), bim}))
             falha(666);
         if (!baseLegal("FundamentoLegal")) falha(667);
@@ -178,7 +148,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const Valor bim = estado().BimReferencia;
     const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
-        const auto id = acha(e, sql, valores);
+        const auto id = PrimeiroInteiro(e, sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
         return Valor(*id);
@@ -190,10 +160,10 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
             if (rdc.size() != 1 || !rdc.at(0).isDigit()) throw std::runtime_error("RDC que não é um dígito");
             flag = Valor(qint64(rdc.toInt()));
         }
-        const auto id = acha(e, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroProcesso"), bim});
         if (id) {
-            instrucao(e, QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
+            Instrucao(e, QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
                                          "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
                                          "WHERE idLicitacao = ?"),
                           {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
@@ -201,10 +171,10 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                 .executa();
             return;
         }
-        instrucao(e, QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+        Instrucao(e, QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
                                      "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
                                      "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {proximaChave(e, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
+                      {ProximaChave(e, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
                        texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
                        texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataSeHouver(r, "DataEmissaoAto"),
                        dataSeHouver(r, "DataPublicacao"), flag})
@@ -213,7 +183,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                                     {texto(r, "NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
-        const auto id = acha(e, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                             "AND NumeroProcesso = ?"),
                              {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
         gravaOuAcrescenta(e, "tabAnexo13ItensMovimento", "idParticipante", id,
@@ -230,7 +200,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                 {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
         const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
                                    dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(e, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroContrato"), bim});
         gravaOuAcrescenta(e, "tabAnexo13Contratos", "idContrato", id,
                           {QStringLiteral("ValorContrato"), QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
@@ -244,7 +214,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                    {texto(r, "NumeroContrato"), bim});
         const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
                                    dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(e, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
                              {contrato, texto(r, "NumeroAditivo")});
         gravaOuAcrescenta(e, "tabAnexo13Aditivos", "idAditivo", id,
                           {QStringLiteral("Objeto"), QStringLiteral("FundamentoLegal"), QStringLiteral("Valor"),
