@@ -6,14 +6,20 @@
 // doing the same work directly: the registries written, every line's codes checked against
 // registries read once into hash sets, its amounts read and checked, its row inserted, and the
 // Anexo 02 rebuilt by one grouped insert.
-//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa; default all]
+// The dedicated importers are measured at two sizes, the second ten times the first (Anexo 27:
+// a tenth of the lines and the lines in persons; Anexo 13: a two-hundredth and a twentieth in tenders;
+// Anexo 14: a fortieth and a fourth in commitments, four lines each), each beside its twin doing the same checks and writes, with the growth exponent k.
+//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14; default all]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
 
 #include "core/EstadoTrabalho.h"
 #include "import/ExecucaoImportacao.h"
 #include "import/Layout.h"
+#include "import/frmImpAnexo13.h"
+#include "import/frmImpAnexo14.h"
 #include "import/frmImpAnexo1D.h"
+#include "import/frmImpAnexo27Pessoal.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/Banco.h"
 #include "platform/db/Recordset.h"
@@ -25,6 +31,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 using namespace plataforma;
 
@@ -45,6 +52,40 @@ class RelogioAgora : public Relogio {
 public:
     QDateTime agora() const override { return QDateTime::currentDateTime(); }
 };
+
+// A valid CPF: nine digits from `base` (100,000,000 and above), then its two check digits.
+QString cpf(qint64 base)
+{
+    QString c = QString::number(base).rightJustified(9, u'0');
+    for (int n = 9; n <= 10; ++n) {
+        int soma = 0;
+        for (int k = 0; k < n; ++k) soma += c[k].digitValue() * (n + 1 - k);
+        int dv = 11 - soma % 11;
+        if (dv >= 10) dv = 0;
+        c += QChar(u'0' + dv);
+    }
+    return c;
+}
+
+// The growth exponent of a routine whose cost went from `t1` to `t10` as its work grew tenfold:
+// 1 is linear, 2 quadratic.
+double expoente(double t1, double t10) { return std::log10(t10 / t1); }
+
+// A dedicated importer measured at two sizes (the work of the first, then ten times it), each
+// against its twin: the lines of both, then the growth exponent of each side (CPU medians).
+void medeEmEscalas(const QString& nome, int base, const std::function<bancada::Par(int)>& mede)
+{
+    bancada::Par pares[2];
+    for (int e = 0; e < 2; ++e) {
+        const int n = e == 0 ? base : base * 10;
+        pares[e] = mede(n);
+        bancada::imprime(QStringLiteral("%1 %2× (%3)").arg(nome).arg(e == 0 ? 1 : 10).arg(n), pares[e].programa, pares[e].gemeo);
+    }
+    std::printf("%-32s k programa %.2f   k gêmeo %.2f\n", nome.toUtf8().constData(),
+                expoente(pares[0].programa.medianaCpu(), pares[1].programa.medianaCpu()),
+                expoente(pares[0].gemeo.medianaCpu(), pares[1].gemeo.medianaCpu()));
+    std::fflush(stdout);
+}
 
 QString montante(qint64 centavos) { return QString::number(centavos).rightJustified(14, u'0'); }
 
@@ -275,6 +316,285 @@ int main(int argc, char** argv)
         const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
         confereGravadas();
         bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), par.programa, par.gemeo);
+    }
+    // Anexo 27 payroll: 100 posts, 50 workplaces, 20 levels, then each person followed by its
+    // payroll row (post, level and workplace of the file, an entry form of the catalogue).
+    if (roda(QStringLiteral("27"))) {
+        const auto mede = [&](int pessoas) {
+            const auto linhaDaFolha = [&](int i) -> QByteArray {
+                if (i < 100)
+                    return linhaCom(73, {{1, QStringLiteral("2")}, {2, QStringLiteral("C%1").arg(i)},
+                                         {12, QStringLiteral("Cargo nº %1 d'Escola").arg(i)}, {72, i % 3 ? QStringLiteral("1 ") : QStringLiteral("02")}});
+                if (i < 150)
+                    return linhaCom(71, {{1, QStringLiteral("3")}, {2, QStringLiteral("L%1").arg(i - 100)},
+                                         {12, QStringLiteral("Lotação %1").arg(i - 100)}});
+                if (i < 170)
+                    return linhaCom(45, {{1, QStringLiteral("4")}, {2, QStringLiteral("N%1").arg(i - 150)},
+                                         {6, QStringLiteral("Nível %1").arg(i - 150)}});
+                const int k = (i - 170) / 2;
+                if ((i - 170) % 2 == 0)
+                    return linhaCom(160, {{1, QStringLiteral("7")}, {3, cpf(100000000 + k)}, {18, QStringLiteral("Servidora Nº %1").arg(k)},
+                                          {78, QString::number(k)}, {93, QString::number(900000 + k)},
+                                          {108, k % 7 ? QStringLiteral("12/03/1975") : QString()}, {118, QStringLiteral("F")},
+                                          {119, QStringLiteral("05")}});
+                return linhaCom(160, {{1, QStringLiteral("8")}, {3, cpf(100000000 + k)}, {18, QStringLiteral("M%1").arg(k)},
+                                      {28, QStringLiteral("01")}, {30, QString::number(k % 5)}, {31, QStringLiteral("C%1").arg(k % 120)},
+                                      {41, QStringLiteral("N%1").arg(k % 20)}, {45, QStringLiteral("L%1").arg(k % 50)},
+                                      {55, QStringLiteral("01")}, {57, QStringLiteral("01/02/2010")},
+                                      {67, k % 11 ? QString() : QStringLiteral("01")}, {69, k % 11 ? QString() : QStringLiteral("31/12/2011")},
+                                      {79, montante(250000 + k % 1000)}, {93, montante(k % 3000)}, {107, montante(27500)},
+                                      {121, montante(k % 500)}, {135, QString()}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("pessoal.txt"));
+            const int total = 170 + 2 * pessoas;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("PESSOAL"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDaFolha);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            };
+            frmImpAnexo27Pessoal importador;
+            const auto importaFolha = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = &importador.leiaute();
+                p.importador = &importador;
+                p.arquivo = arquivo;
+                p.prefixoLog = importador.leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 27: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            // What both leave in the body: every column of the five tables, summed.
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* sql :
+                     {"SELECT count(*), sum(length(Codigo || Descricao || CodTipoCargo || BimReferencia)), "
+                      "group_concat(DISTINCT CodTipoCargo), sum(Descricao LIKE '%´%') FROM tabAnexo27Cargo",
+                      "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27Lotacao",
+                      "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27NivelFuncional",
+                      "SELECT count(*), sum(length(CPF || Nome || id || TituloEleitor || Sexo || CodGrauInstrucao)), "
+                      "count(DataNascimento), group_concat(DISTINCT typeof(DataNascimento) || DataNascimento) FROM tabAnexo27Pessoal",
+                      "SELECT count(*), min(idAnexo27), max(idAnexo27), sum(length(Matricula || CPF || Vinculo)), "
+                      "group_concat(DISTINCT quote(DataAdmissao)), group_concat(DISTINCT quote(DataAfastamento)), "
+                      "sum(length(CodCargo)), count(CodCargo), sum(length(CodNivelFuncional)), sum(length(CodLotacao)), "
+                      "group_concat(DISTINCT quote(CodFormaIngresso)), group_concat(DISTINCT quote(CodFormaAfastamento)), "
+                      "group_concat(DISTINCT quote(SituacaoFuncional)), sum(VencimentoBase), sum(TotalOutrasVantagens), "
+                      "sum(INSS), sum(IRRF), sum(TotalOutrosDescontos), group_concat(DISTINCT typeof(TotalOutrosDescontos)) "
+                      "FROM tabAnexo27Movimento"}) {
+                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaFolha();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaPessoalDireto(banco, arquivo, e.BimReferencia) != pessoas) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 27: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaFolha, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 27 folha"), std::max(1, linhas / 10), mede);
+    }
+    // Anexo 13 tenders: each new tender with three participants, a contract with the first and an
+    // amendment of it.
+    if (roda(QStringLiteral("13"))) {
+        const auto mede = [&](int licitacoes) {
+            const auto linhaDaLicitacao = [&](int i) -> QByteArray {
+                const int k = i / 6, parte = i % 6;
+                const QString processo = QStringLiteral("PROC %1/2012").arg(k, 6, 10, QLatin1Char('0'));
+                const QString contrato = QStringLiteral("CT %1").arg(k, 6, 10, QLatin1Char('0'));
+                if (parte == 0)
+                    return linhaCom(268, {{1, QStringLiteral("1")}, {8, processo}, {39, QStringLiteral("LIC %1").arg(k)},
+                                          {69, QStringLiteral("Aquisição de material d'escritório, lote %1").arg(k)},
+                                          {219, QStringLiteral("0%1").arg(1 + k % 5)}, {221, QStringLiteral("0%1").arg(1 + k % 3)},
+                                          {223, QStringLiteral("10/01/2012")}, {233, k % 4 ? QStringLiteral("15/01/2012") : QString()},
+                                          {243, QStringLiteral("R%1").arg(k)}, {254, montante(100000 + k)},
+                                          {268, k % 2 ? QStringLiteral("1") : QString()}});
+                if (parte <= 3)
+                    return linhaCom(167, {{1, QStringLiteral("2")}, {8, processo}, {39, QStringLiteral("2")},
+                                          {40, cpf(100000000 + 3 * k + parte - 1)}, {54, QStringLiteral("Participante %1").arg(parte)},
+                                          {104, parte == 1 ? QStringLiteral("Itens 1 a 3") : QString()},
+                                          {154, parte == 1 ? montante(90000 + k) : QString()}});
+                if (parte == 4)
+                    return linhaCom(136, {{1, QStringLiteral("3")}, {8, cpf(100000000 + 3 * k)}, {22, processo}, {53, contrato},
+                                          {83, montante(90000 + k)}, {97, QStringLiteral("01/02/2012")},
+                                          {107, QStringLiteral("31/12/2012")}, {117, QStringLiteral("01/02/2012")}});
+                return linhaCom(260, {{1, QStringLiteral("4")}, {8, contrato}, {39, QStringLiteral("AD 1")},
+                                      {55, QStringLiteral("Prorrogação")}, {205, QStringLiteral("01")}, {207, montante(5000)},
+                                      {221, QStringLiteral("01/01/2013")}, {231, QStringLiteral("30/06/2013")}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("licitacao.txt"));
+            const int total = 6 * licitacoes;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("LICITACAO"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDaLicitacao);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            };
+            frmImpAnexo13 importador;
+            const auto importaLicitacoes = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = &importador.leiaute();
+                p.importador = &importador;
+                p.arquivo = arquivo;
+                p.prefixoLog = importador.leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 13: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* sql :
+                     {"SELECT count(*), sum(idLicitacao), sum(length(NumeroProcesso || NumeroLicitacao || Objeto || Modalidade || "
+                      "FundamentoLegal || NumeroRecibo)), group_concat(DISTINCT quote(DataEmissaoAto)), "
+                      "group_concat(DISTINCT quote(DataPublicacao)), sum(ValorLicitacao), group_concat(DISTINCT quote(RDC)) "
+                      "FROM tabAnexo13Movimento",
+                      "SELECT count(*), sum(idParticipante), sum(idLicitacao), sum(length(NomeParticipante || NumeroDocumento || "
+                      "NumeroProcesso)), group_concat(DISTINCT quote(VenceuItens)), sum(ValorTotalItensVencidos), "
+                      "group_concat(DISTINCT quote(TipoDocumento)) FROM tabAnexo13ItensMovimento",
+                      "SELECT count(*), sum(idContrato), sum(idParticipante), sum(ValorContrato), group_concat(DISTINCT "
+                      "quote(InicioVigencia) || quote(TerminoVigencia) || quote(DataAssinatura) || quote(DataPublicacao)), "
+                      "sum(length(NumeroContrato || NumeroDocumento)) FROM tabAnexo13Contratos",
+                      "SELECT count(*), sum(idAditivo), sum(idContrato), sum(Valor), group_concat(DISTINCT quote(Objeto) || "
+                      "quote(FundamentoLegal) || quote(DataInicio) || quote(DataTermino) || quote(DataAssinatura) || "
+                      "quote(DataPublicacao) || quote(NumeroAditivo)), sum(length(NumeroContrato)) FROM tabAnexo13Aditivos"}) {
+                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaLicitacoes();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaLicitacaoDireto(banco, arquivo, e.BimReferencia) != licitacoes) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 13: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaLicitacoes, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 13 licitações"), std::max(1, linhas / 200), mede);
+    }
+    // Anexo 14 commitments: each new commitment with two payments (the second of the same order,
+    // which the importer numbers) and the annulment of the first payment.
+    if (roda(QStringLiteral("14"))) {
+        const auto mede = [&](int empenhos) {
+            const auto linhaDoEmpenho = [&](int i) -> QByteArray {
+                const int k = i / 4, parte = i % 4;
+                const QString numero = QStringLiteral("2012NE%1").arg(k, 6, 10, QLatin1Char('0'));
+                const QString ordem = QStringLiteral("OB%1").arg(k);
+                if (parte == 0)
+                    return linhaCom(263, {{1, QStringLiteral("1")}, {8, numero}, {21, QStringLiteral("PROC %1").arg(k)},
+                                          {41, QString::number(k % 3)}, {42, k % 2 ? QStringLiteral("LIC %1").arg(k) : QString()},
+                                          {72, QStringLiteral("339039")}, {78, QStringLiteral("001")}, {81, QStringLiteral("1")},
+                                          {82, cpf(100000000 + k)}, {96, QStringLiteral("Fornecedora Nº %1").arg(k)},
+                                          {146, QStringLiteral("15/04/2012")}, {156, montante(100000 + k)},
+                                          {174, k % 5 ? QString() : QStringLiteral("02.01")}});
+                if (parte <= 2)
+                    return linhaCom(225, {{1, QStringLiteral("2")}, {8, numero}, {20, ordem}, {51, QStringLiteral("20/04/2012")},
+                                          {61, QStringLiteral("1")}, {73, QString::number(4000 + k)},
+                                          {85, parte == 1 ? QStringLiteral("18/04/2012") : QString()}, {145, montante(5000 + parte)},
+                                          {159, parte == 1 ? cpf(100000000 + k) : QString()}, {173, QStringLiteral("12345-6")}});
+                return linhaCom(86, {{1, QStringLiteral("4")}, {8, ordem}, {38, QStringLiteral("AN%1").arg(k)}, {51, montante(700)},
+                                     {65, QStringLiteral("30/04/2012")}, {75, numero}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("empenho.txt"));
+            const int total = 4 * empenhos;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("EMPENHO"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDoEmpenho);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+                e.BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo26Extratos (idConta, BimReferencia, Conta_Corrente) "
+                                                    "VALUES (7, ?, '12345-6')"),
+                                     {e.BimReferencia});
+            };
+            std::unique_ptr<frmImpAnexo14> importador;
+            const auto importaEmpenhos = [&] {
+                // A new window each run: the payment numbering lives as long as the window.
+                importador = std::make_unique<frmImpAnexo14>();
+                importacao::ParametrosExecucao p;
+                p.layout = &importador->leiaute();
+                p.importador = importador.get();
+                p.arquivo = arquivo;
+                p.prefixoLog = importador->leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador->leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 14: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* sql :
+                     {"SELECT count(*), sum(idEmpenho), sum(length(NumeroEmpenho || NumeroProcesso || Tipo || ProcessoLicitacao || "
+                      "ElementoDespesa || FonteRecurso || TipoDocumento || NumeroDocumento || NomeCredor || Fundef || Royalties || "
+                      "ClassInsitucional || ClassFuncional || ClassProgramatica)), group_concat(DISTINCT quote(DataEmpenho)), "
+                      "sum(ValorEmpenhado), group_concat(DISTINCT Tipo) FROM tabAnexo14Movimento",
+                      "SELECT count(*), sum(idPagamento), sum(idEmpenho), sum(length(NumeroOBCheque || SerieNotaFiscal || "
+                      "NumeroNotaFiscal || CodValidacaoNotaFiscal || NumeroEmpenho || DocCredor)), group_concat(DISTINCT "
+                      "quote(DataPagamento) || quote(DataEmissaoNFiscal)), sum(ValorPago), sum(idContaCorrente) FROM tabAnexo14Pagamentos",
+                      "SELECT count(*), sum(idAnulacaoPagamento), sum(idPagamento), sum(length(NotaAnulacao || NumeroOBCheque)), "
+                      "sum(ValorAnulacao), group_concat(DISTINCT quote(DataAnulacao)) FROM tabAnexo14AnulacaoPagamento"}) {
+                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaEmpenhos();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaEmpenhoDireto(banco, arquivo, e.BimReferencia) != empenhos) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 14: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaEmpenhos, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 14 empenhos"), std::max(1, linhas / 40), mede);
     }
     e.BancoOrgao.fecha();
     return 0;

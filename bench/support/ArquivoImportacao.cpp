@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <sqlite3.h>
+#include <cstdio>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +34,38 @@ void GravaArquivoImportacao(const QString& caminho, const QByteArray& cabecalho,
 }
 
 namespace {
+
+// The file's lines one at a time, each read into the one buffer kept for the whole file and
+// handed as a view of it without its line end (valid until the next line): nothing is
+// allocated per line.
+class LeitorDeLinhas {
+public:
+    explicit LeitorDeLinhas(const QString& arquivo) : f_(std::fopen(QFile::encodeName(arquivo).constData(), "rb"))
+    {
+        if (!f_) throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
+    }
+    ~LeitorDeLinhas()
+    {
+        std::free(buffer_);
+        std::fclose(f_);
+    }
+    LeitorDeLinhas(const LeitorDeLinhas&) = delete;
+    LeitorDeLinhas& operator=(const LeitorDeLinhas&) = delete;
+    bool proxima(QByteArrayView& linha)
+    {
+        ssize_t n = getline(&buffer_, &capacidade_, f_);
+        if (n < 0) return false;
+        while (n > 0 && (buffer_[n - 1] == '\n' || buffer_[n - 1] == '\r')) --n;
+        linha = QByteArrayView(buffer_, qsizetype(n));
+        return true;
+    }
+
+private:
+    FILE* f_;
+    char* buffer_ = nullptr;
+    size_t capacidade_ = 0;
+};
+
 void confere(int rc, sqlite3* db)
 {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
@@ -100,30 +135,32 @@ bool leCentavos(const char* i, const char* f, qint64& centavos)
 int InsereDireto(const QString& banco, const QString& arquivo, const QString& sqlInsert, const QList<ColunaDireta>& colunas,
                  qint64 primeiroContador)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
+    LeitorDeLinhas f(arquivo);
     sqlite3* db = nullptr;
     confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
     sqlite3_stmt* st = nullptr;
     confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     const QByteArray sql = sqlInsert.toUtf8();
     confere(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr), db);
-    f.readLine();  // header
+    QByteArrayView l;
+    f.proxima(l);  // header
     int n = 0;
     std::vector<std::string> textos(size_t(colunas.size()));
-    while (!f.atEnd()) {
-        QByteArray l = f.readLine();
+    // The constant texts in UTF-8, made once for the whole file.
+    std::vector<std::string> constantes(size_t(colunas.size()));
+    for (int c = 0; c < colunas.size(); ++c)
+        if (colunas[c].inicio == 0 && colunas[c].constante.typeId() == QMetaType::QString)
+            constantes[size_t(c)] = colunas[c].constante.toString().toStdString();
+    while (f.proxima(l)) {
         if (l.startsWith('9')) break;
-        if (l.endsWith('\n')) l.chop(1);
-        if (l.endsWith('\r')) l.chop(1);
         for (int c = 0; c < colunas.size(); ++c) {
             const ColunaDireta& k = colunas[c];
             if (k.contador) {
                 sqlite3_bind_int64(st, c + 1, primeiroContador + n);
             } else if (k.inicio == 0) {
                 if (k.constante.typeId() == QMetaType::QString) {
-                    const QByteArray t = k.constante.toString().toUtf8();
-                    sqlite3_bind_text(st, c + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                    const std::string& t = constantes[size_t(c)];
+                    sqlite3_bind_text(st, c + 1, t.data(), int(t.size()), SQLITE_STATIC);
                 } else {
                     sqlite3_bind_int64(st, c + 1, k.constante.toLongLong());
                 }
@@ -160,7 +197,7 @@ struct Corte {
     const char* i;
     const char* f;
 };
-Corte corta(const QByteArray& l, int de, int ate)
+Corte corta(QByteArrayView l, int de, int ate)
 {
     const char* b = l.constData();
     return {b + std::min<qsizetype>(de - 1, l.size()), b + std::min<qsizetype>(ate, l.size())};
@@ -227,8 +264,7 @@ private:
 
 int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
+    LeitorDeLinhas f(arquivo);
     sqlite3* db = nullptr;
     confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
     confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
@@ -279,7 +315,7 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             return s.count(codigo) > 0;
         };
         // The description at its 255 characters, padded with blanks.
-        const auto descreve = [&](const QByteArray& l, int de) {
+        const auto descreve = [&](QByteArrayView l, int de) {
             const Corte c = corta(l, de, de + 254);
             paraUtf8(c.i, c.f, descricao);
             descricao.append(size_t(255 - (c.f - c.i)), ' ');
@@ -288,12 +324,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
         };
 
-        f.readLine();  // header
-        while (!f.atEnd()) {
-            QByteArray l = f.readLine();
+        QByteArrayView l;
+        f.proxima(l);  // header
+        while (f.proxima(l)) {
             if (l.startsWith('9')) break;
-            if (l.endsWith('\n')) l.chop(1);
-            if (l.endsWith('\r')) l.chop(1);
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1' || tipo == '3') {
                 const Corte c = semBrancos(corta(l, 2, 11));
@@ -405,6 +439,580 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
                           "Codigo_Funcao, Codigo_SubFuncao, tipo");
         anexo02.texto(1, bim);
         anexo02.executa();
+    }
+    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return n;
+}
+
+namespace {
+
+// A text of the payroll import: the bytes as UTF-8, each apostrophe made "´".
+void paraUtf8SemApostrofo(Corte c, std::string& saida)
+{
+    paraUtf8(c.i, c.f, saida);
+    for (size_t p = saida.find('\''); p != std::string::npos; p = saida.find('\'', p + 2)) saida.replace(p, 1, "\xC2\xB4");
+}
+
+// A CPF of eleven digits with both check digits right, not all alike zero-led as the check says.
+bool cpfValido(Corte c)
+{
+    if (c.f - c.i != 11 || *c.i == '0') return false;
+    int d[11];
+    for (int k = 0; k < 11; ++k) {
+        if (c.i[k] < '0' || c.i[k] > '9') return false;
+        d[k] = c.i[k] - '0';
+    }
+    for (int n = 9; n <= 10; ++n) {
+        int soma = 0;
+        for (int k = 0; k < n; ++k) soma += d[k] * (n + 1 - k);
+        int dv = 11 - soma % 11;
+        if (dv >= 10) dv = 0;
+        if (dv != d[n]) return false;
+    }
+    return true;
+}
+
+// A date dd/mm/yyyy (blanks around allowed) as the body stores it, yyyy-mm-dd; false when none.
+bool dataIso(Corte c, std::string& saida)
+{
+    c = semBrancos(c);
+    if (c.f - c.i != 10 || c.i[2] != '/' || c.i[5] != '/') return false;
+    for (int k : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (c.i[k] < '0' || c.i[k] > '9') return false;
+    const int dia = (c.i[0] - '0') * 10 + c.i[1] - '0', mes = (c.i[3] - '0') * 10 + c.i[4] - '0';
+    const int ano = (c.i[6] - '0') * 1000 + (c.i[7] - '0') * 100 + (c.i[8] - '0') * 10 + c.i[9] - '0';
+    static const int dias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12 || dia < 1 || dia > dias[mes - 1]) return false;
+    if (mes == 2 && dia == 29 && !(ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0))) return false;
+    saida.assign(c.i + 6, 4);
+    saida += '-';
+    saida.append(c.i + 3, 2);
+    saida += '-';
+    saida.append(c.i, 2);
+    return true;
+}
+
+qint64 proximaChave(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    confere(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
+    qint64 proxima = 1;
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL) proxima = sqlite3_column_int64(st, 0) + 1;
+    sqlite3_finalize(st);
+    return proxima;
+}
+
+}  // namespace
+
+int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    LeitorDeLinhas f(arquivo);
+    sqlite3* db = nullptr;
+    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
+    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    const QByteArray bim = bimestre.toUtf8();
+    int n = 0, linha = 1;
+    {
+        std::unordered_set<std::string> tipos, pessoas, cargos, niveis, lotacoes, ingressos, afastamentos;
+        leCodigos(db, "SELECT codigo FROM tabAnexo27TipoCargo", bim, tipos);
+        leCodigos(db, "SELECT cpf FROM tabAnexo27Pessoal", bim, pessoas);
+        leCodigos(db, "SELECT codigo FROM tabAnexo27Cargo", bim, cargos);
+        leCodigos(db, "SELECT codigo FROM tabAnexo27NivelFuncional", bim, niveis);
+        leCodigos(db, "SELECT codigo FROM tabAnexo27Lotacao", bim, lotacoes);
+        leCodigos(db, "SELECT codigo FROM tabAnexo27FormaIngresso", bim, ingressos);
+        leCodigos(db, "SELECT codigo FROM tabAnexo27FormaAfastamento", bim, afastamentos);
+        qint64 proximo = proximaChave(db, "SELECT max(idAnexo27) FROM tabAnexo27Movimento");
+
+        Instrucao cargo(db, "INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao, codTipoCargo) VALUES (?, ?, ?, ?)");
+        Instrucao lotacao(db, "INSERT INTO tabAnexo27Lotacao (codigo, descricao, BimReferencia) VALUES (?, ?, ?)");
+        Instrucao nivel(db, "INSERT INTO tabAnexo27NivelFuncional (codigo, descricao, BimReferencia) VALUES (?, ?, ?)");
+        Instrucao pessoa(db, "INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, DataNascimento, Sexo, "
+                             "CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao movimento(db, "INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, dataAdmissao, "
+                                "dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, CodFormaAfastamento, "
+                                "situacaoFuncional, vencimentoBase, TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        std::array<std::string, 8> t;
+        std::string codigo, data;
+        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto chave = [&](Corte c) -> const std::string& {
+            codigo.clear();
+            acrescentaCodigo(codigo, c.i, c.f);
+            return codigo;
+        };
+        // A trimmed text field into t[k], bound at n.
+        const auto texto = [&](Instrucao& st, int n, QByteArrayView l, int de, int ate, size_t k) {
+            paraUtf8SemApostrofo(semBrancos(corta(l, de, ate)), t[k]);
+            st.texto(n, t[k]);
+        };
+        // A code kept when its registry holds it, else empty.
+        const auto codigoCadastrado = [&](Instrucao& st, int n, QByteArrayView l, int de, int ate, size_t k,
+                                          const std::unordered_set<std::string>& registro) {
+            const Corte c = semBrancos(corta(l, de, ate));
+            if (registro.count(chave(c)))
+                paraUtf8SemApostrofo(c, t[k]);
+            else
+                t[k].clear();
+            st.texto(n, t[k]);
+        };
+
+        QByteArrayView l;
+        f.proxima(l);  // header
+        while (f.proxima(l)) {
+            ++linha;
+            if (l.startsWith('9')) break;
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            if (tipo == '2') {
+                const Corte cod = semBrancos(corta(l, 2, 11));
+                if (cod.i == cod.f) falha("código em branco");
+                if (branco(corta(l, 12, 71))) falha("descrição em branco");
+                // The post type: a digit and a blank is that digit after a zero.
+                const Corte tc = corta(l, 72, 73);
+                std::string& tipoCargo = t[7];
+                if (tc.f - tc.i == 2 && tc.i[1] != ' ') {
+                    paraUtf8SemApostrofo(semBrancos(tc), tipoCargo);
+                } else {
+                    int v = 0;
+                    for (const char* p = tc.i; p < tc.f && *p >= '0' && *p <= '9'; ++p) v = v * 10 + (*p - '0');
+                    tipoCargo = std::to_string(v);
+                    if (tipoCargo.size() < 2) tipoCargo.insert(0, 2 - tipoCargo.size(), '0');
+                }
+                codigo.clear();
+                acrescentaCodigo(codigo, tipoCargo.data(), tipoCargo.data() + tipoCargo.size());
+                if (!tipos.count(codigo)) falha("tipo de cargo inválido");
+                cargo.texto(1, bim);
+                texto(cargo, 2, l, 2, 11, 0);
+                texto(cargo, 3, l, 12, 71, 1);
+                cargo.texto(4, tipoCargo);
+                cargo.executa();
+                cargos.insert(chave(cod));
+            } else if (tipo == '3' || tipo == '4') {
+                const int fimCodigo = tipo == '3' ? 11 : 5, fimDescricao = tipo == '3' ? 71 : 45;
+                const Corte cod = semBrancos(corta(l, 2, fimCodigo));
+                if (cod.i == cod.f) falha("código em branco");
+                if (branco(corta(l, fimCodigo + 1, fimDescricao))) falha("descrição em branco");
+                Instrucao& st = tipo == '3' ? lotacao : nivel;
+                texto(st, 1, l, 2, fimCodigo, 0);
+                texto(st, 2, l, fimCodigo + 1, fimDescricao, 1);
+                st.texto(3, bim);
+                st.executa();
+                (tipo == '3' ? lotacoes : niveis).insert(chave(cod));
+            } else if (tipo == '7') {
+                const Corte cpf = semBrancos(corta(l, 3, 16));
+                if (!cpfValido(cpf)) falha("CPF inválido");
+                if (pessoas.count(chave(cpf))) falha("CPF já cadastrado");
+                if (branco(corta(l, 18, 77))) falha("nome em branco");
+                pessoa.texto(1, bim);
+                texto(pessoa, 2, l, 3, 16, 0);
+                texto(pessoa, 3, l, 18, 77, 1);
+                texto(pessoa, 4, l, 78, 92, 2);
+                texto(pessoa, 5, l, 93, 107, 3);
+                if (dataIso(corta(l, 108, 117), data))
+                    pessoa.texto(6, data);
+                else
+                    pessoa.nulo(6);
+                texto(pessoa, 7, l, 118, 118, 4);
+                texto(pessoa, 8, l, 119, 120, 5);
+                pessoa.executa();
+                pessoas.insert(chave(cpf));
+            } else if (tipo == '8') {
+                const Corte cpf = semBrancos(corta(l, 3, 16));
+                if (!cpfValido(cpf)) falha("CPF inválido");
+                if (!pessoas.count(chave(cpf))) falha("CPF não cadastrado");
+                if (branco(corta(l, 18, 27))) falha("matrícula em branco");
+                if (branco(corta(l, 28, 29))) falha("vínculo em branco");
+                std::string admissao, afastamento;
+                if (!dataIso(corta(l, 57, 66), admissao)) falha("data inválida");
+                qint64 valores[5];
+                for (int v = 0; v < 5; ++v) {
+                    const Corte m = corta(l, 79 + 14 * v, 92 + 14 * v);
+                    valores[v] = 0;
+                    if (!branco(m) && !leCentavos(m.i, m.f, valores[v])) falha("valor inválido");
+                }
+                int p = 0;
+                movimento.inteiro(++p, proximo++);
+                movimento.texto(++p, bim);
+                texto(movimento, ++p, l, 18, 27, 0);
+                texto(movimento, ++p, l, 3, 16, 1);
+                texto(movimento, ++p, l, 28, 29, 2);
+                movimento.texto(++p, admissao);
+                if (dataIso(corta(l, 69, 78), afastamento))
+                    movimento.texto(++p, afastamento);
+                else
+                    movimento.nulo(++p);
+                codigoCadastrado(movimento, ++p, l, 31, 40, 3, cargos);
+                codigoCadastrado(movimento, ++p, l, 41, 44, 4, niveis);
+                codigoCadastrado(movimento, ++p, l, 45, 54, 5, lotacoes);
+                codigoCadastrado(movimento, ++p, l, 55, 56, 6, ingressos);
+                codigoCadastrado(movimento, ++p, l, 67, 68, 7, afastamentos);
+                const Corte situacao = corta(l, 30, 30);
+                const char s = situacao.f > situacao.i ? *situacao.i : ' ';
+                static const std::string situacoes[] = {"", "1", "2", "3"};
+                movimento.texto(++p, situacoes[s >= '1' && s <= '3' ? s - '0' : 0]);
+                for (qint64 v : valores) movimento.inteiro(++p, v * 100);
+                movimento.executa();
+                ++n;
+            }
+        }
+    }
+    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return n;
+}
+
+namespace {
+
+// A query of one integer (the first column of its first row) by text keys; none when no row.
+class Consulta {
+public:
+    Consulta(sqlite3* db, const char* sql) : db_(db) { confere(sqlite3_prepare_v2(db, sql, -1, &st_, nullptr), db); }
+    ~Consulta() { sqlite3_finalize(st_); }
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
+    std::optional<qint64> operator()(std::initializer_list<const std::string*> chaves)
+    {
+        int n = 0;
+        for (const std::string* c : chaves) sqlite3_bind_text(st_, ++n, c->data(), int(c->size()), SQLITE_STATIC);
+        std::optional<qint64> r;
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW && sqlite3_column_type(st_, 0) != SQLITE_NULL) r = sqlite3_column_int64(st_, 0);
+        if (rc != SQLITE_ROW) confere(rc, db_);
+        sqlite3_reset(st_);
+        return r;
+    }
+    sqlite3_stmt* instrucao() { return st_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+}  // namespace
+
+int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    LeitorDeLinhas f(arquivo);
+    sqlite3* db = nullptr;
+    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
+    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    const std::string bim = bimestre.toStdString();
+    int n = 0, linha = 1;
+    {
+        std::unordered_set<std::string> modalidades, bases;
+        leCodigos(db, "SELECT Codigo FROM tabAnexo13Modalidade", {}, modalidades);
+        leCodigos(db, "SELECT Codigo FROM tabAnexo13BaseLegal", {}, bases);
+        Consulta licitacao(db, "SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?");
+        Consulta participanteNoBimestre(db, "SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                                            "AND NumeroProcesso = ? AND BimReferencia = ?");
+        Consulta participante(db, "SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? AND NumeroProcesso = ?");
+        Consulta contrato(db, "SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?");
+        Consulta aditivo(db, "SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?");
+        Consulta maiorLicitacao(db, "SELECT max(idLicitacao) FROM tabAnexo13Movimento");
+        Consulta maiorParticipante(db, "SELECT max(idParticipante) FROM tabAnexo13ItensMovimento");
+        Consulta maiorContrato(db, "SELECT max(idContrato) FROM tabAnexo13Contratos");
+        Consulta maiorAditivo(db, "SELECT max(idAditivo) FROM tabAnexo13Aditivos");
+        const auto proxima = [](Consulta& c) { return c({}).value_or(0) + 1; };
+        Instrucao novaLicitacao(db, "INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, NumeroLicitacao, "
+                                    "ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, DataEmissaoAto, DataPublicacao, "
+                                    "RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao novoParticipante(db, "INSERT INTO tabAnexo13ItensMovimento (NomeParticipante, VenceuItens, ValorTotalItensVencidos, "
+                                       "idParticipante, idLicitacao, BimReferencia, TipoDocumento, NumeroDocumento, NumeroProcesso) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao novoContrato(db, "INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, "
+                                   "DataPublicacao, idContrato, idParticipante, BimReferencia, NumeroContrato, NumeroDocumento) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao novoAditivo(db, "INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, DataTermino, "
+                                  "DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, NumeroAditivo, NumeroContrato) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        std::array<std::string, 10> t;
+        std::string codigo;
+        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
+            paraUtf8SemApostrofo(semBrancos(corta(l, de, ate)), t[k]);
+            return t[k];
+        };
+        const auto cadastrado = [&](const std::unordered_set<std::string>& s, const std::string& c) {
+            codigo.clear();
+            acrescentaCodigo(codigo, c.data(), c.data() + c.size());
+            return s.count(codigo) > 0;
+        };
+        // An amount above zero, else 0; a field that holds none fails (a blank one is 0 where allowed).
+        const auto valor = [&](QByteArrayView l, int de, int ate, bool brancoEZero = false) -> qint64 {
+            const Corte c = corta(l, de, ate);
+            if (brancoEZero && branco(c)) return 0;
+            qint64 v = 0;
+            if (!leCentavos(c.i, c.f, v)) falha("valor inválido");
+            return v > 0 ? v * 100 : 0;
+        };
+        std::array<std::string, 4> datas;
+        const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k, bool exigida) {
+            if (dataIso(corta(l, de, de + 9), datas[k]))
+                st.texto(p, datas[k]);
+            else if (exigida)
+                falha("data inválida");
+            else
+                st.nulo(p);
+        };
+        const auto textos = [&](Instrucao& st, std::initializer_list<std::pair<int, const std::string*>> v) {
+            for (const auto& [p, x] : v) st.texto(p, *x);
+        };
+
+        QByteArrayView l;
+        f.proxima(l);  // header
+        while (f.proxima(l)) {
+            ++linha;
+            if (l.startsWith('9')) break;
+            // Each line in a savepoint of its own, as the importer isolates its lines.
+            confere(sqlite3_exec(db, "SAVEPOINT linha", nullptr, nullptr, nullptr), db);
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            if (tipo == '1') {
+                const std::string& processo = campo(l, 8, 37, 0);
+                if (processo.empty() || campo(l, 39, 68, 1).empty() || campo(l, 69, 218, 2).empty() || branco(corta(l, 254, 267)))
+                    falha("campo em branco");
+                if (!cadastrado(modalidades, campo(l, 219, 220, 3)) || !cadastrado(bases, campo(l, 221, 222, 4)))
+                    falha("código não cadastrado");
+                const std::string& rdc = campo(l, 268, 268, 5);
+                if (!rdc.empty() && (rdc[0] < '0' || rdc[0] > '9')) falha("RDC que não é um dígito");
+                if (licitacao({&processo, &bim})) falha("licitação repetida");
+                novaLicitacao.inteiro(1, proxima(maiorLicitacao));
+                textos(novaLicitacao, {{2, &bim}, {3, &processo}, {4, &t[1]}, {6, &t[2]}, {7, &t[3]}, {8, &t[4]}});
+                novaLicitacao.inteiro(5, valor(l, 254, 267));
+                novaLicitacao.texto(9, campo(l, 243, 253, 6));
+                data(novaLicitacao, 10, l, 223, 0, false);
+                data(novaLicitacao, 11, l, 233, 1, false);
+                if (rdc.empty())
+                    novaLicitacao.nulo(12);
+                else
+                    novaLicitacao.inteiro(12, rdc[0] - '0');
+                novaLicitacao.executa();
+                ++n;
+            } else if (tipo == '2') {
+                const std::string& processo = campo(l, 8, 37, 0);
+                const std::string& tipoDocumento = campo(l, 39, 39, 1);
+                const std::string& documento = campo(l, 40, 53, 2);
+                if (tipoDocumento != "2") falha("tipo de documento");
+                const Corte d = semBrancos(corta(l, 40, 53));
+                if (!cpfValido(d)) falha("CPF inválido");
+                if (campo(l, 54, 103, 3).empty()) falha("nome em branco");
+                if (participanteNoBimestre({&documento, &processo, &bim})) falha("participante repetido");
+                const auto pai = licitacao({&processo, &bim});
+                if (!pai) falha("licitação não cadastrada");
+                const qint64 vencidos = valor(l, 154, 167, true);
+                if (participante({&documento, &processo})) falha("participante de outro bimestre");
+                textos(novoParticipante, {{1, &t[3]}, {2, &campo(l, 104, 153, 4)}, {6, &bim}, {8, &documento}, {9, &processo}});
+                novoParticipante.inteiro(3, vencidos);
+                novoParticipante.inteiro(4, proxima(maiorParticipante));
+                novoParticipante.inteiro(5, *pai);
+                novoParticipante.inteiro(7, tipoDocumento[0] - '0');
+                novoParticipante.executa();
+            } else if (tipo == '3') {
+                const std::string& documento = campo(l, 8, 21, 0);
+                const std::string& processo = campo(l, 22, 51, 1);
+                const std::string& numero = campo(l, 53, 82, 2);
+                if (numero.empty() || processo.empty()) falha("campo em branco");
+                const auto pai = participanteNoBimestre({&documento, &processo, &bim});
+                if (!pai) falha("participante não cadastrado");
+                novoContrato.inteiro(1, valor(l, 83, 96));
+                data(novoContrato, 2, l, 97, 0, true);
+                data(novoContrato, 3, l, 107, 1, true);
+                data(novoContrato, 4, l, 117, 2, false);
+                data(novoContrato, 5, l, 127, 3, false);
+                if (contrato({&numero, &bim})) falha("contrato repetido");
+                novoContrato.inteiro(6, proxima(maiorContrato));
+                novoContrato.inteiro(7, *pai);
+                textos(novoContrato, {{8, &bim}, {9, &numero}, {10, &documento}});
+                novoContrato.executa();
+            } else if (tipo == '4') {
+                const std::string& numero = campo(l, 8, 37, 0);
+                const std::string& aditivoNum = campo(l, 39, 54, 1);
+                if (aditivoNum.empty()) falha("aditivo em branco");
+                const auto pai = contrato({&numero, &bim});
+                if (!pai) falha("contrato não cadastrado");
+                if (!cadastrado(bases, campo(l, 205, 206, 2))) falha("base legal não cadastrada");
+                textos(novoAditivo, {{1, &campo(l, 55, 204, 3)}, {2, &t[2]}, {10, &bim}, {11, &aditivoNum}, {12, &numero}});
+                novoAditivo.inteiro(3, valor(l, 207, 220));
+                data(novoAditivo, 4, l, 221, 0, true);
+                data(novoAditivo, 5, l, 231, 1, true);
+                data(novoAditivo, 6, l, 241, 2, false);
+                data(novoAditivo, 7, l, 251, 3, false);
+                sqlite3_bind_int64(aditivo.instrucao(), 1, *pai);
+                sqlite3_bind_text(aditivo.instrucao(), 2, aditivoNum.data(), int(aditivoNum.size()), SQLITE_STATIC);
+                const bool ha = sqlite3_step(aditivo.instrucao()) == SQLITE_ROW;
+                sqlite3_reset(aditivo.instrucao());
+                if (ha) falha("aditivo repetido");
+                novoAditivo.inteiro(8, proxima(maiorAditivo));
+                novoAditivo.inteiro(9, *pai);
+                novoAditivo.executa();
+            } else {
+                falha("registro desconhecido");
+            }
+            confere(sqlite3_exec(db, "RELEASE linha", nullptr, nullptr, nullptr), db);
+        }
+    }
+    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return n;
+}
+
+int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    LeitorDeLinhas f(arquivo);
+    sqlite3* db = nullptr;
+    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
+    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    const std::string bim = bimestre.toStdString();
+    int n = 0, linha = 1;
+    {
+        std::unordered_set<std::string> categorias, grupos, modalidades, elementos;
+        leCodigos(db, "SELECT Codigo FROM tabDespesaCategoriaEconomica", {}, categorias);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaGrupoDespesa", {}, grupos);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaModalidadeAplicacao", {}, modalidades);
+        leCodigos(db, "SELECT Codigo FROM tabDespesaElementoDespesa", {}, elementos);
+        Consulta deOutroBimestre(db, "SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1");
+        Consulta noBimestre(db, "SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1");
+        Consulta idEmpenho(db, "SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1");
+        Consulta conta(db, "SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ?");
+        Consulta ordem(db, "SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1");
+        Consulta pagamento(db, "SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? AND NumeroEmpenho = ?");
+        Consulta maiorEmpenho(db, "SELECT max(idEmpenho) FROM tabAnexo14Movimento");
+        Consulta maiorPagamento(db, "SELECT max(idPagamento) FROM tabAnexo14Pagamentos");
+        Consulta maiorAnulacao(db, "SELECT max(idAnulacaoPagamento) FROM tabAnexo14AnulacaoPagamento");
+        const auto proxima = [](Consulta& c) { return c({}).value_or(0) + 1; };
+        Instrucao novoEmpenho(db, "INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, Tipo, "
+                                  "ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, NomeCredor, "
+                                  "DataEmpenho, ValorEmpenhado, Fundef, Royalties, ClassInsitucional, ClassFuncional, "
+                                  "ClassProgramatica) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao novoPagamento(db, "INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
+                                    "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
+                                    "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao novaAnulacao(db, "INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
+                                   "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        std::array<std::string, 16> t;
+        std::array<std::string, 2> datas;
+        std::string codigo, ordemNumerada;
+        // The payment orders seen per commitment, numbered from their second on.
+        std::unordered_map<std::string, int> vistos;
+        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
+            const Corte c = semBrancos(corta(l, de, ate));
+            paraUtf8(c.i, c.f, t[k]);
+            return t[k];
+        };
+        const auto cadastrado = [&](const std::unordered_set<std::string>& conjunto, const std::string& c, size_t de, size_t tamanho) {
+            codigo.clear();
+            const char* i = c.data() + std::min(de, c.size());
+            acrescentaCodigo(codigo, i, c.data() + std::min(de + tamanho, c.size()));
+            return conjunto.count(codigo) > 0;
+        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
+            const Corte c = corta(l, de, ate);
+            qint64 v = 0;
+            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
+            return v * 100;
+        };
+        const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k) {
+            const Corte c = corta(l, de, de + 9);
+            if (dataIso(c, datas[k]))
+                st.texto(p, datas[k]);
+            else if (branco(c))
+                st.nulo(p);
+            else
+                falha("data inválida");
+        };
+        const auto ouPadrao = [](std::string& x, const char* padrao) -> std::string& {
+            if (x.empty()) x = padrao;
+            return x;
+        };
+
+        QByteArrayView l;
+        f.proxima(l);  // header
+        while (f.proxima(l)) {
+            ++linha;
+            if (l.startsWith('9')) break;
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            const std::string& empenho = campo(l, tipo == '4' ? 75 : 8, tipo == '4' ? 86 : 19, 0);
+            if (tipo == '1') {
+                const std::string& natureza = campo(l, 72, 77, 1);
+                if (empenho.empty() || campo(l, 21, 40, 2).empty() || campo(l, 96, 145, 3).empty()) falha("campo em branco");
+                if (!dataIso(corta(l, 146, 155), datas[0])) falha("data inválida");
+                if (deOutroBimestre({&empenho, &bim})) falha("empenho de outro bimestre");
+                if (!cadastrado(categorias, natureza, 0, 1) || !cadastrado(grupos, natureza, 1, 1) ||
+                    !cadastrado(modalidades, natureza, 2, 2) || !cadastrado(elementos, natureza, 4, 2))
+                    falha("natureza não cadastrada");
+                if (campo(l, 81, 81, 4) != "1" || !cpfValido(semBrancos(corta(l, 82, 95)))) falha("documento");
+                if (noBimestre({&empenho, &bim})) falha("empenho repetido");
+                const std::string& tipoEmpenho = campo(l, 41, 41, 5);
+                if (tipoEmpenho == "2") t[5] = "E";
+                else if (tipoEmpenho == "1") t[5] = "O";
+                else if (tipoEmpenho == "0") t[5] = "G";
+                else if (tipoEmpenho != "E" && tipoEmpenho != "O" && tipoEmpenho != "G") t[5].clear();
+                int p = 0;
+                novoEmpenho.inteiro(++p, proxima(maiorEmpenho));
+                novoEmpenho.texto(++p, bim);
+                novoEmpenho.texto(++p, empenho);
+                novoEmpenho.texto(++p, t[2]);
+                novoEmpenho.texto(++p, t[5]);
+                novoEmpenho.texto(++p, campo(l, 42, 71, 6));
+                novoEmpenho.texto(++p, natureza);
+                novoEmpenho.texto(++p, campo(l, 78, 80, 7));
+                novoEmpenho.texto(++p, t[4]);
+                novoEmpenho.texto(++p, campo(l, 82, 95, 8));
+                novoEmpenho.texto(++p, t[3]);
+                novoEmpenho.texto(++p, datas[0]);
+                novoEmpenho.inteiro(++p, valor(l, 156, 169));
+                novoEmpenho.texto(++p, ouPadrao(campo(l, 170, 171, 9), "0"));
+                novoEmpenho.texto(++p, ouPadrao(campo(l, 172, 173, 10), "00"));
+                novoEmpenho.texto(++p, ouPadrao(campo(l, 174, 193, 11), " "));
+                novoEmpenho.texto(++p, ouPadrao(campo(l, 194, 213, 12), " "));
+                novoEmpenho.texto(++p, ouPadrao(campo(l, 214, 263, 13), " "));
+                novoEmpenho.executa();
+                ++n;
+            } else if (tipo == '2') {
+                const std::string& numeroOrdem = campo(l, 20, 49, 1);
+                if (numeroOrdem.empty() || empenho.empty()) falha("campo em branco");
+                const auto id = idEmpenho({&empenho});
+                if (!id) falha("empenho não cadastrado");
+                const auto idConta = conta({&campo(l, 173, 222, 2), &bim});
+                if (!idConta) falha("conta não cadastrada");
+                // The same order of the same commitment again is numbered.
+                ordemNumerada = numeroOrdem;
+                const auto [visto, novo] = vistos.try_emplace(empenho + numeroOrdem, 0);
+                if (!novo) ordemNumerada += std::to_string(++visto->second);
+                int p = 0;
+                novoPagamento.inteiro(++p, proxima(maiorPagamento));
+                novoPagamento.inteiro(++p, *id);
+                novoPagamento.texto(++p, bim);
+                novoPagamento.texto(++p, ordemNumerada);
+                data(novoPagamento, ++p, l, 51, 0);
+                novoPagamento.texto(++p, campo(l, 61, 72, 3));
+                novoPagamento.texto(++p, campo(l, 73, 84, 4));
+                data(novoPagamento, ++p, l, 85, 1);
+                novoPagamento.texto(++p, campo(l, 95, 144, 5));
+                novoPagamento.inteiro(++p, valor(l, 145, 158));
+                novoPagamento.inteiro(++p, *idConta);
+                novoPagamento.texto(++p, empenho);
+                novoPagamento.texto(++p, ouPadrao(campo(l, 159, 172, 6), " "));
+                novoPagamento.executa();
+            } else if (tipo == '4') {
+                const std::string& numeroOrdem = campo(l, 8, 37, 1);
+                if (campo(l, 38, 49, 2).empty() || empenho.empty()) falha("campo em branco");
+                if (!ordem({&numeroOrdem})) falha("pagamento não cadastrado");
+                const auto id = pagamento({&numeroOrdem, &empenho});
+                if (!id) falha("pagamento de outro empenho");
+                int p = 0;
+                novaAnulacao.inteiro(++p, proxima(maiorAnulacao));
+                novaAnulacao.inteiro(++p, *id);
+                novaAnulacao.texto(++p, bim);
+                novaAnulacao.texto(++p, t[2]);
+                novaAnulacao.inteiro(++p, valor(l, 51, 64));
+                data(novaAnulacao, ++p, l, 65, 0);
+                novaAnulacao.texto(++p, numeroOrdem);
+                novaAnulacao.executa();
+            } else {
+                falha("registro desconhecido");
+            }
+        }
     }
     confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);

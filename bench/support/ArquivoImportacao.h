@@ -46,4 +46,26 @@ int InsereDireto(const QString& banco, const QString& arquivo, const QString& sq
 // of expenditure rows written.
 int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
 
+// The twin of the Anexo 27 payroll import: posts, workplaces, levels, persons and payroll rows,
+// each line's checks as the importer makes them (the registries and persons read once into hash
+// sets, with those the file adds), its texts trimmed with apostrophes made "´", its rows
+// inserted by one prepared statement per kind. Throws std::runtime_error at a line that fails a
+// check. Gives the number of payroll rows written.
+int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
+// The twin of the Anexo 13 tenders import of a file of new tenders, each with its participants
+// (a CPF each), a contract and an amendment: each line's checks and look-ups by the same
+// queries as the importer's, on the same indexes, and its row inserted under the next key; each
+// line in a savepoint of its own, as the importer isolates its lines.
+// Throws std::runtime_error at a line that fails a check or finds a row to update. Gives the
+// number of tenders written.
+int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
+// The twin of the Anexo 14 commitments import of a file of new commitments (a CPF creditor
+// each), their payments and payment annulments: each line's checks and look-ups by the same
+// queries as the importer's, on the same indexes, the payment orders numbered in memory, and its
+// row inserted under the next key. Throws std::runtime_error at a line that fails a check or
+// finds a row to update. Gives the number of commitments written.
+int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
 }  // namespace bancada

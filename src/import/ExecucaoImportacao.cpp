@@ -223,7 +223,7 @@ const QString& RegistroLido::texto(int i) const
     return t;
 }
 
-QString RegistroLido::aparado(const QString& campo) const { return plataforma::deCp1252(semBrancos(bytes(indice(campo)))); }
+QString RegistroLido::aparado(int i) const { return plataforma::deCp1252(semBrancos(bytes(i))); }
 
 bool RegistroLido::branco(int i) const { return semBrancos(bytes(i)).isEmpty(); }
 

@@ -61,7 +61,8 @@ public:
     QByteArrayView bytes(int i) const { return (*campos_)[size_t(i)]; }
     QByteArrayView bytes(const QString& campo) const { return bytes(indice(campo)); }
     // Without its blanks around it.
-    QString aparado(const QString& campo) const;
+    QString aparado(const QString& campo) const { return aparado(indice(campo)); }
+    QString aparado(int i) const;
     bool branco(int i) const;
     bool branco(const QString& campo) const { return branco(indice(campo)); }
     // The money field (hundredths); no value when it does not read as one (blank included).

@@ -1,11 +1,15 @@
 #include "frmImpAnexo13.h"
 
+#include "ConsultasDaExecucao.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/Recordset.h"
+
+#include <QHash>
 
 using namespace importacao;
 using plataforma::db::Banco;
@@ -41,34 +45,34 @@ Valor dataExigida(const RegistroLido& r, const char* campo)
 Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
 bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, QString::fromLatin1(campo)); }
 
-// The id of the row the query finds, or nothing.
-std::optional<qint64> acha(const QString& sql, const QList<Valor>& valores)
-{
-    const Valor id = importacao::Primeiro(sql, valores);
-    if (id.ehNulo()) return std::nullopt;
-    return id.paraInteiro();
-}
-
 // A record names its row by its own key: the row found takes the line's values in `colunas`;
 // without one, a new row takes them under the table's next key, with the columns only a new
 // row gets (its parent, bimester and numbers).
-void gravaOuAcrescenta(const char* tabela, const char* chave, std::optional<qint64> id, const QStringList& colunas,
-                       const QList<Valor>& valores, const QStringList& colunasNovas, const QList<Valor>& valoresNovos)
+void gravaOuAcrescenta(ExecucaoImportacao& e, const char* tabela, const char* chave, std::optional<qint64> id,
+                       const QStringList& colunas, const QList<Valor>& valores, const QStringList& colunasNovas,
+                       const QList<Valor>& valoresNovos)
 {
-    const auto& banco = estado().BancoOrgao;
-    const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
+    // Each table's two statements, made once: a table is always written with the same columns.
+    struct Textos {
+        QString update, insert;
+    };
+    static QHash<QByteArray, Textos> porTabela;
+    auto it = porTabela.constFind(QByteArray(tabela));
+    if (it == porTabela.constEnd()) {
+        const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
+        const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
+        QStringList marcas;
+        for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+        it = porTabela.insert(
+            QByteArray(tabela),
+            {QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
+             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))});
+    }
     if (id) {
-        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                          .arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
-                      valores + QList<Valor>{*id});
+        Instrucao(e, it->update, valores + QList<Valor>{*id}).executa();
         return;
     }
-    const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
-    QStringList marcas;
-    for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-    banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                  valores + QList<Valor>{importacao::ProximaChave(tabela, chave)} + valoresNovos);
+    Instrucao(e, it->insert, valores + QList<Valor>{ProximaChave(e, tabela, chave)} + valoresNovos).executa();
 }
 
 }  // namespace
@@ -78,20 +82,26 @@ frmImpAnexo13::frmImpAnexo13(QWidget* pai)
 {
 }
 
+void frmImpAnexo13::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    JanelaDedicada::inicia(e, cabecalho);
+    for (ChavesDaExecucao* c : {&modalidades_, &basesLegais_}) c->limpa();
+    modalidades_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo13Modalidade"));
+    basesLegais_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo13BaseLegal"));
+}
+
 int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const QString& bim = estado().BimReferencia;
     importacao::FalhasDaLinha falha(e);
     const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
-    const auto baseLegal = [&](const char* c) {
-        return Existe(QStringLiteral("SELECT 1 FROM tabAnexo13BaseLegal WHERE Codigo = ? LIMIT 1"), {texto(r, c)});
-    };
+    const auto baseLegal = [&](const char* c) { return basesLegais_.contem(texto(r, c).paraTexto()); };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
         if (branco("NumeroLicitacao")) falha(601);
         if (branco("Objeto")) falha(602);
         if (branco("ValorLicitacao")) falha(670);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Modalidade WHERE Codigo = ? LIMIT 1"), {texto(r, "Modalidade")}))
+        if (!modalidades_.contem(texto(r, "Modalidade").paraTexto()))
             falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {
@@ -103,19 +113,19 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
         if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
         if (branco("NomeParticipante")) falha(632);
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
                                          "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
                    {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
             falha(635);
         // The participant is written under its tender of this bimester; one that only another
         // bimester holds cannot be its parent.
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroProcesso"), bim}))
             falha(636);
     } else if (r.tipo() == u"3") {
         if (branco("NumeroContrato")) falha(640);
         if (branco("NumeroProcesso")) falha(600);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                           "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
             falha(641);
@@ -124,7 +134,7 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"4") {
         if (branco("NumeroAditivo")) falha(660);
         // Likewise the contract of an amendment.
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
                     {texto(r, "NumeroContrato"), bim}))
             falha(666);
         if (!baseLegal("FundamentoLegal")) falha(667);
@@ -134,12 +144,11 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     return falha.ultima();
 }
 
-void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
     const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
-        const auto id = acha(sql, valores);
+        const auto id = PrimeiroInteiro(e, sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
         return Valor(*id);
@@ -152,31 +161,33 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                 throw importacao::CampoInvalido(QStringLiteral("RDC"), rdc, QStringLiteral("não é um dígito (1 sim, 0 não)"));
             flag = Valor(qint64(rdc.toInt()));
         }
-        const auto id = acha(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroProcesso"), bim});
         if (id) {
-            banco.executa(QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
+            Instrucao(e, QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
                                          "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
                                          "WHERE idLicitacao = ?"),
                           {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
-                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id});
+                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id})
+                .executa();
             return;
         }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+        Instrucao(e, QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
                                      "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
                                      "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {importacao::ProximaChave("tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
+                      {ProximaChave(e, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
                        texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
                        texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataSeHouver(r, "DataEmissaoAto"),
-                       dataSeHouver(r, "DataPublicacao"), flag});
+                       dataSeHouver(r, "DataPublicacao"), flag})
+            .executa();
     } else if (r.tipo() == u"2") {
         const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
                                     {texto(r, "NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
-        const auto id = acha(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                             "AND NumeroProcesso = ?"),
                              {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
-        gravaOuAcrescenta("tabAnexo13ItensMovimento", "idParticipante", id,
+        gravaOuAcrescenta(e, "tabAnexo13ItensMovimento", "idParticipante", id,
                           {QStringLiteral("NomeParticipante"), QStringLiteral("VenceuItens"), QStringLiteral("ValorTotalItensVencidos")},
                           {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos},
                           {QStringLiteral("idLicitacao"), QStringLiteral("BimReferencia"), QStringLiteral("TipoDocumento"),
@@ -190,9 +201,9 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                 {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
         const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
                                    dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
                              {texto(r, "NumeroContrato"), bim});
-        gravaOuAcrescenta("tabAnexo13Contratos", "idContrato", id,
+        gravaOuAcrescenta(e, "tabAnexo13Contratos", "idContrato", id,
                           {QStringLiteral("ValorContrato"), QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
                            QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")},
                           valores,
@@ -204,9 +215,9 @@ void frmImpAnexo13::grava(ExecucaoImportacao&, const RegistroLido& r)
                                    {texto(r, "NumeroContrato"), bim});
         const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
                                    dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = acha(QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
+        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
                              {contrato, texto(r, "NumeroAditivo")});
-        gravaOuAcrescenta("tabAnexo13Aditivos", "idAditivo", id,
+        gravaOuAcrescenta(e, "tabAnexo13Aditivos", "idAditivo", id,
                           {QStringLiteral("Objeto"), QStringLiteral("FundamentoLegal"), QStringLiteral("Valor"),
                            QStringLiteral("DataInicio"), QStringLiteral("DataTermino"), QStringLiteral("DataAssinatura"),
                            QStringLiteral("DataPublicacao")},

@@ -4,6 +4,7 @@
 // holds. A line that cannot be written fails the run: the bimester stays as it was. The
 // copy from another body database gives the copied rows keys of their own, each child under its
 // own copied parent.
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 class frmImpAnexo13 : public JanelaDedicada {
@@ -14,6 +15,11 @@ public:
     int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
 
 protected:
+    void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     CaixaDeFalha caixaDeFalha() const override;
+
+private:
+    // The catalogues the checks look codes up in, read once per run (no import writes them).
+    importacao::ChavesDaExecucao modalidades_, basesLegais_;
 };

@@ -1,6 +1,7 @@
 #include "frmImpAnexo14.h"
 
 #include "ArquivoImportacao.h"
+#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
@@ -105,7 +106,7 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     const QString& bim = estado().BimReferencia;
     const QString empenho = Campo(r, "NumeroEmpenho");
     const auto semEmpenho = [&] {
-        return !Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+        return !Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
     };
     if (r.tipo() == u"1") {
         tipoDocumento_ = Campo(r, "TipoDocumento");
@@ -115,11 +116,11 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (r.branco(QStringLiteral("NumeroProcesso"))) falha(401);
         if (!EhData(r, QStringLiteral("DataEmpenho"))) falha(402);
         if (r.branco(QStringLiteral("NomeCredor"))) falha(403);
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
                    {empenho, bim}))
             falha(405);
-        const auto naoHa = [](const char* tabela, const QString& codigo) {
-            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {codigo});
+        const auto naoHa = [&e](const char* tabela, const QString& codigo) {
+            return !Existe(e, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {codigo});
         };
         if (naoHa("tabDespesaCategoriaEconomica", natureza.mid(0, 1))) falha(406);
         if (naoHa("tabDespesaGrupoDespesa", natureza.mid(1, 1))) falha(407);
@@ -139,7 +140,7 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (r.branco(QStringLiteral("NumeroOBCheque"))) falha(430);
         if (empenho.isEmpty()) falha(431);
         if (semEmpenho()) falha(436);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
                     {Campo(r, "ContaCorrente"), bim}))
             falha(437);
         pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
@@ -150,25 +151,24 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"4") {
         if (r.branco(QStringLiteral("NotaAnulacao"))) falha(460);
         if (empenho.isEmpty()) falha(471);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"), {Campo(r, "NumeroOBCheque")}))
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"), {Campo(r, "NumeroOBCheque")}))
             falha(470);
     } else if (r.tipo() == u"5") {
         if (semEmpenho()) falha(495);
         // As written: any row of the commitment at or below the new amount refuses it.
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"),
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"),
                    {empenho, ValorOuZero(r, QStringLiteral("ValorEmpenhado"))}))
             falha(496);
     }
     return falha.ultima();
 }
 
-void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
     const QString empenho = Campo(r, "NumeroEmpenho");
     const auto idEmpenho = [&] {
-        return Primeiro(QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+        return PrimeiroId(e, QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
     };
     if (r.tipo() == u"1") {
         const QList<Valor> comuns{tipoEmpenho(Campo(r, "Tipo")),
@@ -187,30 +187,30 @@ void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)
         const QString colunas = QStringLiteral("Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, "
                                                "NumeroDocumento, NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, "
                                                "ClassInsitucional, ClassFuncional, ClassProgramatica");
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1"),
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1"),
                    {empenho, bim})) {
             // An update gives an empty programmatic classification two blanks, as it always did.
             QStringList sets;
             for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
-            banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET %1 WHERE NumeroEmpenho = ? AND BimReferencia = ?")
+            Executa(e, QStringLiteral("UPDATE tabAnexo14Movimento SET %1 WHERE NumeroEmpenho = ? AND BimReferencia = ?")
                               .arg(sets.join(QStringLiteral(", "))),
                           comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), "  "), empenho, bim});
             return;
         }
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
+        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(colunas),
-                      QList<Valor>{ProximaChave("tabAnexo14Movimento", "idEmpenho"), bim, empenho, Campo(r, "NumeroProcesso")} +
+                      QList<Valor>{ProximaChave(e, "tabAnexo14Movimento", "idEmpenho"), bim, empenho, Campo(r, "NumeroProcesso")} +
                           comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), " ")});
     } else if (r.tipo() == u"2") {
         const QString ordem = Campo(r, "NumeroOBCheque");
         const QString sufixo = ChecaObCheque(empenho + ordem);
-        const Valor conta = Primeiro(QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ?"),
+        const Valor conta = PrimeiroId(e, QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ?"),
                                      {Campo(r, "ContaCorrente"), bim});
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
+        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
                                      "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
                                      "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {ProximaChave("tabAnexo14Pagamentos", "idPagamento"), idEmpenho(), bim, ordem + sufixo,
+                      {ProximaChave(e, "tabAnexo14Pagamentos", "idPagamento"), idEmpenho(), bim, ordem + sufixo,
                        DataOuNulo(r, QStringLiteral("DataPagamento")), Campo(r, "SerieNotaFiscal"), Campo(r, "NumeroNotaFiscal"),
                        DataOuNulo(r, QStringLiteral("DataEmissaoNFiscal")), Campo(r, "CodValidacaoNotaFiscal"),
                        ValorOuZero(r, QStringLiteral("ValorPago")), conta, empenho, ouPadrao(Campo(r, "DocCredor"), " ")});
@@ -218,29 +218,29 @@ void frmImpAnexo14::grava(ExecucaoImportacao&, const RegistroLido& r)
         const QString nota = Campo(r, "NotaAnulacao");
         const QList<Valor> valores{nota, ValorOuZero(r, QStringLiteral("ValorAnulado")), empenho, Campo(r, "MotivoAnulacao"),
                                    DataOuNulo(r, QStringLiteral("DataAnulacao"))};
-        if (banco.executa(QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
+        if (Executa(e, QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
                                          "MotivoAnulacao = ?, DataAnulacao = ? WHERE NumeroEmpenho = ? AND NotaAnulacao = ? "
                                          "AND BimReferencia = ?"),
                           valores + QList<Valor>{empenho, nota, bim}) > 0)
             return;
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14Anulacoes (NotaAnulacao, ValorAnulado, NumeroEmpenho, MotivoAnulacao, "
+        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Anulacoes (NotaAnulacao, ValorAnulado, NumeroEmpenho, MotivoAnulacao, "
                                      "DataAnulacao, idAnulacao, BimReferencia, idEmpenho) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{ProximaChave("tabAnexo14Anulacoes", "idAnulacao"), bim, idEmpenho()});
+                      valores + QList<Valor>{ProximaChave(e, "tabAnexo14Anulacoes", "idAnulacao"), bim, idEmpenho()});
     } else if (r.tipo() == u"4") {
         const QString ordem = Campo(r, "NumeroOBCheque");
-        const Valor pagamento = Primeiro(QStringLiteral("SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? "
+        const Valor pagamento = PrimeiroId(e, QStringLiteral("SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? "
                                                         "AND NumeroEmpenho = ?"),
                                          {ordem, empenho});
         // A payment order that only another commitment holds is no payment of this one.
         if (pagamento.ehNulo()) throw std::runtime_error("pagamento não encontrado para a anulação");
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
+        Executa(e, QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
                                      "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {ProximaChave("tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"), pagamento, bim,
+                      {ProximaChave(e, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"), pagamento, bim,
                        Campo(r, "NotaAnulacao"), ValorOuZero(r, QStringLiteral("ValorAnulacao")),
                        DataOuNulo(r, QStringLiteral("DataAnulacao")), ordem});
     } else if (r.tipo() == u"5") {
         // The new amount replaces the committed value of the commitment, in every bimester.
-        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"),
+        Executa(e, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"),
                       {ValorOuZero(r, QStringLiteral("ValorEmpenhado")), empenho});
     }
 }

@@ -1,5 +1,6 @@
 #include "frmImpAnexo18.h"
 
+#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "ValoresDaLinha.h"
 #include "core/Arquivos.h"
@@ -109,12 +110,12 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         // The bond is compared as a number: without one the checks end here.
         const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
         if (!vinculo) return falha.ultima();
-        if (Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? AND Matricula = ? "
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? AND Matricula = ? "
                                   "AND Vinculo = ? LIMIT 1"),
                    {estado().BimReferencia, cpf, Campo(r, "Matricula"), *vinculo}))
             falha(504);
         const auto semCodigo = [&](const char* tabela, const char* c) {
-            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {Campo(r, c)});
+            return !Existe(e, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {Campo(r, c)});
         };
         if (semCodigo("tabPessoalCargo", "Codigo_tabPessoalCargo")) falha(505);
         if (semCodigo("tabPessoalLotacao", "Codigo_tabPessoalLotacao")) falha(507);
@@ -126,27 +127,26 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     return falha.ultima();
 }
 
-void frmImpAnexo18::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo18::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const QChar tipo = r.tipoDaLinha();
     if (tipo == u'1') {
         const QList<Valor> valores{TrocaApostrofo(Campo(r, "Nome")), Campo(r, "ID"), Campo(r, "TituloEleitor"),
                                    importacao::DataOuNulo(r, QStringLiteral("DataNascimento")), Campo(r, "Sexo"),
                                    Campo(r, "Codigo_tabPessoalGrauInstrucao"), Campo(r, "CPF")};
         // A person already stored, in whatever bimester, is overwritten.
-        if (banco.executa(QStringLiteral("UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, DataNascimento = ?, "
+        if (Executa(e, QStringLiteral("UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, DataNascimento = ?, "
                                          "Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?"),
                           valores) > 0)
             return;
-        banco.executa(QStringLiteral("INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, Sexo, "
+        Executa(e, QStringLiteral("INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, Sexo, "
                                      "Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                       valores);
     } else if (tipo == u'2') {
         const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
         if (!vinculo) throw std::runtime_error("vínculo que não é um número");
         const QString formaAfastamento = Campo(r, "Codigo_tabPessoalFormaAfastamento");
-        banco.executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, "
+        Executa(e, QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, "
                                      "DataAfastamento, Codigo_tabPessoalCargo, Codigo_tabPessoalNivelFuncional, "
                                      "Codigo_tabPessoalLotacao, Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, "
                                      "SituacaoFuncional, VencimentoBase, RemuneracaoTotal, DescontoTotal) "

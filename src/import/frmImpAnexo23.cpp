@@ -1,5 +1,6 @@
 #include "frmImpAnexo23.h"
 
+#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
@@ -91,7 +92,7 @@ frmImpAnexo23::frmImpAnexo23(QWidget* pai)
 {
 }
 
-void frmImpAnexo23::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
     for (const Tabela& t : tabelas()) {
         if (r.tipo() != QLatin1String(t.tipo)) continue;
@@ -110,13 +111,12 @@ void frmImpAnexo23::grava(ExecucaoImportacao&, const RegistroLido& r)
                 atualizados << v;
             }
         }
-        const auto& banco = estado().BancoOrgao;
         const QString tabela = QString::fromLatin1(t.tabela);
-        if (banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?")
+        if (Executa(e, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?")
                               .arg(tabela, sets.join(QStringLiteral(", ")), chave),
                           atualizados + QList<Valor>{id, bim}) > 0)
             return;
-        banco.executa(QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
+        Executa(e, QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
                           .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size())),
                       QList<Valor>{id, bim} + valores);
         return;

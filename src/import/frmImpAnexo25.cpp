@@ -1,5 +1,6 @@
 #include "frmImpAnexo25.h"
 
+#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
@@ -42,24 +43,23 @@ int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     if (r.tipo() == u"1") {
         if (r.branco(QStringLiteral("NumeroProcesso"))) falha(700);
         if (!EhData(r, QStringLiteral("DataConcessao"))) falha(702);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
                     {r.aparado(QStringLiteral("NumeroEmpenho"))}))
             falha(703);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1"), {Campo(r, "FundamentoLegal")}))
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1"), {Campo(r, "FundamentoLegal")}))
             falha(706);
         if (!ValidaCPF(Campo(r, "CPF"))) falha(707);
     } else if (r.tipo() == u"2") {
         if (!importacao::LeInteiro(Campo(r, "dataprazo"))) falha(732);
         if (!EhData(r, QStringLiteral("DataEntrega"))) falha(733);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
             falha(736);
     }
     return falha.ultima();
 }
 
-void frmImpAnexo25::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
     const Valor bim = estado().BimReferencia;
     // The process number with all its characters, trailing blanks included.
     const QString processo = Campo(r, "NumeroProcesso");
@@ -73,22 +73,22 @@ void frmImpAnexo25::grava(ExecucaoImportacao&, const RegistroLido& r)
                                                "DataConcessao, NumeroEmpenho, ValorSuprimento");
         QStringList sets;
         for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
-        if (banco.executa(QStringLiteral("UPDATE tabAnexo25Movimento SET %1 WHERE NumeroProcesso = ? AND BimReferencia = ?")
+        if (Executa(e, QStringLiteral("UPDATE tabAnexo25Movimento SET %1 WHERE NumeroProcesso = ? AND BimReferencia = ?")
                               .arg(sets.join(QStringLiteral(", "))),
                           valores + QList<Valor>{processo, bim}) > 0)
             return;
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
+        Executa(e, QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(colunas),
-                      valores + QList<Valor>{importacao::ProximaChave("tabAnexo25Movimento", "idMovimento"), processo, bim});
+                      valores + QList<Valor>{importacao::ProximaChave(e, "tabAnexo25Movimento", "idMovimento"), processo, bim});
         return;
     }
     if (r.tipo() != u"2") return;
-    banco.executa(QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, "
+    Executa(e, QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, "
                                  "dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {importacao::ProximaChave("tabAnexo25PrestacaoContas", "idPrestacao"),
-                   Primeiro(QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {processo}),
+                  {importacao::ProximaChave(e, "tabAnexo25PrestacaoContas", "idPrestacao"),
+                   PrimeiroId(e, QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {processo}),
                    bim, DataOuNulo(r, QStringLiteral("DataEntrega")), *importacao::LeInteiro(Campo(r, "dataprazo")),
                    importacao::ValorOuZero(r, QStringLiteral("valor")), importacao::ValorOuZero(r, QStringLiteral("saldoNaoAplicado")),
                    DataOuNulo(r, QStringLiteral("dataRecolhimento")), DataOuNulo(r, QStringLiteral("dataPrestacao")), processo});

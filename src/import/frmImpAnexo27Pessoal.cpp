@@ -7,7 +7,10 @@
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "core/Mensagens.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/servicos/Servicos.h"
+
+#include <stdexcept>
 
 using namespace importacao;
 using plataforma::db::Valor;
@@ -17,14 +20,36 @@ namespace {
 const char* const Tabelas[] = {"tabAnexo27Movimento", "tabAnexo27Cargo", "tabAnexo27Pessoal", "tabAnexo27NivelFuncional",
                                "tabAnexo27Lotacao"};
 
+// The fields each record's checks and writes read, in the order of the positions kept for it.
+enum CampoRegistro { Codigo, Descricao, TipoCargo };
+enum CampoPessoa { Cpf, Nome, Id, TituloEleitor, DataNascimento, Sexo, GrauInstrucao };
+enum CampoFolha {
+    CpfFolha, Matricula, Vinculo, Situacao, Cargo, Nivel, Lotacao, FormaIngresso, FormaAfastamento,
+    VencimentoBase, OutrasVantagens, Inss, Irrf, OutrosDescontos
+};
+QStringList camposDoRegistro(int tipo)
+{
+    switch (tipo) {
+    case 2: return {"codigo", "descricao", "codTipoCargo"};
+    case 3:
+    case 4: return {"codigo", "descricao"};
+    case 7: return {"CPF", "Nome", "id", "TituloEleitor", "DataNascimento", "Sexo", "CodGrauInstrucao"};
+    case 8:
+        return {"cpf",      "matricula",      "vinculo",        "situacaoFuncional", "CodCargo",
+                "CodNivelFuncional", "CodLotacao", "CodFormaIngresso", "CodFormaAfastamento", "vencimentoBase",
+                "TotalOutrasVantagens", "INSS", "IRRF", "TotalOutrosDescontos"};
+    default: return {};
+    }
+}
+
 // A field trimmed, its apostrophes made "´" (the lookups and the writes alike).
-QString valor(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.aparado(QString::fromLatin1(campo))); }
+QString valor(const RegistroLido& r, int campo) { return TrocaApostrofo(r.aparado(campo)); }
 
 // The post type as the file gives it: a digit followed by a blank is that digit after a zero,
 // two blanks are "00", anything else is taken trimmed.
-QString tipoCargo(const RegistroLido& r)
+QString tipoCargo(const RegistroLido& r, int campo)
 {
-    const QString t = r.texto(QStringLiteral("codTipoCargo")).leftJustified(2, u' ');
+    const QString t = r.texto(campo).leftJustified(2, u' ');
     if (t.at(1) != u' ') return TrocaApostrofo(importacao::Apara(t));
     int n = 0;
     for (QChar c : t) {
@@ -32,16 +57,6 @@ QString tipoCargo(const RegistroLido& r)
         n = n * 10 + c.digitValue();
     }
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// A date dd/mm/yyyy, null when the field holds none.
-Valor dataOpcional(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
-
-// The code when its table holds it (any bimester), else empty.
-QString codigoCadastrado(const RegistroLido& r, const char* campo, const char* tabela)
-{
-    const QString c = valor(r, campo);
-    return Existe(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {c}) ? c : QString();
 }
 
 }  // namespace
@@ -78,7 +93,32 @@ bool frmImpAnexo27Pessoal::ExisteMovimento() const
     }
 }
 
-void frmImpAnexo27Pessoal::inicia(ExecucaoImportacao&, const QByteArray& cabecalho)
+void frmImpAnexo27Pessoal::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    // Where each record's fields are, found once for the run.
+    for (int tipo : {2, 3, 4, 7, 8}) {
+        const RegistroLayout* registro = e.parametros().layout->registro(QString::number(tipo));
+        if (!registro) throw std::logic_error("leiaute de pessoal sem um dos seus registros");
+        posicoes_[size_t(tipo)] = PosicoesDosCampos(*registro, camposDoRegistro(tipo));
+    }
+    instrucoes_ = {};
+    perguntaSubstituicoes(cabecalho);
+    // What the checks and writes look up, as the tables stand after the questions; the rows the
+    // run writes are added as it writes them.
+    const auto& banco = estado().BancoOrgao;
+    for (ChavesDaExecucao* c : {&tiposCargo_, &pessoas_, &cargos_, &niveis_, &lotacoes_, &formasIngresso_, &formasAfastamento_})
+        c->limpa();
+    tiposCargo_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27TipoCargo"));
+    pessoas_.carrega(banco, QStringLiteral("SELECT cpf FROM tabAnexo27Pessoal"));
+    cargos_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27Cargo"));
+    niveis_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27NivelFuncional"));
+    lotacoes_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27Lotacao"));
+    formasIngresso_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27FormaIngresso"));
+    formasAfastamento_.carrega(banco, QStringLiteral("SELECT codigo FROM tabAnexo27FormaAfastamento"));
+    proximoMovimento_ = importacao::ProximaChave("tabAnexo27Movimento", "idAnexo27");
+}
+
+void frmImpAnexo27Pessoal::perguntaSubstituicoes(const QByteArray& cabecalho)
 {
     const bool pedido = cabecalho.size() >= 18 && cabecalho.at(17) == 'R';
     if (!ExisteMovimento() && !pedido) return;
@@ -100,44 +140,45 @@ void frmImpAnexo27Pessoal::inicia(ExecucaoImportacao&, const QByteArray& cabecal
 
 int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const QString linha = QString::number(e.numeroLinha());
     const int tipo = r.tipo().toInt();
     const auto recusa = [&](const QString& texto) {
-        e.registraLinha(rotuloLog(), texto + QStringLiteral(":  Linha ") + linha);
+        e.registraLinha(rotuloLog(), texto + QStringLiteral(":  Linha ") + QString::number(e.numeroLinha()));
         return tipo;
     };
-    const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
+    if (tipo < 0 || size_t(tipo) >= posicoes_.size()) return 0;
+    const QList<int>& p = posicoes_[size_t(tipo)];
+    const auto branco = [&](int c) { return r.branco(p[c]); };
     switch (tipo) {
     case 2:
-        if (branco("codigo")) return recusa(QStringLiteral("Código do Cargo em Branco "));
-        if (branco("descricao")) return recusa(QStringLiteral("Descrição do Cargo em Branco "));
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27TipoCargo WHERE codigo = ? LIMIT 1"), {tipoCargo(r)}))
+        if (branco(Codigo)) return recusa(QStringLiteral("Código do Cargo em Branco "));
+        if (branco(Descricao)) return recusa(QStringLiteral("Descrição do Cargo em Branco "));
+        if (!tiposCargo_.contem(tipoCargo(r, p[TipoCargo])))
             return recusa(QStringLiteral("Código do Tipo Cargo Inválido "));
         return 0;
     case 3:
-        if (branco("codigo")) return recusa(QStringLiteral("Código da Lotação em Branco "));
-        if (branco("descricao")) return recusa(QStringLiteral("Descrição da Lotação em Branco "));
+        if (branco(Codigo)) return recusa(QStringLiteral("Código da Lotação em Branco "));
+        if (branco(Descricao)) return recusa(QStringLiteral("Descrição da Lotação em Branco "));
         return 0;
     case 4:
-        if (branco("codigo")) return recusa(QStringLiteral("Código do Nível Funcional em Branco "));
-        if (branco("descricao")) return recusa(QStringLiteral("Descrição do Nível Funcional em Branco "));
+        if (branco(Codigo)) return recusa(QStringLiteral("Código do Nível Funcional em Branco "));
+        if (branco(Descricao)) return recusa(QStringLiteral("Descrição do Nível Funcional em Branco "));
         return 0;
     case 7: {
-        const QString cpf = valor(r, "CPF");
+        const QString cpf = valor(r, p[Cpf]);
         if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
         // As always: a person is refused when any bimester holds the CPF.
-        if (Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE cpf = ? LIMIT 1"), {cpf}))
+        if (pessoas_.contem(cpf))
             return recusa(QStringLiteral("CPF = %1 Já Cadastrado ").arg(cpf));
-        if (branco("Nome")) return recusa(QStringLiteral("Nome da Pessoa em Branco "));
+        if (branco(Nome)) return recusa(QStringLiteral("Nome da Pessoa em Branco "));
         return 0;
     }
     case 8: {
-        const QString cpf = valor(r, "cpf");
+        const QString cpf = valor(r, p[CpfFolha]);
         if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabAnexo27Pessoal WHERE cpf = ? LIMIT 1"), {cpf}))
+        if (!pessoas_.contem(cpf))
             return recusa(QStringLiteral("CPF = %1 Não Cadastrado em Pessoal").arg(cpf));
-        if (branco("matricula")) return recusa(QStringLiteral("Matrícula em Branco"));
-        if (branco("vinculo")) return recusa(QStringLiteral("Vínculo em Branco"));
+        if (branco(Matricula)) return recusa(QStringLiteral("Matrícula em Branco"));
+        if (branco(Vinculo)) return recusa(QStringLiteral("Vínculo em Branco"));
         if (!importacao::EhData(r, QStringLiteral("dataAdmissao"))) return recusa(QStringLiteral("Data Inválida"));
         return 0;
     }
@@ -145,44 +186,86 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
     }
 }
 
-void frmImpAnexo27Pessoal::grava(ExecucaoImportacao&, const RegistroLido& r)
+void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const auto& banco = estado().BancoOrgao;
+    const int tipo = r.tipo().toInt();
+    if (tipo < 0 || size_t(tipo) >= posicoes_.size() || posicoes_[size_t(tipo)].isEmpty()) return;
+    const QList<int>& p = posicoes_[size_t(tipo)];
     const Valor bim = estado().BimReferencia;
-    if (r.tipo() == u"2") {
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao, codTipoCargo) VALUES (?, ?, ?, ?)"),
-                      {bim, valor(r, "codigo"), valor(r, "descricao"), tipoCargo(r)});
-    } else if (r.tipo() == u"3" || r.tipo() == u"4") {
-        banco.executa(QStringLiteral("INSERT INTO %1 (codigo, descricao, BimReferencia) VALUES (?, ?, ?)")
-                          .arg(r.tipo() == u"3" ? QStringLiteral("tabAnexo27Lotacao") : QStringLiteral("tabAnexo27NivelFuncional")),
-                      {valor(r, "codigo"), valor(r, "descricao"), bim});
-    } else if (r.tipo() == u"7") {
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, DataNascimento, "
-                                     "Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {bim, valor(r, "CPF"), valor(r, "Nome"), valor(r, "id"), valor(r, "TituloEleitor"),
-                       dataOpcional(r, "DataNascimento"), valor(r, "Sexo"), valor(r, "CodGrauInstrucao")});
-    } else if (r.tipo() == u"8") {
-        const QString situacao = r.texto(QStringLiteral("situacaoFuncional"));
-        QList<Valor> valores{importacao::ProximaChave("tabAnexo27Movimento", "idAnexo27"),
-                             bim,
-                             valor(r, "matricula"),
-                             valor(r, "cpf"),
-                             valor(r, "vinculo"),
-                             importacao::DataOuNulo(r, QStringLiteral("dataAdmissao")),
-                             dataOpcional(r, "dataAfastamento"),
-                             codigoCadastrado(r, "CodCargo", "tabAnexo27Cargo"),
-                             codigoCadastrado(r, "CodNivelFuncional", "tabAnexo27NivelFuncional"),
-                             codigoCadastrado(r, "CodLotacao", "tabAnexo27Lotacao"),
-                             codigoCadastrado(r, "CodFormaIngresso", "tabAnexo27FormaIngresso"),
-                             codigoCadastrado(r, "CodFormaAfastamento", "tabAnexo27FormaAfastamento"),
-                             situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QString()};
-        for (const char* c : {"vencimentoBase", "TotalOutrasVantagens", "INSS", "IRRF", "TotalOutrosDescontos"})
-            valores << importacao::ValorOuZero(r, QString::fromLatin1(c));
-        banco.executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, "
-                                     "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, CodFormaIngresso, "
-                                     "CodFormaAfastamento, situacaoFuncional, vencimentoBase, TotalOutrasVantagens, INSS, IRRF, "
-                                     "TotalOutrosDescontos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores);
+    // Each kind of row by its own statement, kept for the run; the values bound one by one.
+    const auto instrucao = [&e, this](int qual, const QString& sql) -> plataforma::db::InstrucaoPreparada& {
+        plataforma::db::InstrucaoPreparada*& st = instrucoes_[size_t(qual)];
+        if (!st) st = &e.instrucao(sql);
+        return *st;
+    };
+    if (tipo == 2) {
+        const QString codigo = valor(r, p[Codigo]);
+        auto& st = instrucao(2, QStringLiteral("INSERT INTO tabAnexo27Cargo (bimreferencia, codigo, descricao, codTipoCargo) "
+                                               "VALUES (?, ?, ?, ?)"));
+        st.vincula(1, bim);
+        st.vincula(2, codigo);
+        st.vincula(3, valor(r, p[Descricao]));
+        st.vincula(4, tipoCargo(r, p[TipoCargo]));
+        st.executa();
+        cargos_.acrescenta(codigo);
+    } else if (tipo == 3 || tipo == 4) {
+        const bool lotacao = tipo == 3;
+        const QString codigo = valor(r, p[Codigo]);
+        auto& st = instrucao(tipo, QStringLiteral("INSERT INTO %1 (codigo, descricao, BimReferencia) VALUES (?, ?, ?)")
+                                       .arg(lotacao ? QStringLiteral("tabAnexo27Lotacao") : QStringLiteral("tabAnexo27NivelFuncional")));
+        st.vincula(1, codigo);
+        st.vincula(2, valor(r, p[Descricao]));
+        st.vincula(3, bim);
+        st.executa();
+        (lotacao ? lotacoes_ : niveis_).acrescenta(codigo);
+    } else if (tipo == 7) {
+        const QString cpf = valor(r, p[Cpf]);
+        auto& st = instrucao(7, QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, "
+                                               "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        st.vincula(1, bim);
+        st.vincula(2, cpf);
+        st.vincula(3, valor(r, p[Nome]));
+        st.vincula(4, valor(r, p[Id]));
+        st.vincula(5, valor(r, p[TituloEleitor]));
+        st.vincula(6, importacao::DataSeHouver(r, QStringLiteral("DataNascimento")));
+        st.vincula(7, valor(r, p[Sexo]));
+        st.vincula(8, valor(r, p[GrauInstrucao]));
+        st.executa();
+        pessoas_.acrescenta(cpf);
+    } else if (tipo == 8) {
+        // The code when its table holds it (any bimester), else empty.
+        const auto cadastrado = [&](int campo, const ChavesDaExecucao& codigos) {
+            const QString c = valor(r, p[campo]);
+            return codigos.contem(c) ? c : QString();
+        };
+        const QString& situacao = r.texto(p[Situacao]);
+        // Every amount and date is read before anything is bound: one that fails fails the line.
+        const Valor admissao = importacao::DataOuNulo(r, QStringLiteral("dataAdmissao"));
+        const Valor afastamento = importacao::DataSeHouver(r, QStringLiteral("dataAfastamento"));
+        Moeda valores[OutrosDescontos - VencimentoBase + 1];
+        for (int c = VencimentoBase; c <= OutrosDescontos; ++c) valores[c - VencimentoBase] = importacao::ValorOuZero(r, p[c]);
+        auto& st = instrucao(8, QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, "
+                                               "dataAdmissao, dataAfastamento, CodCargo, CodNivelFuncional, CodLotacao, "
+                                               "CodFormaIngresso, CodFormaAfastamento, situacaoFuncional, vencimentoBase, "
+                                               "TotalOutrasVantagens, INSS, IRRF, TotalOutrosDescontos) "
+                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vincula(++n, proximoMovimento_);
+        st.vincula(++n, bim);
+        st.vincula(++n, valor(r, p[Matricula]));
+        st.vincula(++n, valor(r, p[CpfFolha]));
+        st.vincula(++n, valor(r, p[Vinculo]));
+        st.vincula(++n, admissao);
+        st.vincula(++n, afastamento);
+        st.vincula(++n, cadastrado(Cargo, cargos_));
+        st.vincula(++n, cadastrado(Nivel, niveis_));
+        st.vincula(++n, cadastrado(Lotacao, lotacoes_));
+        st.vincula(++n, cadastrado(FormaIngresso, formasIngresso_));
+        st.vincula(++n, cadastrado(FormaAfastamento, formasAfastamento_));
+        st.vincula(++n, situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QString());
+        for (const Moeda& m : valores) st.vincula(++n, m);
+        st.executa();
+        ++proximoMovimento_;
     }
 }
 

@@ -3,7 +3,15 @@
 // and payroll rows (8) of the open bimester. Five questions say which of the bimester's tables
 // to empty first; a line is refused at its first failed check, logged with the check's own text.
 // Text files only: it copies from no database.
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
+
+#include <QList>
+#include <array>
+
+namespace plataforma::db {
+class InstrucaoPreparada;
+}
 
 class frmImpAnexo27Pessoal : public JanelaDedicada {
     Q_OBJECT
@@ -24,4 +32,15 @@ protected:
     int Critica(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override { return CriticaLinha(e, r); }
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
     CaixaDeFalha caixaDeFalha() const override;
+
+private:
+    // The five questions, each "Sim" emptying its table's bimester.
+    void perguntaSubstituicoes(const QByteArray& cabecalho);
+
+    // Read when the run starts (after the questions), with what the run writes added.
+    importacao::ChavesDaExecucao tiposCargo_, pessoas_, cargos_, niveis_, lotacoes_, formasIngresso_, formasAfastamento_;
+    qint64 proximoMovimento_ = 1;
+    // By record type: the positions of the fields its checks and writes read, and its statement.
+    std::array<QList<int>, 9> posicoes_;
+    std::array<plataforma::db::InstrucaoPreparada*, 9> instrucoes_{};
 };

@@ -212,3 +212,24 @@ TEST_F(Empenho, ServicoDaNotaFiscalRecebeOPagamentoOuNada)
     EXPECT_TRUE(corpo.contains("<arg2>1</arg2>")) << corpo.constData();
     EXPECT_EQ(janela->chaveAutenticadora(), QStringLiteral("CHAVE-123"));
 }
+
+// A payment annulment finds its payment by payment order and commitment, the order in whatever
+// letter case the body holds it and of any bimester; an order no payment holds is logged.
+TEST_F(Empenho, AnulacaoDePagamentoAchaOPagamentoPelaOrdemEPeloEmpenho)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, BimReferencia, NumeroOBCheque, NumeroEmpenho) "
+                           "VALUES (5, '201203', 'ob-1', '2012NE0001'), (6, '201203', 'OB-1', '2012NE0002')"));
+    const auto anulacao = [](const char* ordem, const char* nota, const char* numero) {
+        return linha(86, {{1, "4"}, {8, QString::fromLatin1(ordem)}, {38, QString::fromLatin1(nota)}, {51, centavos(700)},
+                          {65, "30/04/2012"}, {75, QString::fromLatin1(numero)}});
+    };
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(*janela, arquivoDe(QStringLiteral("EMPENHO"), {anulacao("OB-1", "AN-1", "2012NE0002"), anulacao("OB-1", "AN-2", "2012NE0001"),
+                                                          anulacao("OB-7", "AN-3", "2012NE0001")}));
+    EXPECT_EQ(linhas("SELECT idPagamento, NotaAnulacao, NumeroOBCheque FROM tabAnexo14AnulacaoPagamento ORDER BY idAnulacaoPagamento"),
+              (QStringList{"6|AN-1|OB-1", "5|AN-2|OB-1"}));
+    const QStringList registrado = log(QStringLiteral("EM210612081542.LOG"));
+    ASSERT_EQ(registrado.size(), 1);
+    EXPECT_TRUE(registrado[0].contains(QStringLiteral("EMPENHO - Num. Linha : 4 - Erro : 470 - "))) << registrado[0].toStdString();
+}

@@ -166,3 +166,43 @@ TEST_F(Licitacao, FilhoDePaiDeOutroBimestreRecusadoELinhaQueFalhaFalhaAExecucao)
     EXPECT_EQ(linhas("SELECT NumeroProcesso FROM tabAnexo13Movimento WHERE BimReferencia = '201204' ORDER BY 1"),
               (QStringList{"P-1", "P-2"}));
 }
+
+// The look-ups find what they always found, the indexes they now run on notwithstanding: a
+// participant the other bimesters hold twice (in whatever letter case) is the earliest row
+// stored, which takes the line's values; a tender of the bimester is found by its process in any
+// letter case.
+TEST_F(Licitacao, ParticipanteDeOutrosBimestresEOPrimeiroGravadoEChavesSemCaixa)
+{
+    for (const char* sql :
+         {"INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, NumeroProcesso, NumeroDocumento, "
+          "NomeParticipante) VALUES (3, '201203', 1, 'p-1', '60701190000104', 'ANTIGA 3')",
+          "INSERT INTO tabAnexo13ItensMovimento (idParticipante, BimReferencia, idLicitacao, NumeroProcesso, NumeroDocumento, "
+          "NomeParticipante) VALUES (8, '201201', 1, 'P-1', '60701190000104', 'ANTIGA 8')"})
+        executa(QString::fromLatin1(sql));
+    frmImpAnexo13 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {tender("P-1"), tender("p-1", QStringLiteral("OBJETO NOVO")),
+                          participante("P-1", "1", "60701190000104")}));
+    EXPECT_EQ(linhas("SELECT idLicitacao, NumeroProcesso, Objeto FROM tabAnexo13Movimento"), QStringList{"1|P-1|OBJETO NOVO"});
+    EXPECT_EQ(linhas("SELECT idParticipante, BimReferencia, NomeParticipante FROM tabAnexo13ItensMovimento ORDER BY 1"),
+              (QStringList{"3|201203|EMPRESA A", "8|201201|ANTIGA 8"}));
+}
+
+// The modality and legal basis are checked against their catalogues, which the run reads once:
+// a code they do not hold is logged (both, each with its own code), one they hold passes.
+TEST_F(Licitacao, ModalidadeEBaseLegalForaDoCatalogoSaoRegistradas)
+{
+    QByteArray fora = tender("P-2");
+    fora.replace(218, 4, "9988");
+    frmImpAnexo13 janela;
+    janela.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(8, 15, 42));
+    dialogos.nao();
+    importa(janela, arquivoDe(QStringLiteral("LICITACAO"), {tender("P-1"), fora}));
+    QStringList codigos;
+    for (const QString& l : log(QStringLiteral("LI210612081542.LOG")))
+        codigos << l.section(QStringLiteral(" - Arquivo : "), 1).section(QStringLiteral(" - "), 0, 2);
+    EXPECT_EQ(codigos, (QStringList{"LICITACAO - Num. Linha : 3 - Erro : 606", "LICITACAO - Num. Linha : 3 - Erro : 607"}));
+    EXPECT_EQ(linhas("SELECT NumeroProcesso FROM tabAnexo13Movimento"), QStringList{"P-1"});
+}

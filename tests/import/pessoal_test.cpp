@@ -110,6 +110,45 @@ TEST_F(Folha, PessoaDepoisDaFolhaEValoresEChaves)
     EXPECT_EQ(linhas("SELECT CPF FROM tabAnexo27Pessoal ORDER BY 1"), (QStringList{"11144477735", "86288366757"}));
 }
 
+// The persons, posts and keys the checks and writes look up are those of the body after the
+// questions, with those the file adds as it goes: any bimester's CPF refuses a person, the
+// file's own second line of a CPF too; a post of another bimester, in other letter case, is
+// still a registered post; the deleted bimester's persons no longer count.
+TEST_F(Folha, ConsultasValemOQueOBancoEOArquivoJaTem)
+{
+    for (const char* sql : {"INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF) VALUES ('201202', '11144477735')",
+                            "INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF) VALUES ('201204', '52998224725')",
+                            "INSERT INTO tabAnexo27Cargo (Codigo, BimReferencia) VALUES ('c7', '201201')",
+                            "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, CPF) VALUES (90, '201201', 'X')"})
+        executa(QString::fromLatin1(sql));
+    const auto folhaCom = [](const char* cpf, const char* cargo, const char* lotacao, const char* ingresso) {
+        return linha(160, {{1, "8"}, {3, QString::fromLatin1(cpf)}, {18, "M-1"}, {28, "01"}, {30, "2"},
+                           {31, QString::fromLatin1(cargo)}, {45, QString::fromLatin1(lotacao)}, {55, QString::fromLatin1(ingresso)},
+                           {57, "01/02/2010"}});
+    };
+    frmImpAnexo27Pessoal j;
+    j.show();
+    relogio.momento = QDateTime(QDate(2012, 6, 21), QTime(9, 0, 0));
+    // "Sim" to the persons of the bimester alone; then "Não" to the log.
+    dialogos.nao().sim().nao().nao().nao().nao();
+    importa(j, arquivoDe(QStringLiteral("PESSOAL"),
+                         {cargo("C1"), pessoa("11144477735"), pessoa("52998224725"), pessoa("52998224725"),
+                          folhaCom("52998224725", "C1", "L9", "01"), folhaCom("11144477735", "C7", "", "77"),
+                          folhaCom("86288366757", "C1", "", "01")}));
+    EXPECT_EQ(log(QStringLiteral("FUNDEF210612090000.LOG")),
+              (QStringList{QStringLiteral("[21/06/2012 09:00] - Arquivo : Importação para FUNDEF -  - Erro : CPF = 11144477735 "
+                                          "Já Cadastrado :  Linha 3"),
+                           QStringLiteral("[21/06/2012 09:00] - Arquivo : Importação para FUNDEF -  - Erro : CPF = 52998224725 "
+                                          "Já Cadastrado :  Linha 5"),
+                           QStringLiteral("[21/06/2012 09:00] - Arquivo : Importação para FUNDEF -  - Erro : CPF = 86288366757 "
+                                          "Não Cadastrado em Pessoal:  Linha 8")}));
+    EXPECT_EQ(linhas("SELECT idAnexo27, CPF, CodCargo, CodLotacao, CodFormaIngresso FROM tabAnexo27Movimento "
+                     "WHERE BimReferencia = '201204' ORDER BY idAnexo27"),
+              (QStringList{"91|52998224725|C1||01", "92|11144477735|C7||"}));
+    EXPECT_EQ(linhas("SELECT BimReferencia || ' ' || CPF FROM tabAnexo27Pessoal ORDER BY 1"),
+              (QStringList{"201202 11144477735", "201204 52998224725"}));
+}
+
 TEST_F(PessoalAntigo, LogFixoRecusaDeMovimentoECopiaDaColeta)
 {
     executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo) VALUES ('201204', 'M', 'C', 1)"));

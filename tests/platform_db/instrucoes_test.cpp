@@ -228,3 +228,18 @@ TEST_F(Instrucoes, PreparadaUmaVezGravaCadaLinhaComTextoJaEmUtf8)
 }
 
 }  // namespace
+
+// A date is stored as its ISO text, whatever its year: the short years padded to four digits,
+// the first and last days of months, the years ISO text cannot hold left to QDate.
+TEST_F(Instrucoes, DataGravadaComoTextoIsoDeQualquerAno)
+{
+    banco.executa("CREATE TABLE t (a, d DATE)");
+    const QDate datas[] = {QDate(1, 1, 1), QDate(999, 12, 31), QDate(2012, 2, 29), QDate(2000, 10, 9), QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-5, 3, 4)};
+    int a = 0;
+    for (const QDate& d : datas) banco.executa("INSERT INTO t VALUES (?, ?)", {++a, d});
+    QStringList esperadas;
+    for (const QDate& d : datas) esperadas << QStringLiteral("'%1'").arg(d.toString(Qt::ISODate));
+    EXPECT_EQ(linhas(banco, "SELECT quote(d) FROM t ORDER BY a"), esperadas);
+    EXPECT_EQ(esperadas.mid(0, 5), (QStringList{"'0001-01-01'", "'0999-12-31'", "'2012-02-29'", "'2000-10-09'", "'9999-12-31'"}));
+}

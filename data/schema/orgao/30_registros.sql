@@ -19,6 +19,8 @@ CREATE TABLE tabAnexo13Movimento (
   RDC TEXT COLLATE NOCASE,
   PRIMARY KEY (idLicitacao)
 );
+-- The import finds a tender by its process number within the bimester.
+CREATE INDEX idxAnexo13MovimentoProcesso ON tabAnexo13Movimento (NumeroProcesso, BimReferencia);
 
 -- Participants; the last six columns are the older layout that the older participants form
 -- still writes (without a key of its own, so the key numbers itself).
@@ -41,6 +43,9 @@ CREATE TABLE tabAnexo13ItensMovimento (
   PRIMARY KEY (idParticipante)
 );
 CREATE INDEX idxAnexo13ItensMovimentoBimReferencia ON tabAnexo13ItensMovimento (BimReferencia);
+-- The import finds a participant by its tender's process and its document (of any bimester
+-- or of one, the earliest row first).
+CREATE INDEX idxAnexo13ItensMovimentoProcesso ON tabAnexo13ItensMovimento (NumeroProcesso, NumeroDocumento);
 
 CREATE TABLE tabAnexo13Contratos (
   idContrato INTEGER NOT NULL,
@@ -56,6 +61,8 @@ CREATE TABLE tabAnexo13Contratos (
   PRIMARY KEY (idContrato)
 );
 CREATE INDEX idxAnexo13ContratosBimReferencia ON tabAnexo13Contratos (BimReferencia);
+-- The import finds a contract by its number within the bimester.
+CREATE INDEX idxAnexo13ContratosNumero ON tabAnexo13Contratos (NumeroContrato, BimReferencia);
 
 CREATE TABLE tabAnexo13Aditivos (
   idAditivo INTEGER NOT NULL,
@@ -73,6 +80,8 @@ CREATE TABLE tabAnexo13Aditivos (
   PRIMARY KEY (idAditivo)
 );
 CREATE INDEX idxAnexo13AditivosBimReferencia ON tabAnexo13Aditivos (BimReferencia);
+-- The import finds an amendment by its contract and number.
+CREATE INDEX idxAnexo13AditivosContrato ON tabAnexo13Aditivos (idContrato, NumeroAditivo);
 
 CREATE TABLE tabAnexo14Movimento (
   idEmpenho INTEGER NOT NULL,
@@ -137,6 +146,8 @@ CREATE TABLE tabAnexo14Pagamentos (
   PRIMARY KEY (idPagamento)
 );
 CREATE INDEX idxAnexo14PagamentosBimReferencia ON tabAnexo14Pagamentos (BimReferencia);
+-- The import finds a payment by its payment order (and commitment), the earliest row first.
+CREATE INDEX idxAnexo14PagamentosOrdem ON tabAnexo14Pagamentos (NumeroOBCheque, NumeroEmpenho);
 -- A commitment's payments up to a bimester, summed from the index alone; the few payments
 -- without invoice number of a bimester.
 CREATE INDEX idxAnexo14PagamentosEmpenho ON tabAnexo14Pagamentos (NumeroEmpenho, BimReferencia, ValorPago);

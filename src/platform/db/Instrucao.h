@@ -5,6 +5,7 @@
 #include "ErroBanco.h"
 #include "Valor.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -105,7 +106,7 @@ public:
         case Valor::Tipo::Moeda: rc = sqlite3_bind_int64(s_, n, v.paraMoeda().dezMilesimos()); break;
         case Valor::Tipo::Booleano: rc = sqlite3_bind_int(s_, n, v.paraBool() ? 1 : 0); break;
         case Valor::Tipo::Texto: rc = vinculaTexto(n, v.paraTexto()); break;
-        case Valor::Tipo::Data: rc = vinculaTexto(n, v.paraData().toString(Qt::ISODate)); break;
+        case Valor::Tipo::Data: rc = vinculaData(n, v.paraData()); break;
         case Valor::Tipo::DataHora:
             rc = vinculaTexto(n, v.paraDataHora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             break;
@@ -120,6 +121,19 @@ public:
         if (rc != SQLITE_OK) lancaErroSqlite(db_);
     }
 private:
+    // A date as ISO text (what QDate gives for Qt::ISODate), made by hand for the years of four
+    // digits: a long import binds one or more per row.
+    int vinculaData(int n, const QDate& d)
+    {
+        const int ano = d.year();
+        if (!d.isValid() || ano < 1 || ano > 9999) return vinculaTexto(n, d.toString(Qt::ISODate));
+        const int mes = d.month(), dia = d.day();
+        const char t[10] = {char('0' + ano / 1000),     char('0' + ano / 100 % 10), char('0' + ano / 10 % 10),
+                            char('0' + ano % 10),       '-',                        char('0' + mes / 10),
+                            char('0' + mes % 10),       '-',                        char('0' + dia / 10),
+                            char('0' + dia % 10)};
+        return sqlite3_bind_text(s_, n, t, 10, SQLITE_TRANSIENT);
+    }
     int vinculaTexto(int n, const QString& t)
     {
         const QByteArray u = t.toUtf8();
