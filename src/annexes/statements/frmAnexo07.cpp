@@ -212,10 +212,11 @@ void frmAnexo07::FormataTabs()
 
 void frmAnexo07::Gravar()
 {
+    // The button asks for the body of the current row of the tab in view, the empty new-row
+    // line included: "&Gravar" there names nothing to store, and the pending rows of the other
+    // tabs wait until the user is on a named row.
     GradeNaoVinculada* atual = grade(SSTab1->currentIndex() + 1);
-    // The new-row line nobody typed in is not a row: there is no body to ask for.
-    const bool novaIntocada = atual->linha() == -1 && !atual->linhaPendente() && !atual->editorAtual();
-    if (!novaIntocada && TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
+    if (TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
         Aviso(QStringLiteral("Informe algum Orgão"));
         return;
     }
