@@ -23,12 +23,9 @@ enum ColServico {
     SvAExecutar, SvInicio, SvFim, SvART, SvISS, SvCMA, SvINSS, SvFiscal
 };
 
-// The document as the table keeps it: a masked number loses its mask.
-QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&)
-{
-    const QString t = TextoCampo(celula);
-    return !t.trimmed().isEmpty() && !anexo23::Numerico(t) ? FormataCpfCnpj(t, false) : t;
-}
+// The document as the table keeps it: a masked number loses its mask, anything else is kept
+// as typed.
+QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&) { return DesmascaraDocumento(TextoCampo(celula)); }
 }  // namespace
 
 VinculoTabela frmAnexo23::vinculoServicos() const
@@ -114,16 +111,20 @@ void frmAnexo23::ligaServicos()
                                    .numeros = {SvDocumento, SvCMA}},
                            [g](int coluna) {
                                if (coluna != SvDocumento) return;
+                               // Whatever the cell holds is checked (a minus sign or a pasted
+                               // character included), a masked document by its digits: 14
+                               // characters as a CNPJ, any other length as a CPF.
                                const QString doc = TextoCampo(g->valor(SvDocumento));
-                               if (doc.trimmed().isEmpty() || !anexo23::Numerico(doc)) return;
-                               const bool cnpj = doc.size() == 14;
-                               if (cnpj ? ValidaCNPJ(doc).isEmpty() : !ValidaCPF(doc)) {
+                               if (doc.trimmed().isEmpty()) return;
+                               const QString numero = DesmascaraDocumento(doc);
+                               const bool cnpj = numero.size() == 14;
+                               if (cnpj ? ValidaCNPJ(numero).isEmpty() : !ValidaCPF(numero)) {
                                    Mensagem(cnpj ? QStringLiteral("Informe o CNPJ Correto.") : QStringLiteral("Informe o CPF Correto."));
                                    g->setValor(SvDocumento, QString());
                                    g->setFocus();
                                    return;
                                }
-                               g->setValor(SvDocumento, FormataCpfCnpj(doc, true));
+                               g->setValor(SvDocumento, FormataCpfCnpj(numero, true));
                            });
     g->CellButtonClick = [this, g](int coluna) {
         if (coluna != SvProcesso) return;
