@@ -83,6 +83,13 @@ TEST_F(Servicos, DocumentoComSinalGuardadoComoDigitadoOuRecusado)
     grava();
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(linhas("SELECT Servico, CNPJ FROM tabAnexo23Contratadas"), QStringList{"Muro|1000000028-"});
+    // Shown again with its mask, and edited as it was typed.
+    abreServicos();
+    teste::DirigeGrade h(j->GridServicos);
+    EXPECT_EQ(h.textoExibido(1, SDocumento), "100.000.002-8-");
+    h.clicar(1, SDocumento);
+    h.f2();
+    EXPECT_EQ(TextoCampo(j->GridServicos->valor(SDocumento)), "1000000028-");
 }
 
 TEST_F(Servicos, ContratoAPartirDe15MilPedeLicitacaoDoAnexo13DeQualquerBimestre)

@@ -13,6 +13,7 @@
 #include "registries/BuscasLocaliza.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
@@ -22,6 +23,14 @@ enum ColServico {
     SvChave = 1, SvObra, SvBimestre, SvServico, SvProcesso, SvEmpresa, SvDocumento, SvContrato, SvValor, SvExecutado,
     SvAExecutar, SvInicio, SvFim, SvART, SvISS, SvCMA, SvINSS, SvFiscal
 };
+
+// A document written as a number, a sign before or after its digits included (as the cell's
+// keys let it be typed): shown with its mask, edited as it stands.
+bool documentoNumerico(const QString& t)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d+[+-]?\\s*$"));
+    return numero.match(t).hasMatch();
+}
 
 // The document as the table keeps it: a masked number loses its mask, anything else is kept
 // as typed.
@@ -99,13 +108,13 @@ void frmAnexo23::ligaServicos()
     const auto banco = contexto().BancoOrgao;
     nivel.aoLer = [](int, BufferLinha& b) {
         const QString doc = TextoCampo(b.valor(SvDocumento));
-        if (anexo23::Numerico(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
+        if (documentoNumerico(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
     };
     // The user edits the bare digits of a masked document.
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna != SvDocumento) return;
         const QString doc = TextoCampo(g->valor(SvDocumento));
-        if (!doc.trimmed().isEmpty() && !anexo23::Numerico(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
+        if (!doc.trimmed().isEmpty() && !documentoNumerico(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
     };
     anexo23::LigaDigitacao(nivel, {.datas = {SvInicio, SvFim}, .moedas = {SvValor, SvExecutado, SvAExecutar, SvISS, SvINSS},
                                    .numeros = {SvDocumento, SvCMA}},
