@@ -12,6 +12,12 @@ using plataforma::ui::TipoEdicao;
 
 namespace Colunas {
 
+Def& Def::comPadraoZero()
+{
+    padrao = QVariant::fromValue(Moeda());
+    return *this;
+}
+
 Def texto(const QString& titulo, int larguraTwips, int tamanhoMaximo)
 {
     Def c;
@@ -32,7 +38,6 @@ Def moeda(const QString& titulo, int larguraTwips)
     Def c = texto(titulo, larguraTwips, 20);
     c.formato = QStringLiteral("standard");
     c.alinhamento = Alinhamento::Direita;
-    c.padrao = QVariant::fromValue(Moeda());
     return c;
 }
 

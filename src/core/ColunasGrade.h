@@ -2,8 +2,9 @@
 // The columns and named styles of the program's grids, defined once.
 //
 // Columns: a factory per kind gives the house settings (money: "standard" format, right
-// aligned, 20 characters, 0 on the new-row line; dates: dd/mm/yyyy, 10 characters), and a few
-// modifiers say the rest:
+// aligned, 20 characters, empty on the new-row line; dates: dd/mm/yyyy, 10 characters), and a
+// few modifiers say the rest. A money column shows 0 on the new-row line only where the form
+// asks for it (comPadraoZero): an amount nobody typed is no amount, and the row check can name it.
 //
 //     DefineColunas(GridReceita, {
 //         Colunas::texto("Código", 1200, 15).naoEditavel().comBotao(),
@@ -41,6 +42,7 @@ struct Def : plataforma::ui::Coluna {
     Def& comEstilo(const QString& nome) { estilo = nome; return *this; }
     Def& largura(int twips) { larguraTwips = twips; return *this; }
     Def& comPadrao(const QVariant& valor) { padrao = valor; return *this; }
+    Def& comPadraoZero();
     Def& comTamanho(int caracteres) { tamanhoMaximo = caracteres; return *this; }
 };
 

@@ -14,6 +14,20 @@
 namespace {
 QString hojeTexto() { return plataforma::servicos().relogio().hoje().toString(QStringLiteral("dd/MM/yyyy")); }
 
+// The box these two routines show for money that does not read: the error box with the
+// routine's own words, the failure's source and number, and how to type an amount as its
+// description. It counts as a refusal, so the control that was just left takes the user back.
+void RecusaValor(const char* texto, const QString& valor)
+{
+    ContaRecusaDeValor();
+    MensagemErro(QString::fromUtf8(texto), Falha{QStringLiteral("Tuvo"), ErroValorIlegivel, TextoValorIlegivel(valor)});
+}
+
+void informa(bool* valido, bool sim)
+{
+    if (valido) *valido = sim;
+}
+
 }  // namespace
 
 std::optional<QDate> LeDataDigitada(const QString& texto)
@@ -57,18 +71,24 @@ bool PontoForaDoLugar(const QString& texto)
     return texto.contains(u'.') && EhNumerico(texto) && !LeValor(texto, LeituraValor::Estrita);
 }
 
-Moeda ConverteValor(const QString& texto)
+Moeda ConverteValor(const QString& texto, bool* valido)
 {
-    if (const auto valor = LeValor(texto, LeituraValor::Exibicao)) return *valor;
-    MensagemValorIlegivel(texto);
+    if (const auto valor = LeValor(texto, LeituraValor::Exibicao)) {
+        informa(valido, true);
+        return *valor;
+    }
+    RecusaValor("Erro ao formatar valor.", texto);
+    informa(valido, false);
     return Moeda();
 }
 
-QString FormataValor(const QString& texto)
+QString FormataValor(const QString& texto, bool* valido)
 {
+    informa(valido, true);
     if (texto.trimmed().isEmpty()) return QString();
     if (const auto valor = LeValor(texto)) return valor->formatado(2);
-    MensagemValorIlegivel(texto);
+    RecusaValor("Valor Inválido.", texto);
+    informa(valido, false);
     return texto;
 }
 

@@ -13,13 +13,16 @@ class QLineEdit;
 class QWidget;
 
 // The Part's money conversion: the lenient reading of figures shown while typing
-// (LeituraValor::Exibicao); a text that is not money shows the one refusal box and counts 0.
-// Only what is shown reads money this way; whatever is stored or refused reads LeValor.
-Moeda ConverteValor(const QString& texto);
+// (LeituraValor::Exibicao); a text that is not money shows the error box "Erro ao formatar
+// valor." (source, number, and how to type an amount as its description), counts 0 and sets
+// `valido` false. Only what is shown reads money this way; whatever is stored or refused reads
+// LeValor.
+Moeda ConverteValor(const QString& texto, bool* valido = nullptr);
 // A money text shown with two decimals and grouped thousands ("1234,5" -> "1.234,50"); a blank
-// text gives an empty text. A text that is not money (strict reading) shows the refusal box and
-// is given back as it was: it is never turned into "0,00", so the save refuses it in turn.
-QString FormataValor(const QString& texto);
+// text gives an empty text. A text that is not money (strict reading) shows the error box
+// "Valor Inválido." in the same form, sets `valido` false and is given back as it was: it is
+// never turned into "0,00", so the save refuses it in turn.
+QString FormataValor(const QString& texto, bool* valido = nullptr);
 QString FormataData(const QString& texto);
 // Reads a typed date: day/month/year with "/", "-" or "." between them, a year of two or four
 // digits (or none: this year), an optional time part that is dropped. nullopt when invalid.

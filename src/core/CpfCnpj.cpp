@@ -76,3 +76,12 @@ QString FormataCpfCnpj(const QString& t, bool mascara)
     if (t.size() == 18) return t.mid(0, 2) + t.mid(3, 3) + t.mid(7, 3) + t.mid(11, 4) + t.mid(16, 2);
     return {};
 }
+
+bool DocumentoMascarado(const QString& t)
+{
+    if (t.size() == 14) return t[3] == u'.' && t[7] == u'.' && t[11] == u'-';
+    if (t.size() == 18) return t[2] == u'.' && t[6] == u'.' && t[10] == u'/' && t[15] == u'-';
+    return false;
+}
+
+QString DesmascaraDocumento(const QString& t) { return DocumentoMascarado(t) ? FormataCpfCnpj(t, false) : t; }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -72,9 +73,12 @@ frmImpAnexo14::frmImpAnexo14(QWidget* pai)
 bool frmImpAnexo14::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) {
-        // The configuration window, on its invoice-integration tab.
+        // The configuration window, on its invoice-integration tab. Showing it puts it on its
+        // first tab, so the tab is chosen once it is up, from its own event loop.
         AbreModal(QStringLiteral("frmConfSistema"), this, QStringLiteral("Configuração do Sistema"), [](QWidget* w) {
-            if (auto* abas = w->findChild<QTabWidget*>(QStringLiteral("TabConf"))) abas->setCurrentIndex(4);
+            QTimer::singleShot(0, w, [w] {
+                if (auto* abas = w->findChild<QTabWidget*>(QStringLiteral("TabConf"))) abas->setCurrentIndex(4);
+            });
         });
         return true;
     }

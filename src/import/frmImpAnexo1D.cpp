@@ -1,7 +1,7 @@
 #include "frmImpAnexo1D.h"
 
 #include "ValoresDaLinha.h"
-#include "annexes/budget/Anexo02.h"
+#include "annexes/comum/ReconstrucaoAnexo02.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"
 #include "platform/base/Cp1252.h"
@@ -242,7 +242,7 @@ void frmImpAnexo1D::gravaDespesa(ExecucaoImportacao& e, const RegistroLido& r)
 
 void frmImpAnexo1D::importaanexo02()
 {
-    ReescreveAnexo02(estado().BancoOrgao, estado().BimReferencia, RegraAnexo02::Importacao);
+    comum::ReescreveAnexo02(estado().BancoOrgao, estado().BimReferencia);
 }
 
 void frmImpAnexo1D::aposImportacao(importacao::Desfecho desfecho, bool linhasRejeitadas)

@@ -68,11 +68,15 @@ protected:
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->widget(i)->isAncestorOf(controle)) abas->setCurrentIndex(i);
     }
-    // Every box shown is the refusal of `texto`, and there is one.
+    // Every box shown is the refusal of `texto`, and there is one: the plain one, or the error
+    // box of the conversion routine that met it (a running total reading the box).
     void soARecusa(const QString& texto) const
     {
         ASSERT_FALSE(dialogos.caixas().isEmpty()) << "nenhuma caixa";
-        for (const auto& c : dialogos.caixas()) EXPECT_TRUE(EhRecusaDeValor(c, texto));
+        for (const auto& c : dialogos.caixas())
+            EXPECT_TRUE(EhRecusaDeValor(c, texto) || EhErroDeValor(c, "Erro ao formatar valor.", texto) ||
+                        EhErroDeValor(c, "Valor Inválido.", texto))
+                << c.texto.toStdString();
     }
 
     // What a table holds, in a fixed order.

@@ -1,6 +1,6 @@
 // The layering of the sources, read from their #include lines: an annex group builds on the
 // core, the registries and the families of src/annexes/comum, never on the administration or on
-// another annex group; and no two parts of the core include each other (a header and its source
+// another annex group; the importers include no annex group; and no two parts of the core include each other (a header and its source
 // count as one part), so the core can be read and changed from the bottom up.
 #include <QDir>
 #include <QDirIterator>
@@ -53,6 +53,20 @@ TEST(Inclusoes, GrupoDeAnexosNaoIncluiAdministracaoNemOutroGrupo)
             if (admin || (!outro.isEmpty() && outro != grupo && outro != u"comum")) erradas << it.key() + QStringLiteral(" -> ") + inc;
         }
     }
+    erradas.sort();
+    EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+}
+
+// The importers stand beside the annex groups, not above them: what they share with an annex
+// window (the Anexo 02 rebuild) lives in src/annexes/comum.
+TEST(Inclusoes, ImportacaoNaoIncluiGrupoDeAnexos)
+{
+    const auto todas = inclusoes(QStringLiteral("import"));
+    ASSERT_FALSE(todas.isEmpty()) << fontes().toStdString();
+    QStringList erradas;
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it)
+        for (const QString& inc : it.value())
+            if (inc.startsWith(u"annexes/") && inc.section(u'/', 1, 1) != u"comum") erradas << it.key() + QStringLiteral(" -> ") + inc;
     erradas.sort();
     EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
 }

@@ -38,13 +38,25 @@ static void confereRecusa(const DialogosRoteirizado& dialogos, const QString& te
     EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], texto));
 }
 
-TEST_F(Conversoes, ConverteValorIlegivelMostraARecusaEDaZero)
+// ConverteValor's own box: "Erro ao formatar valor." in the error box's form, the refusal as
+// its description; 0, and the caller is told it failed. One refusal is counted, so the control
+// just left takes the user back.
+TEST_F(Conversoes, ConverteValorIlegivelMostraSeuErroEDaZero)
 {
     for (const QString& texto : {QStringLiteral("-"), QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
+        SCOPED_TRACE(texto.toStdString());
         dialogos.limpa();
-        EXPECT_TRUE(ConverteValor(texto).zero());
-        confereRecusa(dialogos, texto);
+        const int recusas = RecusasDeValorMostradas();
+        bool valido = true;
+        EXPECT_TRUE(ConverteValor(texto, &valido).zero());
+        EXPECT_FALSE(valido);
+        EXPECT_EQ(RecusasDeValorMostradas(), recusas + 1);
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_TRUE(EhErroDeValor(dialogos.caixas()[0], "Erro ao formatar valor.", texto));
     }
+    bool valido = false;
+    EXPECT_EQ(ConverteValor(QStringLiteral("1.234,56"), &valido).dezMilesimos(), 12345600);
+    EXPECT_TRUE(valido);
 }
 
 // What is stored reads pt-BR money exactly: thousands points only where they belong, at most
@@ -110,11 +122,21 @@ TEST_F(Conversoes, FormataValor)
     };
     for (const auto& [entrada, saida] : casos) EXPECT_EQ(FormataValor(entrada), saida) << entrada.toStdString();
     EXPECT_TRUE(dialogos.caixas().isEmpty());
-    // A text that is not money is refused and given back as it was, never as "0,00" or rounded.
+    bool valido = false;
+    EXPECT_EQ(FormataValor(QStringLiteral("7"), &valido), QStringLiteral("7,00"));
+    EXPECT_TRUE(valido);
+    // A text that is not money gets FormataValor's box ("Valor Inválido.", then the source, the
+    // number and the refusal as description), is given back as it was, never as "0,00" or
+    // rounded, and the caller is told it failed.
     for (const QString& texto : {QStringLiteral("abc"), QStringLiteral("1.234,567")}) {
+        SCOPED_TRACE(texto.toStdString());
         dialogos.limpa();
-        EXPECT_EQ(FormataValor(texto), texto);
-        confereRecusa(dialogos, texto);
+        valido = true;
+        EXPECT_EQ(FormataValor(texto, &valido), texto);
+        EXPECT_FALSE(valido);
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_TRUE(EhErroDeValor(dialogos.caixas()[0], "Valor Inválido.", texto));
+        EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Valor Inválido.\rOrigem.: ")));
     }
 }
 

@@ -132,7 +132,7 @@ TEST(Catalogos, LinhasCalculadasNaoSaoDigitaveis)
         {"tabAnexo29Campos", "Grupo", "0", {5, 11}},
         {"tabAnexo30Campos", "Grupo", "0", {5}},
         {"tabAnexo31Campos", "Grupo", "0", {5, 13}},
-        {"tabAnexo34Campos", "grupo", "0", {1, 2, 3, 9, 12, 17, 18, 19, 20, 30, 31, 32, 35, 38, 41, 42, 45, 46, 48, 49, 51, 53}},
+        {"tabAnexo34Campos", "grupo", "0", {1, 2, 3, 9, 12, 17, 18, 19, 20, 30, 31, 32, 35, 38, 41, 42, 45, 46, 48, 49, 53}},
         {"tabAnexo11Campos", "grupo", "0",
          {1, 2, 10, 16, 22, 28, 33, 34, 35, 36, 37, 38, 40, 44, 49, 50, 57, 61, 62, 65, 68, 77, 80, 86, 101, 102}},
         {"tabAnexo11MunCampos", "grupo", "0",

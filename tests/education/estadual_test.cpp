@@ -77,12 +77,14 @@ TEST_F(Estadual, CaixasDoFluxoFinanceiroTotalizamAoSair)
     // A value typed over the 60 % line is replaced by the computed one.
     digitaNaCaixa(*j, j->txt72, QStringLiteral("55"));
     EXPECT_EQ(j->txt72->text(), "0,00");
-    // Text pasted into a box (the key filter never sees it) becomes 0,00 on leaving.
+    // Text pasted into a box (the key filter never sees it) is refused on leaving, and kept.
     j->txt69->setFocus(Qt::MouseFocusReason);
     j->txt69->setText(QStringLiteral("doze reais"));
     QTest::keyClick(j->txt69, Qt::Key_Tab);
-    EXPECT_EQ(j->txt69->text(), "0,00");
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(j->txt69->text(), "doze reais");
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], QStringLiteral("doze reais")));
     EXPECT_FALSE(j->txt71->isEnabled());
     EXPECT_FALSE(j->txt108a->isEnabled());
     EXPECT_TRUE(j->txt72->isEnabled());

@@ -2,6 +2,7 @@
 // the locks of each body kind, the sixth bimester and the save.
 #include "JanelaEducacaoDeTeste.h"
 #include "import/JanelasDoAnexo.h"
+#include "support/RecusaDeValor.h"
 
 using plataforma::ui::TipoEdicao;
 
@@ -196,6 +197,42 @@ TEST_F(Municipal, PreenchimentoPelaPerguntaEFormatacaoDoControleAtual)
     j->txt92->setText(QStringLiteral("12,5"));
     j->FormataControleAtual();
     EXPECT_EQ(j->txt92->text(), "12,50");
+}
+
+// A paste that is not money is refused as in every other window: the box keeps it, the user
+// is taken back to it, and nothing is stored until it is corrected.
+TEST_F(Municipal, ColagemQueNaoEhDinheiroRecusadaENadaGravado)
+{
+    abre("P001", "201204");
+    bimestre("201204", 112);
+    auto j = janela<frmAnexo11_mun>();
+    const QString colado = QStringLiteral("999999999999999999999");
+    for (QWidget* w = j->txt92; w; w = w->parentWidget())
+        if (j->SSTab1->indexOf(w) >= 0) j->SSTab1->setCurrentWidget(w);
+    j->txt92->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    j->txt92->setText(colado);
+    QTest::keyClick(j->txt92, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], colado));
+    EXPECT_EQ(j->txt92->text(), colado);
+    EXPECT_EQ(QApplication::focusWidget(), j->txt92);
+
+    dialogos.limpa();
+    clica(j->cmdgravar);
+    ASSERT_FALSE(dialogos.caixas().isEmpty());
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas()[0], colado));
+    EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Valores gravados com sucesso!")));
+    EXPECT_EQ(gravada("201204", 92), "0|0|0|0|0|0");
+    EXPECT_EQ(j->txt92->text(), colado);
+
+    // Corrected, it is stored.
+    dialogos.limpa();
+    digitaNaCaixa(*j, j->txt92, QStringLiteral("31"));
+    clica(j->cmdgravar);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Valores gravados com sucesso!"});
+    EXPECT_EQ(gravada("201204", 92), "0|0|0|31|0|0");
 }
 
 TEST_F(Municipal, AImportacaoFechaAJanelaQueGravaAntesOQueMostrava)

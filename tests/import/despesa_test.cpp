@@ -1,6 +1,7 @@
 // The dedicated importer frame told on the expenditure importer: the open step's refusals, the
 // log of a failed check, the replace question, the fatal end, the Anexo 02 rebuild of a clean run.
 #include "DedicadoDeTeste.h"
+#include "annexes/budget/frmAnexo1D.h"
 #include "import/frmImpAnexo1D.h"
 
 #include <QProgressBar>
@@ -163,7 +164,7 @@ TEST_F(Despesa, CaixaFatalNomeiaLinhaCampoValorEMotivo)
         << dialogos.textos().last().toStdString();
 }
 
-TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
+TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02ComoAJanelaDeDespesa)
 {
     executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, "
                            "Codigo_ClassInstitucional, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, "
@@ -189,11 +190,21 @@ TEST_F(Despesa, ExecucaoLimpaGravaERefazOAnexo02SomandoCategoriasDoMesmoTipo)
     EXPECT_EQ(linhas("SELECT DISTINCT Codigo_ClassInstitucional || '|', Codigo_Programa || '|', Codigo_Atividade || '|', "
                      "Codigo_FontedeRecursos FROM tabDespesaMovimento"),
               QStringList{"001||0001||2001||001"});
-    // Categories 3 and 4 of one classification make one row of budget type "2"; category 9, of
-    // any modality, one of type "1"; another bimester's row stays.
-    EXPECT_EQ(linhas("SELECT BimReferencia, Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-                     "ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre FROM tabDespFuncMovimento ORDER BY 1, 2"),
-              (QStringList{"201203|1|X|X|1||", "201204|1|04|122|70|50|20", "201204|2|04|122|420|450|20"}));
+    // As the expenditure window rebuilds it: the lines of modality "91" make the row of budget
+    // type "2", every other line, whatever its category, the row of type "1"; another
+    // bimester's row stays.
+    const QString anexo02 = QStringLiteral(
+        "SELECT BimReferencia, Codigo_TipoOrcamento, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+        "ValorDotInicial, ValorDotAtualizada, ValorEmpBimestre FROM tabDespFuncMovimento ORDER BY 1, 2");
+    const QStringList esperado{"201203|1|X|X|1||", "201204|1|04|122|440|450|30", "201204|2|04|122|50|50|10"};
+    EXPECT_EQ(linhas(anexo02), esperado);
+    // The expenditure window closing over the same lines leaves the same statement.
+    {
+        frmAnexo1D f;
+        f.show();
+        f.close();
+    }
+    EXPECT_EQ(linhas(anexo02), esperado);
 }
 
 TEST_F(Despesa, ChecagensDaLinhaDeDespesa)

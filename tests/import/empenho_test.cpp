@@ -2,6 +2,8 @@
 // window, the log of a payment whose account is another bimester's, the fatal end, the copy of
 // another body's Anexo 14 and the invoice service request.
 #include "DedicadoDeTeste.h"
+#include "admin/frmConfSistema.h"
+#include "core/Janelas.h"
 #include "import/frmImpAnexo14.h"
 #include "platform/db/Banco.h"
 #include "platform/servicos/HttpQt.h"
@@ -9,6 +11,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +108,29 @@ TEST_F(Empenho, RecomendacoesAparecemInteiras)
         EXPECT_GE(l->height(), l->heightForWidth(l->width()));
     }
     EXPECT_GE(janela->txtLinhas->height(), janela->txtLinhas->sizeHint().height());
+}
+
+// Recommendation 1 opens the configuration over the importer, modal, on the tab where the body
+// switches the invoice integration on: the window's own reset to its first tab as it shows does
+// not undo the choice.
+TEST_F(Empenho, RecomendacaoAbreAConfiguracaoNaAbaDaIntegracao)
+{
+    RegistraJanela<frmConfSistema>();   // as start-up registers it
+    int aba = -1;
+    bool modal = false;
+    auto espera = aoAbrirModal([&](QWidget* w) {
+        auto* conf = qobject_cast<frmConfSistema*>(w);
+        ASSERT_TRUE(conf);
+        modal = conf->isModal();
+        aba = conf->TabConf->currentIndex();
+        // The test body's record is not a complete configuration: leaving asks whether to go on.
+        dialogos.nao();
+        conf->reject();
+    });
+    QTest::mouseClick(janela->Label1, Qt::LeftButton);
+    EXPECT_TRUE(espera.atendido());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(aba, 4);
 }
 
 TEST_F(Empenho, ReforcoNaoPerguntaEFalhaSemTrailerDesfazTudo)

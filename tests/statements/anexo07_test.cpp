@@ -283,16 +283,38 @@ TEST_F(Anexo07, GravarExigeONomeNaLinhaAtualDaAbaAtual)
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
     EXPECT_EQ(doBimestre("201204"), (QStringList{"1|1|Secretaria|10|10|0", "4|2|Promotoria|7|7|0"}));
 
-    // The new-row line nobody typed in is no row: "&Gravar" asks for nothing there, and still
-    // stores the pending row of another tab.
-    dialogos.limpa();
-    f.SSTab1->setCurrentIndex(0);
-    digitaLinha(f.GridAnexo7, QStringLiteral("Fundo"), {QStringLiteral("3")});
-    f.SSTab1->setCurrentIndex(3);
-    mp.clicar(-1, 4);
+    // On the empty new-row line of a tab, "&Gravar" asks for the body too, and the complete
+    // pending row of another tab stays pending.
+    for (int aba : {3, 1}) {
+        SCOPED_TRACE(aba);
+        dialogos.limpa();
+        f.SSTab1->setCurrentIndex(0);
+        digitaLinha(f.GridAnexo7, QStringLiteral("Fundo"), {QStringLiteral("3")});
+        f.SSTab1->setCurrentIndex(aba);
+        teste::DirigeGrade(f.grade(aba + 1)).clicar(-1, 4);
+        clica(f.cmdgravar);
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_EQ(dialogos.caixas().first().texto, QStringLiteral("Informe algum Orgão"));
+        EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Tuvo"));
+        EXPECT_EQ(dialogos.caixas().first().icone, plataforma::Icone::Nenhum);
+        EXPECT_EQ(dialogos.caixas().first().botoes, QStringList{"OK"});
+        EXPECT_EQ(doBimestre("201204").size(), 2);
+        EXPECT_TRUE(f.GridAnexo7->linhaPendente());
+    }
+}
+
+// A window just opened on an empty bimester: "&Gravar" on the empty Legislativo tab, with
+// nothing typed anywhere, says the body is missing.
+TEST_F(Anexo07, GravarNaAbaVaziaPedeOOrgao)
+{
+    abre(QStringLiteral("E001"), QStringLiteral("201204"));
+    esfera("E");
+    frmAnexo07 f;
+    mostra(f);
+    f.SSTab1->setCurrentIndex(1);
     clica(f.cmdgravar);
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_EQ(doBimestre("201204").size(), 3);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe algum Orgão"});
+    EXPECT_TRUE(doBimestre("201204").isEmpty());
 }
 
 TEST_F(Anexo07, AJanelaGuardaOBimestreQueCarregouMesmoSeOEstadoMudar)

@@ -77,6 +77,52 @@ TEST_F(Anexo39, DespesaContraARclDaOPercentualDoAno)
     EXPECT_EQ(j->GridAnexo->itemCount(), 4);
 }
 
+// A delete is a change of the table like a commit: the totals follow it at once, and the rows
+// keep their kinds, so the revenue row still takes what is typed.
+TEST_F(Anexo39, AposExcluirDespesaTotaisSeguemEARclAceitaDigitacao)
+{
+    estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, Ano1) VALUES "
+                                               "(0, '201204', 'Receita Corrente Liquida(RCL)', ?), (1, '201204', 'Obra', ?), "
+                                               "(2, '201204', 'Via', ?)"),
+                                {reais("1.000,00"), reais("100,00"), reais("50,00")});
+    abreJanela();
+    j->SSTab1->setCurrentIndex(frmAnexo39::AbaDespesas);
+    ASSERT_EQ(descricoes(), (QStringList{"Obra", "Via", "Total das Despesas", "Receita Corrente Liquida(RCL)",
+                                         "Total das Despesas/RCL(%)"}));
+    EXPECT_EQ(mostrado(3, 4), "150,00");
+    EXPECT_EQ(mostrado(5, 4), "15,00%");
+
+    dialogos.sim();
+    teste::DirigeGrade(j->GridAnexo).clicar(1, 4);
+    clica(j->cmdExcluir);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Deseja Realmente Excluir?"});
+    EXPECT_EQ(descricoes(), (QStringList{"Via", "Total das Despesas", "Receita Corrente Liquida(RCL)", "Total das Despesas/RCL(%)"}));
+    EXPECT_EQ(mostrado(2, 4), "50,00");
+    EXPECT_EQ(mostrado(4, 4), "5,00%");
+
+    // The revenue row, one line higher now, is typed in and stored; the percentage follows.
+    dialogos.limpa();
+    teste::DirigeGrade g(j->GridAnexo);
+    g.clicar(3, 4);
+    g.digitar(QStringLiteral("2000"));
+    g.tab();
+    clica(j->cmdGravar);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT idDespesa, Ano1 FROM tabAnexo39Movimento WHERE BimReferencia = '201204' ORDER BY idDespesa"),
+              (QStringList{"0|2000", "2|50"}));
+    EXPECT_EQ(mostrado(3, 4), "2.000,00");
+    EXPECT_EQ(mostrado(4, 4), "2,50%");
+
+    // The last expense goes too: nothing is left to total.
+    dialogos.limpa();
+    dialogos.sim();
+    g.clicar(1, 4);
+    clica(j->cmdExcluir);
+    EXPECT_EQ(descricoes(), (QStringList{"Total das Despesas", "Receita Corrente Liquida(RCL)", "Total das Despesas/RCL(%)"}));
+    EXPECT_EQ(mostrado(1, 4), "0,00");
+    EXPECT_EQ(mostrado(3, 4), "0,00%");
+}
+
 TEST_F(Anexo39, SaldosCalculadosGravadosERelidos)
 {
     abreJanela();

@@ -46,8 +46,11 @@ public:
             TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão."});
         receitas->regraLinha = [this](bool& cancelar) { cancelar = grade->valor(1).toString().isEmpty(); };
         carrega([this] {
-            DefineColunas(grade, {Colunas::texto("Código", 1200, 15), Colunas::texto("Fonte", 1000, 3), Colunas::moeda("Inicial"),
-                                  Colunas::moeda("Atualizada"), Colunas::moeda("No Bimestre"), Colunas::moeda("Até o Bimestre")});
+            // As the revenue grid's amounts, 0 on the new-row line.
+            DefineColunas(grade, {Colunas::texto("Código", 1200, 15), Colunas::texto("Fonte", 1000, 3),
+                                  Colunas::moeda("Inicial").comPadraoZero(), Colunas::moeda("Atualizada").comPadraoZero(),
+                                  Colunas::moeda("No Bimestre").comPadraoZero(),
+                                  Colunas::moeda("Até o Bimestre").comPadraoZero()});
             receitas->carrega("SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoInicial, ValorPrevistoAtualizado, "
                               "ValorRealizadoBimestre, ValorRealizadoExercicio FROM tabReceitaMovimento "
                               "WHERE BimReferencia = ? ORDER BY 1, 2",

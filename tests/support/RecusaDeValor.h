@@ -22,3 +22,18 @@ inline ::testing::AssertionResult EhRecusaDeValor(const DialogosRoteirizado::Cai
     return ::testing::AssertionFailure() << "box \"" << caixa.texto.toStdString() << "\" titled \""
                                          << caixa.titulo.toStdString() << "\"";
 }
+
+// True when `caixa` is the error box of FormataValor ("Valor Inválido.") or ConverteValor
+// ("Erro ao formatar valor.") for `texto`: the routine's words, then the source, the number
+// and, as description, the refusal above; critical icon, title "Mensagem do Sistema".
+inline ::testing::AssertionResult EhErroDeValor(const DialogosRoteirizado::Caixa& caixa, const char* rotina,
+                                                const QString& texto)
+{
+    const QString esperado = QString::fromUtf8(rotina) + QStringLiteral("\rOrigem.: Tuvo\rNúmero.: 13\rDescrição.: ") +
+                             TextoRecusaDeValor(texto);
+    if (caixa.texto == esperado && caixa.titulo == QStringLiteral("Mensagem do Sistema") &&
+        caixa.icone == plataforma::Icone::Critico)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "box \"" << caixa.texto.toStdString() << "\" titled \""
+                                         << caixa.titulo.toStdString() << "\", expected \"" << esperado.toStdString() << "\"";
+}

@@ -100,7 +100,8 @@ TEST_F(Anexo34, TotaisDosPassosNaOrdemDeSempre)
 {
     frmAnexo34 f;
     mostra(f);
-    // Line 4 feeds 3, 2, 1, 30 and 46; line 16 is subtracted; 46 adds 30 to 45.
+    // Line 4 feeds 3, 2, 1, 30 and 46; line 16 is subtracted; 46 is the result its caption
+    // names, "(III - VI)": line 30 less line 45.
     digitaLinha(f.GridMeta1(), 4, QStringLiteral("100"));
     digitaLinha(f.GridMeta1(), 16, QStringLiteral("30"));
     digitaLinha(f.GridMeta1(), 29, QStringLiteral("5"));
@@ -113,7 +114,7 @@ TEST_F(Anexo34, TotaisDosPassosNaOrdemDeSempre)
         const char* esperado;
     } casos[] = {
         {&g1, 3, 2, "100,00"},  {&g1, 2, 2, "100,00"}, {&g1, 1, 2, "70,00"},  {&g1, 17, 2, "-5,00"},
-        {&g1, 30, 2, "65,00"},  {&g2, 1, 2, "7,00"},   {&g2, 15, 2, "7,00"},  {&g2, 16, 2, "72,00"},
+        {&g1, 30, 2, "65,00"},  {&g2, 1, 2, "7,00"},   {&g2, 15, 2, "7,00"},  {&g2, 16, 2, "58,00"},
         {&g1, 1, 3, "2,00"},    {&g1, 30, 3, "2,00"},  {&g2, 16, 4, "0,00"},
     };
     for (const auto& c : casos)
@@ -121,14 +122,17 @@ TEST_F(Anexo34, TotaisDosPassosNaOrdemDeSempre)
 
     clica(f.cmdGravar);
     EXPECT_EQ(valor(1), QStringLiteral("70"));
-    EXPECT_EQ(valor(46), QStringLiteral("72"));
+    EXPECT_EQ(valor(46), QStringLiteral("58"));
     EXPECT_EQ(valor(5, "V2004"), QStringLiteral("2"));
 }
 
-TEST_F(Anexo34, AportesRefazemALinha51DepoisDeLidaComoSempre)
+// The contributions' totals agree with their captions: "Plano Financeiro" (third row 2) is
+// rows 3 to 5, row 4 ("Recursos para Formação de Reserva") among them, typed like the others;
+// "Plano Previdenciário" (row 6) is rows 7 to 9; the total (row 1) is rows 2 and 6. Totalling
+// again with nothing changed gives the same figures.
+TEST_F(Anexo34, AportesSomamComoSuasLegendasEDeNovoDaoOMesmo)
 {
-    // Lines 50 to 56 hold 1 (51 and 53 as stored). Step 21 remakes line 51 after step 19 has read
-    // it, so a second totalling with nothing else changed moves lines 49 and 48 again.
+    // Lines 50 to 56 (third rows 3 to 9) hold 1.
     for (int n = 1; n <= 58; ++n)
         banco().executa(QStringLiteral("INSERT INTO tabAnexo34Movimento VALUES ('201204', %1, %2, 0, 0)")
                             .arg(n)
@@ -136,16 +140,24 @@ TEST_F(Anexo34, AportesRefazemALinha51DepoisDeLidaComoSempre)
     frmAnexo34 f;
     mostra(f);
     teste::DirigeGrade g3(f.GridMeta3());
+    EXPECT_EQ(g3.textoExibido(4, 1), QStringLiteral("Recursos para Formação de Reserva"));
+    EXPECT_EQ(f.GridMeta3()->estiloDaCelula(4, 2), QString()) << "a linha 51 não é cinza";
     const auto terceira = [&] {
         QStringList r;
         for (int linha : {1, 2, 4, 6}) r << g3.textoExibido(linha, 2);
         return r;
     };
-    EXPECT_EQ(terceira(), (QStringList{"0,00", "0,00", "1,00", "1,00"})) << "abrir não totaliza";
     digitaLinha(f.GridMeta3(), 3, QStringLiteral("1"));
-    EXPECT_EQ(terceira(), (QStringList{"6,00", "3,00", "5,00", "3,00"}));
+    EXPECT_EQ(terceira(), (QStringList{"6,00", "3,00", "1,00", "3,00"}));
     digitaLinha(f.GridMeta3(), 3, QStringLiteral("1"));
+    EXPECT_EQ(terceira(), (QStringList{"6,00", "3,00", "1,00", "3,00"}));
+    // Row 4 takes what is typed, and the plan and the total follow it.
+    digitaLinha(f.GridMeta3(), 4, QStringLiteral("5"));
     EXPECT_EQ(terceira(), (QStringList{"10,00", "7,00", "5,00", "3,00"}));
+    clica(f.cmdGravar);
+    EXPECT_EQ(valor(51), QStringLiteral("5"));
+    EXPECT_EQ(valor(49), QStringLiteral("7"));
+    EXPECT_EQ(valor(48), QStringLiteral("10"));
 }
 
 TEST_F(Anexo34, LinhaCalculadaCinzaEFechadaEFecharSemGravarNaoMudaNada)

@@ -74,6 +74,51 @@ TEST_F(Frota, AquisicaoDigitadaEMostradaEGuardadaSemMascara)
     EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("AQ-7/2012"));
 }
 
+// A contract value nobody typed is no value: the new-row line starts with it empty, and the row
+// check names it instead of storing 0,00.
+TEST_F(Frota, ValorNaoDigitadoENomeadoPelaCritica)
+{
+    const QString cabecalho = QStringLiteral("Por favor, Informe corretamente: \r");
+    struct Caso {
+        int aba;
+        QList<QPair<int, QString>> celulas;
+        QString caixa;
+    };
+    const Caso casos[] = {
+        // A blank process number makes a row of the new-row line, with nothing else in it.
+        {F::AbaAquisicao,
+         {{3, QStringLiteral(" ")}},
+         cabecalho + QStringLiteral("*Número do Processo de Origem.\r*Número do CNPJ ou CPF.\r*Nome do Contratado.\r"
+                                    "*Data do Contrato de Aquisição.\r*Valor do Contrato de Aquisição.\r")},
+        {F::AbaAquisicao,
+         {{3, QStringLiteral("AQ-1")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Norte")},
+          {6, QStringLiteral("12042012")}},
+         cabecalho + QStringLiteral("*Valor do Contrato de Aquisição.\r")},
+        {F::AbaLocacao,
+         {{3, QStringLiteral("LO-1")}, {4, QStringLiteral("71428793860")}, {5, QStringLiteral("Sul")},
+          {6, QStringLiteral("01022012")}, {7, QStringLiteral("01032012")}, {8, QStringLiteral("01042012")}},
+         cabecalho + QStringLiteral("*Valor do Contrato de Locação.\r")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa.toStdString());
+        dialogos.limpa();
+        F j;
+        mostra(j);
+        j.SSTab1->setCurrentIndex(c.aba);
+        GradeNaoVinculada* g = j.gradeProcesso(c.aba);
+        const int valor = c.aba == F::AbaAquisicao ? 7 : 9;
+        EXPECT_EQ(teste::DirigeGrade(g).textoExibido(-1, valor), QString());
+        digitaLinhaNova(g, c.celulas, -1, FimDaLinha::Pendente);
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        clica(j.cmdgravar);
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.caixas().at(0).texto, c.caixa);
+        EXPECT_EQ(dialogos.caixas().at(0).titulo, QStringLiteral("Mensagem do Sistema"));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo28Aquisicao")), QStringList{"0"});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo28Locacao")), QStringList{"0"});
+    }
+}
+
 // The document check informs and never blocks; leases keep the digits, cessions the mask.
 TEST_F(Frota, DocumentoDeLocacaoECessao)
 {

@@ -118,6 +118,37 @@ TEST_F(Fotos, FotoGuardadaByteAByteEVistaPeloArquivoDePrevia)
     EXPECT_EQ(guardada(1), conteudo(a));
 }
 
+// A picture file of no bytes is refused as an empty document is: a plain box, nothing written,
+// the new row pending and a stored photo left with its picture.
+TEST_F(Fotos, FotoVaziaRecusadaSemGravarNada)
+{
+    const QString a = figura("a.jpg", 1000, 3);
+    const QString vazia = QDir(pasta).filePath(QStringLiteral("vazia.jpg"));
+    {
+        QFile f(vazia);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    abreComFachada(a);
+    dialogos.limpa();
+    digitaLinhaNova(j->GridFotos, {{FDescricao, "Muro"}});
+    escolhe(-1, vazia);
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("A foto que você está tentando inserir está vazia !!"));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Tuvo"));
+    EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Nenhum);
+    EXPECT_EQ(linhas("SELECT idfoto, Descricao, length(Foto) FROM tabAnexo23Fotos"), QStringList{"1|Fachada|1000"});
+    EXPECT_TRUE(j->GridFotos->linhaPendente());
+    j->GridFotos->cancelarLinhaPendente();
+
+    // Over the stored photo (the dialog cannot preview these test bytes, and says so), the
+    // empty file changes nothing either.
+    dialogos.limpa();
+    escolhe(1, vazia);
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("A foto que você está tentando inserir está vazia !!"));
+    EXPECT_EQ(guardada(1), conteudo(a));
+}
+
 TEST_F(Fotos, FiguraEscolhidaParaLinhaAbandonadaNaoVaiParaOutraFoto)
 {
     const QString a = figura("a.jpg", 4000, 1), b = figura("b.jpg", 5000, 2);

@@ -38,6 +38,10 @@ TEST_F(Servicos, DocumentoVerificadoMascaradoEGuardadoSoComDigitos)
         {"60701190000105", "Informe o CNPJ Correto.", ""},
         {"7142879386", "Informe o CPF Correto.", ""},
         {"00000000000", "Informe o CPF Correto.", ""},
+        // A character other than a digit fails a CNPJ; in a CPF it counts as 0.
+        {"1122233300018-", "Informe o CNPJ Correto.", ""},
+        {"-1122233300018", "Informe o CNPJ Correto.", ""},
+        {"5299822472-", "Informe o CPF Correto.", ""},
         {"71428793860", "", "714.287.938-60"},
         {"60701190000104", "", "60.701.190/0001-04"},
     };
@@ -56,6 +60,36 @@ TEST_F(Servicos, DocumentoVerificadoMascaradoEGuardadoSoComDigitos)
                      "FimContrato FROM tabAnexo23Contratadas"),
               QStringList{"1|1|201204|Fundação|60701190000104|9800|0|01/03/2012|"});
     EXPECT_EQ(g.textoExibido(1, SDocumento), "60.701.190/0001-04");
+}
+
+// A document is stored as typed or refused: a minus sign that the CPF check reads as 0 stays
+// where it was typed, and a refused one leaves the row without its document.
+TEST_F(Servicos, DocumentoComSinalGuardadoComoDigitadoOuRecusado)
+{
+    obra(1, "201204", "Creche");
+    abreServicos();
+    teste::DirigeGrade g(j->GridServicos);
+    digitaLinhaNova(j->GridServicos, {{SServico, "Muro"}, {SEmpresa, "Sol"}, {SDocumento, "5299822472-"}});
+    EXPECT_EQ(dialogos.textos(), QStringList{"Informe o CPF Correto."});
+    dialogos.limpa();
+    grava();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Digite o CNPJ/CPF."});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo23Contratadas"), QStringList{"0"});
+
+    dialogos.limpa();
+    digitaLinhaNova(j->GridServicos, {{SDocumento, "1000000028-"}});
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(g.textoExibido(-1, SDocumento), "100.000.002-8-");
+    grava();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(linhas("SELECT Servico, CNPJ FROM tabAnexo23Contratadas"), QStringList{"Muro|1000000028-"});
+    // Shown again with its mask, and edited as it was typed.
+    abreServicos();
+    teste::DirigeGrade h(j->GridServicos);
+    EXPECT_EQ(h.textoExibido(1, SDocumento), "100.000.002-8-");
+    h.clicar(1, SDocumento);
+    h.f2();
+    EXPECT_EQ(TextoCampo(j->GridServicos->valor(SDocumento)), "1000000028-");
 }
 
 TEST_F(Servicos, ContratoAPartirDe15MilPedeLicitacaoDoAnexo13DeQualquerBimestre)

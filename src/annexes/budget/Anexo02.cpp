@@ -1,5 +1,6 @@
 #include "Anexo02.h"
 
+#include "annexes/comum/ReconstrucaoAnexo02.h"
 #include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
@@ -12,66 +13,12 @@
 
 using plataforma::db::Valor;
 
-namespace {
-
-// The rebuild as one statement: the grouped sums of the bimester's expenditure rows with the
-// budget type of the rule, written straight into the table. A sum that is not a whole number of
-// ten-thousandths (a value stored as a real by another tool) is rounded as money is.
-QString insercaoAgrupada(RegraAnexo02 regra)
-{
-    const auto monta = [](const QString& tipo, const QString& filtro) {
-        const QStringList valores = {QStringLiteral("ValorDotInicial"),  QStringLiteral("ValorDotAtualizada"),
-                                     QStringLiteral("ValorEmpBimestre"), QStringLiteral("ValorEmpExercicio"),
-                                     QStringLiteral("ValorLiqBimestre"), QStringLiteral("ValorLiqExercicio"),
-                                     QStringLiteral("ValorRPNP")};
-        QStringList somas, acumula;
-        for (const QString& c : valores) {
-            somas << QStringLiteral("CASE WHEN typeof(SUM(%1)) = 'real' THEN CAST(round(SUM(%1)) AS INTEGER) "
-                                    "ELSE SUM(%1) END")
-                         .arg(c);
-            // Groups that land on one key are added together instead of failing on it.
-            acumula << QStringLiteral("%1 = COALESCE(%1, 0) + COALESCE(excluded.%1, 0)").arg(c);
-        }
-        return QStringLiteral(
-                   "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-                   "Codigo_Programa, Codigo_Atividade, Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
-                   "Codigo_TipoOrcamento, %1) "
-                   "SELECT ?1, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
-                   "Codigo_Funcao, Codigo_SubFuncao, "
-                   "%4 AS tipo, %2 "
-                   "FROM tabDespesaMovimento WHERE BimReferencia = ?1 %5"
-                   "GROUP BY Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Programa, Codigo_Atividade, "
-                   "Codigo_Funcao, Codigo_SubFuncao, tipo "
-                   "ON CONFLICT (BimReferencia, Codigo_TipoOrcamento, Codigo_FontedeRecursos, Codigo_ClassInstitucional, "
-                   "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_Programa, Codigo_Atividade) "
-                   "DO UPDATE SET %3")
-            .arg(valores.join(QStringLiteral(", ")), somas.join(QStringLiteral(", ")), acumula.join(QStringLiteral(", ")),
-                 tipo, filtro);
-    };
-    static const QString entrada = monta(
-        QStringLiteral("CASE WHEN Codigo_tabDespesaModalidadeAplicacao = '91' THEN '2' ELSE '1' END"),
-        QStringLiteral("AND Codigo_tabDespesaModalidadeAplicacao IS NOT NULL "));
-    // The category read as a whole number; categories 3 and 4 of one classification make one row.
-    static const QString importacao = monta(
-        QStringLiteral("CASE WHEN CAST(trim(Codigo_tabDespesaCategoriaEconomica) AS INTEGER) <= 4 THEN '2' ELSE '1' END"),
-        QString());
-    return regra == RegraAnexo02::Entrada ? entrada : importacao;
-}
-
-}  // namespace
-
-void ReescreveAnexo02(const plataforma::db::Banco& banco, const QString& bim, RegraAnexo02 regra)
-{
-    banco.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim});
-    banco.executa(insercaoAgrupada(regra), {bim});
-}
-
 bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bim)
 {
     plataforma::ui::Ampulheta a;
     try {
         plataforma::db::Transacao t(banco);
-        ReescreveAnexo02(banco, bim, RegraAnexo02::Entrada);
+        comum::ReescreveAnexo02(banco, bim);
         t.confirma();
         return true;
     } catch (const std::exception& ex) {

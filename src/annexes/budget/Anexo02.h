@@ -11,21 +11,10 @@
 class QLabel;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-// How a rebuild of Anexo 02 gives each group of expenditure rows its budget type.
-enum class RegraAnexo02 {
-    Entrada,     // "2" for modality "91", "1" for every other (a row without a modality: neither)
-    Importacao,  // "2" for economic categories up to 4, "1" for the others, every modality
-};
-
-// Rewrites the bimester's rows of tabDespFuncMovimento as the grouped sums of its expenditure
-// rows, inside the caller's transaction; groups that fall on one key are summed into one row.
-// Throws on failure.
-void ReescreveAnexo02(const plataforma::db::Banco& banco, const QString& bimReferencia, RegraAnexo02 regra);
-
 // Replaces the bimester's rows of tabDespFuncMovimento by the grouped sums of its expenditure
-// rows: type "1" for every modality but "91", type "2" for "91". All or nothing: a failure is
-// reported ("Erro ao tentar carregar formulário.") and leaves the previous rows as they were.
-// Returns whether the rebuild was written.
+// rows (comum::ReescreveAnexo02: type "1" for every modality but "91", type "2" for "91"). All
+// or nothing: a failure is reported ("Erro ao tentar carregar formulário.") and leaves the
+// previous rows as they were. Returns whether the rebuild was written.
 bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bimReferencia);
 
 class frmAnexo02 : public JanelaEntrada {

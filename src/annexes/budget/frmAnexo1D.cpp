@@ -89,15 +89,15 @@ void frmAnexo1D::FormataGrid()
         texto("Descrição", 4000, 100).cinza().soExibicao(),
         texto("Código", 1500, 6).cinza().naoEditavel(),   // CellMove opens it on the new-row line
         texto("Descrição", 4000, 100).cinza().soExibicao(),
-        moeda("Dot. Inicial"),
-        moeda("Créditos Adicionais"),
-        moeda("Dot. Atualizada").soExibicao(),
-        moeda("Emp. No Bimestre"),
-        moeda("Emp. Até o Bimestre").soExibicao(),
-        moeda("Liq. Bimestre"),
-        moeda("Liq. Exercício").soExibicao(),
-        rpnp ? moeda("Inscrita em Resto a Pagar Não Processado")
-             : moeda("Inscrita em Resto a Pagar Não Processado", 10).soExibicao(),
+        moeda("Dot. Inicial").comPadraoZero(),
+        moeda("Créditos Adicionais").comPadraoZero(),
+        moeda("Dot. Atualizada").comPadraoZero().soExibicao(),
+        moeda("Emp. No Bimestre").comPadraoZero(),
+        moeda("Emp. Até o Bimestre").comPadraoZero().soExibicao(),
+        moeda("Liq. Bimestre").comPadraoZero(),
+        moeda("Liq. Exercício").comPadraoZero().soExibicao(),
+        rpnp ? moeda("Inscrita em Resto a Pagar Não Processado").comPadraoZero()
+             : moeda("Inscrita em Resto a Pagar Não Processado", 10).comPadraoZero().soExibicao(),
     });
     GridDespesas->setPermiteIncluir(true);
     GridDespesas->setPermiteEditar(true);

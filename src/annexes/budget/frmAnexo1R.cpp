@@ -90,10 +90,10 @@ void frmAnexo1R::FormataGrid()
             texto("Fonte de Recursos", 1000, 15).naoEditavel().comBotao(),
             texto("indice", 1500, 15).naoEditavel().oculta(),
             texto("Descrição", 4000, 100).soExibicao(),
-            inicial ? moeda("Inicial") : moeda("Inicial").soExibicao(),
-            moeda("Atualizada"),
-            moeda("No Bimestre"),
-            moeda("Até o Bimestre").soExibicao(),
+            inicial ? moeda("Inicial").comPadraoZero() : moeda("Inicial").comPadraoZero().soExibicao(),
+            moeda("Atualizada").comPadraoZero(),
+            moeda("No Bimestre").comPadraoZero(),
+            moeda("Até o Bimestre").comPadraoZero().soExibicao(),
             texto("grupo", 1500, 15).naoEditavel().oculta(),
         });
         GridReceita->setPermiteIncluir(true);

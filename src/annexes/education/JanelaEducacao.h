@@ -10,6 +10,7 @@
 #include "core/MatrizLinhas.h"
 
 #include <QHash>
+#include <QPointer>
 #include <array>
 
 class QLineEdit;
@@ -64,11 +65,14 @@ private:
     void aposEditar(int grade, int coluna);
     bool linhaAberta(int grade, int linha);
 
-    // Leaving a box: the text as money with two decimals ("0,00" for an empty or unreadable
-    // text), the copy into the line that repeats it, then the limit lines.
-    void saiDaCaixa(QLineEdit* caixa);
-    void saiDaCaixaAtual();
+    // Leaving a box: the text as money with two decimals ("0,00" for an empty text), the copy
+    // into the line that repeats it, then the limit lines. A text that is not money (pasted) is
+    // refused with the value's box and kept as it is, the user taken back to it: false.
+    bool saiDaCaixa(QLineEdit* caixa);
+    bool saiDaCaixaAtual();
     void gravar();
+    // A box left holding what is not money keeps the window open, as a refused row does.
+    bool podeFechar() override;
 
     const educacao::LayoutEducacao& layout_;
     std::array<MatrizLinhas, 7> matrizes_;
@@ -76,4 +80,5 @@ private:
     QHash<QString, QLineEdit*> caixas_;
     comum::CaixasMoeda* filtro_ = nullptr;
     educacao::LinhasECaixas acesso_;
+    QPointer<QLineEdit> voltando_;
 };

@@ -169,28 +169,40 @@ void JanelaEducacao::aposEditar(int i, int coluna)
     }
 }
 
-void JanelaEducacao::saiDaCaixa(QLineEdit* caixa)
+bool JanelaEducacao::saiDaCaixa(QLineEdit* caixa)
 {
-    // Text pasted into a box is not filtered: what does not read as money shows "0,00", so the
-    // statement never holds a value that is not a number.
+    // The box the focus only passed through on its way back to a refused one was not left.
+    if (voltando_ && voltando_ != caixa) return true;
+    // Text pasted into a box is not filtered: what does not read as money is never taken for
+    // another amount. It stays as pasted, for the user to correct, and the save refuses it too.
+    if (caixa->text().trimmed().isEmpty()) caixa->setText(QStringLiteral("0,00"));
     const auto valor = LeValor(caixa->text(), LeituraValor::Estrita, ValorVazio::Ilegivel);
-    const QString texto = valor ? valor->formatado(2) : QStringLiteral("0,00");
+    if (!valor) {
+        MensagemValorIlegivel(caixa->text());
+        comum::VoltaParaRecusada(this, voltando_, caixa);
+        return false;
+    }
+    const QString texto = valor->formatado(2);
     caixa->setText(texto);
     const CaixaEducacao* d = layout_.caixa(caixa->objectName());
     if (d && !d->copiaPara.isEmpty())
         if (QLineEdit* copia = this->caixa(d->copiaPara)) copia->setText(texto);
     totalizaColuna();
+    return true;
 }
 
-void JanelaEducacao::saiDaCaixaAtual()
+bool JanelaEducacao::saiDaCaixaAtual()
 {
     auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (c && caixas_.value(c->objectName()) == c && c->isEnabled()) saiDaCaixa(c);
+    if (c && caixas_.value(c->objectName()) == c && c->isEnabled()) return saiDaCaixa(c);
+    return true;
 }
+
+bool JanelaEducacao::podeFechar() { return saiDaCaixaAtual(); }
 
 void JanelaEducacao::gravar()
 {
-    saiDaCaixaAtual();
+    if (!saiDaCaixaAtual()) return;
     // Each grid's pending line reaches its array first (and the statement is recomputed); a
     // line refused keeps the save from running, its box said why.
     for (auto* g : {GridRecEduca, GridOutraReceitas, GridRceitaFundeb, gridrecacoes, GridDespEduca, griddespacoes,
@@ -201,9 +213,8 @@ void JanelaEducacao::gravar()
 
 void JanelaEducacao::aoFechar()
 {
-    // The grids' pending lines were stored by the base; every close saves, into the bimester
-    // the window was opened on.
-    saiDaCaixaAtual();
+    // The grids' pending lines were stored by the base and the box in use was left
+    // (podeFechar); every close saves, into the bimester the window was opened on.
     gravarpref();
 }
 

@@ -65,7 +65,7 @@ void frmAnexo13::FormataGrid()
         Colunas::data(QStringLiteral("Data Publicação"), 1500),
         Colunas::interna(QStringLiteral("Bimestre"), 1500),
         Colunas::texto(QStringLiteral("Número Recibo"), 2500, 100),
-        Colunas::moeda(QStringLiteral("Valor da Licitação"), 2000),
+        Colunas::moeda(QStringLiteral("Valor da Licitação"), 2000).comPadraoZero(),
         Colunas::lista(QStringLiteral("RDC"), 1000, {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
     });
 }

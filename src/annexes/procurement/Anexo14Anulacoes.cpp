@@ -63,7 +63,7 @@ void frmAnexo14::FormatagridAnulacoes()
         Colunas::interna(QStringLiteral("Bim."), 1000, 6),
         Colunas::interna(QStringLiteral("idAnulacao"), 1000, 12),
         Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
-        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000),
+        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000).comPadraoZero(),
         Colunas::texto(QStringLiteral("Motivo da Anulação"), 3000, 50),
         Colunas::data(QStringLiteral("Data Anulação"), 2000),
     });
@@ -77,7 +77,7 @@ void frmAnexo14::FormatagridAnulacoesPg()
         Colunas::interna(QStringLiteral("Código Pagamento"), 1000, 12),
         Colunas::interna(QStringLiteral("Código Anulação"), 1000, 12),
         Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
-        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000),
+        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000).comPadraoZero(),
         Colunas::data(QStringLiteral("Data Anulação"), 1500),
     });
     anulacoesPagamento().linhas.limpa();

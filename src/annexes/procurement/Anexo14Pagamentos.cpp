@@ -127,7 +127,7 @@ void frmAnexo14::FormatagridPagamentos()
         Colunas::texto(QStringLiteral("Código Domicílo Bancário"), 2000, 50).comBotao(),
         Colunas::texto(QStringLiteral("Número Documento do Credor"), 1500, 14),
         Colunas::data(QStringLiteral("Data Pagamento"), 1500),
-        Colunas::moeda(QStringLiteral("Valor Pago"), 1500),
+        Colunas::moeda(QStringLiteral("Valor Pago"), 1500).comPadraoZero(),
         Colunas::interna(QStringLiteral("CodConta"), 1500),
     });
     pagamentos().linhas.limpa();

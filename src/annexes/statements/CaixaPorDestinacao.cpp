@@ -194,7 +194,7 @@ void CaixaPorDestinacao::FormataGrid()
                                         Colunas::texto(def_.tituloDescricao, 8000, 255)};
             for (int i = 0; i < def_.valores.size(); ++i) {
                 const Valor& v = def_.valores.at(i);
-                auto c = Colunas::moeda(v.titulo, g == GridNVinc ? v.larguraNVinc : v.largura);
+                auto c = Colunas::moeda(v.titulo, g == GridNVinc ? v.larguraNVinc : v.largura).comPadraoZero();
                 if (def_.liquidaCalculada && i == def_.valores.size() - 1) c.soExibicao();
                 colunas.append(c);
             }

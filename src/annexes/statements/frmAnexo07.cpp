@@ -169,19 +169,19 @@ void frmAnexo07::FormataGrid(int poder)
                            .oculta(),
                        Colunas::texto(QStringLiteral("seq"), 0, 15).oculta(),
                        Colunas::texto(QStringLiteral("Orgão."), 4000, 50),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Insc. em Exerc.Anteriores"), 2000).comTamanho(15),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Insc. em Exerc.Anteriores"), 2000).comTamanho(15).comPadraoZero(),
                        Colunas::moeda(QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de ") + anterior, 2000)
-                           .comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Cancelados"), 2000).comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Pagos"), 2000).comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. A Pagar"), 2000).comTamanho(15).soExibicao(),
+                           .comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Cancelados"), 2000).comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. Pagos"), 2000).comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.Proces. A Pagar"), 2000).comTamanho(15).comPadraoZero().soExibicao(),
                        Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em Exercicios Anteriores"), 3000)
-                           .comTamanho(15),
+                           .comTamanho(15).comPadraoZero(),
                        Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em 31 de Dezembro de ") + anterior, 3000)
-                           .comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Cancelados"), 2000).comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Pagos"), 2000).comTamanho(15),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. A Pagar"), 2000).comTamanho(15).soExibicao()});
+                           .comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Cancelados"), 2000).comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. Pagos"), 2000).comTamanho(15).comPadraoZero(),
+                       Colunas::moeda(QStringLiteral("R.P.não Proces. A Pagar"), 2000).comTamanho(15).comPadraoZero().soExibicao()});
     }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
@@ -212,10 +212,11 @@ void frmAnexo07::FormataTabs()
 
 void frmAnexo07::Gravar()
 {
+    // The button asks for the body of the current row of the tab in view, the empty new-row
+    // line included: "&Gravar" there names nothing to store, and the pending rows of the other
+    // tabs wait until the user is on a named row.
     GradeNaoVinculada* atual = grade(SSTab1->currentIndex() + 1);
-    // The new-row line nobody typed in is not a row: there is no body to ask for.
-    const bool novaIntocada = atual->linha() == -1 && !atual->linhaPendente() && !atual->editorAtual();
-    if (!novaIntocada && TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
+    if (TextoCampo(atual->valor(3)).trimmed().isEmpty()) {
         Aviso(QStringLiteral("Informe algum Orgão"));
         return;
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 using Campo = MatrizLinhas::Campo;
@@ -74,10 +75,11 @@ frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
     // The computed lines follow the expenses: total, net current revenue, percentage.
     despesas_->aoCarregar = [this] { acrescentaLinhasCalculadas(); };
     despesas_->aoLer = [this](int linha, BufferLinha& b) {
-        if (linha != nDespesas_ + 3) return;
+        const int n = nDespesas();
+        if (linha != n + 3) return;
         for (int k = 0; k < kAnos; ++k)
-            b.setValor(ColAno0 + k, Percentual(despesas_->linhas.moeda(nDespesas_ + 1, ColAno0 - 1 + k),
-                                               despesas_->linhas.moeda(nDespesas_ + 2, ColAno0 - 1 + k)));
+            b.setValor(ColAno0 + k, Percentual(despesas_->linhas.moeda(n + 1, ColAno0 - 1 + k),
+                                               despesas_->linhas.moeda(n + 2, ColAno0 - 1 + k)));
     };
     g->RowPaint = [this](BufferLinha& b) {
         const int r = b.linha();
@@ -101,8 +103,9 @@ frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
         }
         cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja Realmente Excluir?"), TituloPrograma());
     };
-    // Totals and percentages always show what the table holds.
-    g->AfterRowCommit = [this] { PreencheGrid(); };
+    // Totals and percentages always show what the table holds: after a row is stored and after
+    // rows are deleted (the grid tells both as a change of the grid).
+    g->AfterGridChange = [this] { PreencheGrid(); };
 
     abre();
     SSTab1->setCurrentIndex(AbaAtivos);
@@ -113,10 +116,18 @@ frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
 
 frmAnexo39::~frmAnexo39() = default;
 
+int frmAnexo39::nDespesas() const
+{
+    // Only expense rows are ever deleted, and the rows behind the grid lose each one as it goes:
+    // while a delete runs, before the reload, the computed lines have moved up by as many.
+    return nDespesas_ - std::max(0, linhasCarregadas_ - despesas_->linhas.linhas());
+}
+
 frmAnexo39::Tipo frmAnexo39::tipoDaLinha(int linha) const
 {
-    if (linha <= nDespesas_) return Tipo::Despesa;
-    return linha == nDespesas_ + 2 ? Tipo::Rcl : Tipo::Total;
+    const int n = nDespesas();
+    if (linha <= n) return Tipo::Despesa;
+    return linha == n + 2 ? Tipo::Rcl : Tipo::Total;
 }
 
 void frmAnexo39::FormataGrid()
@@ -142,7 +153,7 @@ void frmAnexo39::PreencheGrid()
 void frmAnexo39::acrescentaLinhasCalculadas()
 {
     auto& m = despesas_->linhas;
-    nDespesas_ = m.linhas();
+    nDespesas_ = linhasCarregadas_ = m.linhas();
     std::array<Moeda, kAnos> soma{};
     for (int r = 1; r <= nDespesas_; ++r)
         for (int k = 0; k < kAnos; ++k) soma[size_t(k)] = soma[size_t(k)] + m.moeda(r, ColAno0 - 1 + k);
@@ -174,6 +185,7 @@ void frmAnexo39::acrescentaLinhasCalculadas()
     QList<QVariant> percentual{QVariant(), QStringLiteral("Total das Despesas/RCL(%)")};
     for (int k = 0; k < kAnos; ++k) percentual << QVariant::fromValue(Moeda());
     m.acrescentaValores(percentual, false);
+    linhasCarregadas_ = m.linhas();
 }
 
 bool frmAnexo39::Gravar()

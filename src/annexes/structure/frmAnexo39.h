@@ -31,10 +31,13 @@ public:
 
 private:
     enum class Tipo { Despesa, Rcl, Total };
+    // The expense rows come first; the total, the net current revenue and the percentage follow.
+    int nDespesas() const;
     Tipo tipoDaLinha(int linha) const;
     void acrescentaLinhasCalculadas();
 
     std::unique_ptr<GradeTabela> despesas_;
-    int nDespesas_ = 0;
+    int nDespesas_ = 0;         // expense rows as loaded
+    int linhasCarregadas_ = 0;  // every row as loaded, the three computed lines included
     bool recarregando_ = false;
 };

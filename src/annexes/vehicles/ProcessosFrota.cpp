@@ -118,13 +118,7 @@ const DefinicaoProcesso& Definicao(int tipo)
 
 const DefinicaoProcesso& DefinicaoDaSituacao(int situacao) { return Definicao(situacao - 1); }
 
-QString DocumentoSemMascara(const QString& texto)
-{
-    static const QRegularExpression cpf(QStringLiteral("^\\d{3}\\.\\d{3}\\.\\d{3}-\\d{2}$"));
-    static const QRegularExpression cnpj(QStringLiteral("^\\d{2}\\.\\d{3}\\.\\d{3}/\\d{4}-\\d{2}$"));
-    if (cpf.match(texto).hasMatch() || cnpj.match(texto).hasMatch()) return FormataCpfCnpj(texto, false);
-    return texto;
-}
+QString DocumentoSemMascara(const QString& texto) { return DesmascaraDocumento(texto); }
 
 QString DocumentoParaExibir(const QString& guardado)
 {

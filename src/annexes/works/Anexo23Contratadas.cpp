@@ -13,6 +13,7 @@
 #include "registries/BuscasLocaliza.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
@@ -23,12 +24,17 @@ enum ColServico {
     SvAExecutar, SvInicio, SvFim, SvART, SvISS, SvCMA, SvINSS, SvFiscal
 };
 
-// The document as the table keeps it: a masked number loses its mask.
-QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&)
+// A document written as a number, a sign before or after its digits included (as the cell's
+// keys let it be typed): shown with its mask, edited as it stands.
+bool documentoNumerico(const QString& t)
 {
-    const QString t = TextoCampo(celula);
-    return !t.trimmed().isEmpty() && !anexo23::Numerico(t) ? FormataCpfCnpj(t, false) : t;
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?\\d+[+-]?\\s*$"));
+    return numero.match(t).hasMatch();
 }
+
+// The document as the table keeps it: a masked number loses its mask, anything else is kept
+// as typed.
+QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&) { return DesmascaraDocumento(TextoCampo(celula)); }
 }  // namespace
 
 VinculoTabela frmAnexo23::vinculoServicos() const
@@ -102,28 +108,32 @@ void frmAnexo23::ligaServicos()
     const auto banco = contexto().BancoOrgao;
     nivel.aoLer = [](int, BufferLinha& b) {
         const QString doc = TextoCampo(b.valor(SvDocumento));
-        if (anexo23::Numerico(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
+        if (documentoNumerico(doc)) b.setValor(SvDocumento, FormataCpfCnpj(doc.trimmed(), true));
     };
     // The user edits the bare digits of a masked document.
     g->BeforeCellEdit = [g](int coluna, bool&) {
         if (coluna != SvDocumento) return;
         const QString doc = TextoCampo(g->valor(SvDocumento));
-        if (!doc.trimmed().isEmpty() && !anexo23::Numerico(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
+        if (!doc.trimmed().isEmpty() && !documentoNumerico(doc)) g->setValor(SvDocumento, FormataCpfCnpj(doc, false));
     };
     anexo23::LigaDigitacao(nivel, {.datas = {SvInicio, SvFim}, .moedas = {SvValor, SvExecutado, SvAExecutar, SvISS, SvINSS},
                                    .numeros = {SvDocumento, SvCMA}},
                            [g](int coluna) {
                                if (coluna != SvDocumento) return;
+                               // Whatever the cell holds is checked (a minus sign or a pasted
+                               // character included), a masked document by its digits: 14
+                               // characters as a CNPJ, any other length as a CPF.
                                const QString doc = TextoCampo(g->valor(SvDocumento));
-                               if (doc.trimmed().isEmpty() || !anexo23::Numerico(doc)) return;
-                               const bool cnpj = doc.size() == 14;
-                               if (cnpj ? ValidaCNPJ(doc).isEmpty() : !ValidaCPF(doc)) {
+                               if (doc.trimmed().isEmpty()) return;
+                               const QString numero = DesmascaraDocumento(doc);
+                               const bool cnpj = numero.size() == 14;
+                               if (cnpj ? ValidaCNPJ(numero).isEmpty() : !ValidaCPF(numero)) {
                                    Mensagem(cnpj ? QStringLiteral("Informe o CNPJ Correto.") : QStringLiteral("Informe o CPF Correto."));
                                    g->setValor(SvDocumento, QString());
                                    g->setFocus();
                                    return;
                                }
-                               g->setValor(SvDocumento, FormataCpfCnpj(doc, true));
+                               g->setValor(SvDocumento, FormataCpfCnpj(numero, true));
                            });
     g->CellButtonClick = [this, g](int coluna) {
         if (coluna != SvProcesso) return;

@@ -14,6 +14,7 @@
 #include "registries/frmLocalizarFigura.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <stdexcept>
 
@@ -145,6 +146,14 @@ void frmAnexo23::ligaFotos()
         }
         if (g->linha() == -1 && caminhoFoto().isEmpty()) {
             cancelar = anexo23::Recusa(g, QStringLiteral("Selecione uma Foto."));
+            return;
+        }
+        // A picture file of no bytes is no photo: refused before anything is written, as an
+        // empty document is; the row stays pending and a stored photo keeps its picture.
+        if (const QFileInfo foto(caminhoFoto()); !caminhoFoto().isEmpty() && foto.exists() && foto.size() == 0) {
+            Aviso(QStringLiteral("A foto que você está tentando inserir está vazia !!"));
+            g->setFocus();
+            cancelar = true;
             return;
         }
         cancelar = anexo23::RecusaVazia(g, {{FtDescricao, "Digite a Descrição."}});
