@@ -140,11 +140,6 @@ QString CaminhoNoPrograma(const QString& pastaPrograma, const QString& relativo)
     return plataforma::resolveCaminho(plataforma::juntaCaminho(pastaPrograma, relativo));
 }
 
-QString PastaDoOrgao(const QString& pastaPrograma, const QString& pastaDados)
-{
-    return CaminhoNoPrograma(pastaPrograma, pastaDados.trimmed());
-}
-
 void AtualizaBancoOrgao(const QString& pastaPrograma, const QString& pastaOrgao)
 {
     Banco b = AbreBanco(CaminhoNoPrograma(pastaOrgao, QStringLiteral("tuvo.mdb")));

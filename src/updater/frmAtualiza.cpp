@@ -197,7 +197,20 @@ void frmAtualiza::Timer1_Timer()
             const QString exportacao = CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/export.mdb"));
             const QString relatorio = CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/Anexo12Mun.rpt"));
             for (; !orgaos.eof(); orgaos.proximo()) {
-                pastaOrgao_ = atualizador::PastaDoOrgao(pastaPrograma_, orgaos.campo(QStringLiteral("Pasta_Dados")).paraTexto());
+                // The catalogue may come from another machine or an older installation: a folder
+                // name that reaches outside the program folder is neither written nor opened, and
+                // the run goes on with the other bodies.
+                const QString pastaDados = orgaos.campo(QStringLiteral("Pasta_Dados")).paraTexto();
+                pastaOrgao_ = plataforma::PastaDoOrgao(pastaPrograma_, pastaDados);
+                if (pastaOrgao_.isEmpty()) {
+                    servicos().dialogos().mensagem(
+                        QStringLiteral("O órgão %1 não foi atualizado: sua pasta de dados (\"%2\") não é o nome de uma "
+                                       "pasta dentro da pasta do programa (não pode ter barras, \"..\" nem unidade de "
+                                       "disco).")
+                            .arg(orgaos.campo(QStringLiteral("Codigo_Lrf")).paraTexto().trimmed(), pastaDados),
+                        QStringLiteral("Erro"), Icone::Exclamacao);
+                    continue;
+                }
                 CopiaArquivoAtualizacao(exportacao, QDir(pastaOrgao_).filePath(QStringLiteral("export.mdb")));
                 CopiaArquivoAtualizacao(relatorio, QDir(pastaOrgao_).filePath(QStringLiteral("Anexo12Mun.rpt")));
                 mostraStatus(QStringLiteral("Atualizando banco de dados..."));

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -327,4 +328,50 @@ TEST_F(Atualizacao, ExecutaUmaVezNoPrimeiroTiqueDepoisDeAberta)
     QTest::qWait(50);
     EXPECT_EQ(iniciados().size(), 1);
     EXPECT_EQ(encerramento.codigos.size(), 1);
+}
+
+// A catalogue whose body folder reaches outside the program folder (from another machine, or
+// edited by hand): that body is refused by name and nothing is written or opened out there;
+// the other bodies are refreshed and the main program starts.
+TEST_F(Atualizacao, PastaDeOrgaoForaDaPastaDoProgramaERecusada)
+{
+    const QString unico = QFileInfo(prog.programa().caminho()).fileName();
+    const QDir acima(QFileInfo(prog.programa().caminho()).absolutePath());
+    struct Caso {
+        QString pastaDados;
+        QString alcancaria;  // where the old run wrote
+    };
+    const QList<Caso> casos = {
+        {QStringLiteral("../FORA-") + unico, acima.filePath(QStringLiteral("FORA-") + unico)},
+        {QStringLiteral("/outra/pasta"), QStringLiteral("/outra")},
+        {QStringLiteral("C:\\x"), prog.arquivo(QStringLiteral("C:"))},
+        {QStringLiteral("a/../../x-") + unico, acima.filePath(QStringLiteral("x-") + unico)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pastaDados.toStdString());
+        ServicosFalsos sv;
+        ProgramaAtualizacao p;
+        p.cadastraOrgao(QStringLiteral("P901"), caso.pastaDados, QString(), true);
+        p.cadastraOrgao(QStringLiteral("C902"), QStringLiteral("ORGY"), QStringLiteral("ORGY"));
+        const QStringList antes = QDir(p.programa().caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_FALSE(QFileInfo::exists(caso.alcancaria));
+        {
+            frmAtualiza j(p.programa().caminho());
+            j.Timer1->stop();
+            j.Timer1_Timer();
+        }
+        EXPECT_FALSE(QFileInfo::exists(caso.alcancaria));
+        EXPECT_EQ(QDir(p.programa().caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+        ASSERT_FALSE(sv.dialogos.caixas().isEmpty());
+        const auto& caixa = sv.dialogos.caixas().first();
+        EXPECT_EQ(caixa.texto, QStringLiteral("O órgão P901 não foi atualizado: sua pasta de dados (\"%1\") não é o nome de "
+                                              "uma pasta dentro da pasta do programa (não pode ter barras, \"..\" nem "
+                                              "unidade de disco).")
+                                   .arg(caso.pastaDados));
+        EXPECT_EQ(caixa.titulo, QStringLiteral("Erro"));
+        // The other body is refreshed as ever.
+        const Banco y = Banco::abreSomenteLeitura(p.bancoDe(QStringLiteral("ORGY")));
+        EXPECT_EQ(colunasDaChave(y, QStringLiteral("tabDespFuncMovimento")), ChaveAnexo02);
+        EXPECT_EQ(sv.encerramento.codigos, QList<int>{0});
+    }
 }
