@@ -185,7 +185,10 @@ bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& n
                           marcadores(rs.numeroCampos()) + u')',
                       valoresDaLinha(rs));
     for (const auto& tabela : TabelasResponsaveis) {
-        const QString lista = banco.colunas(tabela).join(QStringLiteral(", "));
+        // The new database's columns, each of which the previous one must have (a quoted name
+        // that matched none would be read as a text).
+        const QString lista = plataforma::db::Identificadores(
+            plataforma::db::NomesEsperados(banco.colunas(tabela), velho.colunas(tabela), tabela, true));
         for (auto rs = velho.consulta(QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela +
                                           QStringLiteral(" WHERE BimReferencia = ?"),
                                       {QStringLiteral(EXERCICIO_ANTERIOR "01")});

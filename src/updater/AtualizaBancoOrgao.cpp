@@ -8,6 +8,9 @@
 #include <QStringList>
 
 using plataforma::db::Banco;
+using plataforma::db::Identificador;
+using plataforma::db::Identificadores;
+using plataforma::db::NomesEsperados;
 using plataforma::db::Transacao;
 
 namespace atualizador {
@@ -82,13 +85,17 @@ bool existeTabela(const Banco& b, const QString& tabela)
 // The rows of a reference table become those of the reference database, in one step: the
 // body never holds the table half replaced. Rows the table's key refuses are left out, as the
 // old engine did for statements not told to fail.
+// The body's columns are those of the reference table: a name the reference database does not
+// have is refused, never read as something else.
 void substituiReferencia(const Banco& b, const QString& tabela)
 {
-    const QString colunas = b.colunas(tabela).join(QStringLiteral(", "));
+    const QString colunas = Identificadores(
+        NomesEsperados(b.colunas(tabela), b.colunas(tabela, AliasModelo), tabela, true));
+    const QString nome = Identificador(tabela);
     Transacao t(b);
-    b.executa(QStringLiteral("DELETE FROM main.") + tabela);
-    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + tabela + QStringLiteral(" (") + colunas +
-                     QStringLiteral(") SELECT ") + colunas + QStringLiteral(" FROM ") + AliasModelo + u'.' + tabela);
+    b.executa(QStringLiteral("DELETE FROM main.") + nome);
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + nome + QStringLiteral(" (") + colunas +
+                     QStringLiteral(") SELECT ") + colunas + QStringLiteral(" FROM ") + AliasModelo + u'.' + nome);
     t.confirma();
 }
 
@@ -101,7 +108,12 @@ void reconstroiDespesaPorFuncao(const Banco& b)
     Transacao t(b);
     if (existeTabela(b, QStringLiteral("TESTE2"))) {
         if (!existeTabela(b, QStringLiteral("tabDespFuncMovimento"))) b.executa(DespFuncMovimento);
-        const QString colunas = b.colunas(QStringLiteral("TESTE2")).join(QStringLiteral(", "));
+        // Only the Anexo 02 columns come back; the holding table was written by an older
+        // updater and any other name in it is refused.
+        QStringList conhecidas;
+        for (const auto& c : colunasNaOrdem(true)) conhecidas << QString::fromLatin1(c.nome);
+        const QString colunas = Identificadores(
+            NomesEsperados(b.colunas(QStringLiteral("TESTE2")), conhecidas, QStringLiteral("TESTE2"), true));
         b.insereOuIgnora(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + colunas + QStringLiteral(") SELECT ") +
                          colunas + QStringLiteral(" FROM TESTE2"));
         b.executa(QStringLiteral("DROP TABLE TESTE2"));

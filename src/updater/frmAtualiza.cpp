@@ -184,7 +184,11 @@ void frmAtualiza::Timer1_Timer()
             // can be read: a missing or unreadable copy leaves the list as it was.
             cadastro.anexa(CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/data.mdb")), AliasReferencia, true);
             {
-                const QString colunas = cadastro.colunas(QStringLiteral("Orgaos")).join(QStringLiteral(", "));
+                // The machine's list has the reference list's columns: another name is refused.
+                const QString colunas = plataforma::db::Identificadores(
+                    plataforma::db::NomesEsperados(cadastro.colunas(QStringLiteral("Orgaos")),
+                                                   cadastro.colunas(QStringLiteral("Orgaos"), AliasReferencia),
+                                                   QStringLiteral("Orgaos"), true));
                 plataforma::db::Transacao t(cadastro);
                 cadastro.executa(QStringLiteral("DELETE FROM main.Orgaos"));
                 cadastro.insereOuIgnora(QStringLiteral("INSERT INTO main.Orgaos (") + colunas + QStringLiteral(") SELECT ") +

@@ -375,3 +375,26 @@ TEST_F(Atualizacao, PastaDeOrgaoForaDaPastaDoProgramaERecusada)
         EXPECT_EQ(sv.encerramento.codigos, QList<int>{0});
     }
 }
+
+// A body database whose reference table has a column the template does not (a restored backup
+// made elsewhere, say) is refused by that name: nothing of it reaches SQL as anything but a name,
+// the body is left as it was and the main program is not started.
+TEST_F(Atualizacao, ColunaEstranhaNoBancoDoOrgaoERecusadaPeloNome)
+{
+    prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
+    const QString estranha = QStringLiteral("Codigo) SELECT 1; --\"x");
+    {
+        const Banco b = Banco::abre(prog.bancoDe(QStringLiteral("ORGX")));
+        b.executa(QStringLiteral("ALTER TABLE tabOrgaos ADD COLUMN ") + plataforma::db::Identificador(estranha) +
+                  QStringLiteral(" TEXT"));
+    }
+    const Conteudo antes = conteudo(prog.bancoDe(QStringLiteral("ORGX")));
+    executa();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas().first().texto,
+              QStringLiteral("3274 - A tabela tabOrgaos tem uma coluna que o modelo não tem: \"%1\".").arg(estranha));
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(conteudo(prog.bancoDe(QStringLiteral("ORGX"))), antes);
+    EXPECT_TRUE(iniciados().isEmpty());
+    EXPECT_EQ(encerramento.codigos, QList<int>{1});
+}
