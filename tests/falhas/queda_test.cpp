@@ -101,7 +101,8 @@ TEST_F(Filho, DISABLED_Executa)
         frmAtualiza j(programa(execucao));
         j.Timer1->stop();
         j.Timer1_Timer();
-        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("A atualização do Tuvo 2012 foi concluída.\rÓrgãos "
+                                                                "atualizados: P901, C902.")});
         EXPECT_EQ(encerramento.codigos, QList<int>{0});
     }
     auto& e = estado();
@@ -696,6 +697,9 @@ TEST_F(Varredura, Atualizacao)
         ASSERT_FALSE(r.morto);
         EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
         confere(execucao, true);
+        // The next run removed what the killed one left beside the bodies' files.
+        for (const QString& orgao : {QStringLiteral("PMA"), QStringLiteral("CMB")})
+            EXPECT_EQ(sobras(arquivoDoPrograma(execucao, orgao)), QStringList()) << orgao.toStdString();
     });
 }
 
