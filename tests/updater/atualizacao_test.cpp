@@ -443,3 +443,19 @@ TEST_F(Atualizacao, OrgaoQueFalhaFicaComoEstavaESobrasSaem)
                                                          "estava.\rÓrgãos atualizados: P901.\rO Tuvo 2012 não foi iniciado."));
     EXPECT_TRUE(iniciados().isEmpty());
 }
+
+// A body refreshed before has nothing to do on the next run: its database is not written at all
+// (the Anexo 02 rebuild and the reference tables' rewrite were most of the run's time).
+TEST_F(Atualizacao, OrgaoJaAtualizadoNaoEReescrito)
+{
+    prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
+    executa();
+    const QByteArray depoisDaPrimeira = bytes(prog.bancoDe(QStringLiteral("ORGX")));
+    executa();
+    EXPECT_EQ(bytes(prog.bancoDe(QStringLiteral("ORGX"))), depoisDaPrimeira);
+    estaAtualizado(QStringLiteral("ORGX"));
+    // A reference row the body lost since is brought back, and only then is the body written.
+    Banco::abre(prog.bancoDe(QStringLiteral("ORGX"))).executa(QStringLiteral("DELETE FROM tabDespesaElementoDespesa WHERE Codigo = '30'"));
+    executa();
+    estaAtualizado(QStringLiteral("ORGX"));
+}
