@@ -157,7 +157,11 @@ void frmAssistentePag3::DoImport()
             const bool ok = ImportarDados(Matriz[i][1].toString(), Matriz[i][3].toString());
             grdOrgaos->setEstiloLinha(i, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
         }
-        lblCopiando->setText(QStringLiteral("Processo de Cópia de Dados Concluído."));
+        // With no body ticked nothing was copied, and the page says so rather than that a copy
+        // ended.
+        lblCopiando->setText(grdOrgaos->itemCount() == 0
+                                 ? QStringLiteral("Nenhum órgão foi marcado: nenhum dado foi copiado.")
+                                 : QStringLiteral("Processo de Cópia de Dados Concluído."));
         // The highlight of the last body would hide its outcome colour.
         grdOrgaos->clearSelection();
     } catch (const std::exception& ex) {
