@@ -305,8 +305,12 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
         // However many bimesters of the earlier year it holds.
         {"ano anterior com vários bimestres",
          [&] {
-             return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '2011' || "
-                                                  "substr(BimReferencia, 5)"));
+             return backupDoArquivo([](const QString& copia) {
+                 const plataforma::db::Banco b = plataforma::db::Banco::abre(copia);
+                 b.executa(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201105'"));
+                 b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                          "VALUES ('201104', 'FECHADO')"));
+             });
          },
          nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
         // The latest bimester is this year's: an earlier one among them is told by name.
