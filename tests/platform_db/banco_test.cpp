@@ -437,7 +437,7 @@ TEST_F(BancoTeste, NomeLidoDoEsquemaEntraNoSqlComoNome)
         NomesEsperados(colunas, {"a", "b c"}, "t", true);
         ADD_FAILURE() << "um nome fora dos esperados passou";
     } catch (const ErroBanco& ex) {
-        EXPECT_EQ(ex.descricao(), QStringLiteral("A tabela t tem uma coluna que o modelo não tem: \"%1\".").arg(malicioso));
+        EXPECT_EQ(ex.descricao(), QStringLiteral("A coluna \"%1\" da tabela t não é uma das que a cópia espera.").arg(malicioso));
     }
 }
 }  // namespace

@@ -400,7 +400,7 @@ TEST_F(Atualizacao, ColunaEstranhaNoBancoDoOrgaoERecusadaPeloNome)
     executa();
     ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(dialogos.caixas().first().texto,
-              QStringLiteral("3274 - A tabela tabOrgaos tem uma coluna que o modelo não tem: \"%1\".").arg(estranha));
+              QStringLiteral("3274 - A coluna \"%1\" da tabela tabOrgaos não é uma das que a cópia espera.").arg(estranha));
     EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Erro"));
     EXPECT_EQ(conteudo(prog.bancoDe(QStringLiteral("ORGX"))), antes);
     EXPECT_TRUE(iniciados().isEmpty());

@@ -199,7 +199,7 @@ QStringList NomesEsperados(const QStringList& nomes, const QStringList& esperado
             r << n;
         } else if (recusa) {
             throw ErroBanco(ErroBanco::FormatoInvalido,
-                            QStringLiteral("A tabela %1 tem uma coluna que o modelo não tem: \"%2\".").arg(tabela, n));
+                            QStringLiteral("A coluna \"%2\" da tabela %1 não é uma das que a cópia espera.").arg(tabela, n));
         }
     }
     return r;
