@@ -157,7 +157,11 @@ void frmAssistentePag3::DoImport()
             const bool ok = ImportarDados(Matriz[i][1].toString(), Matriz[i][3].toString());
             grdOrgaos->setEstiloLinha(i, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
         }
-        lblCopiando->setText(QStringLiteral("Processo de Cópia de Dados Concluído."));
+        // With no body ticked nothing was copied, and the page says so rather than that a copy
+        // ended.
+        lblCopiando->setText(grdOrgaos->itemCount() == 0
+                                 ? QStringLiteral("Nenhum órgão foi marcado: nenhum dado foi copiado.")
+                                 : QStringLiteral("Processo de Cópia de Dados Concluído."));
         // The highlight of the last body would hide its outcome colour.
         grdOrgaos->clearSelection();
     } catch (const std::exception& ex) {
@@ -185,7 +189,10 @@ bool frmAssistentePag3::montaOrgaoNovo(const QString& anterior, const QString& n
                           marcadores(rs.numeroCampos()) + u')',
                       valoresDaLinha(rs));
     for (const auto& tabela : TabelasResponsaveis) {
-        const QString lista = banco.colunas(tabela).join(QStringLiteral(", "));
+        // The new database's columns, each of which the previous one must have (a quoted name
+        // that matched none would be read as a text).
+        const QString lista = plataforma::db::Identificadores(
+            plataforma::db::NomesEsperados(banco.colunas(tabela), velho.colunas(tabela), tabela, true));
         for (auto rs = velho.consulta(QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + tabela +
                                           QStringLiteral(" WHERE BimReferencia = ?"),
                                       {QStringLiteral(EXERCICIO_ANTERIOR "01")});

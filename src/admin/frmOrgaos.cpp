@@ -143,7 +143,17 @@ void frmOrgaos::configuraPendentes()
         auto rs = cadastro.consulta(QStringLiteral("SELECT * FROM Orgaos WHERE nome = ?"), {nome});
         if (rs.eof()) continue;
         const QString pasta = rs.campo(QStringLiteral("Codigo")).paraTexto().trimmed();
-        const QString destino = plataforma::resolveCaminho(CaminhoPrograma(u'\\' + pasta));
+        // The body's folder is named after its code in the court's list, which comes from
+        // outside: a code that is not a plain folder name would put the folder elsewhere.
+        const QString destino = plataforma::PastaDoOrgao(estado().PastaPrograma, pasta);
+        if (destino.isEmpty()) {
+            QApplication::restoreOverrideCursor();
+            dlg.mensagem(QStringLiteral("O órgão %1 não foi configurado: seu código (\"%2\") não é o nome de uma pasta "
+                                        "dentro da pasta do programa.")
+                             .arg(nome, pasta),
+                         QStringLiteral("Erro"), Icone::Critico);
+            continue;
+        }
         if (QFileInfo::exists(destino) || !QDir().mkdir(destino)) {
             QApplication::restoreOverrideCursor();
             dlg.mensagem(QStringLiteral("75 - Erro de acesso à arquivo ou pasta.\r"

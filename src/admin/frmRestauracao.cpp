@@ -196,7 +196,9 @@ QString frmRestauracao::motivoRecusa(const QString& arquivo, Conteudo& conteudo)
             if (!bimestreDoExercicio(bim) && estranho.isEmpty()) estranho = bim;
             ultimo = bim;
         }
-        if (ultimo.isEmpty() || (ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL) && estranho == ultimo))
+        // A backup whose latest bimester is of an earlier year is one of an earlier year,
+        // however many bimesters it holds; the other mixes are told by the bimester at fault.
+        if (ultimo.isEmpty() || ultimo.left(4) < QStringLiteral(EXERCICIO_ATUAL))
             return NaoRealizada + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)");
         if (!estranho.isEmpty())
             return NaoRealizada + QStringLiteral("(O arquivo não é um backup do exercício " EXERCICIO_ATUAL

@@ -31,14 +31,14 @@ QByteArray deriva(const QString& senha, const QByteArray& sal, int iteracoes)
     return chave;
 }
 
-// The iterations of a stored form, 0 when it is not one.
+// The iterations of a stored form, 0 when it is not one (a count above the ceiling included).
 int iteracoesDe(const QString& armazenada)
 {
     const QStringList partes = armazenada.split(u'$');
     if (partes.size() != 4 || partes[0] != Prefixo) return 0;
     bool ok = false;
     const int iteracoes = partes[1].toInt(&ok);
-    return ok && iteracoes > 0 ? iteracoes : 0;
+    return ok && iteracoes > 0 && iteracoes <= IteracoesSenhaMaximas ? iteracoes : 0;
 }
 
 // The permission list of the current user's group as stored (it may be Null); none when the

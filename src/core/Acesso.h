@@ -15,6 +15,9 @@ bool SenhaPrecisaRecodificar(const QString& armazenada);
 
 // The iterations of new digests (current guidance for PBKDF2-SHA256).
 inline constexpr int IteracoesSenhaPadrao = 600000;
+// A stored digest of more iterations than this is no digest of ours (the login would wait for
+// it for hours): it matches no password.
+inline constexpr int IteracoesSenhaMaximas = 10000000;
 int IteracoesSenha();
 // Tests only: digests that take a tenth of a second each would dominate their run time.
 void DefineIteracoesSenha(int iteracoes);

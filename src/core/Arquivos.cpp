@@ -94,14 +94,7 @@ void CentralizaForm(QWidget* janela)
     plataforma::ui::centralizaEm(janela, referencia);
 }
 
-bool PastaDoOrgaoValida(const QString& pasta)
-{
-    const QString p = pasta.trimmed();
-    if (p.isEmpty() || p == u"." || p == u"..") return false;
-    for (const QChar c : p)
-        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) return false;
-    return true;
-}
+bool PastaDoOrgaoValida(const QString& pasta) { return plataforma::NomeDePastaValido(pasta); }
 
 bool ExisteArquivo(const QString& caminho)
 {

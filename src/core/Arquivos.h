@@ -16,9 +16,8 @@ bool ExisteArquivo(const QString& caminho);
 // a file the user chose not to replace.
 bool CopiaArquivo(const QString& origem, const QString& destino);
 // Whether a body's folder name (OrgaosCad.Pasta_Dados) is one plain folder name directly inside
-// the program folder: blanks around aside, no slash or backslash, no drive, no "." or "..", no
-// control or wildcard character. A name that could reach elsewhere ("..\FORA", "C:\DADOS",
-// "A/B") is never opened nor written.
+// the program folder: the platform's one check (plataforma::NomeDePastaValido), which the updater
+// uses too.
 bool PastaDoOrgaoValida(const QString& pasta);
 // Opens a document with the desktop's default application.
 bool AbreDocumento(const QString& caminho, bool somenteLeitura);

@@ -16,9 +16,13 @@ QString condicaoVinculo(const VinculoCopia& v)
 
 int CopiaTabela(const Banco& b, const QString& alias, const CopiaDeTabela& c)
 {
-    const QStringList colunas = c.colunas.isEmpty() ? b.colunas(c.tabela) : c.colunas;
-    const QString lista = colunas.join(QStringLiteral(", "));
-    const QString origem = alias + u'.' + (c.origem.isEmpty() ? c.tabela : c.origem);
+    // The columns come from the destination's schema and must each be one of the source's: a
+    // double-quoted name that matches no column would be read as a text.
+    const QString tabelaOrigem = c.origem.isEmpty() ? c.tabela : c.origem;
+    const QStringList colunas = plataforma::db::NomesEsperados(c.colunas.isEmpty() ? b.colunas(c.tabela) : c.colunas,
+                                                               b.colunas(tabelaOrigem, alias), tabelaOrigem, true);
+    const QString lista = plataforma::db::Identificadores(colunas);
+    const QString origem = alias + u'.' + plataforma::db::Identificador(tabelaOrigem);
     QStringList dosPais;
     for (const auto& v : c.pais) dosPais << condicaoVinculo(v);
     if (!c.chave.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "EstadoTrabalho.h"
 
 #include "platform/base/Caminhos.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/report/AtualizaDefinicoes.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,15 @@ QString CaminhoPrograma(const QString& relativo)
 void AbreBancoOrgao()
 {
     auto& e = estado();
+    // The body folder comes from the machine catalogue, which may come from another machine or
+    // an older installation: a name that reaches outside the program folder is never opened.
+    QString nome = e.PastaDados.trimmed();
+    if (nome.startsWith(u'\\')) nome.remove(0, 1);
+    if (nome.endsWith(u'\\')) nome.chop(1);
+    if (!plataforma::NomeDePastaValido(nome))
+        throw plataforma::db::ErroBanco(
+            75, QStringLiteral("A pasta de dados do órgão (\"%1\") não é o nome de uma pasta dentro da pasta do programa.")
+                    .arg(nome));
     e.BancoOrgao = plataforma::db::Banco::abre(CaminhoPrograma(e.PastaDados + e.NomeBanco));
     // Report definitions that came with this version reach bodies set up before it.
     plataforma::relatorio::AtualizaDefinicoes(CaminhoPrograma(QStringLiteral("\\data")), CaminhoPrograma(e.PastaDados));

@@ -60,9 +60,11 @@ bool BancoAnterior::localiza()
     if (rs.contaRegistros() != 1) return false;
     // The default folder is written as the program was first installed ("c:\..."); where it
     // does exist the path is found without regard to letter case.
-    const QString padrao = perfil_.pastaPadrao + u'\\' + rs.campo(0).paraTexto().trimmed() + u'\\' + NomeBanco;
+    // A folder name that is not a plain one is not looked for there: the user chooses the file.
+    const QString pasta = rs.campo(0).paraTexto().trimmed();
+    const QString padrao = perfil_.pastaPadrao + u'\\' + pasta + u'\\' + NomeBanco;
     caminho = plataforma::resolveCaminho(QString(padrao).replace(u'\\', u'/'));
-    if (QFileInfo(caminho).isFile()) return false;
+    if (plataforma::NomeDePastaValido(pasta) && QFileInfo(caminho).isFile()) return false;
     caixaSimples(perfil_.primeiraLinha + QStringLiteral("\r\n'") + QDir::toNativeSeparators(caminho) +
                  QStringLiteral("'.\r\n") + perfil_.ultimaLinha);
     caminho.clear();

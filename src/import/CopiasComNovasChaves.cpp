@@ -22,7 +22,7 @@ QString insercao(const QString& tabela, const QStringList& colunas)
 {
     QStringList marcas;
     for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO main.") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+    return QStringLiteral("INSERT INTO main.") + tabela + QStringLiteral(" (") + plataforma::db::Identificadores(colunas) +
            QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + u')';
 }
 

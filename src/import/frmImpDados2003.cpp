@@ -33,6 +33,30 @@ void caixaSimples(const QString& texto) { servicos().dialogos().mensagem(texto, 
 // build's exercise, where it lands.
 const QString UltimoBimAnterior = QStringLiteral(EXERCICIO_ANTERIOR "06");
 const QString PrimeiroBimAtual = QStringLiteral(EXERCICIO_ATUAL "01");
+
+// The exercises the attached previous database holds, in order: the years of its bimesters in
+// its bimester control and in the four fleet tables.
+QStringList exerciciosDoAnterior(const plataforma::db::Banco& b)
+{
+    const QString a = BancoAnteriorAnexado::Alias;
+    QStringList partes;
+    for (const char* tabela : {"tabControleMovimento", "tabAnexo28Aquisicao", "tabAnexo28Cessao", "tabAnexo28Locacao",
+                               "tabAnexo28Veiculo"})
+        partes << QStringLiteral("SELECT substr(BimReferencia, 1, 4) AS ano FROM ") + a + u'.' + QString::fromLatin1(tabela);
+    QStringList anos;
+    for (auto rs = b.consulta(QStringLiteral("SELECT DISTINCT ano FROM (") + partes.join(QStringLiteral(" UNION ")) +
+                              QStringLiteral(") WHERE ano IS NOT NULL AND trim(ano) <> '' ORDER BY ano"));
+         !rs.eof(); rs.proximo())
+        anos << rs.campo(0).paraTexto();
+    return anos;
+}
+
+// "2009", "2009 e 2010", "2008, 2009 e 2010".
+QString listaDeAnos(const QStringList& anos)
+{
+    if (anos.size() < 2) return anos.join(QString());
+    return anos.mid(0, anos.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + anos.last();
+}
 }  // namespace
 
 frmImpDados2003::frmImpDados2003(QWidget* pai) : QDialog(pai), anterior_(PerfilImportacaoVeiculos())
@@ -133,14 +157,25 @@ void frmImpDados2003::cmdImportar_Click()
 
 void frmImpDados2003::ImportaDados_Anexo27()
 {
-    if (!servicos().dialogos().pergunta(QStringLiteral("Caso Existir dados cadastrados no Anexo 28, referentes a 2010, "
-                                                       "serão apagados.\rTodos os registros 2010 serão adicionados nessa "
-                                                       "importação. Continua?"),
+    // The question names the year whose rows go: the previous exercise's.
+    if (!servicos().dialogos().pergunta(QStringLiteral("Caso Existir dados cadastrados no Anexo 28, referentes a " EXERCICIO_ANTERIOR
+                                                       ", serão apagados.\rTodos os registros " EXERCICIO_ANTERIOR
+                                                       " serão adicionados nessa importação. Continua?"),
                                         TituloPrograma(), Icone::Nenhum))
         return;
     const auto& b = estado().BancoOrgao;
     try {
         BancoAnteriorAnexado anexado(b, anterior_.caminho);
+        // The body's rows of the previous exercise are replaced only by that exercise's: a
+        // database of another year is refused before anything is deleted, naming what it holds.
+        const QStringList anos = exerciciosDoAnterior(b);
+        if (!anos.contains(QStringLiteral(EXERCICIO_ANTERIOR))) {
+            caixaSimples(QStringLiteral("O banco de dados selecionado não é do Tuvo " EXERCICIO_ANTERIOR ": ") +
+                         (anos.isEmpty() ? QStringLiteral("ele não traz dados de nenhum exercício.")
+                                         : QStringLiteral("ele traz dados de %1.").arg(listaDeAnos(anos))) +
+                         QStringLiteral("\rNada foi apagado nem importado."));
+            return;
+        }
         // A vehicle hangs from the acquisition, lease or cession its situation names: one whose
         // origin is left out (its key taken by a row the body keeps) is left out with it.
         const QList<CopiaDeTabela> copias = {
@@ -153,17 +188,27 @@ void frmImpDados2003::ImportaDados_Anexo27()
               {QStringLiteral("idOrigem"), QStringLiteral("tabAnexo28Cessao"), QStringLiteral("situacao = 3")}},
              {}},
         };
-        plataforma::db::Transacao t(b);
-        for (CopiaDeTabela c : copias) {
-            b.executa(QStringLiteral("DELETE FROM main.") + c.tabela + QStringLiteral(" WHERE BimReferencia LIKE ?"),
-                      {QStringLiteral(EXERCICIO_ANTERIOR "%")});
-            c.filtro = QStringLiteral("BimReferencia = ?");
-            c.valores = {UltimoBimAnterior};
-            CopiaTabela(b, BancoAnteriorAnexado::Alias, c);
-            b.executa(QStringLiteral("UPDATE main.") + c.tabela + QStringLiteral(" SET BimReferencia = ? WHERE BimReferencia = ?"),
-                      {PrimeiroBimAtual, UltimoBimAnterior});
+        int copiadas = 0;
+        {
+            plataforma::db::Transacao t(b);
+            for (CopiaDeTabela c : copias) {
+                b.executa(QStringLiteral("DELETE FROM main.") + c.tabela + QStringLiteral(" WHERE BimReferencia LIKE ?"),
+                          {QStringLiteral(EXERCICIO_ANTERIOR "%")});
+                c.filtro = QStringLiteral("BimReferencia = ?");
+                c.valores = {UltimoBimAnterior};
+                copiadas += CopiaTabela(b, BancoAnteriorAnexado::Alias, c);
+                b.executa(QStringLiteral("UPDATE main.") + c.tabela +
+                              QStringLiteral(" SET BimReferencia = ? WHERE BimReferencia = ?"),
+                          {PrimeiroBimAtual, UltimoBimAnterior});
+            }
+            // A carry-over that brings nothing takes nothing away: its deletions are undone.
+            if (copiadas > 0) t.confirma();
         }
-        t.confirma();
+        if (copiadas == 0) {
+            caixaSimples(QStringLiteral("O banco de dados selecionado não traz veículos do 6º bimestre de " EXERCICIO_ANTERIOR
+                                        " que possam ser importados.\rNada foi apagado nem importado."));
+            return;
+        }
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro Importando Anexo 28"), ex);
         return;

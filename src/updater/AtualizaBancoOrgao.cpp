@@ -8,6 +8,9 @@
 #include <QStringList>
 
 using plataforma::db::Banco;
+using plataforma::db::Identificador;
+using plataforma::db::Identificadores;
+using plataforma::db::NomesEsperados;
 using plataforma::db::Transacao;
 
 namespace atualizador {
@@ -82,13 +85,27 @@ bool existeTabela(const Banco& b, const QString& tabela)
 // The rows of a reference table become those of the reference database, in one step: the
 // body never holds the table half replaced. Rows the table's key refuses are left out, as the
 // old engine did for statements not told to fail.
+// The body's columns are those of the reference table: a name the reference database does not
+// have is refused, never read as something else.
 void substituiReferencia(const Banco& b, const QString& tabela)
 {
-    const QString colunas = b.colunas(tabela).join(QStringLiteral(", "));
+    const QString colunas = Identificadores(
+        NomesEsperados(b.colunas(tabela), b.colunas(tabela, AliasModelo), tabela, true));
+    const QString nome = Identificador(tabela);
+    // Rows already those of the reference database are left alone: a body brought up to date
+    // before is not written again.
+    const QString deUmSoLado = QStringLiteral("SELECT %1 FROM main.%2 EXCEPT SELECT %1 FROM %3.%2");
+    const QString doOutroLado = QStringLiteral("SELECT %1 FROM %3.%2 EXCEPT SELECT %1 FROM main.%2");
+    if (b.consulta(deUmSoLado.arg(colunas, nome, AliasModelo)).eof() &&
+        b.consulta(doOutroLado.arg(colunas, nome, AliasModelo)).eof() &&
+        b.consulta(QStringLiteral("SELECT (SELECT count(*) FROM main.%1) = (SELECT count(*) FROM %2.%1)").arg(nome, AliasModelo))
+                .campo(0)
+                .paraInteiro() == 1)
+        return;
     Transacao t(b);
-    b.executa(QStringLiteral("DELETE FROM main.") + tabela);
-    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + tabela + QStringLiteral(" (") + colunas +
-                     QStringLiteral(") SELECT ") + colunas + QStringLiteral(" FROM ") + AliasModelo + u'.' + tabela);
+    b.executa(QStringLiteral("DELETE FROM main.") + nome);
+    b.insereOuIgnora(QStringLiteral("INSERT INTO main.") + nome + QStringLiteral(" (") + colunas +
+                     QStringLiteral(") SELECT ") + colunas + QStringLiteral(" FROM ") + AliasModelo + u'.' + nome);
     t.confirma();
 }
 
@@ -96,12 +113,41 @@ void substituiReferencia(const Banco& b, const QString& tabela)
 // transaction, so a failure (or the program ending) at any step leaves the table as it was.
 // A holding table left by an older updater that stopped half-way is carried back first: its
 // rows are the body's Anexo 02 rows that the table may no longer hold.
+// Whether the Anexo 02 table already has the build's columns, types and key, in that order:
+// then there is nothing to rebuild (on a body refreshed before, the rebuild was nearly all of
+// the run's time).
+bool despesaPorFuncaoAtual(const Banco& b)
+{
+    QStringList esperadas;
+    int posicao = 0;
+    for (const auto& c : colunasNaOrdem(false)) {
+        const QString tipo = QString::fromLatin1(c.tipo);
+        const bool chave = tipo.contains(QStringLiteral("NOT NULL"));
+        esperadas << QStringLiteral("%1|%2|%3|%4")
+                         .arg(QString::fromLatin1(c.nome), tipo.section(u' ', 0, 0), chave ? QStringLiteral("1") : QStringLiteral("0"))
+                         .arg(chave ? ++posicao : 0);
+    }
+    QStringList atuais;
+    for (auto rs = b.consulta(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info('tabDespFuncMovimento', "
+                                             "'main') ORDER BY cid"));
+         !rs.eof(); rs.proximo())
+        atuais << QStringLiteral("%1|%2|%3|%4").arg(rs.campo(0).paraTexto(), rs.campo(1).paraTexto(), rs.campo(2).paraTexto(),
+                                                    rs.campo(3).paraTexto());
+    return atuais == esperadas;
+}
+
 void reconstroiDespesaPorFuncao(const Banco& b)
 {
+    if (!existeTabela(b, QStringLiteral("TESTE2")) && despesaPorFuncaoAtual(b)) return;
     Transacao t(b);
     if (existeTabela(b, QStringLiteral("TESTE2"))) {
         if (!existeTabela(b, QStringLiteral("tabDespFuncMovimento"))) b.executa(DespFuncMovimento);
-        const QString colunas = b.colunas(QStringLiteral("TESTE2")).join(QStringLiteral(", "));
+        // Only the Anexo 02 columns come back; the holding table was written by an older
+        // updater and any other name in it is refused.
+        QStringList conhecidas;
+        for (const auto& c : colunasNaOrdem(true)) conhecidas << QString::fromLatin1(c.nome);
+        const QString colunas = Identificadores(
+            NomesEsperados(b.colunas(QStringLiteral("TESTE2")), conhecidas, QStringLiteral("TESTE2"), true));
         b.insereOuIgnora(QStringLiteral("INSERT INTO tabDespFuncMovimento (") + colunas + QStringLiteral(") SELECT ") +
                          colunas + QStringLiteral(" FROM TESTE2"));
         b.executa(QStringLiteral("DROP TABLE TESTE2"));
@@ -138,11 +184,6 @@ Banco AbreBanco(const QString& caminho)
 QString CaminhoNoPrograma(const QString& pastaPrograma, const QString& relativo)
 {
     return plataforma::resolveCaminho(plataforma::juntaCaminho(pastaPrograma, relativo));
-}
-
-QString PastaDoOrgao(const QString& pastaPrograma, const QString& pastaDados)
-{
-    return CaminhoNoPrograma(pastaPrograma, pastaDados.trimmed());
 }
 
 void AtualizaBancoOrgao(const QString& pastaPrograma, const QString& pastaOrgao)

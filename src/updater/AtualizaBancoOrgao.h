@@ -17,10 +17,6 @@ plataforma::db::Banco AbreBanco(const QString& caminho);
 // A path of the program folder ("data/tuvo.mdb") found without regard to letter case.
 QString CaminhoNoPrograma(const QString& pastaPrograma, const QString& relativo);
 
-// The folder of a body named by the catalogue's Pasta_Dados: directly under the program folder,
-// its name without the blanks around it, found without regard to letter case.
-QString PastaDoOrgao(const QString& pastaPrograma, const QString& pastaDados);
-
 // The refresh of the body database in `pastaOrgao`, all of it in one transaction. Throws
 // ErroBanco (or another exception) on any failure, and the database is then as it was.
 void AtualizaBancoOrgao(const QString& pastaPrograma, const QString& pastaOrgao);

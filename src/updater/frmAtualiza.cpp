@@ -3,6 +3,7 @@
 #include "AtualizaBancoOrgao.h"
 #include "platform/base/ArquivosDuraveis.h"
 #include "platform/base/Caminhos.h"
+#include "platform/base/PontosDeFalha.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -140,19 +143,28 @@ void frmAtualiza::mostraStatus(const QString& texto)
     QCoreApplication::processEvents();
 }
 
-void frmAtualiza::CopiaArquivoAtualizacao(const QString& origem, const QString& destino)
+std::unique_ptr<plataforma::ArquivoNovo> frmAtualiza::CopiaArquivoAtualizacao(const QString& origem, const QString& destino)
 {
     mostraStatus(QStringLiteral("Copiando ") + nativo(origem) + QStringLiteral("..."));
     try {
-        const QString pasta = QFileInfo(destino).absolutePath();
-        if (!QDir().mkpath(pasta))
-            throw plataforma::ErroArquivo(0, QStringLiteral("Não foi possível criar a pasta %1.").arg(nativo(pasta)));
-        // The body's file is the old one or the whole new one, whatever happens meanwhile.
-        plataforma::copiaArquivoDuravel(plataforma::resolveCaminho(origem), plataforma::resolveCaminho(destino));
+        QFile entrada(plataforma::resolveCaminho(origem));
+        if (!entrada.open(QIODevice::ReadOnly))
+            throw plataforma::ErroArquivo(ENOENT, QStringLiteral("Não foi possível ler %1.").arg(nativo(origem)));
+        auto novo = std::make_unique<plataforma::ArquivoNovo>(plataforma::resolveCaminho(destino));
+        QByteArray bloco;
+        while (!(bloco = entrada.read(1 << 20)).isEmpty()) {
+            TUVO_PONTO_DE_FALHA("atualizacao:copia");
+            if (novo->arquivo().write(bloco) != bloco.size())
+                throw plataforma::ErroArquivo(ENOSPC, QStringLiteral("Não foi possível gravar %1.").arg(nativo(destino)));
+        }
+        if (entrada.error() != QFile::NoError)
+            throw plataforma::ErroArquivo(EIO, QStringLiteral("Não foi possível ler %1.").arg(nativo(origem)));
+        return novo;
     } catch (const plataforma::ErroArquivo& ex) {
         servicos().dialogos().mensagem(QStringLiteral("Não foi possível copiar %1 para %2.\r%3")
                                            .arg(nativo(origem), nativo(destino), ex.descricao()),
                                        QStringLiteral("Erro"), Icone::Critico);
+        return nullptr;
     }
 }
 
@@ -175,6 +187,7 @@ void frmAtualiza::Timer1_Timer()
     executou_ = true;
     Timer1->stop();
     std::optional<ErroExecucao> erro;
+    QString codigoAtual;  // the body being refreshed, while it is
     {
         plataforma::ui::Ampulheta ampulheta;
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -184,7 +197,11 @@ void frmAtualiza::Timer1_Timer()
             // can be read: a missing or unreadable copy leaves the list as it was.
             cadastro.anexa(CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/data.mdb")), AliasReferencia, true);
             {
-                const QString colunas = cadastro.colunas(QStringLiteral("Orgaos")).join(QStringLiteral(", "));
+                // The machine's list has the reference list's columns: another name is refused.
+                const QString colunas = plataforma::db::Identificadores(
+                    plataforma::db::NomesEsperados(cadastro.colunas(QStringLiteral("Orgaos")),
+                                                   cadastro.colunas(QStringLiteral("Orgaos"), AliasReferencia),
+                                                   QStringLiteral("Orgaos"), true));
                 plataforma::db::Transacao t(cadastro);
                 cadastro.executa(QStringLiteral("DELETE FROM main.Orgaos"));
                 cadastro.insereOuIgnora(QStringLiteral("INSERT INTO main.Orgaos (") + colunas + QStringLiteral(") SELECT ") +
@@ -197,19 +214,71 @@ void frmAtualiza::Timer1_Timer()
             const QString exportacao = CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/export.mdb"));
             const QString relatorio = CaminhoNoPrograma(pastaPrograma_, QStringLiteral("data/Anexo12Mun.rpt"));
             for (; !orgaos.eof(); orgaos.proximo()) {
-                pastaOrgao_ = atualizador::PastaDoOrgao(pastaPrograma_, orgaos.campo(QStringLiteral("Pasta_Dados")).paraTexto());
-                CopiaArquivoAtualizacao(exportacao, QDir(pastaOrgao_).filePath(QStringLiteral("export.mdb")));
-                CopiaArquivoAtualizacao(relatorio, QDir(pastaOrgao_).filePath(QStringLiteral("Anexo12Mun.rpt")));
+                // The catalogue may come from another machine or an older installation: a folder
+                // name that reaches outside the program folder is neither written nor opened, and
+                // the run goes on with the other bodies.
+                const QString pastaDados = orgaos.campo(QStringLiteral("Pasta_Dados")).paraTexto();
+                pastaOrgao_ = plataforma::PastaDoOrgao(pastaPrograma_, pastaDados);
+                if (pastaOrgao_.isEmpty()) {
+                    recusados_ << orgaos.campo(QStringLiteral("Codigo_Lrf")).paraTexto().trimmed();
+                    servicos().dialogos().mensagem(
+                        QStringLiteral("O órgão %1 não foi atualizado: sua pasta de dados (\"%2\") não é o nome de uma "
+                                       "pasta dentro da pasta do programa (não pode ter barras, \"..\" nem unidade de "
+                                       "disco).")
+                            .arg(orgaos.campo(QStringLiteral("Codigo_Lrf")).paraTexto().trimmed(), pastaDados),
+                        QStringLiteral("Erro"), Icone::Exclamacao);
+                    continue;
+                }
+                codigoAtual = orgaos.campo(QStringLiteral("Codigo_Lrf")).paraTexto().trimmed();
+                // What a run killed half-way left beside this body's files goes first.
+                plataforma::LimpaTemporarios(pastaOrgao_);
+                // A body is refreshed whole or not at all: the templates wait beside their
+                // places until its database is refreshed, and a body without its folder gets none.
+                std::unique_ptr<plataforma::ArquivoNovo> copias[2];
+                if (QFileInfo(pastaOrgao_).isDir()) {
+                    copias[0] = CopiaArquivoAtualizacao(exportacao, QDir(pastaOrgao_).filePath(QStringLiteral("export.mdb")));
+                    copias[1] = CopiaArquivoAtualizacao(relatorio, QDir(pastaOrgao_).filePath(QStringLiteral("Anexo12Mun.rpt")));
+                }
                 mostraStatus(QStringLiteral("Atualizando banco de dados..."));
                 atualizador::AtualizaBancoOrgao(pastaPrograma_, pastaOrgao_);
+                for (auto& c : copias) {
+                    if (!c) continue;
+                    try {
+                        c->confirma();
+                    } catch (const plataforma::ErroArquivo& ex) {
+                        servicos().dialogos().mensagem(QStringLiteral("Não foi possível copiar para %1.\r%2")
+                                                           .arg(nativo(c->destino()), ex.descricao()),
+                                                       QStringLiteral("Erro"), Icone::Critico);
+                    }
+                }
+                atualizados_ << codigoAtual;
+                codigoAtual.clear();
             }
+            // What the run did is said before the main program takes over.
+            resumo({});
             iniciaPrograma();
         } catch (const std::exception& ex) {
             erro = erroDe(ex);
         }
     }
-    if (erro)
+    if (erro) {
         servicos().dialogos().mensagem(QStringLiteral("%1 - %2").arg(erro->numero).arg(erro->descricao),
                                        QStringLiteral("Erro"), Icone::Critico);
+        if (!codigoAtual.isEmpty()) resumo(codigoAtual);
+    }
     servicos().encerramento().encerra(erro ? 1 : 0);
+}
+
+void frmAtualiza::resumo(const QString& paradoEm) const
+{
+    const auto lista = [](const QStringList& l) { return l.isEmpty() ? QStringLiteral("nenhum") : l.join(QStringLiteral(", ")); };
+    QStringList linhas;
+    linhas << (paradoEm.isEmpty() ? QStringLiteral("A atualização do Tuvo 2012 foi concluída.")
+                                  : QStringLiteral("A atualização do Tuvo 2012 parou no órgão %1, que ficou como estava.")
+                                        .arg(paradoEm));
+    linhas << QStringLiteral("Órgãos atualizados: %1.").arg(lista(atualizados_));
+    if (!recusados_.isEmpty()) linhas << QStringLiteral("Órgãos não atualizados: %1.").arg(recusados_.join(QStringLiteral(", ")));
+    if (!paradoEm.isEmpty()) linhas << QStringLiteral("O Tuvo 2012 não foi iniciado.");
+    servicos().dialogos().mensagem(linhas.join(u'\r'), windowTitle(),
+                                   paradoEm.isEmpty() ? Icone::Informacao : Icone::Exclamacao);
 }

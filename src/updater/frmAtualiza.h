@@ -7,8 +7,12 @@
 //
 // The updater links against the platform layer alone: it shares nothing with the main program
 // but the files of the program folder.
+#include "platform/base/ArquivosDuraveis.h"
+
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 class QLabel;
 class QTimer;
@@ -29,16 +33,23 @@ public:
     // The run. It happens once per start: a second call does nothing.
     void Timer1_Timer();
     // Copies one template file into a body folder, showing what it copies in the status line.
-    // A copy that fails is told in a box titled "Erro" and the run goes on.
-    void CopiaArquivoAtualizacao(const QString& origem, const QString& destino);
+    // The copy is made beside its place and put there only by confirma(), once the body's
+    // database is refreshed: a body whose refresh fails keeps its old file. A copy that fails
+    // is told in a box titled "Erro" (the result is then null) and the run goes on.
+    std::unique_ptr<plataforma::ArquivoNovo> CopiaArquivoAtualizacao(const QString& origem, const QString& destino);
 
     const QString& pastaPrograma() const { return pastaPrograma_; }
 
 private:
     void mostraStatus(const QString& texto);
     void iniciaPrograma();
+    // The box that says what the run did: the bodies refreshed, the one refused or the one it
+    // stopped at, and whether it finished.
+    void resumo(const QString& paradoEm) const;
 
     QString pastaPrograma_;
     QString pastaOrgao_;  // the body folder being refreshed
+    QStringList atualizados_;  // the bodies refreshed so far, by code
+    QStringList recusados_;    // the bodies whose folder name was refused
     bool executou_ = false;
 };

@@ -302,6 +302,24 @@ TEST_F(BackupRestauracao, RestauracaoRecusadaDeixaOBancoAtualAbertoEIntacto)
         {"ano anterior",
          [&] { return backupAlterado(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201106'")); },
          nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
+        // However many bimesters of the earlier year it holds.
+        {"ano anterior com vários bimestres",
+         [&] {
+             return backupDoArquivo([](const QString& copia) {
+                 const plataforma::db::Banco b = plataforma::db::Banco::abre(copia);
+                 b.executa(QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '201105'"));
+                 b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                          "VALUES ('201104', 'FECHADO')"));
+             });
+         },
+         nao + QStringLiteral("(Backups de anos anteriores não podem ser restaurados no ano atual!!)")},
+        // The latest bimester is this year's: an earlier one among them is told by name.
+        {"bimestre do ano anterior antes dos deste",
+         [&] {
+             return backupAlterado(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                                  "VALUES ('201106', 'FECHADO')"));
+         },
+         nao + QStringLiteral("(O arquivo não é um backup do exercício 2012: ele traz o bimestre \"201106\".)")},
         {"outro órgão", [&] { return backupAlterado(QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'C902'")); },
          nao + QStringLiteral("(O arquivo é o backup de outro órgão: C902)")},
         // Plausible backups that are not this exercise's bimesters of this one body.

@@ -205,13 +205,14 @@ TEST_F(Importacao, CoresDasLinhasDizemOResultadoDeCadaOrgao)
     EXPECT_EQ(cores, (QStringList{"#00ff00", "#ff0000", "#00ff00"}));
 }
 
+// With nothing ticked the page says that nothing was copied, not that a copy ended.
 TEST_F(Importacao, NadaMarcadoTerminaSemOrgaos)
 {
     auto p = pagina2();
     int linhas = -1;
     importa(*p, {}, [&](frmAssistentePag3& j) {
         linhas = j.grdOrgaos->itemCount();
-        EXPECT_EQ(j.lblCopiando->text(), Concluido);
+        EXPECT_EQ(j.lblCopiando->text(), QStringLiteral("Nenhum órgão foi marcado: nenhum dado foi copiado."));
     });
     EXPECT_EQ(linhas, 0);
     EXPECT_TRUE(cadastro.consulta(QStringLiteral("SELECT * FROM OrgaosCad")).eof());

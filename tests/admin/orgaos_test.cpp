@@ -3,6 +3,7 @@
 #include "admin/frmOrgaos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -131,6 +132,30 @@ TEST_F(Orgaos, PastaExistenteGuardaSeusArquivosEMostraErro75)
     EXPECT_FALSE(QFileInfo::exists(pastaOrgao(QStringLiteral("CMB/export.mdb"))));
     EXPECT_EQ(linhasCad(QStringLiteral("C902")), 1);
     EXPECT_EQ(estado().CodigoOrgao, QStringLiteral("C902"));
+}
+
+// A body's folder is named after its code in the court's list, which comes from outside: a code
+// that is not a plain folder name sets up nothing, and nothing is made out of the program folder.
+TEST_F(Orgaos, CodigoQueNaoEPastaNaoConfiguraNada)
+{
+    preparaOrgao(QStringLiteral("P901"), QStringLiteral("PMA"));
+    const QString fora = QStringLiteral("../FORA-") + QFileInfo(programa.caminho()).fileName();
+    cadastro.executa(QStringLiteral("UPDATE Orgaos SET Codigo = ? WHERE Codigo = 'DOE'"), {fora});
+    frmOrgaos j;
+    j.show();
+    {
+        auto busca = aoAbrirModal(respondeBusca(fora));
+        clica(j.Command1);
+    }
+    clica(j.Command2);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_EQ(dialogos.caixas()[0].texto, QStringLiteral("O órgão DEPTO D'OESTE não foi configurado: seu código (\"%1\") "
+                                                         "não é o nome de uma pasta dentro da pasta do programa.")
+                                              .arg(fora));
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Erro"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(programa.caminho()).filePath(fora)));
+    EXPECT_EQ(linhasCad(QStringLiteral("I903")), 0);
+    EXPECT_NE(estado().CodigoOrgao, QStringLiteral("I903"));
 }
 
 TEST_F(Orgaos, ExcluirSoRemoveOPendente)

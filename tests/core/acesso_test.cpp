@@ -37,6 +37,18 @@ TEST(Senhas, CodificaComSalNovoEConfereComBrancosEAcentos)
     EXPECT_FALSE(SenhaConfere(QStringLiteral("x"), QString()));
 }
 
+// A stored digest is read from the body database, which may come from elsewhere: a count of
+// iterations above the ceiling never matches (computing it would hang the login), whatever the
+// password; the shipped digest with its count written otherwise still matches.
+TEST(Senhas, DigestoComIteracoesAcimaDoTetoNaoConfere)
+{
+    const QString resto = QStringLiteral("$Wx+cOtLoRwyaYfC0x9LjFQ==$+KkFQrjQz3ocAL8oj7ZB85RKl13ZqpeZCBSB5SlrTEM=");
+    for (const char* contagem : {"2147483647", "10000001", "999999999"})
+        EXPECT_FALSE(SenhaConfere(QStringLiteral("ADMIN"), QStringLiteral("pbkdf2-sha256$") + QLatin1String(contagem) + resto))
+            << contagem;
+    EXPECT_TRUE(SenhaConfere(QStringLiteral("ADMIN"), QStringLiteral("pbkdf2-sha256$020000") + resto));
+}
+
 // The program makes its digests with 600,000 iterations, and a digest of fewer iterations (the
 // shipped template's 20,000 included) is to be made again.
 TEST(Senhas, OProgramaCodificaComSeiscentasMilIteracoes)

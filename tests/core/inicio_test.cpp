@@ -1,10 +1,12 @@
 #include "core/Inicio.h"
 #include "core/frmMenu.h"
+#include "platform/db/ErroBanco.h"
 #include "support/ArquivosDeTeste.h"
 #include "support/DiscoDeTeste.h"
 #include "support/OrgaoDeTeste.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <iostream>
 #include <unistd.h>
@@ -117,6 +119,28 @@ TEST_F(Inicio, PastaDoOrgaoForaDaPastaDoProgramaNaoEAbertaNemTocada)
         EXPECT_EQ(f.readAll(), antes);
     }
     QDir(QFileInfo(bancoFora).absolutePath()).removeRecursively();
+}
+
+// Opening a body checks its folder name too, whoever set it (the list of bodies, the
+// configuration window): a database out there is never opened nor given report definitions.
+TEST_F(Inicio, AbrirOrgaoComPastaForaDaPastaDoProgramaERecusado)
+{
+    const QString fora = QStringLiteral("FORA-") + QFileInfo(programa.caminho()).fileName();
+    const QString pastaFora = QDir(programa.caminho()).filePath(QStringLiteral("../") + fora);
+    ASSERT_TRUE(QDir().mkpath(pastaFora));
+    ASSERT_TRUE(QFile::copy(programa.arquivo(QStringLiteral("data/Tuvo.mdb")), pastaFora + QStringLiteral("/Tuvo.mdb")));
+    const QStringList antes = QDir(pastaFora).entryList(QDir::Files);
+    auto& e = estado();
+    e.PastaPrograma = programa.caminho();
+    e.NomeBanco = QStringLiteral("Tuvo.mdb");
+    for (const QString& pasta : {QStringLiteral("..\\") + fora, QStringLiteral("AURORA\\..\\..\\") + fora}) {
+        SCOPED_TRACE(pasta.toStdString());
+        e.PastaDados = u'\\' + pasta + u'\\';
+        EXPECT_THROW(AbreBancoOrgao(), plataforma::db::ErroBanco);
+        EXPECT_FALSE(e.BancoOrgao.aberto());
+        EXPECT_EQ(QDir(pastaFora).entryList(QDir::Files), antes);
+    }
+    QDir(pastaFora).removeRecursively();
 }
 
 // Start-up removes what the program's steps left when they were killed half-way, in the program

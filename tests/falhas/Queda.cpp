@@ -103,6 +103,7 @@ QString nome(Operacao op)
     case Operacao::Atualizacao: return QStringLiteral("atualizacao");
     case Operacao::ImportaConfiguracao: return QStringLiteral("importaconfiguracao");
     case Operacao::ImportaVeiculos: return QStringLiteral("importaveiculos");
+    case Operacao::ImportaVeiculosVazia: return QStringLiteral("importaveiculosvazia");
     case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
     case Operacao::CopiaContas: return QStringLiteral("copiacontas");
     case Operacao::Anexo33: return QStringLiteral("anexo33");
@@ -320,7 +321,8 @@ void prepara(Operacao op, const QString& execucao)
             b.executa(QStringLiteral("INSERT INTO tabAnexo22bMovimento VALUES ('201203', ?, ?, ?)"),
                       {campo, Moeda::deCentavos(campo * 111), Moeda::deCentavos(campo)});
     }
-    if (op == Operacao::ImportaConfiguracao || op == Operacao::ImportaVeiculos) {
+    if (op == Operacao::ImportaConfiguracao || op == Operacao::ImportaVeiculos || op == Operacao::ImportaVeiculosVazia) {
+        const QString bimFrota = op == Operacao::ImportaVeiculosVazia ? QStringLiteral("201105") : QStringLiteral("201106");
         // Last year's database of the body: its record, its persons of 2010 and its fleet.
         const QString velho = QDir(instalacaoAnterior(execucao)).filePath(QStringLiteral("PMA/Tuvo.mdb"));
         QDir().mkpath(QFileInfo(velho).absolutePath());
@@ -333,16 +335,26 @@ void prepara(Operacao op, const QString& execucao)
                           .arg(QString::fromLatin1(tabela)));
         for (int i = 1; i <= 150; ++i) {
             b.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem) "
-                                     "VALUES (?, '201106', ?)"),
-                      {qint64(i), QStringLiteral("PA-%1").arg(i)});
+                                     "VALUES (?, ?, ?)"),
+                      {qint64(i), bimFrota, QStringLiteral("PA-%1").arg(i)});
             b.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo (IdVeiculo, idOrigem, bimReferencia, situacao, placa) "
-                                     "VALUES (?, ?, '201106', 1, ?)"),
-                      {qint64(i), qint64(i), QStringLiteral("AAA%1").arg(i)});
+                                     "VALUES (?, ?, ?, 1, ?)"),
+                      {qint64(i), qint64(i), bimFrota, QStringLiteral("AAA%1").arg(i)});
         }
         t.confirma();
-        // The body: a cession of 2011 that the carry-over removes.
-        Banco::abre(bancoDoOrgao(execucao))
-            .executa(QStringLiteral("INSERT INTO tabAnexo28Cessao (idCessao, BimReferencia) VALUES (9, '201105')"));
+        // The body: a cession of 2011 that the carry-over removes (or, copying nothing, keeps), and
+        // for the empty one a fleet of 2011 it keeps whole.
+        const Banco orgao = Banco::abre(bancoDoOrgao(execucao));
+        orgao.executa(QStringLiteral("INSERT INTO tabAnexo28Cessao (idCessao, BimReferencia) VALUES (9, '201105')"));
+        if (op == Operacao::ImportaVeiculosVazia)
+            for (int i = 1; i <= 100; ++i) {
+                orgao.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem) "
+                                             "VALUES (?, '201104', ?)"),
+                              {qint64(500 + i), QStringLiteral("ORGAO-%1").arg(i)});
+                orgao.executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo (IdVeiculo, idOrigem, bimReferencia, situacao) "
+                                             "VALUES (?, ?, '201104', 1)"),
+                              {qint64(500 + i), qint64(500 + i)});
+            }
     }
     if (op == Operacao::CopiaContas) {
         // Bank accounts of 201202 to carry over and of 201203 (the open bimester) to replace.

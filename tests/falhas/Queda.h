@@ -14,6 +14,8 @@ namespace queda {
 
 // Anexo22a and Anexo22b: the saves of the summary statements' windows, on bimester 201203.
 // Definicoes: the opening of a body whose report definitions are broken or older.
+// ImportaVeiculosVazia: the fleet carry-over from a previous database of 2011 without its sixth
+// bimester, which deletes the body's 2011 rows and undoes it, since it copies nothing.
 // CopiaFrota: the fleet window's copy of 201202's acquisitions and their vehicles into 201203.
 // Anexo33: the whole-bimester save of a fixed-line statement, on bimester 201203.
 // CopiaObras: the public works window's carry-over of 201202's works and their services into 201203.
@@ -21,7 +23,7 @@ namespace queda {
 // managers).
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
-    ImportaConfiguracao, ImportaVeiculos, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras,
+    ImportaConfiguracao, ImportaVeiculos, ImportaVeiculosVazia, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras,
     Estrutura42
 };
 QString nome(Operacao op);

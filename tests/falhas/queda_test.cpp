@@ -74,6 +74,7 @@ Operacao operacaoPorNome(const QString& n)
     for (Operacao op : {Operacao::Backup, Operacao::Restauracao, Operacao::Configuracao, Operacao::Assistente,
                         Operacao::CopiaFolha, Operacao::Anexo22a, Operacao::Anexo22b, Operacao::Definicoes,
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
+                        Operacao::ImportaVeiculosVazia,
                         Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33, Operacao::Importacao,
                         Operacao::CopiaBanco, Operacao::CopiaObras, Operacao::Estrutura42})
         if (nome(op) == n) return op;
@@ -101,7 +102,8 @@ TEST_F(Filho, DISABLED_Executa)
         frmAtualiza j(programa(execucao));
         j.Timer1->stop();
         j.Timer1_Timer();
-        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("A atualização do Tuvo 2012 foi concluída.\rÓrgãos "
+                                                                "atualizados: P901, C902.")});
         EXPECT_EQ(encerramento.codigos, QList<int>{0});
     }
     auto& e = estado();
@@ -135,6 +137,18 @@ TEST_F(Filho, DISABLED_Executa)
         dialogos.sim();
         clica(j.cmdImportar);
         EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Importação executada com sucesso"))
+            << dialogos.textos().join(u'|').toStdString();
+        break;
+    }
+    case Operacao::ImportaVeiculosVazia: {
+        frmImpDados2003 j;
+        j.bancoAnterior().definePastaPadrao(instalacaoAnterior(execucao));
+        j.show();
+        QCoreApplication::processEvents();
+        dialogos.sim();
+        clica(j.cmdImportar);
+        EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("O banco de dados selecionado não traz veículos do 6º bimestre "
+                                                             "de 2011 que possam ser importados.\rNada foi apagado nem importado."))
             << dialogos.textos().join(u'|').toStdString();
         break;
     }
@@ -696,6 +710,9 @@ TEST_F(Varredura, Atualizacao)
         ASSERT_FALSE(r.morto);
         EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
         confere(execucao, true);
+        // The next run removed what the killed one left beside the bodies' files.
+        for (const QString& orgao : {QStringLiteral("PMA"), QStringLiteral("CMB")})
+            EXPECT_EQ(sobras(arquivoDoPrograma(execucao, orgao)), QStringList()) << orgao.toStdString();
     });
 }
 
@@ -726,6 +743,23 @@ TEST_F(Varredura, ImportacoesDaInstalacaoAnterior)
         QDir(s.base).removeRecursively();
         QDir(s.completa).removeRecursively();
     }
+}
+
+// A fleet carry-over that finds nothing to copy undoes the deletions it made: killed at any point,
+// the body keeps every row it had, and the program starts again up to its login.
+TEST_F(Varredura, ImportacaoDeVeiculosSemNadaACopiar)
+{
+    const QStringList frota = {QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("tabAnexo28Cessao"),
+                               QStringLiteral("tabAnexo28Locacao"), QStringLiteral("tabAnexo28Veiculo")};
+    const Sweep s = prepara(Operacao::ImportaVeiculosVazia);
+    const Retrato antes = retrato(bancoDoOrgao(s.base), {}, frota);
+    ASSERT_EQ(antes.size(), frota.size());
+    ASSERT_EQ(retrato(bancoDoOrgao(s.completa), {}, frota), antes);
+    varre(Operacao::ImportaVeiculosVazia, s, [&](int, const QString& execucao) {
+        EXPECT_EQ(partida(programa(execucao)), QStringLiteral("Identify"));
+        EXPECT_EQ(integridade(bancoDoOrgao(execucao)), QStringLiteral("ok"));
+        EXPECT_EQ(retrato(bancoDoOrgao(execucao), {}, frota), antes);
+    });
 }
 
 // A fixed-line statement's save (Anexo 33, as every statement of the family): the bimester's

@@ -26,8 +26,9 @@ public:
     void PreencheGridVeiculo() override { recargas << QStringLiteral("Veiculo"); }
 };
 
-const QString Pergunta = QStringLiteral("Caso Existir dados cadastrados no Anexo 28, referentes a 2010, serão apagados.\r"
-                                        "Todos os registros 2010 serão adicionados nessa importação. Continua?");
+// It names the year whose rows it deletes.
+const QString Pergunta = QStringLiteral("Caso Existir dados cadastrados no Anexo 28, referentes a 2011, serão apagados.\r"
+                                        "Todos os registros 2011 serão adicionados nessa importação. Continua?");
 const QStringList RecargasEmOrdem = {"Aquisicao", "Locacao", "Cessao", "Veiculo"};
 }  // namespace
 
@@ -223,6 +224,60 @@ TEST_F(VeiculosAnterior, NaoOuFalhaNaoMudamNadaEAJanelaFecha)
         dialogos.limpa();
     }
     veiculos->close();
+}
+
+// A previous database of another exercise, or one with nothing of the last bimester to bring,
+// deletes nothing: the body's rows of 2011 stay, and the box says why.
+TEST_F(VeiculosAnterior, AnteriorDeOutroAnoOuSemNadaACopiarNaoApagaNada)
+{
+    struct Caso {
+        const char* nome;
+        QStringList bimestres;  // the previous database's bimesters, in its control and its fleet
+        QString caixa;
+    };
+    const QList<Caso> casos = {
+        {"instalação de 2010", {"201005", "201006"},
+         "O banco de dados selecionado não é do Tuvo 2011: ele traz dados de 2010.\rNada foi apagado nem importado."},
+        {"instalação de 2009 e 2010", {"200906", "201006"},
+         "O banco de dados selecionado não é do Tuvo 2011: ele traz dados de 2009 e 2010.\rNada foi apagado nem importado."},
+        {"sem bimestre algum", {},
+         "O banco de dados selecionado não é do Tuvo 2011: ele não traz dados de nenhum exercício.\rNada foi apagado nem "
+         "importado."},
+        {"2011 sem o sexto bimestre", {"201104", "201105"},
+         "O banco de dados selecionado não traz veículos do 6º bimestre de 2011 que possam ser importados.\rNada foi "
+         "apagado nem importado."},
+    };
+    const auto& b = estado().BancoOrgao;
+    insere(b, QStringLiteral("tabAnexo28Aquisicao"), {"idAquisicao", "BimReferencia", "ProcessoOrigem"}, {5, "201106", "A-2011"});
+    insere(b, QStringLiteral("tabAnexo28Cessao"), {"idCessao", "BimReferencia", "ProcessoOrigem"}, {7, "201105", "C-2011"});
+    insere(b, QStringLiteral("tabAnexo28Locacao"), {"idLocacao", "BimReferencia", "ProcessoOrigem"}, {8, "201103", "L-2011"});
+    insere(b, QStringLiteral("tabAnexo28Veiculo"), {"IdVeiculo", "idOrigem", "bimReferencia", "situacao", "placa"},
+           {9, 5, "201106", 1, "VEL2011"});
+    const QString frota = QStringLiteral(
+        "SELECT 'A' || idAquisicao || BimReferencia FROM tabAnexo28Aquisicao UNION ALL SELECT 'C' || idCessao || "
+        "BimReferencia FROM tabAnexo28Cessao UNION ALL SELECT 'L' || idLocacao || BimReferencia FROM tabAnexo28Locacao "
+        "UNION ALL SELECT 'V' || IdVeiculo || bimReferencia FROM tabAnexo28Veiculo ORDER BY 1");
+    const QStringList antes = linhas(frota);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const char* t : {"tabControleMovimento", "tabAnexo28Aquisicao", "tabAnexo28Cessao", "tabAnexo28Locacao",
+                              "tabAnexo28Veiculo"})
+            anterior.executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        int id = 0;
+        for (const QString& bim : caso.bimestres) {
+            ++id;
+            insere(anterior, QStringLiteral("tabControleMovimento"), {"BimReferencia", "Situacao"}, {bim, "FECHADO"});
+            insere(anterior, QStringLiteral("tabAnexo28Aquisicao"), {"idAquisicao", "BimReferencia"}, {id, bim});
+            insere(anterior, QStringLiteral("tabAnexo28Veiculo"), {"IdVeiculo", "idOrigem", "bimReferencia", "situacao"},
+                   {id, id, bim, 1});
+        }
+        auto j = abreJanela();
+        dialogos.sim();
+        clica(j->cmdImportar);
+        EXPECT_EQ(dialogos.textos(), (QStringList{Pergunta, caso.caixa}));
+        EXPECT_EQ(linhas(frota), antes);
+        dialogos.limpa();
+    }
 }
 
 TEST_F(VeiculosAnterior, LicitacaoPeloNumeroDoProcesso)

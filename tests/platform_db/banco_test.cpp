@@ -463,3 +463,29 @@ static_assert(!std::is_convertible_v<double, Valor>);
 static_assert(!std::is_convertible_v<float, Valor>);
 static_assert(std::is_constructible_v<Valor, double>);
 static_assert(std::is_convertible_v<bool, Valor> && std::is_convertible_v<int, Valor> && std::is_convertible_v<Moeda, Valor>);
+
+namespace {
+// A name read from a database's schema is only ever a name in SQL: quoted, it selects the column
+// it names whatever characters it holds, and a list checked against the expected names refuses
+// the others (a double-quoted name matching no column would otherwise be read as a text).
+TEST_F(BancoTeste, NomeLidoDoEsquemaEntraNoSqlComoNome)
+{
+    const QString malicioso = QStringLiteral("x\"); DROP TABLE t; --");
+    banco.executa("CREATE TABLE t (a INTEGER, " + Identificador(malicioso) + " TEXT, \"b c\" TEXT)");
+    banco.executa("INSERT INTO t VALUES (1, 'dois', 'três')");
+    const QStringList colunas = banco.colunas(QStringLiteral("t"));
+    ASSERT_EQ(colunas, (QStringList{"a", malicioso, "b c"}));
+    auto rs = banco.consulta("SELECT " + Identificadores(colunas) + " FROM t");
+    EXPECT_EQ(rs.campo(1).paraTexto(), QStringLiteral("dois"));
+    EXPECT_EQ(rs.campo(2).paraTexto(), QStringLiteral("três"));
+    EXPECT_EQ(banco.colunas(QStringLiteral("t")).size(), 3);  // nothing dropped
+
+    EXPECT_EQ(NomesEsperados(colunas, {"A", "b c"}, "t", false), (QStringList{"a", "b c"}));
+    try {
+        NomesEsperados(colunas, {"a", "b c"}, "t", true);
+        ADD_FAILURE() << "um nome fora dos esperados passou";
+    } catch (const ErroBanco& ex) {
+        EXPECT_EQ(ex.descricao(), QStringLiteral("A coluna \"%1\" da tabela t não é uma das que a cópia espera.").arg(malicioso));
+    }
+}
+}  // namespace

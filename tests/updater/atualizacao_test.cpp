@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -110,7 +111,11 @@ TEST_F(Atualizacao, RenovaCatalogoModelosEBancosDeCadaOrgaoEIniciaOPrograma)
     prog.cadastraOrgao(QStringLiteral("C902"), QStringLiteral("OrgY "), QStringLiteral("ORGY"));
     executa();
 
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    // Before the main program starts, the run says what it did.
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas().first().texto,
+              QStringLiteral("A atualização do Tuvo 2012 foi concluída.\rÓrgãos atualizados: P901, C902."));
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Atualização do Tuvo 2012"));
     QStringList esperados = OrgaosReferencia;
     esperados.sort();
     EXPECT_EQ(orgaosDoCatalogo(), esperados);
@@ -150,7 +155,8 @@ TEST_F(Atualizacao, SegundaExecucaoNaoMudaNada)
     for (qsizetype i = 0; i < arquivos.size(); ++i) EXPECT_EQ(conteudo(prog.arquivo(arquivos[i])), antes[i]) << arquivos[i].toStdString();
     for (const QString& pasta : {QStringLiteral("ORGX"), QStringLiteral("ORGY")}) temModelos(pasta);
     EXPECT_EQ(iniciados().size(), 2);
-    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    const QString concluida = QStringLiteral("A atualização do Tuvo 2012 foi concluída.\rÓrgãos atualizados: P901, C902.");
+    EXPECT_EQ(dialogos.textos(), (QStringList{concluida, concluida}));
 }
 
 // The Anexo 02 rows that an older updater left in its holding table come back whole, also
@@ -227,9 +233,9 @@ TEST_F(Atualizacao, RegistroDoOrgaoGanhaOBimestreSoComDezesseisColunas)
     }
 }
 
-// Three bodies, the second without its folder: the first is refreshed whole, the second gets
-// its folder and templates and then stops the run on its missing database, the third is left
-// alone, and the main program is not started.
+// Three bodies, the second without its folder: the first is refreshed whole, the second stops
+// the run on its missing database and is left as it was (no folder is made for it), the third is
+// left alone, the run says where it stopped, and the main program is not started.
 TEST_F(Atualizacao, OrgaoSemPastaParaAExecucaoNoMeio)
 {
     prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
@@ -239,9 +245,11 @@ TEST_F(Atualizacao, OrgaoSemPastaParaAExecucaoNoMeio)
 
     temModelos(QStringLiteral("ORGX"));
     estaAtualizado(QStringLiteral("ORGX"));
-    temModelos(QStringLiteral("ORGY"));
+    EXPECT_FALSE(QFileInfo::exists(prog.arquivo(QStringLiteral("ORGY"))));
     naoFoiTocado(QStringLiteral("ORGZ"));
-    ASSERT_EQ(dialogos.caixas().size(), 1);
+    ASSERT_EQ(dialogos.caixas().size(), 2);
+    EXPECT_EQ(dialogos.caixas()[1].texto, QStringLiteral("A atualização do Tuvo 2012 parou no órgão C902, que ficou como "
+                                                         "estava.\rÓrgãos atualizados: P901.\rO Tuvo 2012 não foi iniciado."));
     const auto& caixa = dialogos.caixas().first();
     EXPECT_EQ(caixa.texto, QStringLiteral("3024 - Arquivo não encontrado: ") + prog.arquivo(QStringLiteral("ORGY/tuvo.mdb")));
     EXPECT_EQ(caixa.titulo, QStringLiteral("Erro"));
@@ -258,8 +266,8 @@ TEST_F(Atualizacao, ModeloQueNaoCopiaEAvisadoEAExecucaoSegue)
     ASSERT_TRUE(QFile::remove(prog.arquivo(QStringLiteral("data/export.mdb"))));
     executa();
 
-    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
-    for (const auto& caixa : dialogos.caixas()) {
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'|').toStdString();
+    for (const auto& caixa : dialogos.caixas().mid(0, 2)) {
         EXPECT_TRUE(caixa.texto.startsWith(QStringLiteral("Não foi possível copiar ") +
                                            QDir::toNativeSeparators(prog.arquivo(QStringLiteral("data/export.mdb")))))
             << caixa.texto.toStdString();
@@ -297,10 +305,11 @@ TEST_F(Atualizacao, ArquivoIndispensavelAusenteParaAExecucao)
             j.Timer1->stop();
             j.Timer1_Timer();
         }
-        ASSERT_EQ(sv.dialogos.caixas().size(), 1);
-        EXPECT_TRUE(sv.dialogos.caixas().first().texto.startsWith(QString::number(caso.numero) + QStringLiteral(" - ")))
-            << sv.dialogos.caixas().first().texto.toStdString();
-        EXPECT_EQ(sv.dialogos.caixas().first().titulo, QStringLiteral("Erro"));
+        // The error's box, after the run's account of what it did when it had reached a body.
+        ASSERT_EQ(sv.dialogos.caixas().size(), caso.orgaosRenovados ? 2 : 1) << sv.dialogos.textos().join(u'|').toStdString();
+        const auto& caixa = sv.dialogos.caixas()[caso.orgaoAtualizado ? 1 : 0];
+        EXPECT_TRUE(caixa.texto.startsWith(QString::number(caso.numero) + QStringLiteral(" - "))) << caixa.texto.toStdString();
+        EXPECT_EQ(caixa.titulo, QStringLiteral("Erro"));
         EXPECT_TRUE(sv.shell.chamadas.isEmpty());
         EXPECT_EQ(sv.encerramento.codigos, QList<int>{1});
         const QStringList orgaos = linhas(Banco::abreSomenteLeitura(p.arquivo(QStringLiteral("data.mdb"))),
@@ -327,4 +336,126 @@ TEST_F(Atualizacao, ExecutaUmaVezNoPrimeiroTiqueDepoisDeAberta)
     QTest::qWait(50);
     EXPECT_EQ(iniciados().size(), 1);
     EXPECT_EQ(encerramento.codigos.size(), 1);
+}
+
+// A catalogue whose body folder reaches outside the program folder (from another machine, or
+// edited by hand): that body is refused by name and nothing is written or opened out there;
+// the other bodies are refreshed and the main program starts.
+TEST_F(Atualizacao, PastaDeOrgaoForaDaPastaDoProgramaERecusada)
+{
+    const QString unico = QFileInfo(prog.programa().caminho()).fileName();
+    const QDir acima(QFileInfo(prog.programa().caminho()).absolutePath());
+    struct Caso {
+        QString pastaDados;
+        QString alcancaria;  // where the old run wrote
+    };
+    const QList<Caso> casos = {
+        {QStringLiteral("../FORA-") + unico, acima.filePath(QStringLiteral("FORA-") + unico)},
+        {QStringLiteral("/outra/pasta"), QStringLiteral("/outra")},
+        {QStringLiteral("C:\\x"), prog.arquivo(QStringLiteral("C:"))},
+        {QStringLiteral("a/../../x-") + unico, acima.filePath(QStringLiteral("x-") + unico)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pastaDados.toStdString());
+        ServicosFalsos sv;
+        ProgramaAtualizacao p;
+        p.cadastraOrgao(QStringLiteral("P901"), caso.pastaDados, QString(), true);
+        p.cadastraOrgao(QStringLiteral("C902"), QStringLiteral("ORGY"), QStringLiteral("ORGY"));
+        const QStringList antes = QDir(p.programa().caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_FALSE(QFileInfo::exists(caso.alcancaria));
+        {
+            frmAtualiza j(p.programa().caminho());
+            j.Timer1->stop();
+            j.Timer1_Timer();
+        }
+        EXPECT_FALSE(QFileInfo::exists(caso.alcancaria));
+        EXPECT_EQ(QDir(p.programa().caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+        ASSERT_FALSE(sv.dialogos.caixas().isEmpty());
+        const auto& caixa = sv.dialogos.caixas().first();
+        EXPECT_EQ(caixa.texto, QStringLiteral("O órgão P901 não foi atualizado: sua pasta de dados (\"%1\") não é o nome de "
+                                              "uma pasta dentro da pasta do programa (não pode ter barras, \"..\" nem "
+                                              "unidade de disco).")
+                                   .arg(caso.pastaDados));
+        EXPECT_EQ(caixa.titulo, QStringLiteral("Erro"));
+        // The other body is refreshed as ever.
+        const Banco y = Banco::abreSomenteLeitura(p.bancoDe(QStringLiteral("ORGY")));
+        EXPECT_EQ(colunasDaChave(y, QStringLiteral("tabDespFuncMovimento")), ChaveAnexo02);
+        EXPECT_EQ(sv.encerramento.codigos, QList<int>{0});
+    }
+}
+
+// A body database whose reference table has a column the template does not (a restored backup
+// made elsewhere, say) is refused by that name: nothing of it reaches SQL as anything but a name,
+// the body is left as it was and the main program is not started.
+TEST_F(Atualizacao, ColunaEstranhaNoBancoDoOrgaoERecusadaPeloNome)
+{
+    prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
+    const QString estranha = QStringLiteral("Codigo) SELECT 1; --\"x");
+    {
+        const Banco b = Banco::abre(prog.bancoDe(QStringLiteral("ORGX")));
+        b.executa(QStringLiteral("ALTER TABLE tabOrgaos ADD COLUMN ") + plataforma::db::Identificador(estranha) +
+                  QStringLiteral(" TEXT"));
+    }
+    const Conteudo antes = conteudo(prog.bancoDe(QStringLiteral("ORGX")));
+    executa();
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas().first().texto,
+              QStringLiteral("3274 - A coluna \"%1\" da tabela tabOrgaos não é uma das que a cópia espera.").arg(estranha));
+    EXPECT_EQ(dialogos.caixas().first().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(conteudo(prog.bancoDe(QStringLiteral("ORGX"))), antes);
+    EXPECT_TRUE(iniciados().isEmpty());
+    EXPECT_EQ(encerramento.codigos, QList<int>{1});
+}
+
+// A body whose database cannot be refreshed (damaged here) keeps its old templates beside its old
+// database: a body is refreshed whole or not at all. What a killed run left beside a body's files
+// is removed by the next run, and nothing of this run is left there.
+TEST_F(Atualizacao, OrgaoQueFalhaFicaComoEstavaESobrasSaem)
+{
+    prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
+    prog.cadastraOrgao(QStringLiteral("C902"), QStringLiteral("ORGY"), QStringLiteral("ORGY"));
+    const QStringList sobras = {QStringLiteral(".export.mdb.0123456789ab.tmp"), QStringLiteral(".Anexo12Mun.rpt.ba9876543210.tmp")};
+    for (const QString& s : sobras) {
+        QFile f(prog.arquivo(QStringLiteral("ORGX/") + s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("resto de uma execução interrompida");
+    }
+    {
+        QFile f(prog.bancoDe(QStringLiteral("ORGY")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(4096, '\xff'));
+    }
+    const QByteArray bancoY = bytes(prog.bancoDe(QStringLiteral("ORGY")));
+    executa();
+
+    temModelos(QStringLiteral("ORGX"));
+    estaAtualizado(QStringLiteral("ORGX"));
+    EXPECT_EQ(bytes(prog.arquivo(QStringLiteral("ORGY/export.mdb"))), QByteArray("exportação de uma versão antiga"));
+    EXPECT_EQ(bytes(prog.arquivo(QStringLiteral("ORGY/Anexo12Mun.rpt"))), QByteArray("relatório de uma versão antiga"));
+    EXPECT_EQ(bytes(prog.bancoDe(QStringLiteral("ORGY"))), bancoY);
+    for (const QString& pasta : {QStringLiteral("ORGX"), QStringLiteral("ORGY")})
+        EXPECT_EQ(QDir(prog.arquivo(pasta)).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList())
+            << pasta.toStdString();
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(dialogos.caixas()[1].texto, QStringLiteral("A atualização do Tuvo 2012 parou no órgão C902, que ficou como "
+                                                         "estava.\rÓrgãos atualizados: P901.\rO Tuvo 2012 não foi iniciado."));
+    EXPECT_TRUE(iniciados().isEmpty());
+}
+
+// A body refreshed before has nothing to do on the next run: its database is not written at all
+// (the Anexo 02 rebuild and the reference tables' rewrite were most of the run's time).
+TEST_F(Atualizacao, OrgaoJaAtualizadoNaoEReescrito)
+{
+    prog.cadastraOrgao(QStringLiteral("P901"), QStringLiteral("ORGX"), QStringLiteral("ORGX"));
+    executa();
+    const QByteArray depoisDaPrimeira = bytes(prog.bancoDe(QStringLiteral("ORGX")));
+    executa();
+    EXPECT_EQ(bytes(prog.bancoDe(QStringLiteral("ORGX"))), depoisDaPrimeira);
+    estaAtualizado(QStringLiteral("ORGX"));
+    // A reference row the body lost since is brought back, and only then is the body written.
+    Banco::abre(prog.bancoDe(QStringLiteral("ORGX"))).executa(QStringLiteral("DELETE FROM tabDespesaElementoDespesa WHERE Codigo = '30'"));
+    executa();
+    estaAtualizado(QStringLiteral("ORGX"));
 }

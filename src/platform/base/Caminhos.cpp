@@ -47,4 +47,19 @@ QString resolveCaminho(const QString& caminho)
     return atual;
 }
 
+bool NomeDePastaValido(const QString& nome)
+{
+    const QString p = nome.trimmed();
+    if (p.isEmpty() || p == u"." || p == u"..") return false;
+    for (const QChar c : p)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) return false;
+    return true;
+}
+
+QString PastaDoOrgao(const QString& pastaPrograma, const QString& nome)
+{
+    if (!NomeDePastaValido(nome)) return {};
+    return resolveCaminho(juntaCaminho(pastaPrograma, nome.trimmed()));
+}
+
 }  // namespace plataforma

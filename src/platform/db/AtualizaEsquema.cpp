@@ -17,12 +17,7 @@ namespace plataforma::db {
 
 namespace {
 
-QString aspas(const QString& identificador)
-{
-    QString r = identificador;
-    r.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + r + u'"';
-}
+QString aspas(const QString& identificador) { return Identificador(identificador); }
 
 [[noreturn]] void formatoInvalido(const QString& texto) { throw ErroBanco(ErroBanco::FormatoInvalido, texto); }
 

@@ -177,6 +177,35 @@ bool EhIdentificador(const QString& nome)
     return re.match(nome).hasMatch();
 }
 
+QString Identificador(const QString& nome)
+{
+    QString r = nome;
+    r.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + r + u'"';
+}
+
+QString Identificadores(const QStringList& nomes)
+{
+    QStringList r;
+    r.reserve(nomes.size());
+    for (const QString& n : nomes) r << Identificador(n);
+    return r.join(QStringLiteral(", "));
+}
+
+QStringList NomesEsperados(const QStringList& nomes, const QStringList& esperados, const QString& tabela, bool recusa)
+{
+    QStringList r;
+    for (const QString& n : nomes) {
+        if (esperados.contains(n, Qt::CaseInsensitive)) {
+            r << n;
+        } else if (recusa) {
+            throw ErroBanco(ErroBanco::FormatoInvalido,
+                            QStringLiteral("A coluna \"%2\" da tabela %1 não é uma das que a cópia espera.").arg(tabela, n));
+        }
+    }
+    return r;
+}
+
 Banco Banco::abre(const QString& caminho) { return abreCom(caminho, Modo::LeituraEscrita); }
 
 Banco Banco::abreSomenteLeitura(const QString& caminho) { return abreCom(caminho, Modo::SomenteLeitura); }
@@ -471,10 +500,10 @@ void Banco::executaScript(const QString& sql) const
     }
 }
 
-QStringList Banco::colunas(const QString& tabela) const
+QStringList Banco::colunas(const QString& tabela, const QString& banco) const
 {
     QStringList r;
-    for (auto rs = consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {tabela}); !rs.eof(); rs.proximo())
+    for (auto rs = consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabela, banco}); !rs.eof(); rs.proximo())
         r << rs.campo(0).paraTexto();
     return r;
 }

@@ -35,6 +35,16 @@ class LinhaConsulta;
 // identifier (letters, digits and "_", not beginning with a digit). Such names cannot be bound
 // like values, so every routine that builds SQL from them checks them first.
 bool EhIdentificador(const QString& nome);
+// A table or column name as SQL text: between double quotes, each double quote doubled, so a
+// name read from a database's own schema (which another program may have written) is only ever
+// a name. Every such name reaches SQL through this, alone or in a list joined by ", ".
+QString Identificador(const QString& nome);
+QString Identificadores(const QStringList& nomes);
+// The names of `nomes` that are in `esperados` (compared without regard to letter case, spelt
+// as in `nomes`); with `recusa`, a name that is not there throws ErroBanco naming it and the
+// table instead of being left out. A copy that expects the template's columns reads the other
+// database's through this: a double-quoted name that matches no column would be read as text.
+QStringList NomesEsperados(const QStringList& nomes, const QStringList& esperados, const QString& tabela, bool recusa);
 
 class Banco {
 public:
@@ -76,8 +86,9 @@ public:
     // statements, but must not change the tables being read. Gives the number of rows.
     qint64 percorre(const QString& sql, const QList<Valor>& valores,
                     const std::function<void(const LinhaConsulta&)>& linha) const;
-    // The column names of a table of the main database, in their order.
-    QStringList colunas(const QString& tabela) const;
+    // The column names of a table of the main database (or of the attached one `banco`), in
+    // their order.
+    QStringList colunas(const QString& tabela, const QString& banco = QStringLiteral("main")) const;
     // Rowid of the last row inserted on this connection.
     qint64 ultimoId() const;
     // How many SQL texts this connection has compiled. Statements are kept by their text and
