@@ -286,5 +286,39 @@ TEST(GradeTeclado, LetraCompostaEDigitadaComoUmaTecla)
     EXPECT_EQ(f.grade->editorAtual(), nullptr);
     EXPECT_FALSE(f.grade->linhaPendente());
 }
+// The numeric pad's decimal key types the decimal comma in a number cell, whether it starts the
+// edit or comes in the middle of it, and whatever the form's KeyPress does with a comma; in a
+// text cell it types what the keyboard gives.
+TEST(GradeTeclado, DecimalDoTecladoNumericoEVirgulaNasCelulasDeNumero)
+{
+    FormaDeTeste f;
+    colunasNomeadas(f, {"Nome", "Valor", "Perc"}, [](Coluna& col) {
+        if (col.titulo == u"Valor") col.formato = QStringLiteral("standard");
+        if (col.titulo == u"Perc") col.formato = QStringLiteral("fixed");
+    });
+    f.carregar({{QStringLiteral("a"), QString(), QString()}});
+    QList<int> vistas;
+    f.em.kp = [&vistas](int& tecla) { vistas << tecla; };
+    const auto decimal = [&f] { f.dirige.tecla(Qt::Key_Period, Qt::KeypadModifier); };
+    f.dirige.clicar(1, 2);
+    f.dirige.digitar(QStringLiteral("15"));
+    decimal();
+    f.dirige.digitar(QStringLiteral("25"));
+    f.dirige.tab();
+    decimal();   // the first key of the edit
+    f.dirige.digitar(QStringLiteral("5"));
+    f.dirige.enter();
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("a|15,25|,5"));
+    EXPECT_TRUE(vistas.contains(int(u','))) << "the form's KeyPress sees the comma";
+    EXPECT_FALSE(vistas.contains(int(u'.')));
+
+    f.dirige.clicar(1, 1);
+    f.dirige.digitar(QStringLiteral("b"));
+    decimal();
+    f.dirige.enter();
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("b.|15,25|,5"));
+}
 }  // namespace
 }  // namespace teste

@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/TecladoMoeda.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
 #include "platform/ui/ModeloGrade.h"
@@ -51,6 +52,7 @@ constexpr int PaginaInicial = 64;
 GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
 {
     qRegisterMetaType<Moeda>();
+    instalaTecladoDeMoeda();   // the pad's decimal key types "," in number cells
     modelo_ = new ModeloGrade(this);
     setModel(modelo_);
     delegado_ = new DelegadoGrade(this, this);
