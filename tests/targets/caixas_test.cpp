@@ -249,4 +249,16 @@ TEST_F(MetasEmCaixas, DecimalDoTecladoNumericoNasCaixasDe32E36)
     EXPECT_EQ(gravadas(QStringLiteral("tabAnexo36Movimento"), QStringLiteral("valorPrevisto"), QStringLiteral("201204")).value(0),
               QStringLiteral("1|15,25"));
 }
+// Enter on the focused "&Gravar" saves, as a click does.
+TEST_F(MetasEmCaixas, Anexo36EnterNoGravarComOFocoGrava)
+{
+    frmAnexo36 f;
+    mostra(f);
+    digita(f.txtvalor(1), QStringLiteral("2500"), f.cmdGravar);
+    ASSERT_TRUE(f.cmdGravar->hasFocus());
+    QTest::keyClick(f.cmdGravar, Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+    EXPECT_EQ(gravadas(QStringLiteral("tabAnexo36Movimento"), QStringLiteral("valorPrevisto"), QStringLiteral("201204")).value(0),
+              QStringLiteral("1|2500"));
+}
 }  // namespace
