@@ -299,4 +299,19 @@ TEST_F(Anexo24, DecimalDoTecladoNumericoNasCaixasDeValor)
     QTest::keyClick(ato, Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(ato->text(), QStringLiteral("12."));
 }
+// Ctrl+Tab and Ctrl+PgDn change the tab from "&Gravar" too, and the focus lands in the tab.
+TEST_F(Anexo24, TeclasDeAbaDoBotaoGravarLevamOFocoParaAAba)
+{
+    abre(QStringLiteral("C001"), QStringLiteral("201204"));
+    frmAnexo24 j;
+    mostra(j);
+    ASSERT_GE(j.Tab19->count(), 3);
+    for (const auto tecla : {Qt::Key_Tab, Qt::Key_PageDown}) {
+        const int antes = j.Tab19->currentIndex();
+        j.cmdGravar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(j.cmdGravar, tecla, Qt::ControlModifier);
+        EXPECT_EQ(j.Tab19->currentIndex(), antes + 1) << tecla;
+        EXPECT_TRUE(j.Tab19->currentWidget()->isAncestorOf(QApplication::focusWidget())) << tecla;
+    }
+}
 }  // namespace
