@@ -163,7 +163,7 @@ TEST(GradeTeclado, PrimeiraTeclaNumaGradeNovaVaiAPrimeiraColunaVisivel)
 
 // A letter typed on a value-list cell picks the item it begins, the list staying closed, and
 // Tab stores its code and goes on; the same letter again goes to the next item it begins; a
-// letter that begins no item chooses nothing.
+// letter that begins no item chooses nothing; a word typed picks the item it begins.
 TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
 {
     struct Caso {
@@ -176,6 +176,9 @@ TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
         {"maiúscula", QStringLiteral("I"), QStringLiteral("M001|2|x")},
         {"a mesma letra de novo", QStringLiteral("aa"), QStringLiteral("M001|4|x")},
         {"letra que nenhum item começa", QStringLiteral("z"), QStringLiteral("M001||x")},
+        // The letters typed one after the other are one search while they begin an item.
+        {"começo de um item", QStringLiteral("apo"), QStringLiteral("M001|4|x")},
+        {"palavra inteira", QStringLiteral("inativo"), QStringLiteral("M001|2|x")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -285,6 +285,7 @@ private:
 
     Edicao edicao_;
     bool abrindoEditor_ = false;
+    QString buscaNaLista_;   // the letters typed so far on the open value list
     bool aceitandoCelula_ = false;
     bool gravando_ = false;
     bool commitCancelado_ = false;
