@@ -137,7 +137,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     using C = CampoPessoa;
     pessoaInformacao_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelInformacao"),
-        {{&txtINome, "txtINome", "&Nome:(*)", "Nome", 100},
+        {{&txtINome, "txtINome", "Nome:(*)", "Nome", 100},
          {&cmbFuncao, "cmbFuncao", "F&unção:", "Funcao", 0, C::Texto, funcoes},
          {&txtICPF, "txtICPF", "C&PF:(*)", "CPF", 14, C::Cpf},
          {&txtIRG, "txtIRG", "R&G:", "ID", 10},
@@ -154,7 +154,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     TabConf->addTab(pessoaInformacao_, QStringLiteral("Dirigente do Orgão"));
     pessoaPreenchimento_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelPreenchimento"),
-        {{&txtPNome, "txtPNome", "&Nome:(*)", "Nome", 100},
+        {{&txtPNome, "txtPNome", "Nome:(*)", "Nome", 100},
          {&txtPFuncao, "txtPFuncao", "F&unção:", "Funcao", 50},
          {&txtPCPF, "txtPCPF", "C&PF:(*)", "CPF", 14, C::Cpf},
          {&txtPRG, "txtPRG", "R&G:", "ID", 10},
@@ -171,7 +171,7 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     TabConf->addTab(pessoaPreenchimento_, QStringLiteral("Resp. pelo Preenchimento"));
     pessoaContabilidade_ = new PainelResponsavel(
         QStringLiteral("tabResponsavelContabilidade"),
-        {{&txtcNome, "txtcNome", "&Nome:(*)", "Nome", 100},
+        {{&txtcNome, "txtcNome", "Nome:(*)", "Nome", 100},
          {&txtCProfissao, "txtCProfissao", "&Profissão", "Profissao", 50},
          {&txtCCpf, "txtCCpf", "CPF:(*)", "CPF", 14, C::Cpf},
          {&txtCRG, "txtCRG", "R&G:", "RG", 10},
@@ -246,7 +246,9 @@ frmConfSistema::frmConfSistema(QWidget* pai)
     chkBackup->setChecked(true);
     cmdImportar =
         criaNomeado<QPushButton>("cmdImportar", QStringLiteral("&Importar dados de configuração do Tuvo 2010"), this);
-    cmdAplicarConf = criaNomeado<QPushButton>("cmdAplicarConf", QStringLiteral("&Salvar Configuração"), this);
+    // Alt+N is the save's on every tab: the name boxes of the three responsible persons give up
+    // the letter they would share with it.
+    cmdAplicarConf = criaNomeado<QPushButton>("cmdAplicarConf", QStringLiteral("Salvar Co&nfiguração"), this);
     cmdFechar = criaNomeado<QPushButton>("cmdFechar", QStringLiteral("&Fechar"), this);
     cmdAjuda = criaNomeado<QPushButton>("cmdAjuda", QStringLiteral("&Ajuda"), this);
     auto* botoes = new QHBoxLayout;

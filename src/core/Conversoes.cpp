@@ -68,7 +68,14 @@ bool EhNumerico(const QString& texto)
 
 bool PontoForaDoLugar(const QString& texto)
 {
-    return texto.contains(u'.') && EhNumerico(texto) && !LeValor(texto, LeituraValor::Estrita);
+    if (!texto.contains(u'.') || !EhNumerico(texto) || LeValor(texto, LeituraValor::Estrita)) return false;
+    // Not money for another reason (three decimals) when every point is a thousands point.
+    QString t = texto.trimmed();
+    if (t.startsWith(u'-') || t.startsWith(u'+')) t = t.mid(1).trimmed();
+    const qsizetype virgula = t.indexOf(u',');
+    if (virgula >= 0 && t.indexOf(u'.', virgula) >= 0) return true;
+    static const QRegularExpression agrupada(QStringLiteral(R"(^\d{1,3}(\.\d{3})*$)"));
+    return !agrupada.match(virgula >= 0 ? t.left(virgula) : t).hasMatch();
 }
 
 Moeda ConverteValor(const QString& texto, bool* valido)

@@ -34,8 +34,10 @@ std::optional<QDate> DataDaCelula(const QVariant& celula);
 // points, blanks allowed around it; an empty text is not a number.
 bool EhNumerico(const QString& texto);
 // A number whose digits come with points where pt-BR money puts none, or with a decimal point
-// ("9000.5", "1234.567"): EhNumerico reads it only by skipping its points, and so as another
-// amount (90.005,00) than the one typed; the strict money reading refuses it.
+// ("9000.5", "1234.567", "1.2,5"): EhNumerico reads it only by skipping its points, and so as
+// another amount (90.005,00) than the one typed; the strict money reading refuses it. A text
+// whose points all stand before groups of three digits ("1.234,567") is not one: it fails
+// for another reason.
 bool PontoForaDoLugar(const QString& texto);
 QString IncluiBarraData(const QString& textoAtual);
 QString MesAno(const QString& anoBim);

@@ -444,6 +444,9 @@ void frmMenu::executa(const ItemMenu& it, const QString& janela)
     case AcaoMenu::Submenu:
         break;
     }
+    // The body or the bimester may have changed meanwhile (configuration, bimester control, a
+    // logon): the caption shows it at once, not only when the window is next activated.
+    if (isVisible()) Form_Activate();
 }
 
 bool frmMenu::FechaJanelasDaAreaDeTrabalho() { return FechaJanelasDaArea(area_); }

@@ -5,6 +5,7 @@
 #include "admin/frmOrgaos.h"
 #include "core/frmAnexosdoBim.h"
 #include "core/Conversoes.h"
+#include "platform/ui/AtalhosDeAbas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -659,4 +660,29 @@ TEST_F(Configuracao, TeclasDeAbaTrocamAAbaComOFocoNumaLista)
         EXPECT_EQ(janela->TabConf->currentIndex(), c.para) << c.tecla;
         EXPECT_EQ(janela->cmbUF->currentIndex(), uf);
     }
+}
+
+// Alt+N saves from every tab: no control of a tab takes the letter of "Salvar Co&nfiguração".
+TEST_F(Configuracao, AltNSalvaDeQualquerAba)
+{
+    abre();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_EQ(janela->cmdAplicarConf->text(), QStringLiteral("Salvar Co&nfiguração"));
+    preencheTudo();
+    int vezes = 0;
+    for (int aba = 0; aba < janela->TabConf->count(); ++aba) {
+        if (!janela->TabConf->isTabVisible(aba) || !janela->TabConf->isTabEnabled(aba)) continue;
+        SCOPED_TRACE(aba);
+        janela->TabConf->setCurrentIndex(aba);
+        plataforma::ui::focaPrimeiroControle(janela->TabConf);
+        dialogos.limpa();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        // The button shows itself pressed for a moment before it clicks.
+        QTest::qWaitFor([&] { return !dialogos.textos().isEmpty(); });
+        EXPECT_TRUE(dialogos.textos().contains(Sucesso)) << dialogos.textos().join(u'\n').toStdString();
+        ++vezes;
+    }
+    EXPECT_GE(vezes, 4);
 }

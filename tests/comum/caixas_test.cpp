@@ -2,6 +2,7 @@
 // typed in), and the focus selecting the whole text.
 #include "annexes/comum/CaixasMoeda.h"
 #include "support/Interacao.h"
+#include "support/RecusaDeValor.h"
 #include "support/TesteComServicos.h"
 
 #include "platform/ui/GradeNaoVinculada.h"
@@ -63,7 +64,7 @@ TEST_F(Caixas, FiltroDeDuasCasas)
         const char* digitado;
         const char* fica;
     } casos[] = {
-        {"-12.5", "125"},        // minus sign and point dropped: no negative value can be typed
+        {"-12.5", "12.5"},       // minus sign dropped: no negative value can be typed; the point is kept
         {"12,345", "12,34"},     // a third decimal is refused
         {"1a2b", "12"},          // letters dropped
         {",5", "0,5"},           // a comma first gets its leading zero
@@ -233,5 +234,62 @@ TEST_F(Caixas, CaixaQueNaoSelecionaAoEntrarAindaFormataAoSair)
     EXPECT_EQ(c->text(), QStringLiteral("123,00"));
     EXPECT_EQ(recalculos, antes + 1);
     EXPECT_EQ(a->selectedText(), QStringLiteral("0,00"));
+}
+// The numeric pad's decimal key types the decimal comma in a money box, whatever the form's
+// filter; a box of the form that holds no amount takes the key as the keyboard gives it (and
+// through the form's filter).
+TEST_F(Caixas, DecimalDoTecladoNumericoTypaVirgulaNaCaixaDeValor)
+{
+    const struct {
+        CaixasMoeda::Filtro filtro;
+        const char* naOutra;
+    } casos[] = {{CaixasMoeda::Filtro::DuasCasas, ""}, {CaixasMoeda::Filtro::TeclaValor, ","}, {CaixasMoeda::Filtro::Nenhum, "."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.filtro));
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        CaixasMoeda conjunto(&w, c.filtro, CaixasMoeda::AoSair::FormataPropria);
+        QLineEdit* valor = conjunto.cria(QStringLiteral("txtValor"), &w);
+        auto* texto = new QLineEdit(&w);
+        l->addWidget(valor);
+        l->addWidget(texto);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        digitaNova(valor, QStringLiteral("15"));
+        QTest::keyClick(valor, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(valor, QStringLiteral("25"));
+        EXPECT_EQ(valor->text(), QStringLiteral("15,25"));
+        texto->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(valor->text(), QStringLiteral("15,25"));
+        QTest::keyClick(texto, Qt::Key_Period, Qt::KeypadModifier);
+        EXPECT_EQ(texto->text(), QString::fromLatin1(c.naOutra));
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// A "." from the main keyboard, which the two-decimal filter has no place for, is kept in an
+// amount box: where it stands as a thousands point the amount reads as written; anywhere else
+// leaving the box refuses it (the value's box, the user back in the box, nothing recomputed).
+TEST_F(Caixas, PontoDoTecladoPrincipalFicaERecusadoForaDoLugar)
+{
+    monta(CaixasMoeda::Filtro::DuasCasas, CaixasMoeda::AoSair::FormataControleAtual);
+    digitaNova(a, QStringLiteral("1.525"));
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(a->text(), QStringLiteral("1.525,00"));
+    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    for (const char* fora : {"15.25", "1.2,5"}) {
+        SCOPED_TRACE(fora);
+        dialogos.limpa();
+        digitaNova(a, QString::fromLatin1(fora));
+        EXPECT_EQ(a->text(), QString::fromLatin1(fora));
+        const int antes = recalculos;
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(dialogos.caixas().size(), 1);
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QString::fromLatin1(fora)));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), a);
+        EXPECT_EQ(a->selectedText(), QString::fromLatin1(fora));
+        EXPECT_EQ(recalculos, antes);
+    }
 }
 }  // namespace

@@ -7,7 +7,9 @@
 #include "support/Interacao.h"
 #include "support/OrgaoDeTeste.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 
 using teste::DirigeGrade;
@@ -170,4 +172,16 @@ TEST_F(JanelaAnexosDoBimestre, TemDadosProcuraOBimestreNaTabelaDeCadaAnexo)
     EXPECT_FALSE(w.temDados(3));  // the month 042012 has no row
     for (int i : {41, 42, 43, 44}) EXPECT_FALSE(w.temDados(i)) << i;
     EXPECT_TRUE(dialogos.caixas().isEmpty());
+}
+
+// Enter on the focused "&Ok" closes the window, as Space and a click do.
+TEST_F(JanelaAnexosDoBimestre, EnterNoOkComOFocoFechaAJanela)
+{
+    frmAnexosdoBim w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cmdOk->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.cmdOk, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
 }

@@ -3,6 +3,7 @@
 #include "SessaoDeTeste.h"
 #include "core/Acesso.h"
 #include "core/Janelas.h"
+#include "core/Versao.h"
 
 #include <QAction>
 #include <QDialog>
@@ -368,4 +369,26 @@ TEST_F(JanelaPrincipal, JanelasMostramOIconeDoPrograma)
     EXPECT_EQ(cor(janela->windowIcon()), azul);
     ASSERT_EQ(janela->areaTrabalho()->subWindowList().size(), 1);
     EXPECT_EQ(cor(janela->areaTrabalho()->subWindowList().first()->windowIcon()), azul);
+}
+
+// The caption follows a change of body made in a window opened from the menu as soon as that
+// window closes, without waiting for the main window to be activated again.
+TEST_F(JanelaPrincipal, TituloSegueATrocaDeOrgaoAoFecharAJanela)
+{
+    RegistraJanela(QStringLiteral("frmConfSistema"), [](QWidget* pai) -> QWidget* {
+        auto* w = new DialogoFalso(pai);
+        w->setObjectName(QStringLiteral("frmConfSistema"));
+        return w;
+    });
+    entra();
+    janela->show();
+    auto modal = aoAbrirModal([](QWidget* w) {
+        estado().NomeOrgao = QStringLiteral("CÂMARA MUNICIPAL DE OUTRA");
+        estado().BimReferencia = QStringLiteral("201205");
+        static_cast<QDialog*>(w)->accept();
+    });
+    janela->aciona(QStringLiteral("a"), 4);
+    EXPECT_TRUE(modal.atendido());
+    EXPECT_EQ(janela->windowTitle(),
+              QStringLiteral("Tuvo Ruvovi 2012 - Versão : ") + VersaoPrograma() + QStringLiteral(" - CÂMARA MUNICIPAL DE OUTRA - 05/2012"));
 }

@@ -103,8 +103,10 @@ TEST_F(Estadual, FiltroDeTeclasDasCaixas)
     EXPECT_EQ(c->text(), "0,");
     c->setText(QStringLiteral("12,34"));
     c->end(false);
-    for (char k : {'5', '-', '.', 'a'}) QTest::keyClick(c, k);
+    for (char k : {'5', '-', 'a'}) QTest::keyClick(c, k);
     EXPECT_EQ(c->text(), "12,34");
+    QTest::keyClick(c, '.');   // kept, for leaving the box to refuse it
+    EXPECT_EQ(c->text(), "12,34.");
     // A box of line 36 does not select its text on entry; those of lines 25 and 52 do.
     j->SSTab1->setCurrentIndex(4);
     j->txt88->setFocus(Qt::MouseFocusReason);

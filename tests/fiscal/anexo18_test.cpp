@@ -137,7 +137,8 @@ TEST_F(Anexo18, GravaTrintaETresLinhasOuDizPorQueNao)
     EXPECT_EQ(gravadas18(), g);
 }
 
-// The boxes of Anexos 16 to 18 take digits, backspace and one comma with two decimals at most.
+// The boxes of Anexos 16 to 18 take digits, backspace and one comma with two decimals at most;
+// a "." is kept (leaving the box refuses it where it is no thousands point).
 TEST_F(Anexo18, TeclasDasCaixasDosAnexos16a18)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));
@@ -151,7 +152,7 @@ TEST_F(Anexo18, TeclasDasCaixasDosAnexos16a18)
         const struct {
             const char* digitado;
             const char* fica;
-        } casos[] = {{"-12.5", "125"}, {"12,345", "12,34"}, {",", "0,"}, {"7,1,", "7,1"}, {"3a\r4", "34"}};
+        } casos[] = {{"-12.5", "12.5"}, {"12,345", "12,34"}, {",", "0,"}, {"7,1,", "7,1"}, {"3a\r4", "34"}};
         for (const auto& c : casos) {
             caixa->setFocus(Qt::TabFocusReason);
             caixa->clear();

@@ -210,13 +210,13 @@ TEST_F(Anexo12mun, SairFormataOUltimoControleDigitadoENaoACaixaDeixada)
     deixa(f, "txt6a", QStringLiteral("7"));
     EXPECT_EQ(texto(f, "txt6a"), QStringLiteral("7"));
     EXPECT_EQ(texto(f, "txt1a"), QStringLiteral("1.296,00"));
-    // The form's key filter: two decimals at most, no point, no letters.
+    // The form's key filter: two decimals at most, no letters; a point is kept.
     QLineEdit* c = caixa(f, "Txt8b");
     f.SSTab1->setCurrentWidget(c->parentWidget());
     c->setFocus();
     c->selectAll();
     QTest::keyClicks(c, QStringLiteral("1a.2,345"));
-    EXPECT_EQ(c->text(), QStringLiteral("12,34"));
+    EXPECT_EQ(c->text(), QStringLiteral("1.2,34"));
 }
 
 TEST_F(Anexo12mun, SairDeTxt10aCopiaOTextoParaOutrasSubfuncoes)

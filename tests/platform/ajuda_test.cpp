@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <functional>
@@ -105,4 +107,25 @@ TEST(Ajuda, DeUmaJanelaModalAbreAcimaEUsavel)
     ASSERT_EQ(v.size(), 1);   // back on its own, still open
     EXPECT_EQ(v[0]->parentWidget(), nullptr);
     v[0]->close();
+}
+
+// Esc closes the viewer; the next topic opens a new one.
+TEST(Ajuda, EscFechaOVisualizador)
+{
+    QTemporaryDir manual;
+    gravaArquivo(manual.filePath("index.html"), "<html><body><p>Página inicial</p></body></html>");
+    plataforma::AjudaQt ajuda(manual.path());
+    ajuda.mostraIndice();
+    auto v = visualizadores();
+    ASSERT_EQ(v.size(), 1);
+    QApplication::setActiveWindow(v[0]);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v[0]));
+    QPointer<QTextBrowser> visto = v[0];
+    QTest::keyClick(v[0], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(visto.isNull() || !visto->isVisible());
+    ajuda.mostraIndice();
+    v = visualizadores();
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_TRUE(v[0]->isVisible());
 }

@@ -293,3 +293,27 @@ TEST(ProgressoQt, Passo_longo_mostra_a_caixa_e_aceita_Cancelar)
     EXPECT_FALSE(segue);
     EXPECT_FALSE(progresso.avanca(QStringLiteral("Preparando a página 1 do relatório..."), 1, 0)) << "cancelada continua cancelada";
 }
+
+// A box opens centred on the window the user works in, also when no window is active.
+TEST(DialogosQt, Caixa_abre_centrada_na_janela_mesmo_sem_janela_ativa)
+{
+    QWidget janela;
+    janela.setGeometry(20, 40, 460, 300);   // inside the screen, away from its centre
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QApplication::setActiveWindow(nullptr);
+    plataforma::DialogosQt dialogos;
+    QWidget* dono = nullptr;
+    QPoint centro;
+    auto modal = aoAbrirModal([&](QWidget* w) {
+        dono = w->parentWidget();
+        QApplication::processEvents();   // the box as the user sees it, shown and sized
+        centro = w->frameGeometry().center();
+        clica(botaoComTexto(w, "OK"));
+    });
+    dialogos.mensagem("Valores gravados com sucesso!", "Mensagem do Sistema", Icone::Informacao);
+    ASSERT_TRUE(modal.atendido());
+    EXPECT_EQ(dono, &janela);
+    const QPoint meio = janela.frameGeometry().center();
+    EXPECT_LE((centro - meio).manhattanLength(), 40) << centro.x() << "," << centro.y() << " / " << meio.x() << "," << meio.y();
+}

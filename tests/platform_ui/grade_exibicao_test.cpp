@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <optional>
+#include <vector>
 
 namespace teste {
 namespace {
@@ -246,4 +248,57 @@ TEST(GradeExibicao, CabecalhoOrdenaSoGradeDeConsulta)
 }
 
 }  // namespace
+// However the grid is scrolled sideways (the scroll bar dragged anywhere, its arrows, End, a
+// cell reached by the keyboard), the first scrolled column starts where the frozen ones end:
+// none is partly under them, its caption cut, and the last one can still be seen whole.
+TEST(GradeExibicao, ColunaRoladaComecaOndeAsFixasTerminam)
+{
+    FormaDeTeste f;
+    f.grade->limparColunas();
+    const int larguras[] = {1500, 1200, 2000, 900, 2600, 1700, 3000, 1100, 2400};
+    for (const int l : larguras) {
+        Coluna col;
+        col.larguraTwips = l;
+        f.grade->adicionarColuna(col);
+    }
+    f.grade->setColunasFixas(2);
+    f.carregar(linhasDeTexto(3, 9));
+    f.janela.resize(420, 300);
+    f.janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
+    f.dirige.pintar();
+    auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
+    ASSERT_NE(fixa, nullptr);
+    QScrollBar* barra = f.grade->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    const auto primeiraRolada = [&]() -> std::optional<int> {
+        for (int c = 2; c < 9; ++c) {
+            const QRect r = f.grade->visualRect(f.grade->model()->index(0, c));
+            if (r.right() >= fixa->width()) return r.left() - fixa->width();
+        }
+        return std::nullopt;
+    };
+    std::vector<int> posicoes;
+    for (int v = 0; v <= barra->maximum(); v += 13) posicoes.push_back(v);
+    posicoes.push_back(barra->maximum());
+    for (const int v : posicoes) {
+        SCOPED_TRACE(v);
+        barra->setValue(v);
+        EXPECT_EQ(primeiraRolada(), std::optional<int>(0));
+    }
+    for (const auto acao : {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
+                            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderToMaximum}) {
+        barra->triggerAction(acao);
+        EXPECT_EQ(primeiraRolada(), std::optional<int>(0)) << int(acao);
+    }
+    const QRect ultima = f.grade->visualRect(f.grade->model()->index(0, 8));
+    EXPECT_LE(ultima.right(), f.grade->viewport()->width()) << "at the end the last column shows whole";
+    f.dirige.clicar(1, 3);
+    f.dirige.tecla(Qt::Key_End);
+    f.dirige.tecla(Qt::Key_Left);
+    f.dirige.tecla(Qt::Key_Left);
+    EXPECT_EQ(primeiraRolada(), std::optional<int>(0));
+    const QRect atual = f.grade->visualRect(f.grade->currentIndex());
+    EXPECT_GE(atual.left(), fixa->width());
+}
 }  // namespace teste

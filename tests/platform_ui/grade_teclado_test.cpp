@@ -163,7 +163,7 @@ TEST(GradeTeclado, PrimeiraTeclaNumaGradeNovaVaiAPrimeiraColunaVisivel)
 
 // A letter typed on a value-list cell picks the item it begins, the list staying closed, and
 // Tab stores its code and goes on; the same letter again goes to the next item it begins; a
-// letter that begins no item chooses nothing.
+// letter that begins no item chooses nothing; a word typed picks the item it begins.
 TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
 {
     struct Caso {
@@ -176,6 +176,9 @@ TEST(GradeTeclado, LetraNumaListaEscolheOItemQueElaComeca)
         {"maiúscula", QStringLiteral("I"), QStringLiteral("M001|2|x")},
         {"a mesma letra de novo", QStringLiteral("aa"), QStringLiteral("M001|4|x")},
         {"letra que nenhum item começa", QStringLiteral("z"), QStringLiteral("M001||x")},
+        // The letters typed one after the other are one search while they begin an item.
+        {"começo de um item", QStringLiteral("apo"), QStringLiteral("M001|4|x")},
+        {"palavra inteira", QStringLiteral("inativo"), QStringLiteral("M001|2|x")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -285,6 +288,40 @@ TEST(GradeTeclado, LetraCompostaEDigitadaComoUmaTecla)
     EXPECT_TRUE(f.traco.contains(QStringLiteral("KP %1").arg(int(u'ç'))));
     EXPECT_EQ(f.grade->editorAtual(), nullptr);
     EXPECT_FALSE(f.grade->linhaPendente());
+}
+// The numeric pad's decimal key types the decimal comma in a number cell, whether it starts the
+// edit or comes in the middle of it, and whatever the form's KeyPress does with a comma; in a
+// text cell it types what the keyboard gives.
+TEST(GradeTeclado, DecimalDoTecladoNumericoEVirgulaNasCelulasDeNumero)
+{
+    FormaDeTeste f;
+    colunasNomeadas(f, {"Nome", "Valor", "Perc"}, [](Coluna& col) {
+        if (col.titulo == u"Valor") col.formato = QStringLiteral("standard");
+        if (col.titulo == u"Perc") col.formato = QStringLiteral("fixed");
+    });
+    f.carregar({{QStringLiteral("a"), QString(), QString()}});
+    QList<int> vistas;
+    f.em.kp = [&vistas](int& tecla) { vistas << tecla; };
+    const auto decimal = [&f] { f.dirige.tecla(Qt::Key_Period, Qt::KeypadModifier); };
+    f.dirige.clicar(1, 2);
+    f.dirige.digitar(QStringLiteral("15"));
+    decimal();
+    f.dirige.digitar(QStringLiteral("25"));
+    f.dirige.tab();
+    decimal();   // the first key of the edit
+    f.dirige.digitar(QStringLiteral("5"));
+    f.dirige.enter();
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("a|15,25|,5"));
+    EXPECT_TRUE(vistas.contains(int(u','))) << "the form's KeyPress sees the comma";
+    EXPECT_FALSE(vistas.contains(int(u'.')));
+
+    f.dirige.clicar(1, 1);
+    f.dirige.digitar(QStringLiteral("b"));
+    decimal();
+    f.dirige.enter();
+    f.grade->gravarLinhaPendente();
+    EXPECT_EQ(f.linhaDoArray(1), QStringLiteral("b.|15,25|,5"));
 }
 }  // namespace
 }  // namespace teste

@@ -182,7 +182,8 @@ TEST_F(Anexo04, CaixasDeValor)
         const char* digitado;
         const char* aoSair;
     } casos[] = {
-        {"-1.5", "15,00"},           // "-" and "." are dropped: no negative value can be typed
+        {"-1.5", "1.5"},             // "-" is dropped: no negative value can be typed; the "." is kept
+                                     // and refused as the box is left
         {"12,345", "12,34"},         // a third decimal is refused
         {"1234,5", "1.234,50"},
     };
@@ -193,6 +194,8 @@ TEST_F(Anexo04, CaixasDeValor)
         EXPECT_EQ(f.txt57b->text(), QString::fromUtf8(c.aoSair)) << c.digitado;
     }
     EXPECT_EQ(f.ControleAtual(), f.txt57b);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("1.5")));
 }
 
 TEST_F(Anexo04, CaixaEsvaziadaFazAGravacaoFalharSemMudarNada)

@@ -272,4 +272,46 @@ TEST_F(Anexo24, AjudaNoContexto10024ELimitesDeTexto)
     EXPECT_EQ(j.txtAto_Normativo->text(), QString(30, u'x'));
 }
 
+// The numeric pad's decimal key types the decimal comma in the amount boxes; the number of
+// inhabitants and the normative act take the key as the keyboard gives it.
+TEST_F(Anexo24, DecimalDoTecladoNumericoNasCaixasDeValor)
+{
+    abre(QStringLiteral("C001"), QStringLiteral("201204"));
+    frmAnexo24 j;
+    mostra(j);
+    for (const char* nome : {"txtRemun_Presidente", "txtReceitas_Efetivas"}) {
+        SCOPED_TRACE(nome);
+        QLineEdit* c = naAba(j, nome);
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, QStringLiteral("15"));
+        QTest::keyClick(c, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(c, QStringLiteral("25"));
+        QTest::keyClick(c, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(c->text(), QStringLiteral("15,25"));
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    QLineEdit* ato = naAba(j, "txtAto_Normativo");
+    ato->setFocus(Qt::TabFocusReason);
+    ato->clear();
+    QTest::keyClicks(ato, QStringLiteral("12"));
+    QTest::keyClick(ato, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(ato->text(), QStringLiteral("12."));
+}
+// Ctrl+Tab and Ctrl+PgDn change the tab from "&Gravar" too, and the focus lands in the tab.
+TEST_F(Anexo24, TeclasDeAbaDoBotaoGravarLevamOFocoParaAAba)
+{
+    abre(QStringLiteral("C001"), QStringLiteral("201204"));
+    frmAnexo24 j;
+    mostra(j);
+    ASSERT_GE(j.Tab19->count(), 3);
+    for (const auto tecla : {Qt::Key_Tab, Qt::Key_PageDown}) {
+        const int antes = j.Tab19->currentIndex();
+        j.cmdGravar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(j.cmdGravar, tecla, Qt::ControlModifier);
+        EXPECT_EQ(j.Tab19->currentIndex(), antes + 1) << tecla;
+        EXPECT_TRUE(j.Tab19->currentWidget()->isAncestorOf(QApplication::focusWidget())) << tecla;
+    }
+}
 }  // namespace

@@ -212,4 +212,53 @@ TEST_F(MetasEmCaixas, Anexo36CalculaAsMargensTambemAoAbrir)
               (QStringList{"1|2500", "2|3000", "3|100", "4|-600", "5|0", "6|-600", "7|600", "8|600", "9|0", "10|-1200"}));
 }
 
+// The numeric pad's decimal key types the decimal comma in the statement boxes: 15,25 is
+// stored, not 1.525,00; a "." from the main keyboard in the middle of an amount is refused as
+// the box is left, and nothing of it is stored.
+TEST_F(MetasEmCaixas, DecimalDoTecladoNumericoNasCaixasDe32E36)
+{
+    const auto tecladoNumerico = [](QLineEdit* c, QWidget* depois) {
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClicks(c, QStringLiteral("15"));
+        QTest::keyClick(c, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(c, QStringLiteral("25"));
+        depois->setFocus(Qt::TabFocusReason);
+    };
+    {
+        frmAnexo32 f;
+        mostra(f);
+        tecladoNumerico(f.txt2005(1), f.txt2005(2));
+        EXPECT_EQ(f.txt2005(1)->text(), QStringLiteral("15,25"));
+        digita(f.txt2005(2), QStringLiteral("15.25"), f.txt2005(3));
+        ASSERT_EQ(dialogos.caixas().size(), 1);
+        EXPECT_TRUE(EhRecusaDeValor(dialogos.caixas().at(0), QStringLiteral("15.25")));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.txt2005(2));
+        digita(f.txt2005(2), QStringLiteral("2"), f.cmdFechar);
+        dialogos.limpa();
+        clica(f.cmdGravar);
+        EXPECT_EQ(gravadas(QStringLiteral("tabAnexo32Movimento"), QStringLiteral("v2005"), QStringLiteral("201204")).mid(0, 2),
+                  (QStringList{"1|15,25", "2|2"}));
+    }
+    frmAnexo36 f;
+    mostra(f);
+    tecladoNumerico(f.txtvalor(1), f.cmdFechar);
+    EXPECT_EQ(f.txtvalor(1)->text(), QStringLiteral("15,25"));
+    clica(f.cmdGravar);
+    EXPECT_EQ(gravadas(QStringLiteral("tabAnexo36Movimento"), QStringLiteral("valorPrevisto"), QStringLiteral("201204")).value(0),
+              QStringLiteral("1|15,25"));
+}
+// Enter on the focused "&Gravar" saves, as a click does.
+TEST_F(MetasEmCaixas, Anexo36EnterNoGravarComOFocoGrava)
+{
+    frmAnexo36 f;
+    mostra(f);
+    digita(f.txtvalor(1), QStringLiteral("2500"), f.cmdGravar);
+    ASSERT_TRUE(f.cmdGravar->hasFocus());
+    QTest::keyClick(f.cmdGravar, Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
+    EXPECT_EQ(gravadas(QStringLiteral("tabAnexo36Movimento"), QStringLiteral("valorPrevisto"), QStringLiteral("201204")).value(0),
+              QStringLiteral("1|2500"));
+}
 }  // namespace

@@ -187,4 +187,21 @@ TEST_F(MetasEmGrade, Anexo31DuasGradesComOsAnosEmVoltaDoExercicio)
     EXPECT_EQ(r.at(4), QStringLiteral("5|0"));
 }
 
+// In the grid's money cells the numeric pad's decimal key types the decimal comma.
+TEST_F(MetasEmGrade, Anexo29DecimalDoTecladoNumericoNaCelula)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo29 f;
+    mostra(f);
+    teste::DirigeGrade g(f.GridMeta());
+    g.clicar(1, 2);
+    g.digitar(QStringLiteral("15"));
+    g.tecla(Qt::Key_Period, Qt::KeypadModifier);
+    g.digitar(QStringLiteral("25"));
+    g.enter();
+    EXPECT_EQ(g.textoExibido(1, 2), QStringLiteral("15,25"));
+    clica(f.cmdGravar);
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Valores Incluidos Com Sucesso"))) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(gravadas29().value(0), QStringLiteral("1|15,25|0"));
+}
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Conversoes.h"
 #include "core/LeituraValor.h"
 #include "platform/ui/GradeNaoVinculada.h"
+#include "platform/ui/TecladoMoeda.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -76,6 +77,7 @@ void CaixasMoeda::adiciona(QLineEdit* caixa, bool selecionaAoEntrar)
     caixa->setText(QStringLiteral("0,00"));
     caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caixas_.append(caixa);
+    plataforma::ui::marcaCaixaDeMoeda(caixa);
     if (!selecionaAoEntrar) semSelecao_.append(caixa);
 }
 
@@ -112,6 +114,8 @@ void CaixasMoeda::FormataControleAtual()
 bool CaixasMoeda::teclaDigitada(QWidget* alvo, QEvent* evento)
 {
     auto* e = static_cast<QKeyEvent*>(evento);
+    // The pad's decimal key comes back as the comma key, which is then filtered as typed.
+    if (plataforma::ui::trocaDecimalDoTeclado(alvo, evento)) return true;
     if (evento == ultimaTecla_ && receptorUltima_ && alvo != receptorUltima_ && alvo->isAncestorOf(receptorUltima_))
         return false;
     ultimaTecla_ = evento;
@@ -124,7 +128,10 @@ bool CaixasMoeda::teclaDigitada(QWidget* alvo, QEvent* evento)
     if (!caixa) return false;
     int tecla = codigo;
     if (filtro_ == Filtro::TeclaValor) TeclaValor(tecla);
-    else if (filtro_ == Filtro::DuasCasas) tecla = FiltraTeclaValor(tecla, caixa, 2);
+    // The two-decimal filter has no place for a point; in an amount box it is kept rather
+    // than dropped (a dropped point turns 15.25 into 1.525,00), and leaving the box refuses it
+    // unless it stands where pt-BR puts its thousands points.
+    else if (filtro_ == Filtro::DuasCasas && !(codigo == '.' && contem(caixa))) tecla = FiltraTeclaValor(tecla, caixa, 2);
     if (aCadaTecla && aCadaTecla()) return true;
     if (tecla == codigo) return false;
     if (tecla != 0) caixa->insert(QString(QChar(tecla)));
@@ -160,6 +167,13 @@ bool CaixasMoeda::eventFilter(QObject* objeto, QEvent* evento)
         auto* caixa = static_cast<QLineEdit*>(w);
         // The box the focus only passed through on its way back to a refused one was not left.
         if (voltando_ && voltando_ != caixa) return false;
+        if (filtro_ == Filtro::DuasCasas && PontoForaDoLugar(caixa->text()) && contem(caixa)) {
+            deixada_ = nullptr;
+            voltando_ = caixa;   // already while the box is up
+            MensagemValorIlegivel(caixa->text());
+            VoltaParaRecusada(this, voltando_, caixa);
+            return false;
+        }
         const AoSair aoSair = aoSairProprio_.value(caixa, aoSair_);
         if (aoSair == AoSair::FormataControleAtual) FormataControleAtual();
         else if (aoSair == AoSair::FormataPropria) FormataCaixa(caixa);

@@ -28,7 +28,8 @@ public:
     enum class Filtro {
         Nenhum,       // any character can be typed
         TeclaValor,   // money keys only; "." types ","
-        DuasCasas,    // FiltraTeclaValor with two decimals
+        DuasCasas,    // FiltraTeclaValor with two decimals; a "." is kept in the set's boxes
+                      // and refused when the box is left if it stands where pt-BR writes none
     };
     enum class AoSair {
         FormataControleAtual,   // the box last typed in, which need not be the box being left

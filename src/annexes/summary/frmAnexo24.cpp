@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/TecladoMoeda.h"
 #include "platform/ui/LimiteDeTexto.h"
 #include "platform/ui/AoSair.h"
 
@@ -80,6 +81,9 @@ QLineEdit* frmAnexo24::novaCaixa(const char* nome, int limite, QWidget* pai, Qt:
     c->setAlignment(alinhamento | Qt::AlignVCenter);
     plataforma::ui::AoSair(c, [this, c] { saiuDaCaixa(c); });
     caixas_.insert(c->objectName(), c);
+    const QString n = c->objectName();
+    if (n != u"txtAto_Normativo" && n != u"txtNumero_Habitantes" && n != u"txtNumero_Vereadores")
+        plataforma::ui::marcaCaixaDeMoeda(c);
     return c;
 }
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -48,6 +50,9 @@ QTextBrowser* AjudaQt::visualizador()
         navegador_->setAttribute(Qt::WA_DeleteOnClose);
         navegador_->setWindowTitle(QStringLiteral("Ajuda"));
         navegador_->resize(800, 600);
+        // Esc closes the viewer, as it closes the program's other small windows.
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), navegador_);
+        QObject::connect(esc, &QShortcut::activated, navegador_, &QWidget::close);
     }
     return navegador_;
 }

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -23,8 +25,22 @@ QMessageBox::Icon iconeQt(Icone i)
     return QMessageBox::NoIcon;
 }
 
-// Boxes belong to the window the user is working in, so they stay on top of it.
-QWidget* pai() { return QApplication::activeWindow(); }
+// Boxes belong to the window the user is working in, so they stay on top of it and open
+// centred on it. When no window is active (a window system without a window manager gives
+// the keyboard to none), the window in front stands for it: a box without a window would open
+// at the screen's corner.
+QWidget* pai()
+{
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::focusWidget()) return w->window();
+    QWidget* frente = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = w->windowType();
+        if (w->isVisible() && !w->isMinimized() && (tipo == Qt::Window || tipo == Qt::Dialog)) frente = w;
+    }
+    return frente;
+}
 
 // A box with the given buttons, captioned in Portuguese. Texts are plain: a "<" typed by a
 // user must not turn into markup.
@@ -45,6 +61,22 @@ int mostraCaixa(const QString& texto, const QString& titulo, Icone icone, QMessa
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
                        grade->columnCount());
     }
+    // The box takes its final size as it is shown, after the toolkit placed it: it is centred
+    // again on its window once shown, within the screen.
+    QTimer::singleShot(0, &caixa, [&caixa] {
+        QWidget* dono = caixa.parentWidget();
+        if (!dono || !caixa.isVisible()) return;
+        QRect r = caixa.frameGeometry();
+        r.moveCenter(dono->window()->frameGeometry().center());
+        if (const QScreen* tela = caixa.screen()) {
+            const QRect area = tela->availableGeometry();
+            if (r.right() > area.right()) r.moveRight(area.right());
+            if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+            if (r.left() < area.left()) r.moveLeft(area.left());
+            if (r.top() < area.top()) r.moveTop(area.top());
+        }
+        caixa.move(r.topLeft());
+    });
     const int resposta = caixa.exec();
     // The window under the box gets the keyboard back, with or without a window manager to
     // give it: the user goes on typing where the box interrupted.

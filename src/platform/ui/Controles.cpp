@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "AtalhosDeAbas.h"
+#include "EnterNoBotao.h"
 #include "LimiteDeTexto.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto)
     auto* b = new QPushButton(QString::fromUtf8(texto), pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
+    instalaEnterNoBotao();
     return b;
 }
 
@@ -30,6 +32,7 @@ QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto)
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(nome);
     b->setAutoDefault(false);
+    instalaEnterNoBotao();
     return b;
 }
 
@@ -86,6 +89,7 @@ void preparaJanelas()
     preparado = true;
     QApplication::setWindowIcon(IconePrograma());
     instalaAtalhosDeAbas();
+    instalaEnterNoBotao();
 }
 
 void nomeiaJanela(QWidget* janela, const char* nome, const QString& titulo)

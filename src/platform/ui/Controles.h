@@ -18,7 +18,8 @@ class QWidget;
 
 namespace plataforma::ui {
 // A push button with its caption ("&Gravar": & marks the shortcut letter) that never turns
-// into the dialog's default button by itself.
+// into the dialog's default button by itself; Enter or Space on it, when it has the focus,
+// presses it (EnterNoBotao.h).
 QPushButton* criaBotao(QWidget* pai, const char* nome, const char* texto);
 QPushButton* criaBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A control of type T made with `argumentos` (its constructor's: caption, parent…) and named `nome`.

@@ -35,6 +35,27 @@ int itemQueComeca(const QComboBox* combo, const QString& letra)
     return -1;
 }
 
+// The item a letter typed on a value list goes to. While the letters typed so far in this edit
+// still begin an item, they are one search ("casado" picks "Casado(a)", from the current item
+// on); a letter that does not continue them starts again from it alone, so the same letter again
+// goes on to the next item it begins.
+int itemPelaBusca(const QComboBox* combo, QString& busca, const QString& letra)
+{
+    if (!busca.isEmpty()) {
+        const QString nova = busca + letra;
+        const int n = combo->count();
+        for (int k = 0; k < n; ++k) {
+            const int i = (qMax(0, combo->currentIndex()) + k) % n;
+            if (combo->itemText(i).startsWith(nova, Qt::CaseInsensitive)) {
+                busca = nova;
+                return i;
+            }
+        }
+    }
+    busca = letra;
+    return itemQueComeca(combo, letra);
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab belong to the window: they change the tab a grid sits on.
 bool teclaDeAba(const QKeyEvent* e)
 {
@@ -97,7 +118,8 @@ bool GradeNaoVinculada::iniciarEdicao(Inicio modo, int tecla)
         // A letter typed on a closed list picks the item it begins, as a list box does; the
         // list opens for F4, Alt+Down, a click or a key that is no letter.
         if (modo == Inicio::ListaFechada) {
-            const int i = itemQueComeca(combo, QString(QChar(tecla)));
+            buscaNaLista_.clear();
+            const int i = itemPelaBusca(combo, buscaNaLista_, QString(QChar(tecla)));
             if (i >= 0) combo->setCurrentIndex(i);
         } else if (combo->isVisible()) {
             combo->showPopup();
@@ -661,7 +683,7 @@ bool GradeNaoVinculada::teclaNoEditor(QWidget* editor, QKeyEvent* e)
     if (e->matches(QKeySequence::Paste)) return false;   // paste skips KeyPress; the length limit refuses what does not fit
     if (combo && ehCaractere(e) && e->key() != Qt::Key_Backspace) {
         // Each letter goes to the next item it begins; the cell takes it when the user moves on.
-        if (const int i = itemQueComeca(combo, e->text().left(1)); i >= 0) combo->setCurrentIndex(i);
+        if (const int i = itemPelaBusca(combo, buscaNaLista_, e->text().left(1)); i >= 0) combo->setCurrentIndex(i);
         return true;
     }
     if (!qobject_cast<QLineEdit*>(editor) || !ehCaractere(e)) return false;

@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/TecladoMoeda.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
 #include "platform/ui/ModeloGrade.h"
@@ -51,6 +52,7 @@ constexpr int PaginaInicial = 64;
 GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
 {
     qRegisterMetaType<Moeda>();
+    instalaTecladoDeMoeda();   // the pad's decimal key types "," in number cells
     modelo_ = new ModeloGrade(this);
     setModel(modelo_);
     delegado_ = new DelegadoGrade(this, this);
@@ -75,6 +77,7 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     edicaoAdiada_.setSingleShot(true);
     edicaoAdiada_.setInterval(QApplication::doubleClickInterval());
     connect(&edicaoAdiada_, &QTimer::timeout, this, [this] { iniciarEdicao(Inicio::EmLugar); });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) { encostaNasFixas(v); });
     connect(this, &GradeNaoVinculada::teclaRecusada, this, [] { QApplication::beep(); });
     linha_ = modelo_->novaLinha ? -1 : 0;
     modelo_->linhaAtual = linha_;
@@ -431,6 +434,61 @@ void GradeNaoVinculada::updateGeometries()
 {
     QTableView::updateGeometries();
     atualizarGeometriaFixa();
+    // With frozen columns the view scrolls a whole column at a time, and as far as a position
+    // at which the last column shows whole and the first scrolled one starts at the frozen edge.
+    if (!vistaFixa_ || larguraFixa() == 0) return;
+    QScrollBar* barra = horizontalScrollBar();
+    if (barra->maximum() <= 0) return;
+    for (const int borda : bordasRolaveis())
+        if (borda >= barra->maximum()) {
+            if (borda != barra->maximum()) barra->setMaximum(borda);
+            break;
+        }
+    encostaNasFixas(barra->value());
+}
+
+QList<int> GradeNaoVinculada::bordasRolaveis() const
+{
+    QList<int> bordas{0};
+    int x = 0;
+    for (int c = nFixas_ + 1; c <= modelo_->numeroColunas(); ++c) {
+        if (isColumnHidden(c - 1) || columnWidth(c - 1) <= 0) continue;
+        x += columnWidth(c - 1);
+        bordas << x;
+    }
+    return bordas;
+}
+
+void GradeNaoVinculada::encostaNasFixas(int valor)
+{
+    if (encostando_ || !vistaFixa_ || larguraFixa() == 0) {
+        rolagemAnterior_ = valor;
+        return;
+    }
+    const QList<int> bordas = bordasRolaveis();
+    // Moving right goes on to the next column edge, moving left back to the one before.
+    int alvo = valor;
+    if (!bordas.contains(valor)) {
+        if (valor > rolagemAnterior_) {
+            alvo = bordas.last();
+            for (const int b : bordas)
+                if (b >= valor) {
+                    alvo = b;
+                    break;
+                }
+        } else {
+            alvo = 0;
+            for (const int b : bordas)
+                if (b <= valor) alvo = b;
+        }
+    }
+    QScrollBar* barra = horizontalScrollBar();
+    alvo = qBound(barra->minimum(), alvo, barra->maximum());
+    rolagemAnterior_ = alvo;
+    if (alvo == valor) return;
+    encostando_ = true;
+    barra->setValue(alvo);
+    encostando_ = false;
 }
 
 void GradeNaoVinculada::scrollTo(const QModelIndex& indice, ScrollHint dica)

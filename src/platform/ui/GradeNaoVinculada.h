@@ -252,6 +252,9 @@ private:
     int larguraFixa() const;
     void atualizarVistaFixa();
     void atualizarGeometriaFixa();
+    // The sideways positions at which a scrolled column starts right where the frozen ones end.
+    QList<int> bordasRolaveis() const;
+    void encostaNasFixas(int valor);
     void aplicarColunaNaVista(int c, bool ajustar = true);   // `ajustar`: the header's height too
     void ajustarCabecalho();
 
@@ -260,6 +263,8 @@ private:
     VistaFixaGrade* vistaFixa_ = nullptr;
     DelegadoGrade* delegadoFixo_ = nullptr;
     int nFixas_ = 0;
+    int rolagemAnterior_ = 0;   // the sideways position before the last move
+    bool encostando_ = false;
 
     int dentro_[int(Evento::Total)] = {};
     int linha_ = 0;
@@ -280,6 +285,7 @@ private:
 
     Edicao edicao_;
     bool abrindoEditor_ = false;
+    QString buscaNaLista_;   // the letters typed so far on the open value list
     bool aceitandoCelula_ = false;
     bool gravando_ = false;
     bool commitCancelado_ = false;
