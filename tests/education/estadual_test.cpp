@@ -107,6 +107,7 @@ TEST_F(Estadual, FiltroDeTeclasDasCaixas)
     EXPECT_EQ(c->text(), "12,34");
     QTest::keyClick(c, '.');   // kept, for leaving the box to refuse it
     EXPECT_EQ(c->text(), "12,34.");
+    QTest::keyClick(c, Qt::Key_Backspace);   // taken back before the box is left
     // A box of line 36 does not select its text on entry; those of lines 25 and 52 do.
     j->SSTab1->setCurrentIndex(4);
     j->txt88->setFocus(Qt::MouseFocusReason);
@@ -125,7 +126,7 @@ TEST_F(Estadual, FiltroDeTeclasDasCaixas)
     // Going away with the focus in a box is no leaving of the box.
     j->txt70->setFocus(Qt::MouseFocusReason);
     j.reset();
-    EXPECT_TRUE(dialogos.caixas().isEmpty());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 }
 
 TEST_F(Estadual, AcumulaOsBimestresAnterioresEMoveOCursor)
