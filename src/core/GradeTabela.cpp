@@ -1,5 +1,6 @@
 #include "GradeTabela.h"
 
+#include "ColunasGrade.h"
 #include "Conversoes.h"
 #include "LeituraValor.h"
 #include "Mensagens.h"
@@ -67,6 +68,37 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, ContextoOrgao contexto, const
     ligaLeitura();
 }
 
+GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                         TextosGrade textos)
+    : GradeTabela(grade, declaracao.vinculo(contexto), declaracao.campos(), std::move(textos))
+{
+    declaracao_ = std::make_unique<const DeclaracaoNivel>(std::move(declaracao));
+    linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
+}
+
+const DeclaracaoNivel& GradeTabela::declaracao() const
+{
+    if (!declaracao_) throw std::logic_error("GradeTabela: nível sem declaração");
+    return *declaracao_;
+}
+
+void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoes()); }
+
+bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
+{
+    return carrega(declaracao().select() + u' ' + resto, valores);
+}
+
+bool GradeTabela::faltaObrigatoria()
+{
+    if (!declaracao_) return false;
+    const auto [mensagem, coluna] = declaracao_->faltaObrigatoria(grade_);
+    if (mensagem.isEmpty()) return false;
+    Mensagem(mensagem);
+    grade_->setFocus();
+    return true;
+}
+
 GradeTabela::~GradeTabela()
 {
     delete aposPintar_.data();
@@ -90,6 +122,13 @@ bool GradeTabela::carrega(const QString& sql, const QList<Valor>& valores, bool 
 {
     return preenche([&] {
         linhas.carrega(contexto_.BancoOrgao, sql, valores, guardadas, origens);
+        if (declaracao_ && !linhas.linhas()) {
+            // An empty list was told no field names: the query's statement tells them.
+            const auto rs = contexto_.BancoOrgao.consulta(sql, valores);
+            QStringList campos;
+            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.nomeCampo(i);
+            declaracao_->confere(campos);
+        }
         if (aoCarregar) aoCarregar();
     });
 }
@@ -255,6 +294,7 @@ void GradeTabela::antesDeGravar(bool& cancelar)
     }
     const auto moeda = [this] { return recusaMoedaAntes && RecusaMoedaIlegivel(grade_, moeda_); };
     const auto regra = [this] {
+        if (faltaObrigatoria()) return true;
         // Its own flag: the rule may write false into it, which must not let a refused row pass.
         bool recusada = false;
         if (regraLinha) regraLinha(recusada);

@@ -21,7 +21,8 @@
 //   1. a saved row of another bimester (outrosBimestres) is refused with its Mensagem; with
 //      `interrompe` false the checks below still run and show their boxes, but the row stays
 //      refused;
-//   2. and 3. in the order `ordem` says (MoedaAntesDaRegra by default; registers with tabs use
+//   2. and 3. in the order `ordem` says (the declared required cells, in the list's order, are
+//      the first part of the form's rule: a blank one shows its Mensagem, takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
 //      RegraAntesDaMoeda): every money cell must read as money — one that does not shows the
 //      money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays
 //      pending with what was typed — and the form's `regraLinha`;
@@ -65,6 +66,7 @@
 //     }
 #include "LinhasSobDemanda.h"
 #include "MatrizLinhas.h"
+#include "NivelGrade.h"
 #include "VinculoTabela.h"
 
 #include <QList>
@@ -102,6 +104,10 @@ public:
     // A grid that only shows rows read from the context's database (nothing typed is stored).
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, ContextoOrgao contexto, const QList<MatrizLinhas::Campo>& campos,
                 const QString& textoExibicao = QStringLiteral("Erro na Exibição dos Dados"));
+    // A grid level declared once (NivelGrade.h): the array's kinds, the binding, the grid's
+    // columns, the required cells and the SELECT list come from `declaracao`.
+    GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                TextosGrade textos);
     // Gives the grid its events back.
     ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;
@@ -155,6 +161,15 @@ public:
 
     plataforma::ui::GradeNaoVinculada* grade() const;
     const QList<int>& colunasMoeda() const { return moeda_; }
+
+    // ---- a declared level ----
+    const DeclaracaoNivel& declaracao() const;
+    // The grid column (from 1) of the declared column `nome`.
+    int coluna(const QString& nome) const { return declaracao().coluna(nome); }
+    // The grid's columns as declared (DefineColunas), row count 0.
+    void defineColunas();
+    // carrega with the declared SELECT followed by `resto` (its WHERE, ORDER BY).
+    bool carregaOnde(const QString& resto, const QList<plataforma::db::Valor>& valores = {});
     const TextosGrade& textos() const { return textos_; }
 
     // Fills the array from the query (on the window's database), row by row as the database
@@ -227,6 +242,7 @@ private:
     void grava(const QString& texto, plataforma::ui::BufferLinha* b, bool& cancelar, F&& passo);
 
     void completaContagem();
+    bool faltaObrigatoria();
 
     std::unique_ptr<LinhasSobDemanda> sobDemanda_;
     QPointer<QObject> aposPintar_;   // waits for the grid's paint to complete the count
@@ -235,4 +251,5 @@ private:
     TextosGrade textos_;
     QList<int> moeda_;
     OutroBimestre outroBimestre_;
+    std::unique_ptr<const DeclaracaoNivel> declaracao_;
 };

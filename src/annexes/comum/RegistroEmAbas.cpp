@@ -77,6 +77,19 @@ RegistroEmAbas::RegistroEmAbas(QWidget* pai) : JanelaEntrada(pai)
 GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
                                              const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo)
 {
+    auto* grade = paginaNova(legendaAba, nomeGrade, rotulo);
+    return poeNivel(std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, textosGrade(textos)));
+}
+
+GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
+                                             QLabel* rotulo)
+{
+    auto* grade = paginaNova(legendaAba, declaracao.nome.toLatin1().constData(), rotulo);
+    return poeNivel(std::make_unique<GradeTabela>(grade, contexto(), std::move(declaracao), textosGrade(textos)));
+}
+
+GradeNaoVinculada* RegistroEmAbas::paginaNova(const QString& legendaAba, const char* nomeGrade, QLabel* rotulo)
+{
     auto* pagina = new QWidget;
     auto* layout = new QVBoxLayout(pagina);
     if (rotulo) layout->addWidget(rotulo);
@@ -88,9 +101,16 @@ GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const ch
         SSTab1->addTab(pagina, legendaAba);
     }
     paginas_.append(layout);
-    auto nivel = std::make_unique<GradeTabela>(
-        grade, std::move(vinculo), campos,
-        TextosGrade{textos.inclusao, textos.atualizacao, textos.exclusao, textos.exibicao, textos.leitura});
+    return grade;
+}
+
+TextosGrade RegistroEmAbas::textosGrade(const TextosNivel& t)
+{
+    return TextosGrade{t.inclusao, t.atualizacao, t.exclusao, t.exibicao, t.leitura};
+}
+
+GradeTabela& RegistroEmAbas::poeNivel(std::unique_ptr<GradeTabela> nivel)
+{
     nivel->ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
     nivel->teclaValorNaMoeda = false;
     niveis_.push_back(std::move(nivel));

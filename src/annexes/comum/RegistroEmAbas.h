@@ -133,6 +133,9 @@ protected:
     // it `rotulo` when given.
     GradeTabela& acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
                                  const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo = nullptr);
+    // The same for a level declared once (core/NivelGrade.h), its grid named as the declaration.
+    GradeTabela& acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
+                                 QLabel* rotulo = nullptr);
     // The page layout of a level: the window may put widgets above or below the grid.
     QVBoxLayout* paginaDe(int nivel) const;
     // A label named as the Part names it, for a level's page.
@@ -151,6 +154,9 @@ protected:
 
 private:
     bool gravaPendentesDoFundo();
+    plataforma::ui::GradeNaoVinculada* paginaNova(const QString& legendaAba, const char* nomeGrade, QLabel* rotulo);
+    static TextosGrade textosGrade(const TextosNivel& textos);
+    GradeTabela& poeNivel(std::unique_ptr<GradeTabela> nivel);
 
     std::vector<std::unique_ptr<GradeTabela>> niveis_;
     QList<QVBoxLayout*> paginas_;
