@@ -1,6 +1,7 @@
 #include "NivelGrade.h"
 
 #include "Conversoes.h"
+#include "platform/base/Moeda.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <stdexcept>
@@ -53,6 +54,12 @@ ColunaNivel ColunaNivel::lista(const QString& nome, const QString& titulo, int l
 ColunaNivel ColunaNivel::interna(const QString& nome, const QString& titulo, int largura)
 {
     return feita(nome, Colunas::interna(titulo, largura), Campo::Texto);
+}
+
+ColunaNivel& ColunaNivel::zeroNaLinhaNova()
+{
+    grade.comPadrao(QVariant::fromValue(Moeda()));
+    return *this;
 }
 
 CampoTabela& ColunaNivel::ultima()

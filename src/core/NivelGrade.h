@@ -52,7 +52,7 @@ struct ColunaNivel {
     // The row's integer id, numbered by the insert, hidden.
     static ColunaNivel id(const QString& nome, NumeracaoChave numeracao = {});
     static ColunaNivel texto(const QString& nome, const QString& titulo, int largura, int tamanho = 0);
-    // Money: no default, so a new row's cell starts empty (comPadrao(Moeda()) shows "0,00").
+    // Money: no default, so a new row's cell starts empty (zeroNaLinhaNova: "0,00").
     static ColunaNivel moeda(const QString& nome, const QString& titulo, int largura = 1500);
     static ColunaNivel data(const QString& nome, const QString& titulo, int largura = 1200);
     static ColunaNivel lista(const QString& nome, const QString& titulo, int largura,
@@ -86,6 +86,8 @@ struct ColunaNivel {
     ColunaNivel& cinza() { grade.cinza(); return *this; }
     ColunaNivel& comEstilo(const QString& e) { grade.comEstilo(e); return *this; }
     ColunaNivel& comPadrao(const QVariant& v) { grade.comPadrao(v); return *this; }
+    // A money cell of the new-row line shows "0,00", and a value never typed is stored as 0.
+    ColunaNivel& zeroNaLinhaNova();
     ColunaNivel& comTamanho(int n) { grade.comTamanho(n); return *this; }
     ColunaNivel& comFormato(const QString& f) { grade.formato = f; return *this; }
 

@@ -39,17 +39,22 @@ void TeclaDataNaGrade(GradeNaoVinculada* grade, int& tecla)
     if (!barra.isEmpty()) grade->setValor(c, barra);
 }
 
-void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
-                         std::initializer_list<int> moedas)
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, const QList<int>& datas, const QList<int>& moedas)
 {
     if (tecla == 8) return;
     const int c = grade->coluna();
-    if (std::find(datas.begin(), datas.end(), c) != datas.end()) {
+    if (datas.contains(c)) {
         TeclaDataNaGrade(grade, tecla);
         return;
     }
     BloqueiaApostrofo(tecla);
-    if (std::find(moedas.begin(), moedas.end(), c) != moedas.end()) TeclaValor(tecla);
+    if (moedas.contains(c)) TeclaValor(tecla);
+}
+
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
+                         std::initializer_list<int> moedas)
+{
+    FiltraTeclaRegistro(grade, tecla, QList<int>(datas), QList<int>(moedas));
 }
 
 void RecusaLinha::operator()(const char* texto, bool foco) const

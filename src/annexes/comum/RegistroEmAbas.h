@@ -86,6 +86,8 @@ void TeclaDataNaGrade(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
 // columns take the date aid (TeclaDataNaGrade) and the money columns the money keys (TeclaValor).
 void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
                          std::initializer_list<int> moedas = {});
+void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, const QList<int>& datas,
+                         const QList<int>& moedas);
 // The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
 // (unless `foco` is false), and the row refused.
 //
