@@ -436,47 +436,38 @@ void GradeTabela::liga()
         Dono, "RowDelete");
 }
 
-void GradeTabela::exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro)
+void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
 {
     grade_->BeforeRowDelete.instala(
-        [this, consulta, aviso, textoErro](bool& cancelar) {
-            try {
-                if (!contexto_.BancoOrgao.consulta(consulta, {Valor(chaveAtual())}).eof()) {
-                    Mensagem(aviso);
+        [this, regra = std::move(regra)](bool& cancelar) {
+            const auto confirma = [&] {
+                cancelar = !plataforma::servicos().dialogos().pergunta(regra.pergunta, regra.titulo);
+                return !cancelar;
+            };
+            const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;
+            if (perguntaAntes && !confirma()) return;
+            QString aviso;
+            {
+                plataforma::ui::Ampulheta ampulheta;
+                try {
+                    for (const auto& f : regra.filhos) {
+                        const Valor chave = f.chaveComoTexto ? Valor(textoAtual(f.coluna)) : Valor(chaveAtual(f.coluna));
+                        if (contexto_.BancoOrgao.consulta(f.consulta, {chave}).eof()) continue;
+                        aviso += f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        if (!regra.todasAsLinhas) break;
+                    }
+                } catch (const std::exception& ex) {
                     cancelar = true;
+                    MensagemErro(regra.textoErro, ex);
                     return;
                 }
-                cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
-                                                                       QStringLiteral("Excluir"));
-            } catch (const std::exception& ex) {
-                cancelar = true;
-                MensagemErro(textoErro, ex);
             }
-        },
-        Dono, "BeforeRowDelete");
-}
-
-void GradeTabela::exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos, const QString& textoErro)
-{
-    grade_->BeforeRowDelete.instala(
-        [this, filhos, textoErro](bool& cancelar) {
-            if (!plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                                            QStringLiteral("Atenção"))) {
+            if (!aviso.isEmpty()) {
+                Mensagem(aviso);
                 cancelar = true;
                 return;
             }
-            plataforma::ui::Ampulheta ampulheta;
-            try {
-                for (const auto& f : filhos) {
-                    if (contexto_.BancoOrgao.consulta(f.consulta, {textoAtual(f.coluna)}).eof()) continue;
-                    Mensagem(f.aviso + textoAtual(f.colunaAviso));
-                    cancelar = true;
-                    return;
-                }
-            } catch (const std::exception& ex) {
-                cancelar = true;
-                MensagemErro(textoErro, ex);
-            }
+            if (!perguntaAntes) confirma();
         },
         Dono, "BeforeRowDelete");
 }

@@ -31,7 +31,7 @@
 //
 // The events the engine installs are its own (EventoGrade): RowRead, KeyPress,
 // BeforeRowCommit, RowAdd, RowUpdate, RowDelete; RowPaint once outrosBimestres() paints;
-// BeforeRowDelete once exclusaoSemFilhos()/exclusaoConfirmadaSemFilhos() set it. A form that
+// BeforeRowDelete once exclusaoSemFilhos() sets it. A form that
 // assigns one of them stops a debug build: it sets the hook instead. The other events
 // (BeforeCellEdit, CellEdited, BeforeCellCommit, CellButtonClick, BeforeRowDelete, DblClick,
 // AfterGridChange…) are the form's, set on grade().
@@ -211,25 +211,31 @@ public:
     QString textoAtual(int coluna) const;
     bool naLinhaNova() const;
 
-    // BeforeRowDelete of a parent row: refused with the Mensagem `aviso` while `consulta` (one
-    // "?", the key in column 1) finds a child row; otherwise "Confirma exclusão da Linha ?"
-    // (Yes/No, "Excluir"), No keeping the row. A query that fails refuses too, after
-    // MensagemErro with `textoErro`.
-    void exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro);
-
-    // A child table whose rows keep a parent row: `consulta` (one "?") is run with the text of
-    // column `coluna` of the current row; when it finds a row, the Mensagem `aviso` followed by
-    // the text of column `colunaAviso` refuses the delete.
+    // A child table whose rows keep a parent row: `consulta` (one "?") is run with column
+    // `coluna` of the current row (as an integer key, 0 when there is none, or as its text);
+    // when it finds a row the delete is refused with `aviso`, followed by the text of column
+    // `colunaAviso` when one is given.
     struct FilhosQueImpedem {
         QString consulta;
-        int coluna;
+        int coluna = 1;
         QString aviso;
-        int colunaAviso;
+        int colunaAviso = 0;
+        bool chaveComoTexto = false;
     };
-    // BeforeRowDelete that asks first, "Confirma a Exclusão da Linha ?" (Yes/No, "Atenção"), No
-    // keeping the row; after Yes each of `filhos`, in order, may refuse it. A check that fails
-    // refuses too, after MensagemErro with `textoErro`.
-    void exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos = {}, const QString& textoErro = {});
+    // BeforeRowDelete of a parent row: the question (Yes/No; No keeps the row) and the checks of
+    // `filhos`, in the order `ordem` says. The first child found refuses with its Mensagem, or,
+    // with `todasAsLinhas`, every child found is one line of a single Mensagem. A check that
+    // fails refuses too, after MensagemErro with `textoErro`.
+    struct RegraExclusao {
+        enum class Ordem { PerguntaAntes, ChecaAntes };
+        Ordem ordem = Ordem::PerguntaAntes;
+        QList<FilhosQueImpedem> filhos = {};
+        QString textoErro = {};
+        bool todasAsLinhas = false;
+        QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
+        QString titulo = QStringLiteral("Atenção");
+    };
+    void exclusaoSemFilhos(RegraExclusao regra);
 
 private:
     bool preenche(const std::function<void()>& leitura);

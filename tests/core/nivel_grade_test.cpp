@@ -135,4 +135,61 @@ TEST_F(NivelDeclarado, ConsultaQueNaoBateComADeclaracaoERecusadaComONivelEOCampo
     }
 }
 
+TEST_F(NivelDeclarado, ExclusaoComFilhosPerguntaEVerificaNaOrdemDada)
+{
+    executa({"CREATE TABLE tabFilhoA (idNivel INTEGER)", "CREATE TABLE tabFilhoB (Numero TEXT)"});
+    using Ordem = GradeTabela::RegraExclusao::Ordem;
+    const struct {
+        const char* caso;
+        Ordem ordem;
+        bool todas;
+        QList<const char*> filhos;   // rows written first
+        bool resposta;        // to the question, when it is asked
+        QStringList caixas;
+        bool excluida;
+    } casos[] = {
+        {"pergunta antes, sem filhos, sim", Ordem::PerguntaAntes, false, {}, true, {"Confirma a Exclusão da Linha ?"}, true},
+        {"pergunta antes, não", Ordem::PerguntaAntes, false, {"INSERT INTO tabFilhoA VALUES (7)"}, false,
+         {"Confirma a Exclusão da Linha ?"}, false},
+        {"pergunta antes, filho", Ordem::PerguntaAntes, false,
+         {"INSERT INTO tabFilhoA VALUES (7)", "INSERT INTO tabFilhoB VALUES ('N-7')"}, true,
+         {"Confirma a Exclusão da Linha ?", "Há A."}, false},
+        {"todas as linhas", Ordem::PerguntaAntes, true,
+         {"INSERT INTO tabFilhoA VALUES (7)", "INSERT INTO tabFilhoB VALUES ('N-7')"}, true,
+         {"Confirma a Exclusão da Linha ?", "Há A.\rHá B de N-7"}, false},
+        {"verifica antes, filho: nada é perguntado", Ordem::ChecaAntes, false, {"INSERT INTO tabFilhoB VALUES ('N-7')"}, true,
+         {"Há B de N-7"}, false},
+        {"verifica antes, sem filhos", Ordem::ChecaAntes, false, {}, true, {"Confirma a Exclusão da Linha ?"}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
+                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
+        executa(c.filhos);
+        JanelaDeclarada j;
+        j.nivel->exclusaoSemFilhos(
+            {.ordem = c.ordem,
+             .filhos = {{.consulta = "SELECT 1 FROM tabFilhoA WHERE idNivel = ?", .aviso = "Há A.\r"},
+                        {.consulta = "SELECT 1 FROM tabFilhoB WHERE Numero = ?", .coluna = 2, .aviso = "Há B de ",
+                         .colunaAviso = 2, .chaveComoTexto = true}},
+             .textoErro = "Erro na Verificação",
+             .todasAsLinhas = c.todas});
+        ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
+        dialogos.limpa();
+        if (c.caixas.contains("Confirma a Exclusão da Linha ?")) {
+            if (c.resposta)
+                dialogos.sim();
+            else
+                dialogos.nao();
+        }
+        teste::DirigeGrade(j.grade).clicar(1, 2);
+        EXPECT_EQ(j.grade->excluirSelecionadas(), c.excluida ? 1 : 0);
+        QStringList caixas = dialogos.textos();
+        // The last line's break is the child's text, not the box's.
+        for (auto& t : caixas) t = t.endsWith(u'\r') ? t.chopped(1) : t;
+        EXPECT_EQ(caixas, c.caixas);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.excluida ? "0" : "1"});
+    }
+}
+
 }  // namespace

@@ -88,7 +88,10 @@ void frmAnexo13::ligaContratos()
         if (CelulaVazia(g->valor(ContNumero))) return recusa("Informe o Número do Contrato.");
         if (CelulaVazia(g->valor(ContValor))) return recusa("Informe o Valor do Contrato.");
     };
-    nivel.exclusaoSemFilhos(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
-                            QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"),
-                            QStringLiteral("Erro na Exclusão do Contrato"));
+    nivel.exclusaoSemFilhos({.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+                             .filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                                         .aviso = QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)")}},
+                             .textoErro = QStringLiteral("Erro na Exclusão do Contrato"),
+                             .pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
+                             .titulo = QStringLiteral("Excluir")});
 }

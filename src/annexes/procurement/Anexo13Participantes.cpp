@@ -176,7 +176,10 @@ void frmAnexo13::ligaParticipantes()
         b.setValor(PartNumero, NumeroGuardado(TipoDaCelula(b.valor(PartTipo)), TextoCampo(b.valor(PartNumero))));
     };
     // Contracts of any bimester keep the participant.
-    nivel.exclusaoSemFilhos(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
-                            QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)"),
-                            QStringLiteral("Erro Deletando Participante"));
+    nivel.exclusaoSemFilhos({.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+                             .filhos = {{.consulta = QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
+                                         .aviso = QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)")}},
+                             .textoErro = QStringLiteral("Erro Deletando Participante"),
+                             .pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
+                             .titulo = QStringLiteral("Excluir")});
 }

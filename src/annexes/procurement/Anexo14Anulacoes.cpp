@@ -153,7 +153,7 @@ void frmAnexo14::ligaAnulacoes()
     };
     // The commitment's balance follows every annulment stored, changed or deleted.
     g->AfterGridChange = [this] { mostraSaldo(lblSaldoA); };
-    nivel.exclusaoConfirmadaSemFilhos();
+    nivel.exclusaoSemFilhos({});
 }
 
 void frmAnexo14::ligaAnulacoesPagamento()
@@ -231,5 +231,5 @@ void frmAnexo14::ligaAnulacoesPagamento()
         if (CelulaVazia(g->valor(APValor)) || !LeValorCelula(g->valor(APValor))) return recusa("Informe o Valor Anulado", false);
     };
     g->AfterGridChange = [this] { mostraSaldo(lblSaldoAp); };
-    nivel.exclusaoConfirmadaSemFilhos();
+    nivel.exclusaoSemFilhos({});
 }

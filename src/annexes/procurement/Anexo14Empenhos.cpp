@@ -322,11 +322,10 @@ void frmAnexo14::ligaEmpenhos()
         b.setValor(EmpDocumento, DocumentoGuardado(b.valor(EmpDocumento), b.valor(EmpTipoDocumento)));
     };
     // Asked first; then annulments, and payments, of any bimester keep the commitment.
-    nivel.exclusaoConfirmadaSemFilhos(
-        {{QStringLiteral("SELECT 1 FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"), EmpNumero,
-          QStringLiteral("Existem Anulações referentes ao Empenho : "), EmpNumero},
-         {QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"), EmpNumero,
-          QStringLiteral("Existem Pagamentos referentes ao Empenho :  "), EmpNumero}},
-        QStringLiteral("Erro ao Tentar Verificar Exclusão."));
+    nivel.exclusaoSemFilhos({.filhos = {{QStringLiteral("SELECT 1 FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"), EmpNumero,
+                                          QStringLiteral("Existem Anulações referentes ao Empenho : "), EmpNumero, true},
+                                         {QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"), EmpNumero,
+                                          QStringLiteral("Existem Pagamentos referentes ao Empenho :  "), EmpNumero, true}},
+                             .textoErro = QStringLiteral("Erro ao Tentar Verificar Exclusão.")});
     g->AfterRowCommit = [g] { g->setColuna(EmpProcesso); };
 }

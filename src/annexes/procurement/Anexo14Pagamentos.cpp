@@ -234,7 +234,7 @@ void frmAnexo14::ligaPagamentos()
     // The commitment's balance follows every payment stored, changed or deleted.
     g->AfterGridChange = [this] { mostraSaldo(lbSaldoP); };
     // Asked first; then annulments of the payment, of any bimester, keep it.
-    nivel.exclusaoConfirmadaSemFilhos({{QStringLiteral("SELECT 1 FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ?"),
-                                        PagChave, QStringLiteral("Existem anulações referentes ao pagamento : "), PagOrdem}},
-                                      QStringLiteral("Erro Ao Tentar Excluir Pagamento"));
+    nivel.exclusaoSemFilhos({.filhos = {{QStringLiteral("SELECT 1 FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ?"),
+                                         PagChave, QStringLiteral("Existem anulações referentes ao pagamento : "), PagOrdem, true}},
+                             .textoErro = QStringLiteral("Erro Ao Tentar Excluir Pagamento")});
 }

@@ -87,7 +87,7 @@ void frmAnexo21::ligaAditivos()
     g->CellEdited = [g](int coluna) {
         if (coluna >= AInicio && coluna <= APublicacao) transferencias::formataDataEditada(g, coluna);
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }
 
 // ---------------------------------------------------------------- execution records
@@ -164,5 +164,5 @@ void frmAnexo21::ligaExecucoes()
         default: break;
         }
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }

@@ -89,5 +89,5 @@ void frmAnexo25::ligaPrestacoes()
         default: break;
         }
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }

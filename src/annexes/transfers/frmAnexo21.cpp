@@ -214,7 +214,14 @@ void frmAnexo21::ligaConvenios()
         default: break;
         }
     };
-    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluirConvenio(cancelar); };
+    // Asked first; then children of any bimester keep the agreement, each named on a line.
+    convenios().exclusaoSemFilhos(
+        {.filhos = {{.consulta = QStringLiteral("SELECT idAditivo FROM tabAnexo21Aditivos WHERE idMovimento = ?"), .coluna = VChave,
+                     .aviso = QStringLiteral("*Existem Aditivos referentes ao registro.\r")},
+                    {.consulta = QStringLiteral("SELECT idExecucao FROM tabAnexo21Execucao WHERE idMovimento = ?"), .coluna = VChave,
+                     .aviso = QStringLiteral("*Existem Execuções referentes ao registro.\r")}},
+         .textoErro = QStringLiteral("Erro ao tentar Excluir."),
+         .todasAsLinhas = true});
 }
 
 void frmAnexo21::cnpjEditado()
@@ -239,25 +246,3 @@ void frmAnexo21::somaTotal()
     g->setValor(VTotal, QVariant::fromValue(total));
 }
 
-void frmAnexo21::antesDeExcluirConvenio(bool& cancelar)
-{
-    auto& e = estado();
-    e.MensagemValidacao.clear();
-    ConfirmaExclusaoDaLinha(cancelar);
-    if (cancelar) return;
-    try {
-        const auto& banco = contexto().BancoOrgao;
-        const Valor chave(convenioSelecionado());
-        // Children of any bimester keep the agreement.
-        if (!banco.consulta(QStringLiteral("SELECT idAditivo FROM tabAnexo21Aditivos WHERE idMovimento = ?"), {chave}).eof())
-            e.MensagemValidacao += QStringLiteral("*Existem Aditivos referentes ao registro.\r");
-        if (!banco.consulta(QStringLiteral("SELECT idExecucao FROM tabAnexo21Execucao WHERE idMovimento = ?"), {chave}).eof())
-            e.MensagemValidacao += QStringLiteral("*Existem Execuções referentes ao registro.\r");
-        if (e.MensagemValidacao.isEmpty()) return;
-        cancelar = true;
-        Mensagem(e.MensagemValidacao);
-    } catch (const std::exception& ex) {
-        cancelar = true;
-        MensagemErro(QStringLiteral("Erro ao tentar Excluir."), ex);
-    }
-}

@@ -54,7 +54,6 @@ private:
     void cnpjEditado();
     void somaTotal();
     void calculaSaldo();
-    void antesDeExcluirConvenio(bool& cancelar);
     // The row check of a child grid: no agreement selected, or a stored row of another bimester,
     // refuses the row with its Mensagem (true when refused).
     bool recusaFilho(plataforma::ui::GradeNaoVinculada* grade, int colunaBimestre, const QString& semConvenio,

@@ -136,26 +136,11 @@ void frmAnexo26::ligaEventos()
     g->CellButtonClick = [this](int coluna) {
         if (coluna == ColBanco) escolheBanco();
     };
-    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluir(cancelar); };
-}
-
-void frmAnexo26::antesDeExcluir(bool& cancelar)
-{
-    ConfirmaExclusaoDaLinha(cancelar);
-    if (cancelar) return;
-    // An account a payment points to stays: its payments would lose it.
-    try {
-        if (contexto()
-                .BancoOrgao
-                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
-                          {Valor(contas_->chaveAtual(ColChave))})
-                .eof())
-            return;
-        Mensagem(AvisoPagamentos);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
-    }
-    cancelar = true;
+    // Asked first; an account a payment points to stays: its payments would lose it.
+    contas_->exclusaoSemFilhos({.filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
+                                            .coluna = ColChave,
+                                            .aviso = AvisoPagamentos}},
+                                .textoErro = QStringLiteral("Erro na Exclusão.")});
 }
 
 void frmAnexo26::bancoEditado()

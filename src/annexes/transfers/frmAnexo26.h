@@ -33,7 +33,6 @@ private:
     void ligaEventos();
     void bancoEditado();
     void escolheBanco();
-    void antesDeExcluir(bool& cancelar);
     // True when the open bimester already holds the bank, agency and account of the current row
     // (agency and account compared as typed). Throws when the check cannot run.
     bool ExisteConta() const;
