@@ -127,8 +127,10 @@ QList<CampoTabela> DeclaracaoNivel::camposTabela() const
 
 VinculoTabela DeclaracaoNivel::vinculo(const ContextoOrgao& contexto) const
 {
-    if (chave.isEmpty()) return VinculoTabela(contexto, tabela, camposTabela());
-    return VinculoTabela(contexto, tabela, camposTabela(), chave);
+    VinculoTabela v = chave.isEmpty() ? VinculoTabela(contexto, tabela, camposTabela())
+                                      : VinculoTabela(contexto, tabela, camposTabela(), chave);
+    if (mantemApostrofos) v.mantemApostrofos();
+    return v;
 }
 
 QString DeclaracaoNivel::select() const

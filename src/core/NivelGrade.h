@@ -111,6 +111,8 @@ struct DeclaracaoNivel {
     QList<CampoTabela> fixos = {};
     // The columns rows are found by, when not the table's primary key.
     QStringList chave = {};
+    // Text cells stored as typed, apostrophes included (VinculoTabela::mantemApostrofos).
+    bool mantemApostrofos = false;
 
     int numeroDeColunas() const { return int(colunas.size()); }
     // The grid column (from 1) of the column named `n`; an unknown name is a mistake of the

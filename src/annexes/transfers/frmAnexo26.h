@@ -30,6 +30,7 @@ public:
     void Importar();
 
 private:
+    DeclaracaoNivel declaracao() const;
     void ligaEventos();
     void bancoEditado();
     void escolheBanco();
