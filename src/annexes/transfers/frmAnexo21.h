@@ -39,11 +39,11 @@ private:
     GradeTabela& aditivos() const { return nivel(AbaAditivos); }
     GradeTabela& execucoes() const { return nivel(AbaExecucao); }
 
-    // Each grid's table: which column goes where, what the insert alone writes (the statements of
-    // InsereConvenio/AlteraConvenio/ExcluiConvenio and of the six routines of the children).
-    VinculoTabela vinculoConvenios() const;
-    VinculoTabela vinculoAditivos() const;
-    VinculoTabela vinculoExecucoes() const;
+    // Each grid's columns, declared once in the order of its enum: what it shows, where each
+    // is stored, what the insert alone writes.
+    DeclaracaoNivel declaracaoConvenios() const;
+    DeclaracaoNivel declaracaoAditivos() const;
+    DeclaracaoNivel declaracaoExecucoes() const;
 
     void ligaConvenios();
     void ligaAditivos();
