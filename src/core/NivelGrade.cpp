@@ -125,6 +125,15 @@ QList<CampoTabela> DeclaracaoNivel::camposTabela() const
     return r;
 }
 
+QStringList DeclaracaoNivel::colunasGuardadas() const
+{
+    QStringList r;
+    for (const auto& c : colunas)
+        for (const auto& t : c.guardada)
+            if (!r.contains(t.nome)) r << t.nome;
+    return r;
+}
+
 VinculoTabela DeclaracaoNivel::vinculo(const ContextoOrgao& contexto) const
 {
     VinculoTabela v = chave.isEmpty() ? VinculoTabela(contexto, tabela, camposTabela())

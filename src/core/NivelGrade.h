@@ -124,6 +124,8 @@ struct DeclaracaoNivel {
     QList<MatrizLinhas::Campo> campos() const;
     QList<Colunas::Def> definicoes() const;
     QList<CampoTabela> camposTabela() const;
+    // The table columns the list stores, in its order (a copy of a bimester's rows).
+    QStringList colunasGuardadas() const;
     VinculoTabela vinculo(const ContextoOrgao& contexto) const;
     // "SELECT f1, f2 AS n2, … FROM origem": the level appends WHERE and ORDER BY.
     QString select() const;
