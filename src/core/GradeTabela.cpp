@@ -43,6 +43,16 @@ private:
 };
 }  // namespace
 
+CampoTabela ChaveDoPai(const QString& nome, const GradeTabela& pai)
+{
+    return CampoTabela(nome, [&pai] { return Valor(pai.chaveAtual()); }).soNaInclusao();
+}
+
+CampoTabela TextoDoPai(const QString& nome, const GradeTabela& pai, const QString& coluna)
+{
+    return CampoTabela(nome, [&pai, c = pai.coluna(coluna)] { return Valor(TrocaApostrofo(pai.textoAtual(c))); }).soNaInclusao();
+}
+
 void ConfirmaExclusaoDaLinha(bool& cancelar)
 {
     cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),

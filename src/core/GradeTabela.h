@@ -77,7 +77,14 @@
 #include <utility>
 
 namespace plataforma::db { class Recordset; }
+class GradeTabela;
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
+
+// What a child level's new row stores from its parent level's current row, written by the
+// insert only: the parent's key (chaveAtual), or the text of the parent's column `coluna` with
+// apostrophes turned as the table holds them.
+CampoTabela ChaveDoPai(const QString& nome, const GradeTabela& pai);
+CampoTabela TextoDoPai(const QString& nome, const GradeTabela& pai, const QString& coluna);
 
 // BeforeRowDelete of most grids: "Confirma a Exclusão da Linha ?" (Yes/No, title "Atenção");
 // No keeps the row.

@@ -62,6 +62,11 @@ ColunaNivel& ColunaNivel::zeroNaLinhaNova()
     return *this;
 }
 
+ColunaNivel ColunaNivel::bimestre(const QString& titulo, int largura, std::function<plataforma::db::Valor()> fixo)
+{
+    return interna(QStringLiteral("BimReferencia"), titulo, largura).fixo(std::move(fixo)).soNaInclusao();
+}
+
 CampoTabela& ColunaNivel::ultima()
 {
     if (guardada.isEmpty()) erroDoNivel(nome, QStringLiteral("a coluna não é guardada"));

@@ -57,6 +57,8 @@ struct ColunaNivel {
     static ColunaNivel data(const QString& nome, const QString& titulo, int largura = 1200);
     static ColunaNivel lista(const QString& nome, const QString& titulo, int largura,
                              const QList<plataforma::ui::ItemLista>& itens);
+    // The row's bimester, hidden: written by the insert with `fixo`'s value.
+    static ColunaNivel bimestre(const QString& titulo, int largura, std::function<plataforma::db::Valor()> fixo);
     // Hidden, never typed in: the row's bimester, its parent's key.
     static ColunaNivel interna(const QString& nome, const QString& titulo = {}, int largura = 0);
 

@@ -33,14 +33,10 @@ DeclaracaoNivel frmAnexo13::declaracaoAditivos() const
         C::data(QStringLiteral("DataTermino"), QStringLiteral("Término Vigência"), 1500).com(dataOuNulo),
         C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1500).com(dataOuNulo),
         C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bimestre"), 1500).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
     };
-    d.fixos = {
-        CampoTabela(QStringLiteral("idContrato"), [this] { return Valor(contratos().chaveAtual()); }).soNaInclusao(),
-        CampoTabela(QStringLiteral("NumeroContrato"),
-                    [this] { return Valor(TrocaApostrofo(contratos().textoAtual(contratos().coluna(QStringLiteral("NumeroContrato"))))); })
-            .soNaInclusao()};
+    d.fixos = {ChaveDoPai(QStringLiteral("idContrato"), contratos()),
+               TextoDoPai(QStringLiteral("NumeroContrato"), contratos(), QStringLiteral("NumeroContrato"))};
     return d;
 }
 

@@ -24,15 +24,11 @@ DeclaracaoNivel frmAnexo13::declaracaoContratos() const
         C::data(QStringLiteral("TerminoVigencia"), QStringLiteral("Término Vigência"), 1500).com(dataOuNulo),
         C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1500).com(dataOuNulo),
         C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bimestre"), 1500).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
     };
-    d.fixos = {
-        CampoTabela(QStringLiteral("idParticipante"), [this] { return Valor(participantes().chaveAtual()); }).soNaInclusao(),
-        // The participant's number as its grid shows it, mask included.
-        CampoTabela(QStringLiteral("NumeroDocumento"),
-                    [this] { return Valor(TrocaApostrofo(participantes().textoAtual(participantes().coluna(QStringLiteral("NumeroDocumento"))))); })
-            .soNaInclusao()};
+    // The participant's number as its grid shows it, mask included.
+    d.fixos = {ChaveDoPai(QStringLiteral("idParticipante"), participantes()),
+               TextoDoPai(QStringLiteral("NumeroDocumento"), participantes(), QStringLiteral("NumeroDocumento"))};
     return d;
 }
 

@@ -52,8 +52,7 @@ DeclaracaoNivel frmAnexo13::declaracaoLicitacoes() const
             .obrigatoria(QStringLiteral("Fundamentação Legal não pode ser em Branco.")),
         C::data(QStringLiteral("DataEmissaoAto"), QStringLiteral("Data Emissão Ato"), 1500).com(dataOuNulo),
         C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bimestre"), 1500).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
         C::texto(QStringLiteral("NumeroRecibo"), QStringLiteral("Número Recibo"), 2500, 100).com(zeroSeVazio),
         C::moeda(QStringLiteral("ValorLicitacao"), QStringLiteral("Valor da Licitação"), 2000).zeroNaLinhaNova(),
         // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.

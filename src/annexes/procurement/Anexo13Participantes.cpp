@@ -55,19 +55,15 @@ DeclaracaoNivel frmAnexo13::declaracaoParticipantes() const
         C::texto(QStringLiteral("NomeParticipante"), QStringLiteral("Nome"), 4900, 100),
         C::texto(QStringLiteral("VenceuItens"), QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
         C::moeda(QStringLiteral("ValorTotalItensVencidos"), QStringLiteral("Valor Total"), 1400),
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bimestre"), 1500).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
     };
     const int tipo = d.coluna(QStringLiteral("TipoDocumento"));
     d.colunas[d.coluna(QStringLiteral("NumeroDocumento")) - 1].com(
         [tipo](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
             return NumeroGuardado(TipoDaCelula(linha(tipo)), TextoCampo(numero));
         });
-    d.fixos = {
-        CampoTabela(QStringLiteral("idLicitacao"), [this] { return Valor(licitacoes().chaveAtual()); }).soNaInclusao(),
-        CampoTabela(QStringLiteral("NumeroProcesso"),
-                    [this] { return Valor(TrocaApostrofo(licitacoes().textoAtual(licitacoes().coluna(QStringLiteral("NumeroProcesso"))))); })
-            .soNaInclusao()};
+    d.fixos = {ChaveDoPai(QStringLiteral("idLicitacao"), licitacoes()),
+               TextoDoPai(QStringLiteral("NumeroProcesso"), licitacoes(), QStringLiteral("NumeroProcesso"))};
     return d;
 }
 

@@ -73,6 +73,24 @@ QList<ColunaNivel> ColunasEndereco()
             C::texto(QStringLiteral("UF"), QStringLiteral("UF"), 500, 2)};
 }
 
+QList<ColunaNivel> CodigoNomeECnpj(int larguraCodigo, const QString& faltaCodigo, const QString& coluna, const QString& titulo)
+{
+    using C = ColunaNivel;
+    return {C::texto(QStringLiteral("CodInstitucional"), QStringLiteral("Classificação Institucional"), larguraCodigo, 10)
+                .obrigatoria(faltaCodigo),
+            C::texto(coluna, titulo, 5000, 100).obrigatoria(QStringLiteral("Digite o nome da Unidade Gestora.")),
+            C::texto(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 1800, 14)};
+}
+
+QList<ColunaNivel> SituacaoENorma()
+{
+    using C = ColunaNivel;
+    const QString falta = QStringLiteral("Digite a Norma/Data de regulamentação.");
+    return {C::lista(QStringLiteral("Situacao"), QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
+            C::texto(QStringLiteral("Norma"), QStringLiteral("Norma de Criação"), 1500, 20).obrigatoria(falta),
+            C::data(QStringLiteral("DataNorma"), QStringLiteral("Data Norma"), 1000).com(transforma::dataOuNulo).obrigatoria(falta)};
+}
+
 QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::function<plataforma::db::Valor()> bimestre,
                                NumeracaoChave numeracao)
 {

@@ -45,6 +45,10 @@ QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> 
 // The address columns that close the three grids: street, district, number, complement,
 // postal code, city and state.
 QList<ColunaNivel> ColunasEndereco();
+// A unit's code (required, with `faltaCodigo`), its name (`coluna`, `titulo`) and CNPJ.
+QList<ColunaNivel> CodigoNomeECnpj(int larguraCodigo, const QString& faltaCodigo, const QString& coluna, const QString& titulo);
+// A unit's situation, its norm of creation and the norm's date (both required).
+QList<ColunaNivel> SituacaoENorma();
 // A level's first two columns: its bimester (written by every statement) and its id.
 QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::function<plataforma::db::Valor()> bimestre,
                                NumeracaoChave numeracao);

@@ -19,22 +19,12 @@ using namespace anexo42;
 
 DeclaracaoNivel frmAnexo42::declaracaoOrcamentarias() const
 {
-    using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridOrcamentaria"), .tabela = QStringLiteral("tabAnexo42UnidadeOrcamentaria")};
     d.colunas = BimestreEId(QStringLiteral("Bimreferencia"), QStringLiteral("IdUnidadeOrcamentaria"), [this] { return bimestre(); },
                             {.limite16 = true});
-    d.colunas += {
-        C::texto(QStringLiteral("CodInstitucional"), QStringLiteral("Classificação Institucional"), 1500, 10)
-            .obrigatoria(QStringLiteral("Digite o Código Institucional.")),
-        C::texto(QStringLiteral("UnidadeOrcamentaria"), QStringLiteral("Unidade Orcamentária"), 5000, 100)
-            .obrigatoria(QStringLiteral("Digite o nome da Unidade Gestora.")),
-        C::texto(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 1800, 14),
-        C::lista(QStringLiteral("Situacao"), QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
-        C::texto(QStringLiteral("Norma"), QStringLiteral("Norma de Criação"), 1500, 20)
-            .obrigatoria(QStringLiteral("Digite a Norma/Data de regulamentação.")),
-        C::data(QStringLiteral("DataNorma"), QStringLiteral("Data Norma"), 1000).com(transforma::dataOuNulo)
-            .obrigatoria(QStringLiteral("Digite a Norma/Data de regulamentação.")),
-    };
+    d.colunas += CodigoNomeECnpj(1500, QStringLiteral("Digite o Código Institucional."), QStringLiteral("UnidadeOrcamentaria"),
+                                 QStringLiteral("Unidade Orcamentária"));
+    d.colunas += SituacaoENorma();
     d.colunas += ColunasEndereco();
     d.fixos = {
         CampoTabela(QStringLiteral("IdUnidadeGestora"), [this] { return Valor(unidades().chaveAtual(UId)); }).soNaInclusao(),

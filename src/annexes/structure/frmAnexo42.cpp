@@ -90,23 +90,16 @@ DeclaracaoNivel frmAnexo42::declaracaoUnidades() const
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo42UnidadeGestora")};
     d.colunas = BimestreEId(QStringLiteral("BimReferencia"), QStringLiteral("IdUnidadeGestora"), [this] { return bimestre(); },
                             {.limite16 = true});
+    d.colunas += CodigoNomeECnpj(2500, QStringLiteral("Digite o código Institucional."), QStringLiteral("UnidadeGestora"),
+                                 QStringLiteral("Unidade Gestora"));
     d.colunas += {
-        C::texto(QStringLiteral("CodInstitucional"), QStringLiteral("Classificação Institucional"), 2500, 10)
-            .obrigatoria(QStringLiteral("Digite o código Institucional.")),
-        C::texto(QStringLiteral("UnidadeGestora"), QStringLiteral("Unidade Gestora"), 5000, 100)
-            .obrigatoria(QStringLiteral("Digite o nome da Unidade Gestora.")),
-        C::texto(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 1800, 14),
         C::lista(QStringLiteral("Personalidade"), QStringLiteral("Personalidade Jurídica"), 2500,
                  ItensIguais({"Direito Público", "Direito Privado"})),
         C::lista(QStringLiteral("Administracao"), QStringLiteral("Administração"), 1200, ItensIguais({"Direta", "Indireta"})),
         // Its items are the natures of the body's table, read when the grid is formatted.
         C::lista(QStringLiteral("IdNatureza"), QStringLiteral("Natureza"), 1200, {}).como(Campo::Qualquer).com(InteiroOuNulo),
-        C::lista(QStringLiteral("Situacao"), QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
-        C::texto(QStringLiteral("Norma"), QStringLiteral("Norma de Criação"), 1500, 20)
-            .obrigatoria(QStringLiteral("Digite a Norma/Data de regulamentação.")),
-        C::data(QStringLiteral("DataNorma"), QStringLiteral("Data Norma"), 1000).com(transforma::dataOuNulo)
-            .obrigatoria(QStringLiteral("Digite a Norma/Data de regulamentação.")),
     };
+    d.colunas += SituacaoENorma();
     d.colunas += ColunasEndereco();
     return d;
 }

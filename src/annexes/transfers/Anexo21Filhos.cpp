@@ -39,8 +39,7 @@ DeclaracaoNivel frmAnexo21::declaracaoAditivos() const
     const auto aparado = transferencias::aparado;
     DeclaracaoNivel d{.nome = QStringLiteral("GridAditivos"), .tabela = QStringLiteral("tabAnexo21Aditivos")};
     d.colunas = {
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("BimReferencia")).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("BimReferencia"), 0, [this] { return bimestre(); }),
         C::id(QStringLiteral("idAditivo")),
         C::texto(QStringLiteral("NumeroTermo"), QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza().com(aparado)
             .soNaInclusao(),
@@ -93,8 +92,7 @@ DeclaracaoNivel frmAnexo21::declaracaoExecucoes() const
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
     DeclaracaoNivel d{.nome = QStringLiteral("GridExecucao"), .tabela = QStringLiteral("tabAnexo21Execucao")};
     d.colunas = {
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("BimReferencia")).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("BimReferencia"), 0, [this] { return bimestre(); }),
         C::id(QStringLiteral("idExecucao")),
         C::texto(QStringLiteral("CodigoContaEspecifica"), QStringLiteral("Código Conta Específica"), 2000, 50)
             .com(transferencias::aparado),

@@ -117,8 +117,7 @@ DeclaracaoNivel frmAnexo21::declaracaoConvenios() const
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo21"), .tabela = QStringLiteral("tabAnexo21Movimento")};
     d.colunas = {
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("BIMReferencia")).fixo([this] { return bimestre(); })
-            .soNaInclusao(),
+        C::bimestre(QStringLiteral("BIMReferencia"), 0, [this] { return bimestre(); }),
         C::id(QStringLiteral("idMovimento")),
         C::texto(QStringLiteral("NumeroProcesso"), QStringLiteral("Número Processo"), 2000, 10).cinza()
             .com(transferencias::aparado).soNaInclusao(),
