@@ -58,7 +58,8 @@
 //         VinculoTabela(contexto(), "tabParticipante",
 //             {CampoTabela(1, "idParticipante").numerada(), {2, "Nome"},
 //              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
-//     p.exclusaoSemFilhos("SELECT 1 FROM tabContrato WHERE idParticipante = ?", "Existem contratos…", "Erro…");
+//     p.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabContrato WHERE idParticipante = ?",
+//                                      .aviso = "Existem contratos…"}}, .textoErro = "Erro…"});
 //     // …and the contracts alike, their parent being p.chaveAtual().
 //
 //     void aoMudarAba(int aba) override {   // the window lists the children of the parent row

@@ -5,6 +5,9 @@
 // its rows, its table, its row events and checks); the window is a JanelaEntrada (context
 // captured at opening, guarded load, close that first stores the pending rows).
 //
+// A level is best declared once (core/NivelGrade.h: acrescentaNivel with a DeclaracaoNivel): its
+// columns, binding, required cells and SELECT list come from the one list.
+//
 // RegistroEmAbas — the window: the tab control SSTab1, one page per level (an optional label
 // above its grid), "&Gravar" / "E&xcluir" acting on the grid of the visible tab, "&Fechar",
 // "&Ajuda", the check box of earlier bimesters (filtroBimestre: "= ?" unticked, "<= ?" ticked,
@@ -29,7 +32,8 @@
 //                 VinculoTabela(contexto(), "tabFilho", {CampoTabela(1, "idFilho").numerada(), {2, "Item"},
 //                     CampoTabela("idPai", [this] { return Valor(nivel(0).chaveAtual()); }).soNaInclusao()}),
 //                 {Campo::Inteiro, Campo::Texto}, textosFilho, criaRotulo("lblFilho", "Pai:"));
-//             pais.exclusaoSemFilhos("SELECT 1 FROM tabFilho WHERE idPai = ?", "Existem filhos…", "Erro…");
+//             pais.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabFilho WHERE idPai = ?",
+//                                                 .aviso = "Existem filhos…"}}, .textoErro = "Erro…"});
 //             abreAbaAoDuploClique(0, 1);
 //             criaBotoes(100XX);
 //             chkBim = caixaBimestres("chkBim", "Selecionar … de Bimestres Anteriores", [this] { PreencheGrid(); });
