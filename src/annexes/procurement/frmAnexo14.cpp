@@ -45,11 +45,8 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
                                Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data,
                                Campo::Moeda, Campo::Inteiro},
                               textos, lblEmpenhoP);
-    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), "GridAnulacoes", vinculoAnulacoes(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Data},
-                              textos, lblEmpenhoA);
-    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), "GridAnulacoesPg", vinculoAnulacoesPagamento(),
-                               {Campo::Texto, Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data},
+    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), declaracaoAnulacoes(), textos, lblEmpenhoA);
+    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), declaracaoAnulacoesPagamento(),
                                {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                 QStringLiteral("Erro Salvando Anulação de Pagamento"), QStringLiteral("Erro Anulando Pagamento"),
                                 QStringLiteral("Erro Deletando Anulação de Pagamento")},
@@ -199,8 +196,7 @@ void frmAnexo14::aoMudarAba(int aba)
         const qint64 empenho = empenhoSelecionado();
         if (empenho == 0) break;
         lblEmpenhoA->setText(cabecalhoEmpenho());
-        PreencheGridAnulacoes(QStringLiteral("SELECT BimReferencia, idAnulacao, NotaAnulacao, ValorAnulado, MotivoAnulacao, "
-                                             "DataAnulacao FROM tabAnexo14Anulacoes WHERE idEmpenho = ? ORDER BY idAnulacao"),
+        PreencheGridAnulacoes(anulacoes().declaracao().select() + QStringLiteral(" WHERE idEmpenho = ? ORDER BY idAnulacao"),
                               {empenho});
         break;
     }
@@ -208,10 +204,9 @@ void frmAnexo14::aoMudarAba(int aba)
         const qint64 pagamento = pagamentos().chaveAtual(3);
         if (pagamento == 0) break;
         lblEmpenhoPG->setText(cabecalhoEmpenho() + QStringLiteral("\nOrdem Bancária : ") + pagamentos().textoAtual(9));
-        PreencheGridAnulacoesPg(
-            QStringLiteral("SELECT BimReferencia, idPagamento, idAnulacaoPagamento, NotaAnulacao, ValorAnulacao, DataAnulacao "
-                           "FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ? ORDER BY idAnulacaoPagamento"),
-            {pagamento});
+        PreencheGridAnulacoesPg(anulacoesPagamento().declaracao().select() +
+                                    QStringLiteral(" WHERE idPagamento = ? ORDER BY idAnulacaoPagamento"),
+                                {pagamento});
         break;
     }
     default: break;

@@ -68,8 +68,8 @@ private:
     // Each grid's table: which column goes where, what the insert alone writes.
     VinculoTabela vinculoEmpenhos() const;
     VinculoTabela vinculoPagamentos() const;
-    VinculoTabela vinculoAnulacoes() const;
-    VinculoTabela vinculoAnulacoesPagamento() const;
+    DeclaracaoNivel declaracaoAnulacoes() const;
+    DeclaracaoNivel declaracaoAnulacoesPagamento() const;
 
     void ligaEmpenhos();
     void ligaPagamentos();
