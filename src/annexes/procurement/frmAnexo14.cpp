@@ -40,11 +40,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
                                Campo::Data, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
                                Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
                               textos);
-    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), "GridPagamentos", vinculoPagamentos(),
-                              {Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data,
-                               Campo::Moeda, Campo::Inteiro},
-                              textos, lblEmpenhoP);
+    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), declaracaoPagamentos(), textos, lblEmpenhoP);
     auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), declaracaoAnulacoes(), textos, lblEmpenhoA);
     auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), declaracaoAnulacoesPagamento(),
                                {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
@@ -182,14 +178,8 @@ void frmAnexo14::aoMudarAba(int aba)
         lblEmpenhoP->setText(cabecalhoEmpenho());
         lbldespesa->setText(empenhos().textoAtual(15));
         // Inner join: a payment whose bank account has no row is not listed.
-        PreencheGridPagamentos(
-            QStringLiteral("SELECT p.BimReferencia, p.NumeroEmpenho, p.idPagamento, p.NumeroNotaFiscal, p.SerieNotaFiscal, "
-                           "p.Modelo, p.DataEmissaoNFiscal, p.CodValidacaoNotaFiscal, p.NumeroOBCheque, "
-                           "e.Agencia || ' / ' || e.Conta_Corrente || ' - ' || e.Banco AS DomBancario, p.DocCredor, "
-                           "p.DataPagamento, p.ValorPago, p.idContaCorrente FROM tabAnexo26Extratos e "
-                           "INNER JOIN tabAnexo14Pagamentos p ON e.idConta = p.idContaCorrente "
-                           "WHERE p.idEmpenho = ? ORDER BY p.idPagamento"),
-            {empenho});
+        PreencheGridPagamentos(pagamentos().declaracao().select() + QStringLiteral(" WHERE p.idEmpenho = ? ORDER BY p.idPagamento"),
+                               {empenho});
         break;
     }
     case AbaAnulacoes: {

@@ -67,7 +67,7 @@ private:
 
     // Each grid's table: which column goes where, what the insert alone writes.
     VinculoTabela vinculoEmpenhos() const;
-    VinculoTabela vinculoPagamentos() const;
+    DeclaracaoNivel declaracaoPagamentos() const;
     DeclaracaoNivel declaracaoAnulacoes() const;
     DeclaracaoNivel declaracaoAnulacoesPagamento() const;
 
