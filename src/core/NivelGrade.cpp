@@ -149,6 +149,11 @@ VinculoTabela DeclaracaoNivel::vinculo(const ContextoOrgao& contexto) const
 
 QString DeclaracaoNivel::select() const
 {
+    return QStringLiteral("SELECT ") + listaSelect() + QStringLiteral(" FROM ") + (origem.isEmpty() ? tabela : origem);
+}
+
+QString DeclaracaoNivel::listaSelect() const
+{
     QStringList lista;
     const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
     for (const auto& c : colunas) {
@@ -161,8 +166,7 @@ QString DeclaracaoNivel::select() const
         else
             lista << prefixo + c.guardada.first().nome + QStringLiteral(" AS ") + c.nome;
     }
-    return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-           (origem.isEmpty() ? tabela : origem);
+    return lista.join(QStringLiteral(", "));
 }
 
 void DeclaracaoNivel::confere(const QStringList& lidos) const

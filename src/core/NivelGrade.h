@@ -131,6 +131,8 @@ struct DeclaracaoNivel {
     VinculoTabela vinculo(const ContextoOrgao& contexto) const;
     // "SELECT f1, f2 AS n2, … FROM origem": the level appends WHERE and ORDER BY.
     QString select() const;
+    // The select list alone ("f1, f2 AS n2, …"): for a list read a page at a time.
+    QString listaSelect() const;
     // The query's fields must be the declaration's, in order (names compared without case):
     // otherwise std::logic_error naming the level and the first field out of place.
     void confere(const QStringList& campos) const;

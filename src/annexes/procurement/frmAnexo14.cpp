@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
 frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
@@ -35,11 +34,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     const TextosNivel textos{QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                              QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                              QStringLiteral("Erro na Exclusão.")};
-    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), "GridAnexo", vinculoEmpenhos(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Data, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
-                              textos);
+    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), declaracaoEmpenhos(), textos);
     auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), declaracaoPagamentos(), textos, lblEmpenhoP);
     auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), declaracaoAnulacoes(), textos, lblEmpenhoA);
     auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), declaracaoAnulacoesPagamento(),

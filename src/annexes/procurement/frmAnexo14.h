@@ -66,7 +66,7 @@ private:
     GradeTabela& anulacoesPagamento() const { return nivel(AbaAnulacoesPagamento); }
 
     // Each grid's table: which column goes where, what the insert alone writes.
-    VinculoTabela vinculoEmpenhos() const;
+    DeclaracaoNivel declaracaoEmpenhos() const;
     DeclaracaoNivel declaracaoPagamentos() const;
     DeclaracaoNivel declaracaoAnulacoes() const;
     DeclaracaoNivel declaracaoAnulacoesPagamento() const;
