@@ -1,5 +1,6 @@
 #include "GradeTabela.h"
 
+#include "ColunasGrade.h"
 #include "Conversoes.h"
 #include "LeituraValor.h"
 #include "Mensagens.h"
@@ -42,6 +43,16 @@ private:
 };
 }  // namespace
 
+CampoTabela ChaveDoPai(const QString& nome, const GradeTabela& pai)
+{
+    return CampoTabela(nome, [&pai] { return Valor(pai.chaveAtual()); }).soNaInclusao();
+}
+
+CampoTabela TextoDoPai(const QString& nome, const GradeTabela& pai, const QString& coluna)
+{
+    return CampoTabela(nome, [&pai, c = pai.coluna(coluna)] { return Valor(TrocaApostrofo(pai.textoAtual(c))); }).soNaInclusao();
+}
+
 void ConfirmaExclusaoDaLinha(bool& cancelar)
 {
     cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),
@@ -67,6 +78,37 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, ContextoOrgao contexto, const
     ligaLeitura();
 }
 
+GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                         TextosGrade textos)
+    : GradeTabela(grade, declaracao.vinculo(contexto), declaracao.campos(), std::move(textos))
+{
+    declaracao_ = std::make_unique<const DeclaracaoNivel>(std::move(declaracao));
+    linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
+}
+
+const DeclaracaoNivel& GradeTabela::declaracao() const
+{
+    if (!declaracao_) throw std::logic_error("GradeTabela: nível sem declaração");
+    return *declaracao_;
+}
+
+void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoes()); }
+
+bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
+{
+    return carrega(declaracao().select() + u' ' + resto, valores);
+}
+
+bool GradeTabela::faltaObrigatoria()
+{
+    if (!declaracao_) return false;
+    const auto [mensagem, coluna] = declaracao_->faltaObrigatoria(grade_);
+    if (mensagem.isEmpty()) return false;
+    Mensagem(mensagem);
+    grade_->setFocus();
+    return true;
+}
+
 GradeTabela::~GradeTabela()
 {
     delete aposPintar_.data();
@@ -90,6 +132,13 @@ bool GradeTabela::carrega(const QString& sql, const QList<Valor>& valores, bool 
 {
     return preenche([&] {
         linhas.carrega(contexto_.BancoOrgao, sql, valores, guardadas, origens);
+        if (declaracao_ && !linhas.linhas()) {
+            // An empty list was told no field names: the query's statement tells them.
+            const auto rs = contexto_.BancoOrgao.consulta(sql, valores);
+            QStringList campos;
+            for (int i = 0; i < rs.numeroCampos(); ++i) campos << rs.nomeCampo(i);
+            declaracao_->confere(campos);
+        }
         if (aoCarregar) aoCarregar();
     });
 }
@@ -255,6 +304,7 @@ void GradeTabela::antesDeGravar(bool& cancelar)
     }
     const auto moeda = [this] { return recusaMoedaAntes && RecusaMoedaIlegivel(grade_, moeda_); };
     const auto regra = [this] {
+        if (faltaObrigatoria()) return true;
         // Its own flag: the rule may write false into it, which must not let a refused row pass.
         bool recusada = false;
         if (regraLinha) regraLinha(recusada);
@@ -396,47 +446,38 @@ void GradeTabela::liga()
         Dono, "RowDelete");
 }
 
-void GradeTabela::exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro)
+void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
 {
     grade_->BeforeRowDelete.instala(
-        [this, consulta, aviso, textoErro](bool& cancelar) {
-            try {
-                if (!contexto_.BancoOrgao.consulta(consulta, {Valor(chaveAtual())}).eof()) {
-                    Mensagem(aviso);
+        [this, regra = std::move(regra)](bool& cancelar) {
+            const auto confirma = [&] {
+                cancelar = !plataforma::servicos().dialogos().pergunta(regra.pergunta, regra.titulo);
+                return !cancelar;
+            };
+            const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;
+            if (perguntaAntes && !confirma()) return;
+            QString aviso;
+            {
+                plataforma::ui::Ampulheta ampulheta;
+                try {
+                    for (const auto& f : regra.filhos) {
+                        const Valor chave = f.chaveComoTexto ? Valor(textoAtual(f.coluna)) : Valor(chaveAtual(f.coluna));
+                        if (contexto_.BancoOrgao.consulta(f.consulta, {chave}).eof()) continue;
+                        aviso += f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        if (!regra.todasAsLinhas) break;
+                    }
+                } catch (const std::exception& ex) {
                     cancelar = true;
+                    MensagemErro(regra.textoErro, ex);
                     return;
                 }
-                cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha ?"),
-                                                                       QStringLiteral("Excluir"));
-            } catch (const std::exception& ex) {
-                cancelar = true;
-                MensagemErro(textoErro, ex);
             }
-        },
-        Dono, "BeforeRowDelete");
-}
-
-void GradeTabela::exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos, const QString& textoErro)
-{
-    grade_->BeforeRowDelete.instala(
-        [this, filhos, textoErro](bool& cancelar) {
-            if (!plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                                            QStringLiteral("Atenção"))) {
+            if (!aviso.isEmpty()) {
+                Mensagem(aviso);
                 cancelar = true;
                 return;
             }
-            plataforma::ui::Ampulheta ampulheta;
-            try {
-                for (const auto& f : filhos) {
-                    if (contexto_.BancoOrgao.consulta(f.consulta, {textoAtual(f.coluna)}).eof()) continue;
-                    Mensagem(f.aviso + textoAtual(f.colunaAviso));
-                    cancelar = true;
-                    return;
-                }
-            } catch (const std::exception& ex) {
-                cancelar = true;
-                MensagemErro(textoErro, ex);
-            }
+            if (!perguntaAntes) confirma();
         },
         Dono, "BeforeRowDelete");
 }

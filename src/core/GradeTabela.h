@@ -21,7 +21,8 @@
 //   1. a saved row of another bimester (outrosBimestres) is refused with its Mensagem; with
 //      `interrompe` false the checks below still run and show their boxes, but the row stays
 //      refused;
-//   2. and 3. in the order `ordem` says (MoedaAntesDaRegra by default; registers with tabs use
+//   2. and 3. in the order `ordem` says (the declared required cells, in the list's order, are
+//      the first part of the form's rule: a blank one shows its Mensagem, takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
 //      RegraAntesDaMoeda): every money cell must read as money — one that does not shows the
 //      money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays
 //      pending with what was typed — and the form's `regraLinha`;
@@ -30,7 +31,7 @@
 //
 // The events the engine installs are its own (EventoGrade): RowRead, KeyPress,
 // BeforeRowCommit, RowAdd, RowUpdate, RowDelete; RowPaint once outrosBimestres() paints;
-// BeforeRowDelete once exclusaoSemFilhos()/exclusaoConfirmadaSemFilhos() set it. A form that
+// BeforeRowDelete once exclusaoSemFilhos() sets it. A form that
 // assigns one of them stops a debug build: it sets the hook instead. The other events
 // (BeforeCellEdit, CellEdited, BeforeCellCommit, CellButtonClick, BeforeRowDelete, DblClick,
 // AfterGridChange…) are the form's, set on grade().
@@ -57,7 +58,8 @@
 //         VinculoTabela(contexto(), "tabParticipante",
 //             {CampoTabela(1, "idParticipante").numerada(), {2, "Nome"},
 //              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
-//     p.exclusaoSemFilhos("SELECT 1 FROM tabContrato WHERE idParticipante = ?", "Existem contratos…", "Erro…");
+//     p.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabContrato WHERE idParticipante = ?",
+//                                      .aviso = "Existem contratos…"}}, .textoErro = "Erro…"});
 //     // …and the contracts alike, their parent being p.chaveAtual().
 //
 //     void aoMudarAba(int aba) override {   // the window lists the children of the parent row
@@ -65,6 +67,7 @@
 //     }
 #include "LinhasSobDemanda.h"
 #include "MatrizLinhas.h"
+#include "NivelGrade.h"
 #include "VinculoTabela.h"
 
 #include <QList>
@@ -75,7 +78,14 @@
 #include <utility>
 
 namespace plataforma::db { class Recordset; }
+class GradeTabela;
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
+
+// What a child level's new row stores from its parent level's current row, written by the
+// insert only: the parent's key (chaveAtual), or the text of the parent's column `coluna` with
+// apostrophes turned as the table holds them.
+CampoTabela ChaveDoPai(const QString& nome, const GradeTabela& pai);
+CampoTabela TextoDoPai(const QString& nome, const GradeTabela& pai, const QString& coluna);
 
 // BeforeRowDelete of most grids: "Confirma a Exclusão da Linha ?" (Yes/No, title "Atenção");
 // No keeps the row.
@@ -102,6 +112,10 @@ public:
     // A grid that only shows rows read from the context's database (nothing typed is stored).
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, ContextoOrgao contexto, const QList<MatrizLinhas::Campo>& campos,
                 const QString& textoExibicao = QStringLiteral("Erro na Exibição dos Dados"));
+    // A grid level declared once (NivelGrade.h): the array's kinds, the binding, the grid's
+    // columns, the required cells and the SELECT list come from `declaracao`.
+    GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                TextosGrade textos);
     // Gives the grid its events back.
     ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;
@@ -155,6 +169,15 @@ public:
 
     plataforma::ui::GradeNaoVinculada* grade() const;
     const QList<int>& colunasMoeda() const { return moeda_; }
+
+    // ---- a declared level ----
+    const DeclaracaoNivel& declaracao() const;
+    // The grid column (from 1) of the declared column `nome`.
+    int coluna(const QString& nome) const { return declaracao().coluna(nome); }
+    // The grid's columns as declared (DefineColunas), row count 0.
+    void defineColunas();
+    // carrega with the declared SELECT followed by `resto` (its WHERE, ORDER BY).
+    bool carregaOnde(const QString& resto, const QList<plataforma::db::Valor>& valores = {});
     const TextosGrade& textos() const { return textos_; }
 
     // Fills the array from the query (on the window's database), row by row as the database
@@ -196,25 +219,31 @@ public:
     QString textoAtual(int coluna) const;
     bool naLinhaNova() const;
 
-    // BeforeRowDelete of a parent row: refused with the Mensagem `aviso` while `consulta` (one
-    // "?", the key in column 1) finds a child row; otherwise "Confirma exclusão da Linha ?"
-    // (Yes/No, "Excluir"), No keeping the row. A query that fails refuses too, after
-    // MensagemErro with `textoErro`.
-    void exclusaoSemFilhos(const QString& consulta, const QString& aviso, const QString& textoErro);
-
-    // A child table whose rows keep a parent row: `consulta` (one "?") is run with the text of
-    // column `coluna` of the current row; when it finds a row, the Mensagem `aviso` followed by
-    // the text of column `colunaAviso` refuses the delete.
+    // A child table whose rows keep a parent row: `consulta` (one "?") is run with column
+    // `coluna` of the current row (as an integer key, 0 when there is none, or as its text);
+    // when it finds a row the delete is refused with `aviso`, followed by the text of column
+    // `colunaAviso` when one is given.
     struct FilhosQueImpedem {
         QString consulta;
-        int coluna;
+        int coluna = 1;
         QString aviso;
-        int colunaAviso;
+        int colunaAviso = 0;
+        bool chaveComoTexto = false;
     };
-    // BeforeRowDelete that asks first, "Confirma a Exclusão da Linha ?" (Yes/No, "Atenção"), No
-    // keeping the row; after Yes each of `filhos`, in order, may refuse it. A check that fails
-    // refuses too, after MensagemErro with `textoErro`.
-    void exclusaoConfirmadaSemFilhos(const QList<FilhosQueImpedem>& filhos = {}, const QString& textoErro = {});
+    // BeforeRowDelete of a parent row: the question (Yes/No; No keeps the row) and the checks of
+    // `filhos`, in the order `ordem` says. The first child found refuses with its Mensagem, or,
+    // with `todasAsLinhas`, every child found is one line of a single Mensagem. A check that
+    // fails refuses too, after MensagemErro with `textoErro`.
+    struct RegraExclusao {
+        enum class Ordem { PerguntaAntes, ChecaAntes };
+        Ordem ordem = Ordem::PerguntaAntes;
+        QList<FilhosQueImpedem> filhos = {};
+        QString textoErro = {};
+        bool todasAsLinhas = false;
+        QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
+        QString titulo = QStringLiteral("Atenção");
+    };
+    void exclusaoSemFilhos(RegraExclusao regra);
 
 private:
     bool preenche(const std::function<void()>& leitura);
@@ -227,6 +256,7 @@ private:
     void grava(const QString& texto, plataforma::ui::BufferLinha* b, bool& cancelar, F&& passo);
 
     void completaContagem();
+    bool faltaObrigatoria();
 
     std::unique_ptr<LinhasSobDemanda> sobDemanda_;
     QPointer<QObject> aposPintar_;   // waits for the grid's paint to complete the count
@@ -235,4 +265,5 @@ private:
     TextosGrade textos_;
     QList<int> moeda_;
     OutroBimestre outroBimestre_;
+    std::unique_ptr<const DeclaracaoNivel> declaracao_;
 };

@@ -90,6 +90,16 @@ bool JanelaEntrada::formataGrade(GradeTabela& grade, std::initializer_list<Colun
         textoErro);
 }
 
+bool JanelaEntrada::formataGrade(GradeTabela& grade, const QString& textoErro)
+{
+    return carrega(
+        [&] {
+            grade.defineColunas();
+            grade.linhas.limpa();
+        },
+        textoErro);
+}
+
 void JanelaEntrada::fecha() { FechaComMoldura(this); }
 
 bool JanelaEntrada::gravaLinhasPendentes(const QList<GradeNaoVinculada*>& grades, AbaDaGrade aba)

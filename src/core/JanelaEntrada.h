@@ -109,6 +109,8 @@ protected:
     // with `textoErro`.
     bool formataGrade(GradeTabela& grade, std::initializer_list<Colunas::Def> colunas,
                       const QString& textoErro = QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // The same with the columns a declared level gives.
+    bool formataGrade(GradeTabela& grade, const QString& textoErro = QStringLiteral("Erro ao tentar Formatar o Grid."));
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -321,6 +321,11 @@ void MatrizLinhas::carrega(const plataforma::db::Banco& banco, const QString& sq
         bool colunasConferidas = false;
         banco.percorre(sql, valores, [&](const LinhaConsulta& l) {
             if (!colunasConferidas) {
+                if (aoVerCampos) {
+                    QStringList nomes;
+                    for (int i = 0; i < l.numeroCampos(); ++i) nomes << l.nomeCampo(i);
+                    aoVerCampos(nomes);
+                }
                 // Without origens the array takes the columns the query has; origens name
                 // columns the query must have.
                 for (auto& pc : carga.porCampo) {
@@ -342,6 +347,11 @@ void MatrizLinhas::carrega(const plataforma::db::Banco& banco, const QString& sq
 void MatrizLinhas::carrega(plataforma::db::Recordset rs, bool guardadas)
 {
     limpa();
+    if (aoVerCampos) {
+        QStringList nomes;
+        for (int i = 0; i < rs.numeroCampos(); ++i) nomes << rs.nomeCampo(i);
+        aoVerCampos(nomes);
+    }
     Carga carga(*this, guardadas);
     for (size_t f = 0; f < campos_.size(); ++f)
         if (int(f) < rs.numeroCampos()) carga.porCampo[f].coluna = int(f);

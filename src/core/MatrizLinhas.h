@@ -24,6 +24,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <QVariant>
 #include <initializer_list>
 #include <string>
@@ -102,6 +104,10 @@ public:
     void marcaGuardada(int linha);
     // A key field's value as the row is stored ("" for a row not stored).
     QString chaveGuardada(int linha, int campo) const;
+
+    // Told the field names of a load's query before its first row is taken (a query that gives
+    // no row is not told): a throw fails the load.
+    std::function<void(const QStringList& campos)> aoVerCampos;
 
     // Whether the field keeps its texts in one buffer (they proved unique when it was loaded).
     bool textosEmBuffer(int campo) const { return campos_.at(size_t(campo)).emBuffer; }

@@ -39,17 +39,22 @@ void TeclaDataNaGrade(GradeNaoVinculada* grade, int& tecla)
     if (!barra.isEmpty()) grade->setValor(c, barra);
 }
 
-void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
-                         std::initializer_list<int> moedas)
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, const QList<int>& datas, const QList<int>& moedas)
 {
     if (tecla == 8) return;
     const int c = grade->coluna();
-    if (std::find(datas.begin(), datas.end(), c) != datas.end()) {
+    if (datas.contains(c)) {
         TeclaDataNaGrade(grade, tecla);
         return;
     }
     BloqueiaApostrofo(tecla);
-    if (std::find(moedas.begin(), moedas.end(), c) != moedas.end()) TeclaValor(tecla);
+    if (moedas.contains(c)) TeclaValor(tecla);
+}
+
+void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
+                         std::initializer_list<int> moedas)
+{
+    FiltraTeclaRegistro(grade, tecla, QList<int>(datas), QList<int>(moedas));
 }
 
 void RecusaLinha::operator()(const char* texto, bool foco) const
@@ -77,6 +82,19 @@ RegistroEmAbas::RegistroEmAbas(QWidget* pai) : JanelaEntrada(pai)
 GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
                                              const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo)
 {
+    auto* grade = paginaNova(legendaAba, nomeGrade, rotulo);
+    return poeNivel(std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, textosGrade(textos)));
+}
+
+GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
+                                             QLabel* rotulo)
+{
+    auto* grade = paginaNova(legendaAba, declaracao.nome.toLatin1().constData(), rotulo);
+    return poeNivel(std::make_unique<GradeTabela>(grade, contexto(), std::move(declaracao), textosGrade(textos)));
+}
+
+GradeNaoVinculada* RegistroEmAbas::paginaNova(const QString& legendaAba, const char* nomeGrade, QLabel* rotulo)
+{
     auto* pagina = new QWidget;
     auto* layout = new QVBoxLayout(pagina);
     if (rotulo) layout->addWidget(rotulo);
@@ -88,9 +106,16 @@ GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const ch
         SSTab1->addTab(pagina, legendaAba);
     }
     paginas_.append(layout);
-    auto nivel = std::make_unique<GradeTabela>(
-        grade, std::move(vinculo), campos,
-        TextosGrade{textos.inclusao, textos.atualizacao, textos.exclusao, textos.exibicao, textos.leitura});
+    return grade;
+}
+
+TextosGrade RegistroEmAbas::textosGrade(const TextosNivel& t)
+{
+    return TextosGrade{t.inclusao, t.atualizacao, t.exclusao, t.exibicao, t.leitura};
+}
+
+GradeTabela& RegistroEmAbas::poeNivel(std::unique_ptr<GradeTabela> nivel)
+{
     nivel->ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
     nivel->teclaValorNaMoeda = false;
     niveis_.push_back(std::move(nivel));

@@ -5,6 +5,9 @@
 // its rows, its table, its row events and checks); the window is a JanelaEntrada (context
 // captured at opening, guarded load, close that first stores the pending rows).
 //
+// A level is best declared once (core/NivelGrade.h: acrescentaNivel with a DeclaracaoNivel): its
+// columns, binding, required cells and SELECT list come from the one list.
+//
 // RegistroEmAbas — the window: the tab control SSTab1, one page per level (an optional label
 // above its grid), "&Gravar" / "E&xcluir" acting on the grid of the visible tab, "&Fechar",
 // "&Ajuda", the check box of earlier bimesters (filtroBimestre: "= ?" unticked, "<= ?" ticked,
@@ -29,7 +32,8 @@
 //                 VinculoTabela(contexto(), "tabFilho", {CampoTabela(1, "idFilho").numerada(), {2, "Item"},
 //                     CampoTabela("idPai", [this] { return Valor(nivel(0).chaveAtual()); }).soNaInclusao()}),
 //                 {Campo::Inteiro, Campo::Texto}, textosFilho, criaRotulo("lblFilho", "Pai:"));
-//             pais.exclusaoSemFilhos("SELECT 1 FROM tabFilho WHERE idPai = ?", "Existem filhos…", "Erro…");
+//             pais.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabFilho WHERE idPai = ?",
+//                                                 .aviso = "Existem filhos…"}}, .textoErro = "Erro…"});
 //             abreAbaAoDuploClique(0, 1);
 //             criaBotoes(100XX);
 //             chkBim = caixaBimestres("chkBim", "Selecionar … de Bimestres Anteriores", [this] { PreencheGrid(); });
@@ -86,6 +90,8 @@ void TeclaDataNaGrade(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
 // columns take the date aid (TeclaDataNaGrade) and the money columns the money keys (TeclaValor).
 void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, std::initializer_list<int> datas,
                          std::initializer_list<int> moedas = {});
+void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, const QList<int>& datas,
+                         const QList<int>& moedas);
 // The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
 // (unless `foco` is false), and the row refused.
 //
@@ -133,6 +139,9 @@ protected:
     // it `rotulo` when given.
     GradeTabela& acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
                                  const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo = nullptr);
+    // The same for a level declared once (core/NivelGrade.h), its grid named as the declaration.
+    GradeTabela& acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
+                                 QLabel* rotulo = nullptr);
     // The page layout of a level: the window may put widgets above or below the grid.
     QVBoxLayout* paginaDe(int nivel) const;
     // A label named as the Part names it, for a level's page.
@@ -151,6 +160,9 @@ protected:
 
 private:
     bool gravaPendentesDoFundo();
+    plataforma::ui::GradeNaoVinculada* paginaNova(const QString& legendaAba, const char* nomeGrade, QLabel* rotulo);
+    static TextosGrade textosGrade(const TextosNivel& textos);
+    GradeTabela& poeNivel(std::unique_ptr<GradeTabela> nivel);
 
     std::vector<std::unique_ptr<GradeTabela>> niveis_;
     QList<QVBoxLayout*> paginas_;

@@ -14,61 +14,51 @@
 
 using plataforma::db::Valor;
 
-namespace {
-enum ColAditivo {
-    AdChave = 1, AdNumero, AdObjeto, AdFundamento, AdValor, AdInicio, AdTermino, AdAssinatura, AdPublicacao, AdBimestre
-};
-}  // namespace
-
-VinculoTabela frmAnexo13::vinculoAditivos() const
+DeclaracaoNivel frmAnexo13::declaracaoAditivos() const
 {
+    using C = ColunaNivel;
     using transforma::dataOuNulo;
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13Aditivos"),
-                         {CampoTabela(AdChave, QStringLiteral("idAditivo")).numerada(),
-                          CampoTabela(QStringLiteral("idContrato"), [this] { return Valor(contratos().chaveAtual()); }).soNaInclusao(),
-                          CampoTabela(AdBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(AdNumero, QStringLiteral("NumeroAditivo")).soNaInclusao(),
-                          {AdObjeto, QStringLiteral("Objeto")},
-                          CampoTabela(AdFundamento, QStringLiteral("FundamentoLegal")).com(transforma::esquerda(2)),
-                          {AdValor, QStringLiteral("Valor")},
-                          CampoTabela(AdInicio, QStringLiteral("DataInicio")).com(dataOuNulo),
-                          CampoTabela(AdTermino, QStringLiteral("DataTermino")).com(dataOuNulo),
-                          CampoTabela(AdAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
-                          CampoTabela(AdPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-                          CampoTabela(QStringLiteral("NumeroContrato"), [this] { return Valor(TrocaApostrofo(contratos().textoAtual(2))); })
-                              .soNaInclusao()});
+    // Inner join: an amendment whose legal basis has no row is not listed.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAditivo"), .tabela = QStringLiteral("tabAnexo13Aditivos"),
+                      .origem = QStringLiteral("tabAnexo13Aditivos a INNER JOIN tabAnexo13BaseLegal b ON b.Codigo = a.FundamentoLegal"),
+                      .alias = QStringLiteral("a")};
+    d.colunas = {
+        C::id(QStringLiteral("idAditivo")),
+        C::texto(QStringLiteral("NumeroAditivo"), QStringLiteral("Número Termo"), 2000, 18).soNaInclusao(),
+        C::texto(QStringLiteral("Objeto"), QStringLiteral("Objetivo"), 3500, 150),
+        C::texto(QStringLiteral("FundamentoLegal"), QStringLiteral("Fundamento Legal"), 4500, 150).comBotao()
+            .com(transforma::esquerda(2)).exibe(QStringLiteral("a.FundamentoLegal || ' - ' || b.Descricao")),
+        C::moeda(QStringLiteral("Valor"), QStringLiteral("Valor"), 2000),
+        C::data(QStringLiteral("DataInicio"), QStringLiteral("Início Vigência"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataTermino"), QStringLiteral("Término Vigência"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
+    };
+    d.fixos = {ChaveDoPai(QStringLiteral("idContrato"), contratos()),
+               TextoDoPai(QStringLiteral("NumeroContrato"), contratos(), QStringLiteral("NumeroContrato"))};
+    return d;
 }
 
-void frmAnexo13::FormataGridAditivo()
-{
-    DefineColunas(GridAditivo, {
-        Colunas::interna(QString()),
-        Colunas::texto(QStringLiteral("Número Termo"), 2000, 18),
-        Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
-        Colunas::texto(QStringLiteral("Fundamento Legal"), 4500, 150).comBotao(),
-        Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
-        Colunas::data(QStringLiteral("Início Vigência"), 1500),
-        Colunas::data(QStringLiteral("Término Vigência"), 1500),
-        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
-        Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::interna(QStringLiteral("Bimestre"), 1500),
-    });
-}
+void frmAnexo13::FormataGridAditivo() { aditivos().defineColunas(); }
 
 void frmAnexo13::ligaAditivos()
 {
     auto& nivel = aditivos();
     auto* g = GridAditivo;
     const auto banco = contexto().BancoOrgao;
-    nivel.outrosBimestres({.campo = AdBimestre - 1,
+    const int AdNumero = nivel.coluna(QStringLiteral("NumeroAditivo"));
+    const int AdObjeto = nivel.coluna(QStringLiteral("Objeto"));
+    const int AdFundamento = nivel.coluna(QStringLiteral("FundamentoLegal"));
+    const int AdValor = nivel.coluna(QStringLiteral("Valor"));
+    const QList<int> datas = nivel.declaracao().colunasDo(MatrizLinhas::Campo::Data);
+    nivel.outrosBimestres({.campo = nivel.coluna(QStringLiteral("BimReferencia")) - 1,
                            .aviso = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre "),
                            .interrompe = false});
 
-    g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, AdNumero); };
-    nivel.teclas = [g](int& tecla) {
-        FiltraTeclaRegistro(g, tecla, {AdInicio, AdTermino, AdAssinatura, AdPublicacao}, {AdValor});
-    };
-    g->CellEdited = [this, g, banco](int coluna) {
+    g->BeforeCellEdit = [=](int, bool&) { EditavelSoNaLinhaNova(g, AdNumero); };
+    nivel.teclas = [=](int& tecla) { FiltraTeclaRegistro(g, tecla, datas, QList<int>{AdValor}); };
+    g->CellEdited = [=, this](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         try {
             const QString texto = TextoCampo(g->valor(coluna));
@@ -93,14 +83,14 @@ void frmAnexo13::ligaAditivos()
                 }
             } else if (coluna == AdValor) {
                 g->setValor(coluna, FormataValor(texto));
-            } else if (coluna >= AdInicio && coluna <= AdPublicacao) {
+            } else if (datas.contains(coluna)) {
                 g->setValor(coluna, FormataData(texto));
             }
         } catch (const std::exception& ex) {
             MensagemErro(QStringLiteral("Erro ao tentar validar celulas."), ex);
         }
     };
-    g->CellButtonClick = [this, g](int coluna) {
+    g->CellButtonClick = [=, this](int coluna) {
         if (coluna != AdFundamento) return;
         try {
             const QString escolhido = consultaCodigo(QStringLiteral("tabAnexo13BaseLegal"), QStringLiteral("13B"));
@@ -109,7 +99,7 @@ void frmAnexo13::ligaAditivos()
             MensagemErro(QStringLiteral("Erro ao tenta Localizar Base Legal."), ex);
         }
     };
-    nivel.regraLinha = [this, g](bool& cancelar) {
+    nivel.regraLinha = [=, this](bool& cancelar) {
         const RecusaLinha recusa{g, cancelar};
         if (estado().ChaveSelecionada.trimmed().isEmpty() || licitacoes().naLinhaNova())
             return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");

@@ -11,59 +11,47 @@
 
 using plataforma::db::Valor;
 
-namespace {
-enum ColContrato { ContChave = 1, ContNumero, ContValor, ContInicio, ContTermino, ContAssinatura, ContPublicacao, ContBimestre };
-}  // namespace
-
-VinculoTabela frmAnexo13::vinculoContratos() const
+DeclaracaoNivel frmAnexo13::declaracaoContratos() const
 {
+    using C = ColunaNivel;
     using transforma::dataOuNulo;
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13Contratos"),
-                         {CampoTabela(ContChave, QStringLiteral("idContrato")).numerada(),
-                          CampoTabela(QStringLiteral("idParticipante"), [this] { return Valor(participantes().chaveAtual()); })
-                              .soNaInclusao(),
-                          CampoTabela(ContBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(ContNumero, QStringLiteral("NumeroContrato")).soNaInclusao(),
-                          {ContValor, QStringLiteral("ValorContrato")},
-                          CampoTabela(ContInicio, QStringLiteral("InicioVigencia")).com(dataOuNulo),
-                          CampoTabela(ContTermino, QStringLiteral("TerminoVigencia")).com(dataOuNulo),
-                          CampoTabela(ContAssinatura, QStringLiteral("DataAssinatura")).com(dataOuNulo),
-                          CampoTabela(ContPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-                          // The participant's number as its grid shows it, mask included.
-                          CampoTabela(QStringLiteral("NumeroDocumento"),
-                                      [this] { return Valor(TrocaApostrofo(participantes().textoAtual(3))); })
-                              .soNaInclusao()});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridContrato"), .tabela = QStringLiteral("tabAnexo13Contratos")};
+    d.colunas = {
+        C::id(QStringLiteral("idContrato")),
+        C::texto(QStringLiteral("NumeroContrato"), QStringLiteral("Número Contrato"), 2000, 30).soNaInclusao(),
+        C::moeda(QStringLiteral("ValorContrato"), QStringLiteral("Valor Contrato"), 2000),
+        C::data(QStringLiteral("InicioVigencia"), QStringLiteral("Início Vigência"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("TerminoVigencia"), QStringLiteral("Término Vigência"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
+    };
+    // The participant's number as its grid shows it, mask included.
+    d.fixos = {ChaveDoPai(QStringLiteral("idParticipante"), participantes()),
+               TextoDoPai(QStringLiteral("NumeroDocumento"), participantes(), QStringLiteral("NumeroDocumento"))};
+    return d;
 }
 
-void frmAnexo13::FormataGridContrato()
-{
-    DefineColunas(GridContrato, {
-        Colunas::interna(QString()),
-        Colunas::texto(QStringLiteral("Número Contrato"), 2000, 30),
-        Colunas::moeda(QStringLiteral("Valor Contrato"), 2000).comPadrao(QVariant()),
-        Colunas::data(QStringLiteral("Início Vigência"), 1500),
-        Colunas::data(QStringLiteral("Término Vigência"), 1500),
-        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
-        Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::interna(QStringLiteral("Bimestre"), 1500),
-    });
-}
+void frmAnexo13::FormataGridContrato() { contratos().defineColunas(); }
 
 void frmAnexo13::ligaContratos()
 {
     auto& nivel = contratos();
     auto* g = GridContrato;
     const auto banco = contexto().BancoOrgao;
-    nivel.outrosBimestres({.campo = ContBimestre - 1,
+    const int ContNumero = nivel.coluna(QStringLiteral("NumeroContrato"));
+    const int ContValor = nivel.coluna(QStringLiteral("ValorContrato"));
+    const int ContInicio = nivel.coluna(QStringLiteral("InicioVigencia"));
+    const int ContTermino = nivel.coluna(QStringLiteral("TerminoVigencia"));
+    const QList<int> datas = nivel.declaracao().colunasDo(MatrizLinhas::Campo::Data);
+    nivel.outrosBimestres({.campo = nivel.coluna(QStringLiteral("BimReferencia")) - 1,
                            .aviso = QStringLiteral("Contrato Não Pode Ser Modificado,Pertence a Outro Bimestre "),
                            .interrompe = false});
 
     // The contract number is typed on the new-row line only.
-    g->BeforeCellEdit = [g](int, bool&) { EditavelSoNaLinhaNova(g, ContNumero); };
-    nivel.teclas = [g](int& tecla) {
-        FiltraTeclaRegistro(g, tecla, {ContInicio, ContTermino, ContAssinatura, ContPublicacao}, {ContValor});
-    };
-    g->CellEdited = [this, g, banco](int coluna) {
+    g->BeforeCellEdit = [=](int, bool&) { EditavelSoNaLinhaNova(g, ContNumero); };
+    nivel.teclas = [=](int& tecla) { FiltraTeclaRegistro(g, tecla, datas, QList<int>{ContValor}); };
+    g->CellEdited = [=, this](int coluna) {
         try {
             const QString texto = TextoCampo(g->valor(coluna));
             if (coluna == ContNumero) {
@@ -87,7 +75,7 @@ void frmAnexo13::ligaContratos()
             MensagemErro(QStringLiteral("Erro Validando Contrato"), ex);
         }
     };
-    nivel.regraLinha = [this, g](bool& cancelar) {
+    nivel.regraLinha = [=, this](bool& cancelar) {
         const RecusaLinha recusa{g, cancelar};
         if (licitacoes().naLinhaNova())
             return recusa("Selecione um Processo de Licitação ou Salve os dados da Licitação que estava sendo digitada.");
@@ -96,7 +84,10 @@ void frmAnexo13::ligaContratos()
         if (CelulaVazia(g->valor(ContNumero))) return recusa("Informe o Número do Contrato.");
         if (CelulaVazia(g->valor(ContValor))) return recusa("Informe o Valor do Contrato.");
     };
-    nivel.exclusaoSemFilhos(QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
-                            QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"),
-                            QStringLiteral("Erro na Exclusão do Contrato"));
+    nivel.exclusaoSemFilhos({.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+                             .filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                                         .aviso = QStringLiteral("Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)")}},
+                             .textoErro = QStringLiteral("Erro na Exclusão do Contrato"),
+                             .pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
+                             .titulo = QStringLiteral("Excluir")});
 }

@@ -14,12 +14,6 @@
 using plataforma::db::Valor;
 
 namespace {
-// Grid columns (from 1); array field = column - 1.
-enum ColLicitacao {
-    LicChave = 1, LicProcesso, LicNumero, LicObjeto, LicModalidade, LicFundamento, LicEmissao, LicPublicacao,
-    LicBimestre, LicRecibo, LicValor, LicRdc
-};
-
 // The receipt number may be left out only for modality "13".
 bool FaltaRecibo(const QVariant& recibo, const QVariant& modalidade)
 {
@@ -29,59 +23,54 @@ bool FaltaRecibo(const QVariant& recibo, const QVariant& modalidade)
 
 }  // namespace
 
-VinculoTabela frmAnexo13::vinculoLicitacoes() const
+DeclaracaoNivel frmAnexo13::declaracaoLicitacoes() const
 {
+    using C = ColunaNivel;
     using transforma::dataOuNulo;
     const auto codigo = transforma::esquerda(2);
-    return VinculoTabela(
-             contexto(), QStringLiteral("tabAnexo13Movimento"),
-             {CampoTabela(LicChave, QStringLiteral("idLicitacao")).numerada(),
-              CampoTabela(LicBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-              // The process number and the bimester are never changed.
-              CampoTabela(LicProcesso, QStringLiteral("NumeroProcesso")).soNaInclusao(),
-              CampoTabela(LicNumero, QStringLiteral("NumeroLicitacao")).com(transforma::vazioComo(QStringLiteral("0"))),
-              {LicObjeto, QStringLiteral("Objeto")},
-              CampoTabela(LicModalidade, QStringLiteral("Modalidade")).com(codigo),
-              CampoTabela(LicFundamento, QStringLiteral("FundamentoLegal")).com(codigo),
-              CampoTabela(LicEmissao, QStringLiteral("DataEmissaoAto")).com(dataOuNulo),
-              CampoTabela(LicPublicacao, QStringLiteral("DataPublicacao")).com(dataOuNulo),
-              CampoTabela(LicRecibo, QStringLiteral("NumeroRecibo")).com(transforma::vazioComo(QStringLiteral("0"))),
-              {LicValor, QStringLiteral("ValorLicitacao")},
-              // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.
-              CampoTabela(LicRdc, QStringLiteral("RDC")).com(transforma::vazioComo(QStringLiteral("0"), true)).soNaInclusao(),
-              CampoTabela(LicRdc, QStringLiteral("RDC")).soNaAtualizacao()});
+    const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"));
+    // Inner joins: a tender whose modality or legal basis has no row in its table is not listed.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridLicitacao"), .tabela = QStringLiteral("tabAnexo13Movimento"),
+                      .origem = QStringLiteral("tabAnexo13Movimento m "
+                                               "INNER JOIN tabAnexo13BaseLegal b ON m.FundamentoLegal = b.Codigo "
+                                               "INNER JOIN tabAnexo13Modalidade mo ON m.Modalidade = mo.Codigo"),
+                      .alias = QStringLiteral("m")};
+    d.colunas = {
+        C::id(QStringLiteral("idLicitacao")),
+        // The process number and the bimester are never changed.
+        C::texto(QStringLiteral("NumeroProcesso"), QStringLiteral("Número Processo"), 2000, 30)
+            .comEstilo(QStringLiteral("BimAnterior")).soNaInclusao()
+            .obrigatoria(QStringLiteral("Numero de Processo não pode ser em Branco.")),
+        C::texto(QStringLiteral("NumeroLicitacao"), QStringLiteral("Número Licitação"), 2000, 30).com(zeroSeVazio)
+            .obrigatoria(QStringLiteral("Número da Licitação não pode ser em Branco")),
+        C::texto(QStringLiteral("Objeto"), QStringLiteral("Objeto"), 4000, 150).obrigatoria(QStringLiteral("Objeto não pode ser em Branco.")),
+        C::texto(QStringLiteral("Modalidade"), QStringLiteral("Modalidade"), 2500, 100).comBotao().com(codigo)
+            .exibe(QStringLiteral("m.Modalidade || ' - ' || mo.Descricao"))
+            .obrigatoria(QStringLiteral("Modalidade não pode ser em Branco.")),
+        C::texto(QStringLiteral("FundamentoLegal"), QStringLiteral("Fundamento Legal"), 3000, 150).comBotao().com(codigo)
+            .exibe(QStringLiteral("m.FundamentoLegal || ' - ' || b.Descricao"))
+            .obrigatoria(QStringLiteral("Fundamentação Legal não pode ser em Branco.")),
+        C::data(QStringLiteral("DataEmissaoAto"), QStringLiteral("Data Emissão Ato"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
+        C::texto(QStringLiteral("NumeroRecibo"), QStringLiteral("Número Recibo"), 2500, 100).com(zeroSeVazio),
+        C::moeda(QStringLiteral("ValorLicitacao"), QStringLiteral("Valor da Licitação"), 2000).zeroNaLinhaNova(),
+        // An RDC never chosen is stored as "0" (NÃO) by the insert; an update stores the cell.
+        C::lista(QStringLiteral("RDC"), QStringLiteral("RDC"), 1000,
+                 {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}})
+            .com(transforma::vazioComo(QStringLiteral("0"), true)).soNaInclusao()
+            .tambemEm(QStringLiteral("RDC")).soNaAtualizacao(),
+    };
+    return d;
 }
 
-void frmAnexo13::FormataGrid()
-{
-    DefineColunas(GridLicitacao, {
-        Colunas::interna(QString()),
-        Colunas::texto(QStringLiteral("Número Processo"), 2000, 30).comEstilo(QStringLiteral("BimAnterior")),
-        Colunas::texto(QStringLiteral("Número Licitação"), 2000, 30),
-        Colunas::texto(QStringLiteral("Objeto"), 4000, 150),
-        Colunas::texto(QStringLiteral("Modalidade"), 2500, 100).comBotao(),
-        Colunas::texto(QStringLiteral("Fundamento Legal"), 3000, 150).comBotao(),
-        Colunas::data(QStringLiteral("Data Emissão Ato"), 1500),
-        Colunas::data(QStringLiteral("Data Publicação"), 1500),
-        Colunas::interna(QStringLiteral("Bimestre"), 1500),
-        Colunas::texto(QStringLiteral("Número Recibo"), 2500, 100),
-        Colunas::moeda(QStringLiteral("Valor da Licitação"), 2000).comPadraoZero(),
-        Colunas::lista(QStringLiteral("RDC"), 1000, {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
-    });
-}
+void frmAnexo13::FormataGrid() { licitacoes().defineColunas(); }
 
 void frmAnexo13::PreencheGrid()
 {
-    // Inner joins: a tender whose modality or legal basis has no row in its table is not listed.
-    licitacoes().carrega(
-        QStringLiteral("SELECT m.idLicitacao, m.NumeroProcesso, m.NumeroLicitacao, m.Objeto, "
-                       "m.Modalidade || ' - ' || mo.Descricao AS ModalidadeDesc, "
-                       "m.FundamentoLegal || ' - ' || b.Descricao AS FundamentoDesc, m.DataEmissaoAto, m.DataPublicacao, "
-                       "m.BimReferencia, m.NumeroRecibo, m.ValorLicitacao, m.RDC FROM tabAnexo13Movimento m "
-                       "INNER JOIN tabAnexo13BaseLegal b ON m.FundamentoLegal = b.Codigo "
-                       "INNER JOIN tabAnexo13Modalidade mo ON m.Modalidade = mo.Codigo WHERE ") +
-            filtroBimestre(QStringLiteral("m.BimReferencia")) + QStringLiteral(" ORDER BY m.BimReferencia, m.NumeroProcesso"),
-        {bimestre()});
+    licitacoes().carregaOnde(QStringLiteral("WHERE ") + filtroBimestre(QStringLiteral("m.BimReferencia")) +
+                                 QStringLiteral(" ORDER BY m.BimReferencia, m.NumeroProcesso"),
+                             {bimestre()});
 }
 
 void frmAnexo13::ligaLicitacoes()
@@ -89,15 +78,24 @@ void frmAnexo13::ligaLicitacoes()
     auto& nivel = licitacoes();
     auto* g = GridLicitacao;
     const auto banco = contexto().BancoOrgao;
-    nivel.outrosBimestres({.campo = LicBimestre - 1,
+    const int LicChave = nivel.coluna(QStringLiteral("idLicitacao"));
+    const int LicProcesso = nivel.coluna(QStringLiteral("NumeroProcesso"));
+    const int LicNumero = nivel.coluna(QStringLiteral("NumeroLicitacao"));
+    const int LicModalidade = nivel.coluna(QStringLiteral("Modalidade"));
+    const int LicFundamento = nivel.coluna(QStringLiteral("FundamentoLegal"));
+    const int LicEmissao = nivel.coluna(QStringLiteral("DataEmissaoAto"));
+    const int LicPublicacao = nivel.coluna(QStringLiteral("DataPublicacao"));
+    const int LicRecibo = nivel.coluna(QStringLiteral("NumeroRecibo"));
+    const int LicValor = nivel.coluna(QStringLiteral("ValorLicitacao"));
+    nivel.outrosBimestres({.campo = nivel.coluna(QStringLiteral("BimReferencia")) - 1,
                            .aviso = QStringLiteral("Licitação Não Pode Ser Modificada,Pertence a Outro Bimestre")});
 
-    g->BeforeCellEdit = [g](int coluna, bool&) {
+    g->BeforeCellEdit = [g, LicProcesso](int coluna, bool&) {
         if (coluna == LicProcesso) EditavelSoNaLinhaNova(g, LicProcesso);
     };
     // The value column takes the money keys of every money cell: "." types "," (500.5 is 500,50).
-    nivel.teclas = [g](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, {LicValor}); };
-    g->CellEdited = [this, g, banco](int coluna) {
+    nivel.teclas = [=](int& tecla) { FiltraTeclaRegistro(g, tecla, {LicEmissao, LicPublicacao}, {LicValor}); };
+    g->CellEdited = [=, this](int coluna) {
         plataforma::ui::Ampulheta ampulheta;
         const auto recusa = [g](int c, const char* texto) {
             Mensagem(QString::fromUtf8(texto));
@@ -106,20 +104,15 @@ void frmAnexo13::ligaLicitacoes()
         };
         try {
             const QString texto = TextoCampo(g->valor(coluna));
-            switch (coluna) {
-            case LicProcesso:
-            case LicNumero: {
-                if (g->linha() != -1) break;
+            if (coluna == LicProcesso || coluna == LicNumero) {
+                if (g->linha() != -1) return;
                 const bool processo = coluna == LicProcesso;
                 const QString sql = processo ? QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ?")
                                              : QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroLicitacao = ?");
                 if (!banco.consulta(sql, {TrocaApostrofo(texto)}).eof())
                     recusa(coluna, processo ? "Processo já Cadastrado!" : "Número da Licitação Já Cadastrado!");
-                break;
-            }
-            case LicModalidade:
-            case LicFundamento: {
-                if (texto.trimmed().isEmpty()) break;
+            } else if (coluna == LicModalidade || coluna == LicFundamento) {
+                if (texto.trimmed().isEmpty()) return;
                 const bool modalidade = coluna == LicModalidade;
                 const QString achado = codigoComDescricao(
                     modalidade ? QStringLiteral("tabAnexo13Modalidade") : QStringLiteral("tabAnexo13BaseLegal"), texto);
@@ -127,22 +120,18 @@ void frmAnexo13::ligaLicitacoes()
                     recusa(coluna, modalidade ? "Modalidade inexistente !" : "Base Legal inexistente !");
                 else
                     g->setValor(coluna, achado);
-                break;
-            }
-            case LicEmissao:
-            case LicPublicacao: g->setValor(coluna, FormataData(texto)); break;
-            case LicRecibo:
+            } else if (coluna == LicEmissao || coluna == LicPublicacao) {
+                g->setValor(coluna, FormataData(texto));
+            } else if (coluna == LicRecibo) {
                 // A warning only: the cell keeps what was typed.
                 if (FaltaRecibo(g->valor(LicRecibo), g->valor(LicModalidade)))
                     Aviso(QStringLiteral("Número do recibo é um campo obrigatório"));
-                break;
-            default: break;
             }
         } catch (const std::exception& ex) {
             MensagemErro(QStringLiteral("Erro ao tentar validar celulas."), ex);
         }
     };
-    g->CellButtonClick = [this, g](int coluna) {
+    g->CellButtonClick = [=, this](int coluna) {
         try {
             QString escolhido;
             if (coluna == LicModalidade)
@@ -156,13 +145,9 @@ void frmAnexo13::ligaLicitacoes()
             MensagemErro(QStringLiteral("Erro ao Clicar no Botão."), ex);
         }
     };
-    nivel.regraLinha = [g](bool& cancelar) {
+    // The declared cells first, from the process number to the legal basis.
+    nivel.regraLinha = [=](bool& cancelar) {
         const RecusaLinha recusa{g, cancelar};
-        if (CelulaVazia(g->valor(LicProcesso))) return recusa("Numero de Processo não pode ser em Branco.");
-        if (CelulaVazia(g->valor(LicNumero))) return recusa("Número da Licitação não pode ser em Branco");
-        if (CelulaVazia(g->valor(LicObjeto))) return recusa("Objeto não pode ser em Branco.");
-        if (CelulaVazia(g->valor(LicModalidade))) return recusa("Modalidade não pode ser em Branco.");
-        if (CelulaVazia(g->valor(LicFundamento))) return recusa("Fundamentação Legal não pode ser em Branco.");
         if (!DataDaCelula(g->valor(LicEmissao))) return recusa("Data de Emissão não foi digitada corretamente.");
         if (FaltaRecibo(g->valor(LicRecibo), g->valor(LicModalidade))) {
             Aviso(QStringLiteral("Número do recibo é um campo obrigatório"));
@@ -172,7 +157,7 @@ void frmAnexo13::ligaLicitacoes()
         }
         if (CelulaVazia(g->valor(LicValor))) return recusa("Valor de Licitação não pode ser em Branco.");
     };
-    g->BeforeRowDelete = [g, banco, bim = contexto().BimReferencia](bool& cancelar) {
+    g->BeforeRowDelete = [=, bim = contexto().BimReferencia](bool& cancelar) {
         plataforma::ui::Ampulheta ampulheta;
         try {
             const qint64 chave = g->valor(LicChave).toLongLong();

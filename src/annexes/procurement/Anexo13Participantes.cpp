@@ -17,7 +17,6 @@ using plataforma::ui::BufferLinha;
 using plataforma::ui::TipoEdicao;
 
 namespace {
-enum ColParticipante { PartChave = 1, PartTipo, PartNumero, PartNome, PartItens, PartValor, PartBimestre };
 enum TipoDocumento { Cnpj = 1, Cpf = 2, Rg = 3 };
 
 // The type chosen in the cell: 1, 2 or 3; 0 when none was chosen.
@@ -39,43 +38,36 @@ QString NumeroGuardado(int tipo, const QString& numero)
 }
 }  // namespace
 
-VinculoTabela frmAnexo13::vinculoParticipantes() const
+DeclaracaoNivel frmAnexo13::declaracaoParticipantes() const
 {
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridEmpresa"), .tabela = QStringLiteral("tabAnexo13ItensMovimento")};
     // Type, number, tender, bimester and process number are never changed.
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
-                         {CampoTabela(PartChave, QStringLiteral("idParticipante")).numerada(),
-                          CampoTabela(PartBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(QStringLiteral("idLicitacao"), [this] { return Valor(licitacoes().chaveAtual()); }).soNaInclusao(),
-                          CampoTabela(PartTipo, QStringLiteral("TipoDocumento"))
-                              .com([](const QVariant& tipo, const CelulasLinha&) -> QVariant { return TipoDaCelula(tipo); })
-                              .soNaInclusao(),
-                          CampoTabela(PartNumero, QStringLiteral("NumeroDocumento"))
-                              .com([](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
-                                  return NumeroGuardado(TipoDaCelula(linha(PartTipo)), TextoCampo(numero));
-                              })
-                              .soNaInclusao(),
-                          {PartNome, QStringLiteral("NomeParticipante")},
-                          {PartItens, QStringLiteral("VenceuItens")},
-                          {PartValor, QStringLiteral("ValorTotalItensVencidos")},
-                          CampoTabela(QStringLiteral("NumeroProcesso"),
-                                      [this] { return Valor(TrocaApostrofo(licitacoes().textoAtual(2))); })
-                              .soNaInclusao()});
+    d.colunas = {
+        C::id(QStringLiteral("idParticipante")),
+        C::lista(QStringLiteral("TipoDocumento"), QStringLiteral("Tipo Documento Identificador"), 2500,
+                 {{Cnpj, QStringLiteral("CNPJ")}, {Cpf, QStringLiteral("CPF")}, {Rg, QStringLiteral("RG")}})
+            .como(MatrizLinhas::Campo::Inteiro)
+            .com([](const QVariant& tipo, const CelulasLinha&) -> QVariant { return TipoDaCelula(tipo); })
+            .soNaInclusao(),
+        // Wide enough for a masked CNPJ (18 characters).
+        C::texto(QStringLiteral("NumeroDocumento"), QStringLiteral("Número do Documento"), 2000, 14).soNaInclusao(),
+        C::texto(QStringLiteral("NomeParticipante"), QStringLiteral("Nome"), 4900, 100),
+        C::texto(QStringLiteral("VenceuItens"), QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
+        C::moeda(QStringLiteral("ValorTotalItensVencidos"), QStringLiteral("Valor Total"), 1400),
+        C::bimestre(QStringLiteral("Bimestre"), 1500, [this] { return bimestre(); }),
+    };
+    const int tipo = d.coluna(QStringLiteral("TipoDocumento"));
+    d.colunas[d.coluna(QStringLiteral("NumeroDocumento")) - 1].com(
+        [tipo](const QVariant& numero, const CelulasLinha& linha) -> QVariant {
+            return NumeroGuardado(TipoDaCelula(linha(tipo)), TextoCampo(numero));
+        });
+    d.fixos = {ChaveDoPai(QStringLiteral("idLicitacao"), licitacoes()),
+               TextoDoPai(QStringLiteral("NumeroProcesso"), licitacoes(), QStringLiteral("NumeroProcesso"))};
+    return d;
 }
 
-void frmAnexo13::FormataGridEmpresa()
-{
-    DefineColunas(GridEmpresa, {
-        Colunas::interna(QString()),
-        Colunas::lista(QStringLiteral("Tipo Documento Identificador"), 2500,
-                       {{Cnpj, QStringLiteral("CNPJ")}, {Cpf, QStringLiteral("CPF")}, {Rg, QStringLiteral("RG")}}),
-        // Wide enough for a masked CNPJ (18 characters).
-        Colunas::texto(QStringLiteral("Número do Documento"), 2000, 14),
-        Colunas::texto(QStringLiteral("Nome"), 4900, 100),
-        Colunas::texto(QStringLiteral("Item(ns) Vencido(s)"), 2500, 255),
-        Colunas::moeda(QStringLiteral("Valor Total"), 1400).comPadrao(QVariant()),
-        Colunas::interna(QStringLiteral("Bimestre"), 1500),
-    });
-}
+void frmAnexo13::FormataGridEmpresa() { participantes().defineColunas(); }
 
 bool frmAnexo13::ExisteDocumentoParticipante(const QString& numero)
 {
@@ -97,16 +89,20 @@ void frmAnexo13::ligaParticipantes()
 {
     auto& nivel = participantes();
     auto* g = GridEmpresa;
-    nivel.outrosBimestres({.campo = PartBimestre - 1,
+    const int PartTipo = nivel.coluna(QStringLiteral("TipoDocumento"));
+    const int PartNumero = nivel.coluna(QStringLiteral("NumeroDocumento"));
+    const int PartNome = nivel.coluna(QStringLiteral("NomeParticipante"));
+    const int PartValor = nivel.coluna(QStringLiteral("ValorTotalItensVencidos"));
+    nivel.outrosBimestres({.campo = nivel.coluna(QStringLiteral("BimReferencia")) - 1,
                            .aviso = QStringLiteral("Participante Não Pode Ser Modificado,Pertence a Outro Bimestre "),
                            .interrompe = false});
 
     // The stored digits are shown in the mask their length calls for.
-    nivel.aoLer = [](int, BufferLinha& b) {
+    nivel.aoLer = [=](int, BufferLinha& b) {
         if (ComMascara(TipoDaCelula(b.valor(PartTipo))))
             b.setValor(PartNumero, FormataCpfCnpj(TextoCampo(b.valor(PartNumero)), true));
     };
-    nivel.teclas = [g](int& tecla) {
+    nivel.teclas = [=](int& tecla) {
         if (tecla == 8) return;
         BloqueiaApostrofo(tecla);
         // An RG takes any text; the other documents only digits.
@@ -117,7 +113,7 @@ void frmAnexo13::ligaParticipantes()
     };
     // Type and number are typed on the new-row line only; there a masked number is edited as
     // its digits.
-    g->BeforeCellEdit = [g](int coluna, bool&) {
+    g->BeforeCellEdit = [=](int coluna, bool&) {
         if (coluna != PartTipo && coluna != PartNumero) return;
         const bool nova = g->linha() == -1;
         g->setEdicaoColuna(PartTipo, nova ? TipoEdicao::Lista : TipoEdicao::Nenhuma);
@@ -126,8 +122,8 @@ void frmAnexo13::ligaParticipantes()
         if (nova && ComMascara(TipoDaCelula(g->valor(PartTipo))) && !numero.trimmed().isEmpty() && !EhNumerico(numero))
             g->setValor(PartNumero, FormataCpfCnpj(numero, false));
     };
-    g->CellEdited = [this, g](int coluna) {
-        const auto recusa = [g](const char* texto) {
+    g->CellEdited = [=, this](int coluna) {
+        const auto recusa = [=](const char* texto) {
             Mensagem(QString::fromUtf8(texto));
             g->setFocus();
             g->setValor(PartNumero, QString());
@@ -157,7 +153,7 @@ void frmAnexo13::ligaParticipantes()
             g->setValor(PartValor, FormataValor(TextoCampo(g->valor(PartValor))));
         }
     };
-    nivel.regraLinha = [this, g](bool& cancelar) {
+    nivel.regraLinha = [=, this](bool& cancelar) {
         const RecusaLinha recusa{g, cancelar};
         const int tipo = TipoDaCelula(g->valor(PartTipo));
         const QString numero = TextoCampo(g->valor(PartNumero));
@@ -172,11 +168,14 @@ void frmAnexo13::ligaParticipantes()
         if (CelulaVazia(g->valor(PartValor))) return recusa("Informe o Valor.");
     };
     // The row keeps the number as stored (its digits), which RowRead shows in its mask.
-    nivel.aposGravar = [](BufferLinha& b) {
+    nivel.aposGravar = [=](BufferLinha& b) {
         b.setValor(PartNumero, NumeroGuardado(TipoDaCelula(b.valor(PartTipo)), TextoCampo(b.valor(PartNumero))));
     };
     // Contracts of any bimester keep the participant.
-    nivel.exclusaoSemFilhos(QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
-                            QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)"),
-                            QStringLiteral("Erro Deletando Participante"));
+    nivel.exclusaoSemFilhos({.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+                             .filhos = {{.consulta = QStringLiteral("SELECT idParticipante FROM tabAnexo13Contratos WHERE idParticipante = ?"),
+                                         .aviso = QStringLiteral("Não é Possível Excluir Participante,Existe(m) Contrato(s) Relacionado(s)")}},
+                             .textoErro = QStringLiteral("Erro Deletando Participante"),
+                             .pergunta = QStringLiteral("Confirma exclusão da Linha ?"),
+                             .titulo = QStringLiteral("Excluir")});
 }

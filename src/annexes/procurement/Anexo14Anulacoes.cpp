@@ -26,60 +26,56 @@ enum ColAnulacaoPagamento { APBimestre = 1, APPagamento, APChave, APNota, APValo
 const char* const SemEmpenho = "Selecione um Empenho ou Salve os dados do Empenho que estava sendo digitado.";
 }  // namespace
 
-VinculoTabela frmAnexo14::vinculoAnulacoes() const
+// The list is in the order of ColAnulacao. The note and the bimester are never rewritten; an
+// empty reason is stored as one blank by the insert.
+DeclaracaoNivel frmAnexo14::declaracaoAnulacoes() const
 {
-    // The note and the bimester are never rewritten; an empty reason is stored as one blank by
-    // the insert.
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Anulacoes"),
-                         {CampoTabela(AnuChave, QStringLiteral("idAnulacao")).numerada(),
-                          CampoTabela(AnuBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
-                          CampoTabela(AnuNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
-                          {AnuValor, QStringLiteral("ValorAnulado")},
-                          CampoTabela(QStringLiteral("NumeroEmpenho"), [this] { return Valor(numeroEmpenho()); }).soNaInclusao(),
-                          CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).com(transforma::vazioComo(QStringLiteral(" "))).soNaInclusao(),
-                          CampoTabela(AnuMotivo, QStringLiteral("MotivoAnulacao")).soNaAtualizacao(),
-                          CampoTabela(AnuData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo)});
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnulacoes"), .tabela = QStringLiteral("tabAnexo14Anulacoes")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("Bim."), 1000, [this] { return bimestre(); }).comTamanho(6),
+        C::id(QStringLiteral("idAnulacao")).comTamanho(12),
+        C::texto(QStringLiteral("NotaAnulacao"), QStringLiteral("Número Nota Anulação"), 2000, 12).cinza().soNaInclusao(),
+        C::moeda(QStringLiteral("ValorAnulado"), QStringLiteral("Valor Anulado"), 2000).zeroNaLinhaNova(),
+        C::texto(QStringLiteral("MotivoAnulacao"), QStringLiteral("Motivo da Anulação"), 3000, 50)
+            .com(transforma::vazioComo(QStringLiteral(" "))).soNaInclusao()
+            .tambemEm(QStringLiteral("MotivoAnulacao")).soNaAtualizacao(),
+        C::data(QStringLiteral("DataAnulacao"), QStringLiteral("Data Anulação"), 2000).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
+               CampoTabela(QStringLiteral("NumeroEmpenho"), [this] { return Valor(numeroEmpenho()); }).soNaInclusao()};
+    return d;
 }
 
-VinculoTabela frmAnexo14::vinculoAnulacoesPagamento() const
+// The list is in the order of ColAnulacaoPagamento. The note, the bimester and the payment are
+// never rewritten.
+DeclaracaoNivel frmAnexo14::declaracaoAnulacoesPagamento() const
 {
-    // The note, the bimester and the payment are never rewritten.
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14AnulacaoPagamento"),
-                         {CampoTabela(APChave, QStringLiteral("idAnulacaoPagamento")).numerada(),
-                          CampoTabela(APPagamento, QStringLiteral("idPagamento"), [this] { return Valor(pagamentos().chaveAtual(3)); })
-                              .soNaInclusao(),
-                          CampoTabela(APBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(APNota, QStringLiteral("NotaAnulacao")).soNaInclusao(),
-                          {APValor, QStringLiteral("ValorAnulacao")},
-                          CampoTabela(APData, QStringLiteral("DataAnulacao")).com(transforma::dataOuNulo),
-                          CampoTabela(QStringLiteral("NumeroOBCheque"), [this] { return Valor(TrocaApostrofo(pagamentos().textoAtual(9))); })
-                              .soNaInclusao()});
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnulacoesPg"), .tabela = QStringLiteral("tabAnexo14AnulacaoPagamento")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("Bim."), 1000, [this] { return bimestre(); }).comTamanho(6),
+        C::interna(QStringLiteral("idPagamento"), QStringLiteral("Código Pagamento"), 1000).comTamanho(12)
+            .como(MatrizLinhas::Campo::Inteiro).fixo([this] { return Valor(pagamentos().chaveAtual(3)); }).soNaInclusao(),
+        C::id(QStringLiteral("idAnulacaoPagamento")).comTamanho(12),
+        C::texto(QStringLiteral("NotaAnulacao"), QStringLiteral("Número Nota Anulação"), 2000, 12).cinza().soNaInclusao(),
+        C::moeda(QStringLiteral("ValorAnulacao"), QStringLiteral("Valor Anulado"), 2000).zeroNaLinhaNova(),
+        C::data(QStringLiteral("DataAnulacao"), QStringLiteral("Data Anulação"), 1500).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("NumeroOBCheque"), [this] { return Valor(TrocaApostrofo(pagamentos().textoAtual(9))); })
+                   .soNaInclusao()};
+    return d;
 }
 
 void frmAnexo14::FormatagridAnulacoes()
 {
-    DefineColunas(GridAnulacoes, {
-        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
-        Colunas::interna(QStringLiteral("idAnulacao"), 1000, 12),
-        Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
-        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000).comPadraoZero(),
-        Colunas::texto(QStringLiteral("Motivo da Anulação"), 3000, 50),
-        Colunas::data(QStringLiteral("Data Anulação"), 2000),
-    });
+    anulacoes().defineColunas();
     anulacoes().linhas.limpa();
 }
 
 void frmAnexo14::FormatagridAnulacoesPg()
 {
-    DefineColunas(GridAnulacoesPg, {
-        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
-        Colunas::interna(QStringLiteral("Código Pagamento"), 1000, 12),
-        Colunas::interna(QStringLiteral("Código Anulação"), 1000, 12),
-        Colunas::texto(QStringLiteral("Número Nota Anulação"), 2000, 12).cinza(),
-        Colunas::moeda(QStringLiteral("Valor Anulado"), 2000).comPadraoZero(),
-        Colunas::data(QStringLiteral("Data Anulação"), 1500),
-    });
+    anulacoesPagamento().defineColunas();
     anulacoesPagamento().linhas.limpa();
 }
 
@@ -153,7 +149,7 @@ void frmAnexo14::ligaAnulacoes()
     };
     // The commitment's balance follows every annulment stored, changed or deleted.
     g->AfterGridChange = [this] { mostraSaldo(lblSaldoA); };
-    nivel.exclusaoConfirmadaSemFilhos();
+    nivel.exclusaoSemFilhos({});
 }
 
 void frmAnexo14::ligaAnulacoesPagamento()
@@ -231,5 +227,5 @@ void frmAnexo14::ligaAnulacoesPagamento()
         if (CelulaVazia(g->valor(APValor)) || !LeValorCelula(g->valor(APValor))) return recusa("Informe o Valor Anulado", false);
     };
     g->AfterGridChange = [this] { mostraSaldo(lblSaldoAp); };
-    nivel.exclusaoConfirmadaSemFilhos();
+    nivel.exclusaoSemFilhos({});
 }

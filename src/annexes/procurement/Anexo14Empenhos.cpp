@@ -50,75 +50,63 @@ QString DocumentoGuardado(const QVariant& documento, const QVariant& tipo)
 
 }  // namespace
 
-VinculoTabela frmAnexo14::vinculoEmpenhos() const
+// The list is in the order of ColEmpenho. The number and the bimester never change. An empty
+// tender process stays empty on update; an optional text column is a single blank when empty,
+// Fundef and Royalties their "none".
+DeclaracaoNivel frmAnexo14::declaracaoEmpenhos() const
 {
-    // An optional text column is a single blank when empty; Fundef and Royalties their "none".
+    using C = ColunaNivel;
     const auto ouBranco = transforma::vazioComo(QStringLiteral(" "));
-    // The number and the bimester never change. An empty tender process stays empty on update.
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Movimento"),
-                         {CampoTabela(EmpBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(EmpChave, QStringLiteral("idEmpenho")).numerada(),
-                          CampoTabela(EmpNumero, QStringLiteral("NumeroEmpenho")).soNaInclusao(),
-                          {EmpProcesso, QStringLiteral("NumeroProcesso")},
-                          {EmpTipo, QStringLiteral("Tipo")},
-                          CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).com(ouBranco).soNaInclusao(),
-                          CampoTabela(EmpLicitacao, QStringLiteral("ProcessoLicitacao")).soNaAtualizacao(),
-                          {EmpNatureza, QStringLiteral("ElementoDespesa")},
-                          {EmpFonte, QStringLiteral("FonteRecurso")},
-                          {EmpTipoDocumento, QStringLiteral("TipoDocumento")},
-                          CampoTabela(EmpDocumento, QStringLiteral("NumeroDocumento"))
-                              .com([](const QVariant& documento, const CelulasLinha& linha) -> QVariant {
-                                  return DocumentoGuardado(documento, linha(EmpTipoDocumento));
-                              }),
-                          {EmpCredor, QStringLiteral("NomeCredor")},
-                          CampoTabela(EmpData, QStringLiteral("DataEmpenho")).com(transforma::dataOuNulo),
-                          {EmpValor, QStringLiteral("ValorEmpenhado")},
-                          CampoTabela(EmpFundef, QStringLiteral("Fundef")).com(transforma::vazioComo(QStringLiteral("0"), true)),
-                          CampoTabela(EmpRoyalties, QStringLiteral("Royalties")).com(transforma::vazioComo(QStringLiteral("00"), true)),
-                          CampoTabela(EmpInstitucional, QStringLiteral("ClassInsitucional")).com(ouBranco),
-                          CampoTabela(EmpFuncional, QStringLiteral("ClassFuncional")).com(ouBranco),
-                          CampoTabela(EmpProgramatica, QStringLiteral("ClassProgramatica")).com(ouBranco)});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo14Movimento")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("Bim."), 500, [this] { return bimestre(); }).comTamanho(6),
+        C::id(QStringLiteral("idEmpenho")).cinza(),
+        C::texto(QStringLiteral("NumeroProcesso"), QStringLiteral("Número Processo"), 1500, 20).cinza(),
+        C::texto(QStringLiteral("NumeroEmpenho"), QStringLiteral("Número Empenho"), 2000, 12).cinza().soNaInclusao(),
+        C::texto(QStringLiteral("ProcessoLicitacao"), QStringLiteral("Processo Licitatório"), 2000, 20).comBotao().com(ouBranco)
+            .soNaInclusao().tambemEm(QStringLiteral("ProcessoLicitacao")).soNaAtualizacao(),
+        C::lista(QStringLiteral("Tipo"), QStringLiteral("Tipo Empenho"), 2000,
+                 {{QStringLiteral("O"), QStringLiteral("Ordinário")},
+                  {QStringLiteral("E"), QStringLiteral("Por Estimativa")},
+                  {QStringLiteral("G"), QStringLiteral("Global")}}),
+        C::data(QStringLiteral("DataEmpenho"), QStringLiteral("Data Empenho"), 1000).com(transforma::dataOuNulo),
+        // Empty on the new-row line: a value must be typed (0 is a value).
+        C::moeda(QStringLiteral("ValorEmpenhado"), QStringLiteral("Valor Empenhado"), 2000),
+        C::lista(QStringLiteral("TipoDocumento"), QStringLiteral("Tipo Documento Credor"), 1500,
+                 {{QStringLiteral("0"), QStringLiteral("CNPJ")},
+                  {QStringLiteral("1"), QStringLiteral("CPF")},
+                  {QStringLiteral("2"), QStringLiteral("Identidade")},
+                  {QStringLiteral("3"), QStringLiteral("Matrícula")}}),
+        // Wide enough for a masked CNPJ (18 characters); 14 characters are typed.
+        C::texto(QStringLiteral("NumeroDocumento"), QStringLiteral("Número Documento Credor"), 2000, 14)
+            .com([](const QVariant& documento, const CelulasLinha& linha) -> QVariant {
+                return DocumentoGuardado(documento, linha(EmpTipoDocumento));
+            }),
+        C::texto(QStringLiteral("NomeCredor"), QStringLiteral("Nome Credor"), 3000, 50),
+        C::texto(QStringLiteral("ClassInsitucional"), QStringLiteral("Classificação Institucional"), 2500, 20).com(ouBranco),
+        C::texto(QStringLiteral("ClassFuncional"), QStringLiteral("Classificação Funcional"), 2500, 20).comBotao().com(ouBranco),
+        C::texto(QStringLiteral("ClassProgramatica"), QStringLiteral("Classificação Programática"), 2500, 20).com(ouBranco),
+        C::texto(QStringLiteral("ElementoDespesa"), QStringLiteral("Natureza Despesa"), 2000, 6).comBotao(),
+        C::texto(QStringLiteral("FonteRecurso"), QStringLiteral("Fonte Recursos"), 1000, 3),
+        C::lista(QStringLiteral("Fundef"), QStringLiteral("FUNDEF"), 1000,
+                 {{QStringLiteral("40"), QStringLiteral("40%")},
+                  {QStringLiteral("60"), QStringLiteral("60%")},
+                  {QStringLiteral("0"), QStringLiteral("Nulo")}})
+            .com(transforma::vazioComo(QStringLiteral("0"), true)),
+        C::lista(QStringLiteral("Royalties"), QStringLiteral("Royalties/FEP"), 1000,
+                 {{QStringLiteral("05"), QStringLiteral("5%")},
+                  {QStringLiteral("10"), QStringLiteral("10%")},
+                  {QStringLiteral("25"), QStringLiteral("25%")},
+                  {QStringLiteral("FE"), QStringLiteral("FEP")},
+                  {QStringLiteral("00"), QStringLiteral("Nulo")}})
+            .com(transforma::vazioComo(QStringLiteral("00"), true)),
+    };
+    return d;
 }
 
 void frmAnexo14::FormataGrid()
 {
-    DefineColunas(GridAnexo, {
-        Colunas::interna(QStringLiteral("Bim."), 500, 6),
-        Colunas::interna(QStringLiteral("Código Empenho"), 2000, 12).cinza(),
-        Colunas::texto(QStringLiteral("Número Processo"), 1500, 20).cinza(),
-        Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).cinza(),
-        Colunas::texto(QStringLiteral("Processo Licitatório"), 2000, 20).comBotao(),
-        Colunas::lista(QStringLiteral("Tipo Empenho"), 2000,
-                       {{QStringLiteral("O"), QStringLiteral("Ordinário")},
-                        {QStringLiteral("E"), QStringLiteral("Por Estimativa")},
-                        {QStringLiteral("G"), QStringLiteral("Global")}}),
-        Colunas::data(QStringLiteral("Data Empenho"), 1000),
-        // Empty on the new-row line: a value must be typed (0 is a value).
-        Colunas::moeda(QStringLiteral("Valor Empenhado"), 2000).comPadrao(QVariant()),
-        Colunas::lista(QStringLiteral("Tipo Documento Credor"), 1500,
-                       {{QStringLiteral("0"), QStringLiteral("CNPJ")},
-                        {QStringLiteral("1"), QStringLiteral("CPF")},
-                        {QStringLiteral("2"), QStringLiteral("Identidade")},
-                        {QStringLiteral("3"), QStringLiteral("Matrícula")}}),
-        // Wide enough for a masked CNPJ (18 characters); 14 characters are typed.
-        Colunas::texto(QStringLiteral("Número Documento Credor"), 2000, 14),
-        Colunas::texto(QStringLiteral("Nome Credor"), 3000, 50),
-        Colunas::texto(QStringLiteral("Classificação Institucional"), 2500, 20),
-        Colunas::texto(QStringLiteral("Classificação Funcional"), 2500, 20).comBotao(),
-        Colunas::texto(QStringLiteral("Classificação Programática"), 2500, 20),
-        Colunas::texto(QStringLiteral("Natureza Despesa"), 2000, 6).comBotao(),
-        Colunas::texto(QStringLiteral("Fonte Recursos"), 1000, 3),
-        Colunas::lista(QStringLiteral("FUNDEF"), 1000,
-                       {{QStringLiteral("40"), QStringLiteral("40%")},
-                        {QStringLiteral("60"), QStringLiteral("60%")},
-                        {QStringLiteral("0"), QStringLiteral("Nulo")}}),
-        Colunas::lista(QStringLiteral("Royalties/FEP"), 1000,
-                       {{QStringLiteral("05"), QStringLiteral("5%")},
-                        {QStringLiteral("10"), QStringLiteral("10%")},
-                        {QStringLiteral("25"), QStringLiteral("25%")},
-                        {QStringLiteral("FE"), QStringLiteral("FEP")},
-                        {QStringLiteral("00"), QStringLiteral("Nulo")}}),
-    });
+    empenhos().defineColunas();
     DefineEstilos(GridAnexo, {"BimAnterior"});
     // The process and commitment numbers stay in view when the grid scrolls sideways (the two
     // hidden key columns before them take no room).
@@ -131,11 +119,8 @@ void frmAnexo14::PreencheGrid()
     // A bimester may hold a million commitments: the grid reads the page in view, in the order
     // of their numbers, and the count comes from SQL.
     empenhos().carregaSobDemanda(
-        {.colunas = QStringLiteral("BimReferencia, idEmpenho, NumeroProcesso, NumeroEmpenho, ProcessoLicitacao, Tipo, "
-                                   "DataEmpenho, ValorEmpenhado, TipoDocumento, NumeroDocumento, NomeCredor, "
-                                   "ClassInsitucional, ClassFuncional, ClassProgramatica, ElementoDespesa, FonteRecurso, "
-                                   "Fundef, Royalties"),
-         .tabela = QStringLiteral("tabAnexo14Movimento"),
+        {.colunas = empenhos().declaracao().listaSelect(),
+         .tabela = empenhos().declaracao().tabela,
          .filtro = filtroBimestre(),
          .valores = {bimestre()},
          .colunaOrdem = QStringLiteral("NumeroEmpenho"),
@@ -322,11 +307,10 @@ void frmAnexo14::ligaEmpenhos()
         b.setValor(EmpDocumento, DocumentoGuardado(b.valor(EmpDocumento), b.valor(EmpTipoDocumento)));
     };
     // Asked first; then annulments, and payments, of any bimester keep the commitment.
-    nivel.exclusaoConfirmadaSemFilhos(
-        {{QStringLiteral("SELECT 1 FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"), EmpNumero,
-          QStringLiteral("Existem Anulações referentes ao Empenho : "), EmpNumero},
-         {QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"), EmpNumero,
-          QStringLiteral("Existem Pagamentos referentes ao Empenho :  "), EmpNumero}},
-        QStringLiteral("Erro ao Tentar Verificar Exclusão."));
+    nivel.exclusaoSemFilhos({.filhos = {{QStringLiteral("SELECT 1 FROM tabAnexo14Anulacoes WHERE NumeroEmpenho = ?"), EmpNumero,
+                                          QStringLiteral("Existem Anulações referentes ao Empenho : "), EmpNumero, true},
+                                         {QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroEmpenho = ?"), EmpNumero,
+                                          QStringLiteral("Existem Pagamentos referentes ao Empenho :  "), EmpNumero, true}},
+                             .textoErro = QStringLiteral("Erro ao Tentar Verificar Exclusão.")});
     g->AfterRowCommit = [g] { g->setColuna(EmpProcesso); };
 }

@@ -89,47 +89,42 @@ void frmAnexo14::verificaNotaNaInclusao(BufferLinha& b, double valor)
                        QStringLiteral("Chave validadora inválida, o sistema gravará normalmente."));
 }
 
-VinculoTabela frmAnexo14::vinculoPagamentos() const
+// The list is in the order of ColPagamento. The payment order, the bimester and the commitment
+// never change. Inner join: a payment whose account is gone is not listed.
+DeclaracaoNivel frmAnexo14::declaracaoPagamentos() const
 {
+    using C = ColunaNivel;
     using transforma::dataOuNulo;
-    // The payment order, the bimester and the commitment never change.
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo14Pagamentos"),
-                         {CampoTabela(PagChave, QStringLiteral("idPagamento")).numerada(),
-                          CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao(),
-                          CampoTabela(PagBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(PagOrdem, QStringLiteral("NumeroOBCheque")).soNaInclusao(),
-                          CampoTabela(PagData, QStringLiteral("DataPagamento")).com(dataOuNulo),
-                          {PagSerie, QStringLiteral("SerieNotaFiscal")},
-                          {PagModelo, QStringLiteral("Modelo")},
-                          {PagNota, QStringLiteral("NumeroNotaFiscal")},
-                          CampoTabela(PagEmissao, QStringLiteral("DataEmissaoNFiscal")).com(dataOuNulo),
-                          {PagCodigo, QStringLiteral("CodValidacaoNotaFiscal")},
-                          {PagValor, QStringLiteral("ValorPago")},
-                          CampoTabela(PagConta, QStringLiteral("idContaCorrente")).com(transforma::inteiro),
-                          CampoTabela(PagEmpenho, QStringLiteral("NumeroEmpenho"),
-                                      [this] { return Valor(TrocaApostrofo(numeroEmpenho())); })
-                              .soNaInclusao(),
-                          {PagCredor, QStringLiteral("DocCredor")}});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridPagamentos"), .tabela = QStringLiteral("tabAnexo14Pagamentos"),
+                      .origem = QStringLiteral("tabAnexo26Extratos e INNER JOIN tabAnexo14Pagamentos p ON e.idConta = p.idContaCorrente"),
+                      .alias = QStringLiteral("p")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("Bim."), 1000, [this] { return bimestre(); }).comTamanho(6),
+        C::interna(QStringLiteral("NumeroEmpenho"), QStringLiteral("Nº Empenho"), 1000).comTamanho(12)
+            .fixo([this] { return Valor(TrocaApostrofo(numeroEmpenho())); }).soNaInclusao(),
+        C::id(QStringLiteral("idPagamento")).comTamanho(20),
+        C::texto(QStringLiteral("NumeroNotaFiscal"), QStringLiteral("Número Doc Fiscal"), 1200, 12),
+        C::texto(QStringLiteral("SerieNotaFiscal"), QStringLiteral("Série Doc Fiscal"), 1500, 12),
+        C::texto(QStringLiteral("Modelo"), QStringLiteral("Modelo"), 1500, 3),
+        C::data(QStringLiteral("DataEmissaoNFiscal"), QStringLiteral("Data Emissão Doc Fiscal"), 2000).com(dataOuNulo),
+        C::texto(QStringLiteral("CodValidacaoNotaFiscal"), QStringLiteral("Código de Validação do Doc Fiscal"), 3000, 50),
+        C::texto(QStringLiteral("NumeroOBCheque"), QStringLiteral("Ordem Bancária/CHEQUE"), 1500, 30).cinza().soNaInclusao(),
+        // Shown only: the account the payment points to (its key is the last column).
+        C::texto(QStringLiteral("DomBancario"), QStringLiteral("Código Domicílo Bancário"), 2000, 50).comBotao().naoGuardada()
+            .exibe(QStringLiteral("e.Agencia || ' / ' || e.Conta_Corrente || ' - ' || e.Banco")),
+        C::texto(QStringLiteral("DocCredor"), QStringLiteral("Número Documento do Credor"), 1500, 14),
+        C::data(QStringLiteral("DataPagamento"), QStringLiteral("Data Pagamento"), 1500).com(dataOuNulo),
+        C::moeda(QStringLiteral("ValorPago"), QStringLiteral("Valor Pago"), 1500).zeroNaLinhaNova(),
+        C::interna(QStringLiteral("idContaCorrente"), QStringLiteral("CodConta"), 1500).como(MatrizLinhas::Campo::Inteiro)
+            .com(transforma::inteiro),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("idEmpenho"), [this] { return Valor(empenhoSelecionado()); }).soNaInclusao()};
+    return d;
 }
 
 void frmAnexo14::FormatagridPagamentos()
 {
-    DefineColunas(GridPagamentos, {
-        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
-        Colunas::interna(QStringLiteral("Nº Empenho"), 1000, 12),
-        Colunas::interna(QStringLiteral("idPagamento"), 0, 20),
-        Colunas::texto(QStringLiteral("Número Doc Fiscal"), 1200, 12),
-        Colunas::texto(QStringLiteral("Série Doc Fiscal"), 1500, 12),
-        Colunas::texto(QStringLiteral("Modelo"), 1500, 3),
-        Colunas::data(QStringLiteral("Data Emissão Doc Fiscal"), 2000),
-        Colunas::texto(QStringLiteral("Código de Validação do Doc Fiscal"), 3000, 50),
-        Colunas::texto(QStringLiteral("Ordem Bancária/CHEQUE"), 1500, 30).cinza(),
-        Colunas::texto(QStringLiteral("Código Domicílo Bancário"), 2000, 50).comBotao(),
-        Colunas::texto(QStringLiteral("Número Documento do Credor"), 1500, 14),
-        Colunas::data(QStringLiteral("Data Pagamento"), 1500),
-        Colunas::moeda(QStringLiteral("Valor Pago"), 1500).comPadraoZero(),
-        Colunas::interna(QStringLiteral("CodConta"), 1500),
-    });
+    pagamentos().defineColunas();
     pagamentos().linhas.limpa();
 }
 
@@ -234,7 +229,7 @@ void frmAnexo14::ligaPagamentos()
     // The commitment's balance follows every payment stored, changed or deleted.
     g->AfterGridChange = [this] { mostraSaldo(lbSaldoP); };
     // Asked first; then annulments of the payment, of any bimester, keep it.
-    nivel.exclusaoConfirmadaSemFilhos({{QStringLiteral("SELECT 1 FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ?"),
-                                        PagChave, QStringLiteral("Existem anulações referentes ao pagamento : "), PagOrdem}},
-                                      QStringLiteral("Erro Ao Tentar Excluir Pagamento"));
+    nivel.exclusaoSemFilhos({.filhos = {{QStringLiteral("SELECT 1 FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ?"),
+                                         PagChave, QStringLiteral("Existem anulações referentes ao pagamento : "), PagOrdem, true}},
+                             .textoErro = QStringLiteral("Erro Ao Tentar Excluir Pagamento")});
 }

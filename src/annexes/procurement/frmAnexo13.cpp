@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
 frmAnexo13::frmAnexo13(QWidget* pai) : RegistroEmAbas(pai)
@@ -26,29 +25,21 @@ frmAnexo13::frmAnexo13(QWidget* pai) : RegistroEmAbas(pai)
     lblContrato = criaRotulo("lblContrato", licitacao);
     lblAditivo = criaRotulo("lblAditivo", licitacao);
 
-    auto& l = acrescentaNivel(QStringLiteral("Procedimentos Licitatórios"), "GridLicitacao", vinculoLicitacoes(),
-                              {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Data, Campo::Data, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto},
+    auto& l = acrescentaNivel(QStringLiteral("Procedimentos Licitatórios"), declaracaoLicitacoes(),
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro na Inclusão dados"), QStringLiteral("Erro na Atualização"),
                                QStringLiteral("Erro ao tentar Excluir Dados.")});
-    auto& p = acrescentaNivel(QStringLiteral("Participantes/Contratados"), "GridEmpresa", vinculoParticipantes(),
-                              {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda,
-                               Campo::Texto},
+    auto& p = acrescentaNivel(QStringLiteral("Participantes/Contratados"), declaracaoParticipantes(),
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
                                QStringLiteral("Erro ao tentar Excluir dados.")},
                               lblEmpresa);
-    auto& c = acrescentaNivel(QStringLiteral("Contratos Administrativos"), "GridContrato", vinculoContratos(),
-                              {Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data, Campo::Data, Campo::Data, Campo::Data,
-                               Campo::Texto},
+    auto& c = acrescentaNivel(QStringLiteral("Contratos Administrativos"), declaracaoContratos(),
                               {QStringLiteral("Erro na exibição dos Dados"), QStringLiteral("Erro Na Exibição dos Dados do Contrato"),
                                QStringLiteral("Erro Gravando Dados do Contrato"), QStringLiteral("Erro Atualizando Contrato"),
                                QStringLiteral("Erro Deletando Contrato")},
                               lblContrato);
-    auto& a = acrescentaNivel(QStringLiteral("Termos Aditivos"), "GridAditivo", vinculoAditivos(),
-                              {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data, Campo::Data,
-                               Campo::Data, Campo::Data, Campo::Texto},
+    auto& a = acrescentaNivel(QStringLiteral("Termos Aditivos"), declaracaoAditivos(),
                               {QStringLiteral("Erro na exibição dos Dados."), QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
                                QStringLiteral("Erro ao tentar Excluir Dados")},
@@ -92,9 +83,6 @@ frmAnexo13::frmAnexo13(QWidget* pai) : RegistroEmAbas(pai)
     });
 }
 
-void frmAnexo13::PreencheGridEmpresa(const QString& sql, const QList<Valor>& valores) { participantes().carrega(sql, valores); }
-void frmAnexo13::PreencheGridContrato(const QString& sql, const QList<Valor>& valores) { contratos().carrega(sql, valores); }
-void frmAnexo13::PreencheGridAditivo(const QString& sql, const QList<Valor>& valores) { aditivos().carrega(sql, valores); }
 
 void frmAnexo13::aoMudarAba(int aba)
 {
@@ -103,8 +91,10 @@ void frmAnexo13::aoMudarAba(int aba)
     auto& l = licitacoes();
     auto& p = participantes();
     auto& c = contratos();
-    const QString licitacao = l.textoAtual(2) + QStringLiteral("  - ") + l.textoAtual(4);
-    const QString participante = p.textoAtual(3) + QStringLiteral(" - ") + p.textoAtual(4);
+    const QString processo = l.textoAtual(l.coluna(QStringLiteral("NumeroProcesso")));
+    const QString licitacao = processo + QStringLiteral("  - ") + l.textoAtual(l.coluna(QStringLiteral("Objeto")));
+    const QString participante = p.textoAtual(p.coluna(QStringLiteral("NumeroDocumento"))) + QStringLiteral(" - ") +
+                                 p.textoAtual(p.coluna(QStringLiteral("NomeParticipante")));
     switch (aba) {
     case AbaLicitacoes:
         p.esvazia();
@@ -116,43 +106,29 @@ void frmAnexo13::aoMudarAba(int aba)
         aditivos().esvazia();
         lblEmpresa->setText(QStringLiteral("Licitação : ") + licitacao);
         FormataGridEmpresa();
-        estado().ChaveSelecionada = l.textoAtual(2);
+        estado().ChaveSelecionada = processo;
         LicitacaoSelecionada = l.chaveAtual();
-        PreencheGridEmpresa(QStringLiteral("SELECT idParticipante, TipoDocumento, NumeroDocumento, NomeParticipante, VenceuItens, "
-                                           "ValorTotalItensVencidos, BimReferencia FROM tabAnexo13ItensMovimento "
-                                           "WHERE idLicitacao = ? AND ") +
-                                filtroBimestre(),
-                            {LicitacaoSelecionada, bimestre()});
+        p.carregaOnde(QStringLiteral("WHERE idLicitacao = ? AND ") + filtroBimestre(), {LicitacaoSelecionada, bimestre()});
         break;
     case AbaContratos:
         aditivos().esvazia();
         lblContrato->setText(QStringLiteral("Licitação: ") + licitacao + QStringLiteral("\nParticipante: ") + participante);
-        estado().ChaveSelecionada = l.textoAtual(2);
+        estado().ChaveSelecionada = processo;
         LicitacaoSelecionada = l.chaveAtual();
         ParticipanteSelecionado = p.chaveAtual();
-        PreencheGridContrato(QStringLiteral("SELECT idContrato, NumeroContrato, ValorContrato, InicioVigencia, TerminoVigencia, "
-                                            "DataAssinatura, DataPublicacao, BimReferencia FROM tabAnexo13Contratos "
-                                            "WHERE idParticipante = ? AND ") +
-                                 filtroBimestre(),
-                             {ParticipanteSelecionado, bimestre()});
+        c.carregaOnde(QStringLiteral("WHERE idParticipante = ? AND ") + filtroBimestre(), {ParticipanteSelecionado, bimestre()});
         break;
     case AbaAditivos:
         lblAditivo->setText(QStringLiteral("Licitação: ") + licitacao + QStringLiteral("\nParticipante: ") + participante +
-                            QStringLiteral("\nContrato: ") + c.textoAtual(2));
+                            QStringLiteral("\nContrato: ") + c.textoAtual(c.coluna(QStringLiteral("NumeroContrato"))));
         FormataGridAditivo();
         LicitacaoSelecionada = l.chaveAtual();
         ParticipanteSelecionado = p.chaveAtual();
         ContratoSelecionado = c.chaveAtual();
         // The tender's key as text here, not its process number as on the other tabs.
         estado().ChaveSelecionada = QString::number(LicitacaoSelecionada);
-        // Inner join: an amendment whose legal basis has no row is not listed.
-        PreencheGridAditivo(QStringLiteral("SELECT a.idAditivo, a.NumeroAditivo, a.Objeto, "
-                                           "a.FundamentoLegal || ' - ' || b.Descricao AS FundLegal, a.Valor, a.DataInicio, "
-                                           "a.DataTermino, a.DataAssinatura, a.DataPublicacao, a.BimReferencia "
-                                           "FROM tabAnexo13Aditivos a INNER JOIN tabAnexo13BaseLegal b ON b.Codigo = a.FundamentoLegal "
-                                           "WHERE a.idContrato = ? AND ") +
-                                filtroBimestre(QStringLiteral("a.BimReferencia")),
-                            {ContratoSelecionado, bimestre()});
+        aditivos().carregaOnde(QStringLiteral("WHERE a.idContrato = ? AND ") + filtroBimestre(QStringLiteral("a.BimReferencia")),
+                               {ContratoSelecionado, bimestre()});
         break;
     default: break;
     }

@@ -31,11 +31,8 @@ public:
     void FormataGrid();
     void PreencheGrid();
     void FormataGridEmpresa();
-    void PreencheGridEmpresa(const QString& sql, const QList<plataforma::db::Valor>& valores);
     void FormataGridContrato();
-    void PreencheGridContrato(const QString& sql, const QList<plataforma::db::Valor>& valores);
     void FormataGridAditivo();
-    void PreencheGridAditivo(const QString& sql, const QList<plataforma::db::Valor>& valores);
 
 protected:
     void aoMudarAba(int aba) override;
@@ -46,11 +43,12 @@ private:
     GradeTabela& contratos() const { return nivel(AbaContratos); }
     GradeTabela& aditivos() const { return nivel(AbaAditivos); }
 
-    // Each grid's table: which column goes where, what the insert alone writes.
-    VinculoTabela vinculoLicitacoes() const;
-    VinculoTabela vinculoParticipantes() const;
-    VinculoTabela vinculoContratos() const;
-    VinculoTabela vinculoAditivos() const;
+    // Each grid's columns, declared once: what it shows, where each is stored, what the insert
+    // alone writes.
+    DeclaracaoNivel declaracaoLicitacoes() const;
+    DeclaracaoNivel declaracaoParticipantes() const;
+    DeclaracaoNivel declaracaoContratos() const;
+    DeclaracaoNivel declaracaoAditivos() const;
 
     // Each grid's events, set once.
     void ligaLicitacoes();

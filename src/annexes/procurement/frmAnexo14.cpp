@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
 frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
@@ -35,21 +34,10 @@ frmAnexo14::frmAnexo14(QWidget* pai) : RegistroEmAbas(pai)
     const TextosNivel textos{QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                              QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                              QStringLiteral("Erro na Exclusão.")};
-    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), "GridAnexo", vinculoEmpenhos(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Data, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
-                              textos);
-    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), "GridPagamentos", vinculoPagamentos(),
-                              {Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data,
-                               Campo::Moeda, Campo::Inteiro},
-                              textos, lblEmpenhoP);
-    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), "GridAnulacoes", vinculoAnulacoes(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Data},
-                              textos, lblEmpenhoA);
-    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), "GridAnulacoesPg", vinculoAnulacoesPagamento(),
-                               {Campo::Texto, Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Data},
+    auto& e = acrescentaNivel(QStringLiteral("Empenhos"), declaracaoEmpenhos(), textos);
+    auto& p = acrescentaNivel(QStringLiteral("Pagamentos"), declaracaoPagamentos(), textos, lblEmpenhoP);
+    auto& a = acrescentaNivel(QStringLiteral("Anulações do Empenho"), declaracaoAnulacoes(), textos, lblEmpenhoA);
+    auto& ap = acrescentaNivel(QStringLiteral("Anulações do Pagamento"), declaracaoAnulacoesPagamento(),
                                {QStringLiteral("Erro na Exibição dos Dados"), QStringLiteral("Erro na Exibição dos Dados"),
                                 QStringLiteral("Erro Salvando Anulação de Pagamento"), QStringLiteral("Erro Anulando Pagamento"),
                                 QStringLiteral("Erro Deletando Anulação de Pagamento")},
@@ -185,22 +173,15 @@ void frmAnexo14::aoMudarAba(int aba)
         lblEmpenhoP->setText(cabecalhoEmpenho());
         lbldespesa->setText(empenhos().textoAtual(15));
         // Inner join: a payment whose bank account has no row is not listed.
-        PreencheGridPagamentos(
-            QStringLiteral("SELECT p.BimReferencia, p.NumeroEmpenho, p.idPagamento, p.NumeroNotaFiscal, p.SerieNotaFiscal, "
-                           "p.Modelo, p.DataEmissaoNFiscal, p.CodValidacaoNotaFiscal, p.NumeroOBCheque, "
-                           "e.Agencia || ' / ' || e.Conta_Corrente || ' - ' || e.Banco AS DomBancario, p.DocCredor, "
-                           "p.DataPagamento, p.ValorPago, p.idContaCorrente FROM tabAnexo26Extratos e "
-                           "INNER JOIN tabAnexo14Pagamentos p ON e.idConta = p.idContaCorrente "
-                           "WHERE p.idEmpenho = ? ORDER BY p.idPagamento"),
-            {empenho});
+        PreencheGridPagamentos(pagamentos().declaracao().select() + QStringLiteral(" WHERE p.idEmpenho = ? ORDER BY p.idPagamento"),
+                               {empenho});
         break;
     }
     case AbaAnulacoes: {
         const qint64 empenho = empenhoSelecionado();
         if (empenho == 0) break;
         lblEmpenhoA->setText(cabecalhoEmpenho());
-        PreencheGridAnulacoes(QStringLiteral("SELECT BimReferencia, idAnulacao, NotaAnulacao, ValorAnulado, MotivoAnulacao, "
-                                             "DataAnulacao FROM tabAnexo14Anulacoes WHERE idEmpenho = ? ORDER BY idAnulacao"),
+        PreencheGridAnulacoes(anulacoes().declaracao().select() + QStringLiteral(" WHERE idEmpenho = ? ORDER BY idAnulacao"),
                               {empenho});
         break;
     }
@@ -208,10 +189,9 @@ void frmAnexo14::aoMudarAba(int aba)
         const qint64 pagamento = pagamentos().chaveAtual(3);
         if (pagamento == 0) break;
         lblEmpenhoPG->setText(cabecalhoEmpenho() + QStringLiteral("\nOrdem Bancária : ") + pagamentos().textoAtual(9));
-        PreencheGridAnulacoesPg(
-            QStringLiteral("SELECT BimReferencia, idPagamento, idAnulacaoPagamento, NotaAnulacao, ValorAnulacao, DataAnulacao "
-                           "FROM tabAnexo14AnulacaoPagamento WHERE idPagamento = ? ORDER BY idAnulacaoPagamento"),
-            {pagamento});
+        PreencheGridAnulacoesPg(anulacoesPagamento().declaracao().select() +
+                                    QStringLiteral(" WHERE idPagamento = ? ORDER BY idAnulacaoPagamento"),
+                                {pagamento});
         break;
     }
     default: break;

@@ -66,10 +66,10 @@ private:
     GradeTabela& anulacoesPagamento() const { return nivel(AbaAnulacoesPagamento); }
 
     // Each grid's table: which column goes where, what the insert alone writes.
-    VinculoTabela vinculoEmpenhos() const;
-    VinculoTabela vinculoPagamentos() const;
-    VinculoTabela vinculoAnulacoes() const;
-    VinculoTabela vinculoAnulacoesPagamento() const;
+    DeclaracaoNivel declaracaoEmpenhos() const;
+    DeclaracaoNivel declaracaoPagamentos() const;
+    DeclaracaoNivel declaracaoAnulacoes() const;
+    DeclaracaoNivel declaracaoAnulacoesPagamento() const;
 
     void ligaEmpenhos();
     void ligaPagamentos();

@@ -44,17 +44,6 @@ void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna)
     grade->setValor(coluna, texto.size() == 11 ? FormataCpfCnpj(texto, true) : QString());
 }
 
-bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias)
-{
-    for (const auto& [coluna, texto] : obrigatorias) {
-        if (!CelulaVazia(grade->valor(coluna))) continue;
-        Mensagem(QString::fromUtf8(texto));
-        grade->setFocus();
-        return true;
-    }
-    return false;
-}
-
 bool RecusaDataInvalida(plataforma::ui::GradeNaoVinculada* grade, int coluna)
 {
     const QVariant celula = grade->valor(coluna);
@@ -65,14 +54,6 @@ bool RecusaDataInvalida(plataforma::ui::GradeNaoVinculada* grade, int coluna)
     return true;
 }
 
-QString SelecaoResponsaveis(const QString& colunaPai)
-{
-    return QStringLiteral("SELECT BimReferencia, IdResponsavelGestor, CPF, Nome, Cargo, Funcao, DataInicio, DataFim, Logradouro, "
-                          "Bairro, Numero, Complemento, CEP, Cidade, UF FROM tabAnexo42ResponsavelGestor "
-                          "WHERE %1 = ? AND BimReferencia = ? ORDER BY Nome")
-        .arg(colunaPai);
-}
-
 QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> textos)
 {
     QList<plataforma::ui::ItemLista> itens;
@@ -80,12 +61,41 @@ QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> 
     return itens;
 }
 
-QList<Colunas::Def> ColunasEndereco()
+QList<ColunaNivel> ColunasEndereco()
 {
-    return {Colunas::texto(QStringLiteral("Logradouro"), 2000, 50), Colunas::texto(QStringLiteral("Bairro"), 2000, 50),
-            Colunas::texto(QStringLiteral("Número"), 800, 10),     Colunas::texto(QStringLiteral("Complemento"), 2000, 100),
-            Colunas::texto(QStringLiteral("Cep"), 800, 10),        Colunas::texto(QStringLiteral("Cidade"), 2000, 50),
-            Colunas::texto(QStringLiteral("UF"), 500, 2)};
+    using C = ColunaNivel;
+    return {C::texto(QStringLiteral("Logradouro"), QStringLiteral("Logradouro"), 2000, 50),
+            C::texto(QStringLiteral("Bairro"), QStringLiteral("Bairro"), 2000, 50),
+            C::texto(QStringLiteral("Numero"), QStringLiteral("Número"), 800, 10),
+            C::texto(QStringLiteral("Complemento"), QStringLiteral("Complemento"), 2000, 100),
+            C::texto(QStringLiteral("CEP"), QStringLiteral("Cep"), 800, 10),
+            C::texto(QStringLiteral("Cidade"), QStringLiteral("Cidade"), 2000, 50),
+            C::texto(QStringLiteral("UF"), QStringLiteral("UF"), 500, 2)};
+}
+
+QList<ColunaNivel> CodigoNomeECnpj(int larguraCodigo, const QString& faltaCodigo, const QString& coluna, const QString& titulo)
+{
+    using C = ColunaNivel;
+    return {C::texto(QStringLiteral("CodInstitucional"), QStringLiteral("Classificação Institucional"), larguraCodigo, 10)
+                .obrigatoria(faltaCodigo),
+            C::texto(coluna, titulo, 5000, 100).obrigatoria(QStringLiteral("Digite o nome da Unidade Gestora.")),
+            C::texto(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 1800, 14)};
+}
+
+QList<ColunaNivel> SituacaoENorma()
+{
+    using C = ColunaNivel;
+    const QString falta = QStringLiteral("Digite a Norma/Data de regulamentação.");
+    return {C::lista(QStringLiteral("Situacao"), QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
+            C::texto(QStringLiteral("Norma"), QStringLiteral("Norma de Criação"), 1500, 20).obrigatoria(falta),
+            C::data(QStringLiteral("DataNorma"), QStringLiteral("Data Norma"), 1000).com(transforma::dataOuNulo).obrigatoria(falta)};
+}
+
+QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::function<plataforma::db::Valor()> bimestre,
+                               NumeracaoChave numeracao)
+{
+    return {ColunaNivel::interna(QStringLiteral("BimReferencia"), titulo, 1500).comTamanho(10).fixo(std::move(bimestre)),
+            ColunaNivel::id(id, numeracao)};
 }
 
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha&)

@@ -1,12 +1,14 @@
 #pragma once
 // The columns of the four Anexo 42 grids and the cell rules they share.
 #include "core/ColunasGrade.h"
+#include "core/NivelGrade.h"
 #include "core/VinculoTabela.h"
 
 #include <QList>
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -34,20 +36,22 @@ void ConfereCnpj(plataforma::ui::GradeNaoVinculada* grade, int coluna);
 // After a CPF cell's edit: 11 characters take the mask, a CPF already masked stays, anything
 // else empties the cell. No check digits here.
 void ConfereCpf(plataforma::ui::GradeNaoVinculada* grade, int coluna);
-// The first of `obrigatorias` (in order) whose cell is blank: its Mensagem, the focus to the
-// grid, and true.
-bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, std::initializer_list<std::pair<int, const char*>> obrigatorias);
 // A norm date that holds a text that is no date ("31/02/2012", a lone "7"): "Data Inválida.", the
 // cursor on the cell for its correction, and true. The table keeps dates only, so such a text
 // would otherwise leave the required date out of the stored row.
 bool RecusaDataInvalida(plataforma::ui::GradeNaoVinculada* grade, int coluna);
-// The managers of one unit in the open bimester, by name: `colunaPai` = ? AND BimReferencia = ?.
-QString SelecaoResponsaveis(const QString& colunaPai);
 // A value list whose items hold the text they show.
 QList<plataforma::ui::ItemLista> ItensIguais(std::initializer_list<const char*> textos);
 // The address columns that close the three grids: street, district, number, complement,
 // postal code, city and state.
-QList<Colunas::Def> ColunasEndereco();
+QList<ColunaNivel> ColunasEndereco();
+// A unit's code (required, with `faltaCodigo`), its name (`coluna`, `titulo`) and CNPJ.
+QList<ColunaNivel> CodigoNomeECnpj(int larguraCodigo, const QString& faltaCodigo, const QString& coluna, const QString& titulo);
+// A unit's situation, its norm of creation and the norm's date (both required).
+QList<ColunaNivel> SituacaoENorma();
+// A level's first two columns: its bimester (written by every statement) and its id.
+QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::function<plataforma::db::Valor()> bimestre,
+                               NumeracaoChave numeracao);
 // A list cell holding an integer code: the number, Null when the cell is empty.
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha& linha);
 

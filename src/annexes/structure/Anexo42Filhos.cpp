@@ -17,34 +17,22 @@ using namespace anexo42;
 
 // ---------------------------------------------------------------- budget units
 
-VinculoTabela frmAnexo42::vinculoOrcamentarias() const
+DeclaracaoNivel frmAnexo42::declaracaoOrcamentarias() const
 {
-    const QStringList nomes = {"BimReferencia", "IdUnidadeOrcamentaria", "CodInstitucional", "UnidadeOrcamentaria", "CNPJ",
-                               "Situacao", "Norma", "DataNorma", "Logradouro", "Bairro", "Numero", "Complemento", "CEP",
-                               "Cidade", "UF"};
-    QList<CampoTabela> campos{CampoTabela(OBim, QStringLiteral("BimReferencia"), [this] { return bimestre(); })};
-    for (int c = OId; c <= OUf; ++c) campos << CampoTabela(c, nomes.at(c - 1));
-    campos[OData - 1].com(transforma::dataOuNulo);
-    campos << CampoTabela(QStringLiteral("IdUnidadeGestora"), [this] { return Valor(unidades().chaveAtual(UId)); }).soNaInclusao()
-           << CampoTabela(QStringLiteral("CodInstitucionalUG"), [this] { return Valor(unidades().textoAtual(UCod)); }).soNaInclusao();
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo42UnidadeOrcamentaria"), campos);
-    v.numera(QStringLiteral("IdUnidadeOrcamentaria"), {.limite16 = true});
-    return v;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridOrcamentaria"), .tabela = QStringLiteral("tabAnexo42UnidadeOrcamentaria")};
+    d.colunas = BimestreEId(QStringLiteral("Bimreferencia"), QStringLiteral("IdUnidadeOrcamentaria"), [this] { return bimestre(); },
+                            {.limite16 = true});
+    d.colunas += CodigoNomeECnpj(1500, QStringLiteral("Digite o Código Institucional."), QStringLiteral("UnidadeOrcamentaria"),
+                                 QStringLiteral("Unidade Orcamentária"));
+    d.colunas += SituacaoENorma();
+    d.colunas += ColunasEndereco();
+    d.fixos = {
+        CampoTabela(QStringLiteral("IdUnidadeGestora"), [this] { return Valor(unidades().chaveAtual(UId)); }).soNaInclusao(),
+        CampoTabela(QStringLiteral("CodInstitucionalUG"), [this] { return Valor(unidades().textoAtual(UCod)); }).soNaInclusao()};
+    return d;
 }
 
-void frmAnexo42::FormataGridOrcamentaria()
-{
-    DefineColunas(GridOrcamentaria, QList<Colunas::Def>{
-        Colunas::texto(QStringLiteral("Bimreferencia"), 1500, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("IdUnidadeOrcamentaria"), 1500, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Classificação Institucional"), 1500, 10),
-        Colunas::texto(QStringLiteral("Unidade Orcamentária"), 5000, 100),
-        Colunas::texto(QStringLiteral("CNPJ"), 1800, 14),
-        Colunas::lista(QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
-        Colunas::texto(QStringLiteral("Norma de Criação"), 1500, 20),
-        Colunas::data(QStringLiteral("Data Norma"), 1000),
-    } + ColunasEndereco());
-}
+void frmAnexo42::FormataGridOrcamentaria() { orcamentarias().defineColunas(); }
 
 void frmAnexo42::ligaOrcamentarias()
 {
@@ -55,11 +43,8 @@ void frmAnexo42::ligaOrcamentarias()
         if (coluna == OCnpj) ConfereCnpj(g, OCnpj);
     };
     n.regraLinha = [this, g](bool& cancelar) {
-        cancelar = RecusaVazia(g, {{OCod, "Digite o Código Institucional."},
-                                   {ONome, "Digite o nome da Unidade Gestora."},
-                                   {ONorma, "Digite a Norma/Data de regulamentação."},
-                                   {OData, "Digite a Norma/Data de regulamentação."}}) ||
-                   RecusaDataInvalida(g, OData);
+        // The declared cells first: code, name, norm and its date.
+        cancelar = RecusaDataInvalida(g, OData);
         if (cancelar || g->linha() != -1) return;
         if (unidades().chaveAtual(UId) == 0) {
             Aviso(QStringLiteral("É preciso selecionar a Unidade Gestora Primeiro."));
@@ -91,43 +76,38 @@ void frmAnexo42::ligaOrcamentarias()
 
 // ---------------------------------------------------------------- managers
 
-VinculoTabela frmAnexo42::vinculoResponsaveis(bool daOrcamentaria) const
+DeclaracaoNivel frmAnexo42::declaracaoResponsaveis(bool daOrcamentaria) const
 {
-    const QStringList nomes = {"BimReferencia", "IdResponsavelGestor", "CPF", "Nome", "Cargo", "Funcao", "DataInicio",
-                               "DataFim", "Logradouro", "Bairro", "Numero", "Complemento", "CEP", "Cidade", "UF"};
-    QList<CampoTabela> campos{CampoTabela(RBim, QStringLiteral("BimReferencia"), [this] { return bimestre(); })};
-    for (int c = RId; c <= RUf; ++c) campos << CampoTabela(c, nomes.at(c - 1));
-    campos[RInicio - 1].com(transforma::dataOuNulo);
-    campos[RFim - 1].com(transforma::dataOuNulo);
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = daOrcamentaria ? QStringLiteral("GridResponsavelUO") : QStringLiteral("GridResponsavel"),
+                      .tabela = QStringLiteral("tabAnexo42ResponsavelGestor")};
+    d.colunas = BimestreEId(QStringLiteral("BimReferencia"), QStringLiteral("IdResponsavelGestor"), [this] { return bimestre(); }, {});
+    d.colunas += {
+        C::texto(QStringLiteral("CPF"), QStringLiteral("CPF"), 1500, 14).obrigatoria(QStringLiteral("Digite o CPF do responsável.")),
+        C::texto(QStringLiteral("Nome"), QStringLiteral("Nome"), 5000, 100).obrigatoria(QStringLiteral("Digite o nome do responsável.")),
+        C::texto(QStringLiteral("Cargo"), QStringLiteral("Cargo"), 1500, 100)
+            .obrigatoria(QStringLiteral("Digite o cargo do responsável.")),
+        C::lista(QStringLiteral("Funcao"), QStringLiteral("Função"), 3000,
+                 ItensIguais({"Gestor", "Gestor e Ordenador", "Ordenador de despesa"}))
+            .obrigatoria(QStringLiteral("Escolha qual a função realizada pelo responsável.")),
+        C::data(QStringLiteral("DataInicio"), QStringLiteral("Início"), 2000).com(transforma::dataOuNulo)
+            .obrigatoria(QStringLiteral("Digite a data de início da gestão.")),
+        C::data(QStringLiteral("DataFim"), QStringLiteral("Final"), 2000).com(transforma::dataOuNulo),
+    };
+    d.colunas += ColunasEndereco();
     // The parent, as the grid of the tab before shows it when the manager is added.
     const int nivelPai = daOrcamentaria ? AbaOrcamentarias : AbaUnidades;
-    campos << CampoTabela(daOrcamentaria ? QStringLiteral("IdUnidadeOrcamentaria") : QStringLiteral("IdUnidadeGestora"),
-                          [this, nivelPai] { return Valor(nivel(nivelPai).chaveAtual(2)); })
-                  .soNaInclusao()
-           << CampoTabela(daOrcamentaria ? QStringLiteral("CodInstitucionalUO") : QStringLiteral("CodInstitucionalUG"),
-                          [this, nivelPai] { return Valor(nivel(nivelPai).textoAtual(3)); })
-                  .soNaInclusao();
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo42ResponsavelGestor"), campos);
-    v.numera(QStringLiteral("IdResponsavelGestor"));
-    return v;
+    d.fixos = {CampoTabela(daOrcamentaria ? QStringLiteral("IdUnidadeOrcamentaria") : QStringLiteral("IdUnidadeGestora"),
+                           [this, nivelPai] { return Valor(nivel(nivelPai).chaveAtual(2)); })
+                   .soNaInclusao(),
+               CampoTabela(daOrcamentaria ? QStringLiteral("CodInstitucionalUO") : QStringLiteral("CodInstitucionalUG"),
+                           [this, nivelPai] { return Valor(nivel(nivelPai).textoAtual(3)); })
+                   .soNaInclusao()};
+    return d;
 }
 
-void frmAnexo42::defineColunasResponsavel(plataforma::ui::GradeNaoVinculada* grade)
-{
-    DefineColunas(grade, QList<Colunas::Def>{
-        Colunas::texto(QStringLiteral("BimReferencia"), 1500, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("IdResposavelGestor"), 1500, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("CPF"), 1500, 14),
-        Colunas::texto(QStringLiteral("Nome"), 5000, 100),
-        Colunas::texto(QStringLiteral("Cargo"), 1500, 100),
-        Colunas::lista(QStringLiteral("Função"), 3000, ItensIguais({"Gestor", "Gestor e Ordenador", "Ordenador de despesa"})),
-        Colunas::data(QStringLiteral("Início"), 2000),
-        Colunas::data(QStringLiteral("Final"), 2000),
-    } + ColunasEndereco());
-}
-
-void frmAnexo42::FormataGridResponsavel() { defineColunasResponsavel(GridResponsavel); }
-void frmAnexo42::FormataGridResponsavelUO() { defineColunasResponsavel(GridResponsavelUO); }
+void frmAnexo42::FormataGridResponsavel() { responsaveis().defineColunas(); }
+void frmAnexo42::FormataGridResponsavelUO() { responsaveisUO().defineColunas(); }
 
 void frmAnexo42::ligaResponsaveis(bool daOrcamentaria)
 {
@@ -140,13 +120,7 @@ void frmAnexo42::ligaResponsaveis(bool daOrcamentaria)
         else if ((coluna == RInicio || coluna == RFim) && coluna == g->coluna())
             g->setValor(coluna, FormataData(TextoCampo(g->valor(coluna))));
     };
-    n.regraLinha = [g](bool& cancelar) {
-        cancelar = RecusaVazia(g, {{RCpf, "Digite o CPF do responsável."},
-                                   {RNome, "Digite o nome do responsável."},
-                                   {RCargo, "Digite o cargo do responsável."},
-                                   {RFuncao, "Escolha qual a função realizada pelo responsável."},
-                                   {RInicio, "Digite a data de início da gestão."}});
-    };
+    // The row's check is the declaration's: CPF, name, office, function and start date.
     const int nivelPai = daOrcamentaria ? AbaOrcamentarias : AbaUnidades;
     const QString semPai = daOrcamentaria ? QStringLiteral("É preciso selecionar a Unidade Orçamentária Primeiro.")
                                           : QStringLiteral("É preciso selecionar a Unidade Gestora Primeiro.");

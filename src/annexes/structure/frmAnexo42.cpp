@@ -19,12 +19,6 @@ using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 using namespace anexo42;
 
-namespace {
-const QStringList kColunasUnidade = {"BimReferencia", "IdUnidadeGestora", "CodInstitucional", "UnidadeGestora", "CNPJ",
-                                     "Personalidade", "Administracao", "IdNatureza", "Situacao", "Norma", "DataNorma",
-                                     "Logradouro", "Bairro", "Numero", "Complemento", "CEP", "Cidade", "UF"};
-}  // namespace
-
 frmAnexo42::frmAnexo42(QWidget* pai) : RegistroEmAbas(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo42", QStringLiteral("Anexo 42 - Unidades Administrativas - Estrutura/Dirigentes"));
@@ -33,37 +27,26 @@ frmAnexo42::frmAnexo42(QWidget* pai) : RegistroEmAbas(pai)
     Label4 = criaRotulo("Label4", ug);
     Label5 = criaRotulo("Label5", QStringLiteral("Unidade Orçamentária:"));
 
-    acrescentaNivel(QStringLiteral("Unidade Gestora/Administrativa") + QString(10, u' '), "GridAnexo", vinculoUnidades(),
-                    {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                     Campo::Qualquer, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto,
-                     Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
+    acrescentaNivel(QStringLiteral("Unidade Gestora/Administrativa") + QString(10, u' '), declaracaoUnidades(),
                     {QStringLiteral("Erro na Exibição dos Dados da Unidade Gestora."),
                      QStringLiteral("Erro na Exibição dos Dados do Anexo (Read GridAnexo)"),
                      QStringLiteral("Erro na Inclusão dados da Unidade Gestora."), QStringLiteral("Erro na Atualização."),
                      QStringLiteral("Erro na Exclusão da Unidade Gestora.")});
-    const QList<Campo> pessoa = {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto,
-                                 Campo::Texto, Campo::Data,    Campo::Data,  Campo::Texto, Campo::Texto,
-                                 Campo::Texto, Campo::Texto,   Campo::Texto, Campo::Texto, Campo::Texto};
-    acrescentaNivel(QStringLiteral("Responsável - Unidade Gestora/Administrativa"), "GridResponsavel",
-                    vinculoResponsaveis(false), pessoa,
+    acrescentaNivel(QStringLiteral("Responsável - Unidade Gestora/Administrativa"), declaracaoResponsaveis(false),
                     {QStringLiteral("Erro na Exibição dos Dados do Responsável."),
                      QStringLiteral("Erro na Exibição dos Dados (read GridResponsavel)"),
                      QStringLiteral("Erro na Inclusão dados do Responsável da Unidade Gestora."),
                      QStringLiteral("Erro na Atualização do Gestor Responsável."),
                      QStringLiteral("Erro na Exclusão do Gestor Responsável da Unidade Gestora.")},
                     Label2);
-    acrescentaNivel(QStringLiteral("Unidade Orçamentária"), "GridOrcamentaria", vinculoOrcamentarias(),
-                    {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                     Campo::Data, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                     Campo::Texto},
+    acrescentaNivel(QStringLiteral("Unidade Orçamentária"), declaracaoOrcamentarias(),
                     {QStringLiteral("Erro na Exibição dos Dados da Unidade orçamentária."),
                      QStringLiteral("Erro na Exibição dos Dados da Unidade Orçamentária (Readdata)."),
                      QStringLiteral("Erro na Inclusão dados da Unidade Orçamentária."),
                      QStringLiteral("Erro na Atualização da Unidade Orcamentária."),
                      QStringLiteral("Erro na Exclusão da Unidade Orçamentária.")},
                     Label4);
-    acrescentaNivel(QStringLiteral("Responsável -  Unidade Orçamentária"), "GridResponsavelUO", vinculoResponsaveis(true),
-                    pessoa,
+    acrescentaNivel(QStringLiteral("Responsável -  Unidade Orçamentária"), declaracaoResponsaveis(true),
                     {QStringLiteral("Erro na Exibição dos Dados do Responsável UO."),
                      QStringLiteral("Erro na Exibição dos Dados (read GridResponsavelUO)"),
                      QStringLiteral("Erro na Inclusão dados do Responsável UO."),
@@ -101,15 +84,24 @@ frmAnexo42::frmAnexo42(QWidget* pai) : RegistroEmAbas(pai)
     });
 }
 
-VinculoTabela frmAnexo42::vinculoUnidades() const
+DeclaracaoNivel frmAnexo42::declaracaoUnidades() const
 {
-    QList<CampoTabela> campos{CampoTabela(UBim, QStringLiteral("BimReferencia"), [this] { return bimestre(); })};
-    for (int c = UId; c <= UUf; ++c) campos << CampoTabela(c, kColunasUnidade.at(c - 1));
-    campos[UNat - 1].com(InteiroOuNulo);
-    campos[UData - 1].com(transforma::dataOuNulo);
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo42UnidadeGestora"), campos);
-    v.numera(QStringLiteral("IdUnidadeGestora"), {.limite16 = true});
-    return v;
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo42UnidadeGestora")};
+    d.colunas = BimestreEId(QStringLiteral("BimReferencia"), QStringLiteral("IdUnidadeGestora"), [this] { return bimestre(); },
+                            {.limite16 = true});
+    d.colunas += CodigoNomeECnpj(2500, QStringLiteral("Digite o código Institucional."), QStringLiteral("UnidadeGestora"),
+                                 QStringLiteral("Unidade Gestora"));
+    d.colunas += {
+        C::lista(QStringLiteral("Personalidade"), QStringLiteral("Personalidade Jurídica"), 2500,
+                 ItensIguais({"Direito Público", "Direito Privado"})),
+        C::lista(QStringLiteral("Administracao"), QStringLiteral("Administração"), 1200, ItensIguais({"Direta", "Indireta"})),
+        // Its items are the natures of the body's table, read when the grid is formatted.
+        C::lista(QStringLiteral("IdNatureza"), QStringLiteral("Natureza"), 1200, {}).como(Campo::Qualquer).com(InteiroOuNulo),
+    };
+    d.colunas += SituacaoENorma();
+    d.colunas += ColunasEndereco();
+    return d;
 }
 
 void frmAnexo42::FormataGridAnexo()
@@ -121,27 +113,12 @@ void frmAnexo42::FormataGridAnexo()
              !rs.eof(); rs.proximo())
             naturezas << plataforma::ui::ItemLista{rs.campo(0).paraInteiro(), rs.campo(1).paraTexto()};
     }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-    DefineColunas(GridAnexo, QList<Colunas::Def>{
-        Colunas::texto(QStringLiteral("BimReferencia"), 1000, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("IdUnidadeGestora"), 1500, 10).oculta().naoEditavel(),
-        Colunas::texto(QStringLiteral("Classificação Institucional"), 2500, 10),
-        Colunas::texto(QStringLiteral("Unidade Gestora"), 5000, 100),
-        Colunas::texto(QStringLiteral("CNPJ"), 1800, 14),
-        Colunas::lista(QStringLiteral("Personalidade Jurídica"), 2500, ItensIguais({"Direito Público", "Direito Privado"})),
-        Colunas::lista(QStringLiteral("Administração"), 1200, ItensIguais({"Direta", "Indireta"})),
-        Colunas::lista(QStringLiteral("Natureza"), 1200, naturezas),
-        Colunas::lista(QStringLiteral("Situação"), 800, ItensIguais({"Ativa", "Inativa"})),
-        Colunas::texto(QStringLiteral("Norma de Criação"), 1500, 20),
-        Colunas::data(QStringLiteral("Data Norma"), 1000),
-    } + ColunasEndereco());
+    auto colunas = unidades().declaracao().definicoes();
+    colunas[UNat - 1].lista = naturezas;
+    DefineColunas(GridAnexo, colunas);
 }
 
-void frmAnexo42::PreenchegridAnexo()
-{
-    unidades().carrega(QStringLiteral("SELECT ") + kColunasUnidade.join(QStringLiteral(", ")) +
-                           QStringLiteral(" FROM tabAnexo42UnidadeGestora WHERE BimReferencia = ?"),
-                       {bimestre()});
-}
+void frmAnexo42::PreenchegridAnexo() { unidades().carregaOnde(QStringLiteral("WHERE BimReferencia = ?"), {bimestre()}); }
 
 bool frmAnexo42::codigoRepetido(const QString& tabela, int coluna, plataforma::ui::GradeNaoVinculada* grade) const
 {
@@ -174,11 +151,8 @@ void frmAnexo42::ligaUnidades()
     };
     // A new unit's code must be new in the bimester; a stored unit may take any code.
     n.regraLinha = [this, g](bool& cancelar) {
-        cancelar = RecusaVazia(g, {{UCod, "Digite o código Institucional."},
-                                   {UNome, "Digite o nome da Unidade Gestora."},
-                                   {UNorma, "Digite a Norma/Data de regulamentação."},
-                                   {UData, "Digite a Norma/Data de regulamentação."}}) ||
-                   RecusaDataInvalida(g, UData) || (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
+        // The declared cells first: code, name, norm and its date.
+        cancelar = RecusaDataInvalida(g, UData) || (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
     };
     // A unit with budget units stays; one with managers goes with them (told, not asked).
     g->BeforeRowDelete = [this](bool& cancelar) {
@@ -222,26 +196,24 @@ void frmAnexo42::aoMudarAba(int aba)
         o.esvazia();
         Label2->setText(QStringLiteral("Unidade Gestora: ") + u.textoAtual(UNome) + QStringLiteral("  -  ") + u.textoAtual(UCod));
         FormataGridResponsavel();
-        responsaveis().carrega(SelecaoResponsaveis(QStringLiteral("IdUnidadeGestora")), {Valor(u.chaveAtual(UId)), bimestre()});
+        responsaveis().carregaOnde(QStringLiteral("WHERE IdUnidadeGestora = ? AND BimReferencia = ? ORDER BY Nome"),
+                                   {Valor(u.chaveAtual(UId)), bimestre()});
         break;
     case AbaOrcamentarias:
         if (u.chaveAtual(UId) == 0) break;
         responsaveisUO().esvazia();
         Label4->setText(QStringLiteral("Unidade Gestora: ") + u.textoAtual(UNome) + QStringLiteral(" - ") + u.textoAtual(UCod));
         FormataGridOrcamentaria();
-        o.carrega(QStringLiteral("SELECT BimReferencia, IdUnidadeOrcamentaria, CodInstitucional, UnidadeOrcamentaria, CNPJ, "
-                                 "Situacao, Norma, DataNorma, Logradouro, Bairro, Numero, Complemento, CEP, Cidade, UF "
-                                 "FROM tabAnexo42UnidadeOrcamentaria WHERE IdUnidadeGestora = ? AND BimReferencia = ? "
-                                 "ORDER BY UnidadeOrcamentaria"),
-                  {Valor(u.chaveAtual(UId)), bimestre()});
+        o.carregaOnde(QStringLiteral("WHERE IdUnidadeGestora = ? AND BimReferencia = ? ORDER BY UnidadeOrcamentaria"),
+                      {Valor(u.chaveAtual(UId)), bimestre()});
         break;
     case AbaResponsaveisUO:
         if (o.chaveAtual(OId) == 0) break;
         Label5->setText(QStringLiteral("Unidade Orçamentária: ") + o.textoAtual(ONome) + QStringLiteral("  -  ") +
                         o.textoAtual(OCod));
         FormataGridResponsavelUO();
-        responsaveisUO().carrega(SelecaoResponsaveis(QStringLiteral("IdUnidadeOrcamentaria")),
-                                 {Valor(o.chaveAtual(OId)), bimestre()});
+        responsaveisUO().carregaOnde(QStringLiteral("WHERE IdUnidadeOrcamentaria = ? AND BimReferencia = ? ORDER BY Nome"),
+                                     {Valor(o.chaveAtual(OId)), bimestre()});
         break;
     default: break;
     }

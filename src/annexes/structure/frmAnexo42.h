@@ -39,14 +39,13 @@ private:
     GradeTabela& orcamentarias() const { return nivel(AbaOrcamentarias); }
     GradeTabela& responsaveisUO() const { return nivel(AbaResponsaveisUO); }
 
-    VinculoTabela vinculoUnidades() const;
-    VinculoTabela vinculoOrcamentarias() const;
-    VinculoTabela vinculoResponsaveis(bool daOrcamentaria) const;
+    DeclaracaoNivel declaracaoUnidades() const;
+    DeclaracaoNivel declaracaoOrcamentarias() const;
+    DeclaracaoNivel declaracaoResponsaveis(bool daOrcamentaria) const;
 
     void ligaUnidades();
     void ligaOrcamentarias();
     void ligaResponsaveis(bool daOrcamentaria);
-    void defineColunasResponsavel(plataforma::ui::GradeNaoVinculada* grade);
 
     // True when the bimester already holds a row of `tabela` with the institutional code of
     // the grid's column `coluna`: the box, the focus to the grid, and the code cell emptied.

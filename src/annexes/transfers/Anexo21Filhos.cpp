@@ -32,36 +32,29 @@ bool frmAnexo21::recusaFilho(GradeNaoVinculada* g, int colunaBimestre, const QSt
 
 // ---------------------------------------------------------------- amendments
 
-VinculoTabela frmAnexo21::vinculoAditivos() const
+// The list is in the order of ColAditivo.
+DeclaracaoNivel frmAnexo21::declaracaoAditivos() const
 {
+    using C = ColunaNivel;
     const auto aparado = transferencias::aparado;
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Aditivos"),
-                         {CampoTabela(ABimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(AChave, QStringLiteral("idAditivo")).numerada(),
-                          CampoTabela(ATermo, QStringLiteral("NumeroTermo")).com(aparado).soNaInclusao(),
-                          CampoTabela(AObjetivo, QStringLiteral("Objetivo")).com(aparado),
-                          {AValor, QStringLiteral("ValorAditivo")},
-                          {AInicio, QStringLiteral("InicioVigencia")},
-                          {ATermino, QStringLiteral("TerminoVigencia")},
-                          CampoTabela(AAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
-                          CampoTabela(APublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo),
-                          CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAditivos"), .tabela = QStringLiteral("tabAnexo21Aditivos")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("BimReferencia"), 0, [this] { return bimestre(); }),
+        C::id(QStringLiteral("idAditivo")),
+        C::texto(QStringLiteral("NumeroTermo"), QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza().com(aparado)
+            .soNaInclusao(),
+        C::texto(QStringLiteral("Objetivo"), QStringLiteral("Objetivo"), 3500, 150).com(aparado),
+        C::moeda(QStringLiteral("ValorAditivo"), QStringLiteral("Valor"), 2000),
+        C::data(QStringLiteral("InicioVigencia"), QStringLiteral("Início Vigência"), 1000),
+        C::data(QStringLiteral("TerminoVigencia"), QStringLiteral("Término Vigência"), 1000),
+        C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1000).com(transforma::dataOuNulo),
+        C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1000).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()};
+    return d;
 }
 
-void frmAnexo21::FormataGridAditivos()
-{
-    formataGrade(aditivos(), {
-        Colunas::interna(QStringLiteral("BimReferencia")),
-        Colunas::interna(QStringLiteral("idAditivo")),
-        Colunas::texto(QStringLiteral("Número Termo Aditivo"), 2000, 20).cinza(),
-        Colunas::texto(QStringLiteral("Objetivo"), 3500, 150),
-        Colunas::moeda(QStringLiteral("Valor"), 2000).comPadrao(QVariant()),
-        Colunas::data(QStringLiteral("Início Vigência"), 1000),
-        Colunas::data(QStringLiteral("Término Vigência"), 1000),
-        Colunas::data(QStringLiteral("Data Assinatura"), 1000),
-        Colunas::data(QStringLiteral("Data Publicação"), 1000),
-    });
-}
+void frmAnexo21::FormataGridAditivos() { formataGrade(aditivos()); }
 
 void frmAnexo21::ligaAditivos()
 {
@@ -87,42 +80,37 @@ void frmAnexo21::ligaAditivos()
     g->CellEdited = [g](int coluna) {
         if (coluna >= AInicio && coluna <= APublicacao) transferencias::formataDataEditada(g, coluna);
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }
 
 // ---------------------------------------------------------------- execution records
 
-VinculoTabela frmAnexo21::vinculoExecucoes() const
+// The list is in the order of ColExecucao.
+DeclaracaoNivel frmAnexo21::declaracaoExecucoes() const
 {
+    using C = ColunaNivel;
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Execucao"),
-                         {CampoTabela(EBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(EChave, QStringLiteral("idExecucao")).numerada(),
-                          CampoTabela(EConta, QStringLiteral("CodigoContaEspecifica")).com(transferencias::aparado),
-                          {EEntrega, QStringLiteral("DataEntregaRecurso")},
-                          CampoTabela(ERepasse, QStringLiteral("ValoRepasse")).com(zeroSeVazio),
-                          CampoTabela(EAplicacao, QStringLiteral("RecApliFinanceira")).com(zeroSeVazio),
-                          {EExecutado, QStringLiteral("ValorExecutado")},
-                          CampoTabela(ERecolhimento, QStringLiteral("DataRecSaldo")).com(transforma::dataOuNulo),
-                          CampoTabela(EPrestacao, QStringLiteral("DataPrestContas")).com(transforma::dataOuNulo),
-                          CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridExecucao"), .tabela = QStringLiteral("tabAnexo21Execucao")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("BimReferencia"), 0, [this] { return bimestre(); }),
+        C::id(QStringLiteral("idExecucao")),
+        C::texto(QStringLiteral("CodigoContaEspecifica"), QStringLiteral("Código Conta Específica"), 2000, 50)
+            .com(transferencias::aparado),
+        C::data(QStringLiteral("DataEntregaRecurso"), QStringLiteral("Data Entrega Recursos"), 1500),
+        C::moeda(QStringLiteral("ValoRepasse"), QStringLiteral("Valor Repasse"), 1500).com(zeroSeVazio),
+        C::moeda(QStringLiteral("RecApliFinanceira"), QStringLiteral("Receita Aplicação Financeira"), 2000).com(zeroSeVazio),
+        C::moeda(QStringLiteral("ValorExecutado"), QStringLiteral("Valor Executado"), 2000),
+        // Not stored: what was transferred and earned, less what was executed.
+        C::moeda(QStringLiteral("SaldoNaoUtilizado"), QStringLiteral("Saldo Não Aplicado"), 2000).soExibicao().naoGuardada()
+            .exibe(QStringLiteral("((ValoRepasse + RecApliFinanceira) - ValorExecutado)")),
+        C::data(QStringLiteral("DataRecSaldo"), QStringLiteral("Data Recolhimento Saldo"), 1500).com(transforma::dataOuNulo),
+        C::data(QStringLiteral("DataPrestContas"), QStringLiteral("Data Prestação Contas"), 1500).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("idMovimento"), [this] { return Valor(convenioSelecionado()); }).soNaInclusao()};
+    return d;
 }
 
-void frmAnexo21::FormataGridExecucao()
-{
-    formataGrade(execucoes(), {
-        Colunas::interna(QStringLiteral("BimReferencia")),
-        Colunas::interna(QStringLiteral("idExecucao")),
-        Colunas::texto(QStringLiteral("Código Conta Específica"), 2000, 50),
-        Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
-        Colunas::moeda(QStringLiteral("Valor Repasse"), 1500).comPadrao(QVariant()),
-        Colunas::moeda(QStringLiteral("Receita Aplicação Financeira"), 2000).comPadrao(QVariant()),
-        Colunas::moeda(QStringLiteral("Valor Executado"), 2000).comPadrao(QVariant()),
-        Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 2000).comPadrao(QVariant()).soExibicao(),
-        Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
-        Colunas::data(QStringLiteral("Data Prestação Contas"), 1500),
-    }, QStringLiteral("Erro Ao Formatar Grid de Execuções"));
-}
+void frmAnexo21::FormataGridExecucao() { formataGrade(execucoes(), QStringLiteral("Erro Ao Formatar Grid de Execuções")); }
 
 void frmAnexo21::calculaSaldo()
 {
@@ -164,5 +152,5 @@ void frmAnexo21::ligaExecucoes()
         default: break;
         }
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }

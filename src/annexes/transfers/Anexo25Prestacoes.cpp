@@ -15,39 +15,36 @@
 using plataforma::db::Valor;
 using transferencias::textoAparado;
 
-VinculoTabela frmAnexo25::vinculoPrestacoes() const
+// The list is in the order of ColPrestacao. Every accounting row of the grant, whatever the
+// bimester it was recorded in.
+DeclaracaoNivel frmAnexo25::declaracaoPrestacoes() const
 {
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo25PrestacaoContas"),
-                         {CampoTabela(PChave, QStringLiteral("idPrestacao")).numerada(),
-                          CampoTabela(PConcessao, QStringLiteral("idMovimento"), [this] { return Valor(concessoes().chaveAtual(CChave)); })
-                              .soNaInclusao(),
-                          CampoTabela(PBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          {PEntrega, QStringLiteral("DataEntrega")},
-                          CampoTabela(PPrazo, QStringLiteral("dataprazo")).com(transferencias::aparado),
-                          {PValor, QStringLiteral("valor")},
-                          CampoTabela(PSaldo, QStringLiteral("saldoNaoAplicado")).com(transferencias::moedaOuNulo),
-                          CampoTabela(PRecolhimento, QStringLiteral("dataRecolhimento")).com(transforma::dataOuNulo),
-                          CampoTabela(PPrestacao, QStringLiteral("dataPrestacao")).com(transforma::dataOuNulo),
-                          CampoTabela(QStringLiteral("NumeroProcesso"),
-                                      [this] { return Valor(concessoes().textoAtual(CProcesso).trimmed()); })
-                              .soNaInclusao()});
+    using C = ColunaNivel;
+    using Campo = MatrizLinhas::Campo;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridPrestacoes"), .tabela = QStringLiteral("tabAnexo25PrestacaoContas")};
+    d.colunas = {
+        C::id(QStringLiteral("idPrestacao")),
+        C::interna(QStringLiteral("idMovimento"), QStringLiteral("idMovimento")).como(Campo::Inteiro)
+            .fixo([this] { return Valor(concessoes().chaveAtual(CChave)); }).soNaInclusao(),
+        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 1000).comTamanho(6)
+            .fixo([this] { return bimestre(); }).soNaInclusao(),
+        C::data(QStringLiteral("DataEntrega"), QStringLiteral("Data Entrega Recursos"), 1500),
+        C::texto(QStringLiteral("dataprazo"), QStringLiteral("Prazo Aplicação"), 1500, 4).como(Campo::Inteiro)
+            .com(transferencias::aparado),
+        C::data(QStringLiteral("DataLimite"), QStringLiteral("Data Limite Aplicação"), 1500).soExibicao().naoGuardada()
+            .exibe(QStringLiteral("date(DataEntrega, '+' || dataprazo || ' days')")),
+        C::moeda(QStringLiteral("valor"), QStringLiteral("Valor Aplicado"), 1500).comTamanho(14),
+        C::moeda(QStringLiteral("saldoNaoAplicado"), QStringLiteral("Saldo Não Aplicado"), 1500).comTamanho(14)
+            .com(transferencias::moedaOuNulo),
+        C::data(QStringLiteral("dataRecolhimento"), QStringLiteral("Data Recolhimento Saldo"), 1500).com(transforma::dataOuNulo),
+        C::data(QStringLiteral("dataPrestacao"), QStringLiteral("Data Prestação Contas"), 2000).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("NumeroProcesso"), [this] { return Valor(concessoes().textoAtual(CProcesso).trimmed()); })
+                   .soNaInclusao()};
+    return d;
 }
 
-void frmAnexo25::FormataGridPrestacoes()
-{
-    formataGrade(prestacoes(), {
-        Colunas::interna(QStringLiteral("idPrestacao")),
-        Colunas::interna(QStringLiteral("idMovimento")),
-        Colunas::interna(QStringLiteral("Bim."), 1000, 6),
-        Colunas::data(QStringLiteral("Data Entrega Recursos"), 1500),
-        Colunas::texto(QStringLiteral("Prazo Aplicação"), 1500, 4),
-        Colunas::data(QStringLiteral("Data Limite Aplicação"), 1500).soExibicao(),
-        Colunas::moeda(QStringLiteral("Valor Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
-        Colunas::moeda(QStringLiteral("Saldo Não Aplicado"), 1500).comTamanho(14).comPadrao(QVariant()),
-        Colunas::data(QStringLiteral("Data Recolhimento Saldo"), 1500),
-        Colunas::data(QStringLiteral("Data Prestação Contas"), 2000),
-    });
-}
+void frmAnexo25::FormataGridPrestacoes() { formataGrade(prestacoes()); }
 
 void frmAnexo25::calculaDataLimite()
 {
@@ -89,5 +86,5 @@ void frmAnexo25::ligaPrestacoes()
         default: break;
         }
     };
-    nivel.exclusaoConfirmadaSemFilhos({}, QStringLiteral("Erro na Exclusão."));
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro na Exclusão.")});
 }

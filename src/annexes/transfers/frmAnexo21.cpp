@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
 namespace {
@@ -41,24 +40,17 @@ frmAnexo21::frmAnexo21(QWidget* pai) : RegistroEmAbas(pai)
     lblProcesso = criaRotulo("lblProcesso", QStringLiteral("Nº Processo : "));
     lblProcessoExe = criaRotulo("lblProcessoExe", QStringLiteral("Nº Processo : "));
     const QString exibicao = QStringLiteral("Erro na Exibição dos Dados");
-    auto& v = acrescentaNivel(QStringLiteral("Formalização"), "GridAnexo21", vinculoConvenios(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Moeda,
-                               Campo::Moeda, Campo::Data, Campo::Data, Campo::Data, Campo::Data},
+    auto& v = acrescentaNivel(QStringLiteral("Formalização"), declaracaoConvenios(),
                               {exibicao, exibicao,
                                QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"),
                                QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
                                QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados")});
-    auto& a = acrescentaNivel(QStringLiteral("Aditivos"), "GridAditivos", vinculoAditivos(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data,
-                               Campo::Data, Campo::Data, Campo::Data},
+    auto& a = acrescentaNivel(QStringLiteral("Aditivos"), declaracaoAditivos(),
                               {exibicao, exibicao, QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"),
                                QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
                                QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados")},
                               lblProcesso);
-    auto& e = acrescentaNivel(QStringLiteral("Execução/Prestação de Contas"), "GridExecucao", vinculoExecucoes(),
-                              {Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Data, Campo::Moeda, Campo::Moeda,
-                               Campo::Moeda, Campo::Moeda, Campo::Data, Campo::Data},
+    auto& e = acrescentaNivel(QStringLiteral("Execução/Prestação de Contas"), declaracaoExecucoes(),
                               {exibicao, exibicao, QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"),
                                QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
                                QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados")},
@@ -108,79 +100,54 @@ void frmAnexo21::aoMudarAba(int aba)
     // Only the open bimester's children, also of an agreement of an earlier bimester.
     if (aba == AbaAditivos) {
         lblProcesso->setText(titulo);
-        aditivos().carrega(QStringLiteral("SELECT BimReferencia, idAditivo, NumeroTermo, Objetivo, ValorAditivo, "
-                                          "InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
-                                          "FROM tabAnexo21Aditivos WHERE idMovimento = ? AND BimReferencia = ? "
-                                          "ORDER BY idAditivo"),
-                           {convenio, bimestre()});
+        aditivos().carregaOnde(QStringLiteral("WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idAditivo"),
+                               {convenio, bimestre()});
     } else if (aba == AbaExecucao) {
         lblProcessoExe->setText(titulo);
-        execucoes().carrega(QStringLiteral("SELECT BimReferencia, idExecucao, CodigoContaEspecifica, DataEntregaRecurso, "
-                                           "ValoRepasse, RecApliFinanceira, ValorExecutado, "
-                                           "((ValoRepasse + RecApliFinanceira) - ValorExecutado) AS SaldoNaoUtilizado, "
-                                           "DataRecSaldo, DataPrestContas FROM tabAnexo21Execucao "
-                                           "WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idExecucao"),
-                            {convenio, bimestre()});
+        execucoes().carregaOnde(QStringLiteral("WHERE idMovimento = ? AND BimReferencia = ? ORDER BY idExecucao"),
+                                {convenio, bimestre()});
     }
 }
 
-VinculoTabela frmAnexo21::vinculoConvenios() const
+// The list is in the order of ColConvenio.
+DeclaracaoNivel frmAnexo21::declaracaoConvenios() const
 {
+    using C = ColunaNivel;
+    using transforma::dataOuNulo;
     const auto zeroSeVazio = transforma::vazioComo(QStringLiteral("0"), true);
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo21Movimento"),
-                         {CampoTabela(VBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(VChave, QStringLiteral("idMovimento")).numerada(),
-                          CampoTabela(VProcesso, QStringLiteral("NumeroProcesso")).com(transferencias::aparado).soNaInclusao(),
-                          CampoTabela(VCnpj, QStringLiteral("CNPJRecebedor")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
-                              return CnpjDaCelula(c);
-                          }),
-                          {VNome, QStringLiteral("NomeRecebedor")},
-                          {VObjeto, QStringLiteral("Objeto")},
-                          {VFonte1, QStringLiteral("FonteRecurso01")},
-                          {VValor1, QStringLiteral("ValorFonte01")},
-                          {VFonte2, QStringLiteral("FonteRecurso02")},
-                          CampoTabela(VValor2, QStringLiteral("ValorFonte02")).com(zeroSeVazio),
-                          {VFonte3, QStringLiteral("FonteRecurso03")},
-                          CampoTabela(VValor3, QStringLiteral("ValorFonte03")).com(zeroSeVazio),
-                          {VInicio, QStringLiteral("InicioVigencia")},
-                          {VTermino, QStringLiteral("TerminoVigencia")},
-                          CampoTabela(VAssinatura, QStringLiteral("DataAssinatura")).com(transforma::dataOuNulo),
-                          CampoTabela(VPublicacao, QStringLiteral("DataPublicacao")).com(transforma::dataOuNulo)});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo21"), .tabela = QStringLiteral("tabAnexo21Movimento")};
+    d.colunas = {
+        C::bimestre(QStringLiteral("BIMReferencia"), 0, [this] { return bimestre(); }),
+        C::id(QStringLiteral("idMovimento")),
+        C::texto(QStringLiteral("NumeroProcesso"), QStringLiteral("Número Processo"), 2000, 10).cinza()
+            .com(transferencias::aparado).soNaInclusao(),
+        // Wide enough for the mask; the 14 digits are what is typed.
+        C::texto(QStringLiteral("CNPJRecebedor"), QStringLiteral("CNPJ Recebedor Recursos"), 1500, 120)
+            .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return CnpjDaCelula(c); }),
+        C::texto(QStringLiteral("NomeRecebedor"), QStringLiteral("Nome Recebedor Recursos"), 2500, 50),
+        C::texto(QStringLiteral("Objeto"), QStringLiteral("Objeto"), 3500, 150),
+        C::texto(QStringLiteral("FonteRecurso01"), QStringLiteral("Fonte Recursos(1)"), 2000, 30),
+        C::moeda(QStringLiteral("ValorFonte01"), QStringLiteral("Valor Fonte(1)"), 2000),
+        C::texto(QStringLiteral("FonteRecurso02"), QStringLiteral("Fonte Recursos(2)"), 2000, 30),
+        C::moeda(QStringLiteral("ValorFonte02"), QStringLiteral("Valor Fonte(2)"), 2000).com(zeroSeVazio),
+        C::texto(QStringLiteral("FonteRecurso03"), QStringLiteral("Fonte Recursos(3)"), 2000, 30),
+        C::moeda(QStringLiteral("ValorFonte03"), QStringLiteral("Valor Fonte(3)"), 2000).com(zeroSeVazio),
+        // Not stored: the sum of the three sources.
+        C::moeda(QStringLiteral("Total"), QStringLiteral("Valor Total"), 2000).soExibicao().naoGuardada()
+            .exibe(QStringLiteral("(IFNULL(ValorFonte01, 0) + IFNULL(ValorFonte02, 0) + IFNULL(ValorFonte03, 0))")),
+        C::data(QStringLiteral("InicioVigencia"), QStringLiteral("Início Vigência"), 1500),
+        C::data(QStringLiteral("TerminoVigencia"), QStringLiteral("Término Vigência"), 1500),
+        C::data(QStringLiteral("DataAssinatura"), QStringLiteral("Data Assinatura"), 1500).com(dataOuNulo),
+        C::data(QStringLiteral("DataPublicacao"), QStringLiteral("Data Publicação"), 1500).com(dataOuNulo),
+    };
+    return d;
 }
 
-void frmAnexo21::FormataGrid()
-{
-    formataGrade(convenios(), {
-        Colunas::interna(QStringLiteral("BIMReferencia")),
-        Colunas::interna(QStringLiteral("Id")),
-        Colunas::texto(QStringLiteral("Número Processo"), 2000, 10).cinza(),
-        // Wide enough for the mask; the 14 digits are what is typed.
-        Colunas::texto(QStringLiteral("CNPJ Recebedor Recursos"), 1500, 120),
-        Colunas::texto(QStringLiteral("Nome Recebedor Recursos"), 2500, 50),
-        Colunas::texto(QStringLiteral("Objeto"), 3500, 150),
-        Colunas::texto(QStringLiteral("Fonte Recursos(1)"), 2000, 30),
-        Colunas::moeda(QStringLiteral("Valor Fonte(1)"), 2000).comPadrao(QVariant()),
-        Colunas::texto(QStringLiteral("Fonte Recursos(2)"), 2000, 30),
-        Colunas::moeda(QStringLiteral("Valor Fonte(2)"), 2000).comPadrao(QVariant()),
-        Colunas::texto(QStringLiteral("Fonte Recursos(3)"), 2000, 30),
-        Colunas::moeda(QStringLiteral("Valor Fonte(3)"), 2000).comPadrao(QVariant()),
-        Colunas::moeda(QStringLiteral("Valor Total"), 2000).comPadrao(QVariant()).soExibicao(),
-        Colunas::data(QStringLiteral("Início Vigência"), 1500),
-        Colunas::data(QStringLiteral("Término Vigência"), 1500),
-        Colunas::data(QStringLiteral("Data Assinatura"), 1500),
-        Colunas::data(QStringLiteral("Data Publicação"), 1500),
-    });
-}
+void frmAnexo21::FormataGrid() { formataGrade(convenios()); }
 
 void frmAnexo21::PreencheGrid()
 {
-    convenios().carrega(QStringLiteral("SELECT BimReferencia, idMovimento, NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, "
-                                       "FonteRecurso01, ValorFonte01, FonteRecurso02, ValorFonte02, FonteRecurso03, ValorFonte03, "
-                                       "(IFNULL(ValorFonte01, 0) + IFNULL(ValorFonte02, 0) + IFNULL(ValorFonte03, 0)) AS Total, "
-                                       "InicioVigencia, TerminoVigencia, DataAssinatura, DataPublicacao "
-                                       "FROM tabAnexo21Movimento WHERE ") +
-                            filtroBimestre() + QStringLiteral(" ORDER BY idMovimento"),
-                        {bimestre()});
+    convenios().carregaOnde(QStringLiteral("WHERE ") + filtroBimestre() + QStringLiteral(" ORDER BY idMovimento"), {bimestre()});
 }
 
 void frmAnexo21::ligaConvenios()
@@ -214,7 +181,14 @@ void frmAnexo21::ligaConvenios()
         default: break;
         }
     };
-    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluirConvenio(cancelar); };
+    // Asked first; then children of any bimester keep the agreement, each named on a line.
+    convenios().exclusaoSemFilhos(
+        {.filhos = {{.consulta = QStringLiteral("SELECT idAditivo FROM tabAnexo21Aditivos WHERE idMovimento = ?"), .coluna = VChave,
+                     .aviso = QStringLiteral("*Existem Aditivos referentes ao registro.\r")},
+                    {.consulta = QStringLiteral("SELECT idExecucao FROM tabAnexo21Execucao WHERE idMovimento = ?"), .coluna = VChave,
+                     .aviso = QStringLiteral("*Existem Execuções referentes ao registro.\r")}},
+         .textoErro = QStringLiteral("Erro ao tentar Excluir."),
+         .todasAsLinhas = true});
 }
 
 void frmAnexo21::cnpjEditado()
@@ -239,25 +213,3 @@ void frmAnexo21::somaTotal()
     g->setValor(VTotal, QVariant::fromValue(total));
 }
 
-void frmAnexo21::antesDeExcluirConvenio(bool& cancelar)
-{
-    auto& e = estado();
-    e.MensagemValidacao.clear();
-    ConfirmaExclusaoDaLinha(cancelar);
-    if (cancelar) return;
-    try {
-        const auto& banco = contexto().BancoOrgao;
-        const Valor chave(convenioSelecionado());
-        // Children of any bimester keep the agreement.
-        if (!banco.consulta(QStringLiteral("SELECT idAditivo FROM tabAnexo21Aditivos WHERE idMovimento = ?"), {chave}).eof())
-            e.MensagemValidacao += QStringLiteral("*Existem Aditivos referentes ao registro.\r");
-        if (!banco.consulta(QStringLiteral("SELECT idExecucao FROM tabAnexo21Execucao WHERE idMovimento = ?"), {chave}).eof())
-            e.MensagemValidacao += QStringLiteral("*Existem Execuções referentes ao registro.\r");
-        if (e.MensagemValidacao.isEmpty()) return;
-        cancelar = true;
-        Mensagem(e.MensagemValidacao);
-    } catch (const std::exception& ex) {
-        cancelar = true;
-        MensagemErro(QStringLiteral("Erro ao tentar Excluir."), ex);
-    }
-}

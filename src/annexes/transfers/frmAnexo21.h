@@ -39,11 +39,11 @@ private:
     GradeTabela& aditivos() const { return nivel(AbaAditivos); }
     GradeTabela& execucoes() const { return nivel(AbaExecucao); }
 
-    // Each grid's table: which column goes where, what the insert alone writes (the statements of
-    // InsereConvenio/AlteraConvenio/ExcluiConvenio and of the six routines of the children).
-    VinculoTabela vinculoConvenios() const;
-    VinculoTabela vinculoAditivos() const;
-    VinculoTabela vinculoExecucoes() const;
+    // Each grid's columns, declared once in the order of its enum: what it shows, where each
+    // is stored, what the insert alone writes.
+    DeclaracaoNivel declaracaoConvenios() const;
+    DeclaracaoNivel declaracaoAditivos() const;
+    DeclaracaoNivel declaracaoExecucoes() const;
 
     void ligaConvenios();
     void ligaAditivos();
@@ -54,7 +54,6 @@ private:
     void cnpjEditado();
     void somaTotal();
     void calculaSaldo();
-    void antesDeExcluirConvenio(bool& cancelar);
     // The row check of a child grid: no agreement selected, or a stored row of another bimester,
     // refuses the row with its Mensagem (true when refused).
     bool recusaFilho(plataforma::ui::GradeNaoVinculada* grade, int colunaBimestre, const QString& semConvenio,

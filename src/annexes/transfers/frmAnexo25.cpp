@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using transferencias::textoAparado;
@@ -40,16 +39,12 @@ frmAnexo25::frmAnexo25(QWidget* pai) : RegistroEmAbas(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo25", QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"));
     lblSuprimento = criaRotulo("lblSuprimento", QStringLiteral("Processo : "));
-    auto& c = acrescentaNivel(QStringLiteral("Concessão de Adiantamentos"), "GridAnexo", vinculoConcessoes(),
-                              {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                               Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Moeda},
+    auto& c = acrescentaNivel(QStringLiteral("Concessão de Adiantamentos"), declaracaoConcessoes(),
                               {QStringLiteral("Erro na Atualização."), QStringLiteral("Erro na Exibição dos Dados do Grid Anexo"),
                                QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"),
                                QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"),
                                QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados")});
-    auto& p = acrescentaNivel(QStringLiteral("Aplicação/Prestação de Contas"), "GridPrestacoes", vinculoPrestacoes(),
-                              {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Data, Campo::Inteiro, Campo::Data,
-                               Campo::Moeda, Campo::Moeda, Campo::Data, Campo::Data},
+    auto& p = acrescentaNivel(QStringLiteral("Aplicação/Prestação de Contas"), declaracaoPrestacoes(),
                               {QStringLiteral("Erro na Exibição dos Dados"),
                                QStringLiteral("Erro na Exibição dos Dados do Grid de Prestações"),
                                QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de Dados"),
@@ -94,64 +89,47 @@ void frmAnexo25::aoMudarAba(int aba)
     lblSuprimento->setText(QStringLiteral("Nº do Processo : ") + concessoes().textoAtual(CProcesso) +
                            QStringLiteral(" - Beneficiado : ") + concessoes().textoAtual(CUnidade));
     // Every accounting row of the grant, whatever the bimester it was recorded in.
-    prestacoes().carrega(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
-                                        "date(DataEntrega, '+' || dataprazo || ' days') AS DataLimite, valor, "
-                                        "saldoNaoAplicado, dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
-                                        "WHERE idMovimento = ? ORDER BY idPrestacao"),
-                         {concessao});
+    prestacoes().carregaOnde(QStringLiteral("WHERE idMovimento = ? ORDER BY idPrestacao"), {concessao});
 }
 
-VinculoTabela frmAnexo25::vinculoConcessoes() const
+// The list is in the order of ColConcessao.
+DeclaracaoNivel frmAnexo25::declaracaoConcessoes() const
 {
+    using C = ColunaNivel;
     const auto aparado = transferencias::aparado;
-    return VinculoTabela(contexto(), QStringLiteral("tabAnexo25Movimento"),
-                         {CampoTabela(CChave, QStringLiteral("idMovimento")).numerada(),
-                          CampoTabela(CProcesso, QStringLiteral("NumeroProcesso")).com(aparado).soNaInclusao(),
-                          CampoTabela(CBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                          CampoTabela(CUnidade, QStringLiteral("OrgaoBeneficiado")).com(aparado),
-                          CampoTabela(CObjeto, QStringLiteral("ObjetoSolicitacao")).com(aparado),
-                          CampoTabela(CFundamento, QStringLiteral("FundamentoLegal"))
-                              .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return TextoCampo(c).trimmed().left(2); }),
-                          CampoTabela(CNome, QStringLiteral("Nome")).com(aparado),
-                          CampoTabela(CCpf, QStringLiteral("CPF")).com([](const QVariant& c, const CelulasLinha&) -> QVariant {
-                              return CpfDaCelula(c);
-                          }),
-                          CampoTabela(CMatricula, QStringLiteral("Matricula")).com(aparado),
-                          CampoTabela(CFuncao, QStringLiteral("Funcao")).com(aparado),
-                          {CData, QStringLiteral("DataConcessao")},
-                          CampoTabela(CEmpenho, QStringLiteral("NumeroEmpenho")).com(aparado),
-                          {CValor, QStringLiteral("ValorSuprimento")}});
+    // Inner join: a grant whose legal basis has no row in the catalogue is not listed.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo25Movimento"),
+                      .origem = QStringLiteral("tabAnexo25Movimento m INNER JOIN tabAnexo25BaseLegal b ON m.FundamentoLegal = b.Codigo"),
+                      .alias = QStringLiteral("m")};
+    d.colunas = {
+        C::id(QStringLiteral("idMovimento")),
+        C::texto(QStringLiteral("NumeroProcesso"), QStringLiteral("Número Processo"), 2000, 20).cinza().com(aparado).soNaInclusao(),
+        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6).fixo([this] { return bimestre(); })
+            .soNaInclusao(),
+        C::texto(QStringLiteral("OrgaoBeneficiado"), QStringLiteral("Unidade Beneficiada"), 2000, 50).com(aparado),
+        C::texto(QStringLiteral("ObjetoSolicitacao"), QStringLiteral("Objeto Solicitação"), 2000, 50).com(aparado),
+        C::texto(QStringLiteral("FundamentoLegal"), QStringLiteral("Fundamento Legal"), 2000, 2).comBotao()
+            .exibe(QStringLiteral("b.Codigo || '-' || b.Descricao"))
+            .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return TextoCampo(c).trimmed().left(2); }),
+        C::texto(QStringLiteral("Nome"), QStringLiteral("Nome do Suprido"), 3000, 50).com(aparado),
+        C::texto(QStringLiteral("CPF"), QStringLiteral("CPF do Suprido"), 2000, 11)
+            .com([](const QVariant& c, const CelulasLinha&) -> QVariant { return CpfDaCelula(c); }),
+        C::texto(QStringLiteral("Matricula"), QStringLiteral("Matrícula do Suprido"), 2000, 20).com(aparado),
+        C::texto(QStringLiteral("Funcao"), QStringLiteral("Função do Suprido"), 2000, 40).com(aparado),
+        C::data(QStringLiteral("DataConcessao"), QStringLiteral("Data Concessão"), 1500),
+        C::texto(QStringLiteral("NumeroEmpenho"), QStringLiteral("Número Empenho"), 2000, 12).comBotao().com(aparado),
+        C::moeda(QStringLiteral("ValorSuprimento"), QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14),
+    };
+    return d;
 }
 
-void frmAnexo25::FormataGrid()
-{
-    formataGrade(concessoes(), {
-        Colunas::interna(QStringLiteral("idMovimento")),
-        Colunas::texto(QStringLiteral("Número Processo"), 2000, 20).cinza(),
-        Colunas::interna(QStringLiteral("Bim."), 500, 6),
-        Colunas::texto(QStringLiteral("Unidade Beneficiada"), 2000, 50),
-        Colunas::texto(QStringLiteral("Objeto Solicitação"), 2000, 50),
-        Colunas::texto(QStringLiteral("Fundamento Legal"), 2000, 2).comBotao(),
-        Colunas::texto(QStringLiteral("Nome do Suprido"), 3000, 50),
-        Colunas::texto(QStringLiteral("CPF do Suprido"), 2000, 11),
-        Colunas::texto(QStringLiteral("Matrícula do Suprido"), 2000, 20),
-        Colunas::texto(QStringLiteral("Função do Suprido"), 2000, 40),
-        Colunas::data(QStringLiteral("Data Concessão"), 1500),
-        Colunas::texto(QStringLiteral("Número Empenho"), 2000, 12).comBotao(),
-        Colunas::moeda(QStringLiteral("Valor Adiantamento"), 1500).comTamanho(14).comPadrao(QVariant()),
-    });
-}
+void frmAnexo25::FormataGrid() { formataGrade(concessoes()); }
 
 void frmAnexo25::PreencheGrid()
 {
-    // Inner join: a grant whose legal basis has no row in the catalogue is not listed.
-    concessoes().carrega(QStringLiteral("SELECT m.idMovimento, m.NumeroProcesso, m.BimReferencia, m.OrgaoBeneficiado, "
-                                        "m.ObjetoSolicitacao, b.Codigo || '-' || b.Descricao AS Fundamento, m.Nome, m.CPF, "
-                                        "m.Matricula, m.Funcao, m.DataConcessao, m.NumeroEmpenho, m.ValorSuprimento "
-                                        "FROM tabAnexo25Movimento m INNER JOIN tabAnexo25BaseLegal b "
-                                        "ON m.FundamentoLegal = b.Codigo WHERE ") +
-                             filtroBimestre(QStringLiteral("m.BimReferencia")) + QStringLiteral(" ORDER BY m.idMovimento"),
-                         {bimestre()});
+    concessoes().carregaOnde(QStringLiteral("WHERE ") + filtroBimestre(QStringLiteral("m.BimReferencia")) +
+                                 QStringLiteral(" ORDER BY m.idMovimento"),
+                             {bimestre()});
 }
 
 void frmAnexo25::ligaConcessoes()

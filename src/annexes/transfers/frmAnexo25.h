@@ -38,8 +38,8 @@ private:
 
     // Each grid's table: which column goes where, what the insert alone writes (the statements of
     // InsereSuprimento/AlteraSuprimento/ExcluiSuprimento and of their accounting twins).
-    VinculoTabela vinculoConcessoes() const;
-    VinculoTabela vinculoPrestacoes() const;
+    DeclaracaoNivel declaracaoConcessoes() const;
+    DeclaracaoNivel declaracaoPrestacoes() const;
 
     void ligaConcessoes();
     void ligaPrestacoes();

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
 
 namespace {
@@ -40,20 +39,8 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
     // Bank, agency and account are fixed once the row is stored (the update writes the
     // description and the holder only), so a row whose bank code has no row in Bancos, shown
     // with an empty bank cell, keeps its code. Texts are stored as typed, apostrophes included.
-    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo26Extratos"),
-                          {CampoTabela(ColChave, QStringLiteral("idConta")).numerada(),
-                           CampoTabela(ColBimestre, QStringLiteral("BimReferencia"),
-                                       [this] { return Valor(contexto().BimReferencia); })
-                               .soNaInclusao(),
-                           CampoTabela(ColBanco, QStringLiteral("Banco")).com(transforma::esquerda(3)).soNaInclusao(),
-                           CampoTabela(ColAgencia, QStringLiteral("Agencia")).soNaInclusao(),
-                           CampoTabela(ColConta, QStringLiteral("Conta_Corrente")).soNaInclusao(),
-                           {ColDescricao, QStringLiteral("Descricao_Conta")},
-                           {ColTitular, QStringLiteral("Titular_Conta")}});
-    vinculo.mantemApostrofos();
     contas_ = std::make_unique<GradeTabela>(
-        GridAnexo, std::move(vinculo),
-        QList{Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto},
+        GridAnexo, contexto(), declaracao(),
         TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                     QStringLiteral("Erro na Exclusão."), QStringLiteral("Erro na Exibição dos Dados"),
                     QStringLiteral("Erro na Exibição dos Dados")});
@@ -65,28 +52,37 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
-void frmAnexo26::FormataGrid()
+DeclaracaoNivel frmAnexo26::declaracao() const
 {
-    formataGrade(*contas_, {
-        Colunas::interna(QString()),
-        Colunas::interna(QStringLiteral("Bim."), 500, 6),
-        Colunas::texto(QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao(),
-        Colunas::texto(QStringLiteral("Agência"), 1200, 50),
-        Colunas::texto(QStringLiteral("Conta Corrente"), 1200, 50),
-        Colunas::texto(QStringLiteral("Descrição da Conta"), 3000, 255),
-        Colunas::texto(QStringLiteral("Titular da Conta"), 3000, 255),
-    });
+    using C = ColunaNivel;
+    // Bank, agency and account are fixed once the row is stored (the update writes the
+    // description and the holder only), so a row whose bank code has no row in Bancos, shown
+    // with an empty bank cell, keeps its code. Texts are stored as typed, apostrophes included.
+    // The bank cell joins code and name with the null-propagating "||": an account whose code
+    // has no row in Bancos shows an empty bank cell. The list is in the order of the Coluna enum.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo26Extratos"),
+                      .origem = QStringLiteral("tabAnexo26Extratos e LEFT JOIN Bancos b ON e.Banco = b.CodFebraban"),
+                      .alias = QStringLiteral("e"), .mantemApostrofos = true};
+    d.colunas = {
+        C::id(QStringLiteral("idConta")),
+        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6)
+            .fixo([this] { return Valor(contexto().BimReferencia); }).soNaInclusao(),
+        C::texto(QStringLiteral("Banco"), QStringLiteral("Banco"), 3000, 100).naoEditavel().comBotao()
+            .exibe(QStringLiteral("e.Banco || '-' || b.Banco")).com(transforma::esquerda(3)).soNaInclusao(),
+        C::texto(QStringLiteral("Agencia"), QStringLiteral("Agência"), 1200, 50).soNaInclusao(),
+        C::texto(QStringLiteral("Conta_Corrente"), QStringLiteral("Conta Corrente"), 1200, 50).soNaInclusao(),
+        C::texto(QStringLiteral("Descricao_Conta"), QStringLiteral("Descrição da Conta"), 3000, 255),
+        C::texto(QStringLiteral("Titular_Conta"), QStringLiteral("Titular da Conta"), 3000, 255),
+    };
+    return d;
 }
+
+void frmAnexo26::FormataGrid() { formataGrade(*contas_); }
 
 void frmAnexo26::PreencheGrid()
 {
-    // The bank cell joins code and name with the null-propagating "||": an account whose code
-    // has no row in Bancos shows an empty bank cell. Accounts of one bank in the order entered.
-    contas_->carrega(QStringLiteral("SELECT e.idConta, e.BimReferencia, e.Banco || '-' || b.Banco, e.Agencia, "
-                                    "e.Conta_Corrente, e.Descricao_Conta, e.Titular_Conta FROM tabAnexo26Extratos e "
-                                    "LEFT JOIN Bancos b ON e.Banco = b.CodFebraban WHERE e.BimReferencia = ? "
-                                    "ORDER BY e.Banco, e.idConta"),
-                     {contexto().BimReferencia});
+    // Accounts of one bank in the order entered.
+    contas_->carregaOnde(QStringLiteral("WHERE e.BimReferencia = ? ORDER BY e.Banco, e.idConta"), {contexto().BimReferencia});
 }
 
 bool frmAnexo26::ExisteConta() const
@@ -136,26 +132,11 @@ void frmAnexo26::ligaEventos()
     g->CellButtonClick = [this](int coluna) {
         if (coluna == ColBanco) escolheBanco();
     };
-    g->BeforeRowDelete = [this](bool& cancelar) { antesDeExcluir(cancelar); };
-}
-
-void frmAnexo26::antesDeExcluir(bool& cancelar)
-{
-    ConfirmaExclusaoDaLinha(cancelar);
-    if (cancelar) return;
-    // An account a payment points to stays: its payments would lose it.
-    try {
-        if (contexto()
-                .BancoOrgao
-                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
-                          {Valor(contas_->chaveAtual(ColChave))})
-                .eof())
-            return;
-        Mensagem(AvisoPagamentos);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
-    }
-    cancelar = true;
+    // Asked first; an account a payment points to stays: its payments would lose it.
+    contas_->exclusaoSemFilhos({.filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
+                                            .coluna = ColChave,
+                                            .aviso = AvisoPagamentos}},
+                                .textoErro = QStringLiteral("Erro na Exclusão.")});
 }
 
 void frmAnexo26::bancoEditado()

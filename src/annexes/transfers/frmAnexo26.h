@@ -30,10 +30,10 @@ public:
     void Importar();
 
 private:
+    DeclaracaoNivel declaracao() const;
     void ligaEventos();
     void bancoEditado();
     void escolheBanco();
-    void antesDeExcluir(bool& cancelar);
     // True when the open bimester already holds the bank, agency and account of the current row
     // (agency and account compared as typed). Throws when the check cannot run.
     bool ExisteConta() const;
