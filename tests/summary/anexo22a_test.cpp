@@ -398,7 +398,11 @@ TEST_F(Anexo22a, FecharSemGravarGuardaSoAFolha)
         frmAnexo22a j;
         mostra(j);
         digita(j.txt1a4, QStringLiteral("5"), j.cmdFechar);
+        // The balance typed is let go: only the sheet is kept.
+        dialogos.nao();
         clica(j.cmdFechar);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{"Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?"});
     }
     EXPECT_EQ(temp("15"), QStringLiteral("5"));
     EXPECT_EQ(temp("14"), QStringLiteral("900"));

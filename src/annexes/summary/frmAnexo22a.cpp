@@ -55,6 +55,8 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaEntrada(pai)
     if (contexto().Perfil.executivoEstadual()) folha_.define(QStringLiteral("lblrreo4b(1)"), QStringLiteral("18%"));
     carregadados();
     SSTAB1->setCurrentIndex(0);
+    // The balances are stored only by "Gravar": closing with one changed asks first.
+    gravacaoExplicita([this] { return Gravar(); }, [this] { return comum::RetratoDasCaixas({txt1a4, txt1b4}); });
 }
 
 void frmAnexo22a::carregadados()
@@ -168,10 +170,12 @@ void frmAnexo22a::mostraFolha()
     }
 }
 
-void frmAnexo22a::Gravar()
+bool frmAnexo22a::Gravar()
 {
-    comum::GravaInformando([this] { resumo::GravaAnexo22a(folha_, contexto()); },
-                           QStringLiteral("Erro ao Tentar Gravar os Dados."));
+    const bool gravou = comum::GravaInformando([this] { resumo::GravaAnexo22a(folha_, contexto()); },
+                                               QStringLiteral("Erro ao Tentar Gravar os Dados."));
+    if (gravou) valoresGravados();
+    return gravou;
 }
 
 void frmAnexo22a::aoFechar()
