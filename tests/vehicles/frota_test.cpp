@@ -254,6 +254,57 @@ TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
               antes);
 }
 
+// Pressed a second time the copy would add the same processes again: it first says how many
+// processes and vehicles of the kind the bimester holds, and a No adds nothing.
+TEST_F(Frota, CopiaNumBimestreQueJaTemProcessosPerguntaAntes)
+{
+    estado().BimReferencia = QStringLiteral("201205");
+    executa({"INSERT INTO tabAnexo28Aquisicao VALUES (1, '201204', 'AQ-1', '33000167000101', 'Norte', '2012-04-01', 1000000)"});
+    veiculo("1, 1, '201204', 1, 'AQ-1', 1, 2, 4, '2010', 'AAA0001', '1', 1, 50, 5");
+    veiculo("2, 1, '201204', 1, 'AQ-1', 1, 2, 4, '2010', 'AAA0002', '2', 1, 50, 5");
+    // A lease's vehicle in the open bimester is no vehicle of its acquisitions.
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (1, '201205', 'L-1')"});
+    veiculo("3, 1, '201205', 2, 'L-1', 1, 2, 4, '2010', 'LLL0001', '3', 1, 50, 5");
+    const auto aquisicoes = [] {
+        return linhas(QStringLiteral("SELECT count(*) FROM tabAnexo28Aquisicao WHERE BimReferencia = '201205'")).value(0);
+    };
+    F j;
+    j.show();
+    clica(j.cmdImportar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << "nada no bimestre: copia sem perguntar";
+    ASSERT_EQ(aquisicoes(), QStringLiteral("1"));
+
+    dialogos.nao();
+    clica(j.cmdImportar);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    const auto& caixa = dialogos.caixas().at(0);
+    EXPECT_EQ(caixa.texto, QStringLiteral("Este bimestre já tem 1 aquisição e 2 veículos.\rAs aquisições do Bimestre "
+                                          "Anterior serão adicionadas.\rDeseja Continuar ?"));
+    EXPECT_EQ(caixa.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(caixa.botoes, (QStringList{"Sim", "Não"}));
+    EXPECT_EQ(aquisicoes(), QStringLiteral("1"));
+    EXPECT_EQ(j.GridAquisicao->itemCount(), 1);
+
+    dialogos.limpa();
+    dialogos.sim();
+    clica(j.cmdImportar);
+    EXPECT_EQ(aquisicoes(), QStringLiteral("2"));
+    EXPECT_EQ(j.GridAquisicao->itemCount(), 2);
+    dialogos.limpa();
+    dialogos.nao();
+    clica(j.cmdImportar);
+    EXPECT_EQ(dialogos.textos().value(0).section(u'\r', 0, 0), QStringLiteral("Este bimestre já tem 2 aquisições e 4 veículos."));
+
+    // The leases' copy counts the leases and their vehicles; one without vehicles says so.
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (2, '201204', 'L-0')",
+             "DELETE FROM tabAnexo28Veiculo WHERE situacao = 2"});
+    j.SSTab1->setCurrentIndex(F::AbaLocacao);
+    dialogos.limpa();
+    dialogos.nao();
+    clica(j.cmdImportar);
+    EXPECT_EQ(dialogos.textos().value(0).section(u'\r', 0, 0), QStringLiteral("Este bimestre já tem 1 locação e nenhum veículo."));
+}
+
 // In bimester 01 the copy reads bimester 06 of the year before, and only it.
 TEST_F(Frota, CopiaEmJaneiroLeOSextoBimestreDoAnoAnterior)
 {
