@@ -7,10 +7,12 @@
 #include "core/Janelas.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
+#include "registries/DialogoBusca.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
 #include "support/JanelaDeTeste.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -388,7 +390,8 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
     for (const auto& [antes, coluna, titulo] : casos) {
         SCOPED_TRACE(coluna);
         g.clicar(-1, antes);
-        g.digitar(QStringLiteral("2"));
+        // A key typed on a code column opens that column's picker (below); elsewhere it is typed.
+        if (antes != 6 && antes != 8) g.digitar(QStringLiteral("2"));
         g.tab();
         ASSERT_EQ(j.GridVeiculo->coluna(), coluna);
         QString aberto;
@@ -405,6 +408,51 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
 }  // namespace
 
 namespace {
+// The codes of a vehicle are never typed in: a key typed on one opens its picker with what was
+// typed as the search, which finds a code as well as a name; keys typed next go on in its box.
+TEST_F(Frota, CodigoDigitadoAbreOSeletorComOQueFoiDigitado)
+{
+    executa({"INSERT INTO tabAnexo28Categoria VALUES (12, 'Representação')"});
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    teste::DirigeGrade g(j.GridVeiculo);
+    const struct {
+        const char* digitado;
+        QStringList listados;   // what the picker lists for the whole text
+        const char* codigo;
+        const char* nome;
+    } casos[] = {{"5", {"5|Oficial"}, "5", "Oficial"}, {"12", {"12|Representação"}, "12", "Representação"},
+                 {"ofi", {"5|Oficial"}, "5", "Oficial"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const QString texto = QString::fromUtf8(c.digitado);
+        g.clicar(-1, 18);
+        QString caixa, titulo;
+        QStringList listados;
+        {
+            auto m = aoAbrirModal([&](QWidget* w) {
+                auto* d = qobject_cast<DialogoBusca*>(w);
+                ASSERT_TRUE(d);
+                titulo = d->windowTitle();
+                caixa = d->caixas.value(0)->text();
+                QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                listados = teste::DirigeGrade(d->grade).linhasExibidas({1, 2});
+                if (d->grade->itemCount() > 0) d->grade->setLinha(1);
+                clica(d->cmdOk);
+            });
+            QTest::keyClick(j.GridVeiculo, texto.at(0).toLatin1());
+        }
+        EXPECT_EQ(titulo, QStringLiteral("Anexo 28 - Categorias de Veículos"));
+        EXPECT_EQ(caixa, texto.left(1));
+        EXPECT_EQ(listados, c.listados);
+        EXPECT_EQ(g.textoExibido(-1, 18), QString::fromUtf8(c.codigo));
+        EXPECT_EQ(g.textoExibido(-1, 19), QString::fromUtf8(c.nome));
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+}
+
 // The carry-over from last year's installation finds the fleet window the menu opened, by its
 // name, and has it read the open bimester again: the rows it wrote show on every tab.
 TEST_F(Frota, JanelaAbertaReleOsProcessosEVeiculosGravadosPorFora)

@@ -39,7 +39,10 @@ DefinicaoBusca definicao(const Seletor& s)
     const QString tabela = Txt("SELECT %1, %2 FROM %3").arg(Txt(s.campoCodigo), Txt(s.campoNome), Txt(s.tabela));
     d.consultaInicial = tabela;
     d.consultaBusca = tabela;
-    d.filtros = {{Txt(s.rotulo), Txt(s.caixa), Txt(s.campoNome), true}};
+    // The text is looked for in the name and in the code, so that a code typed into the vehicle
+    // row's cell, which opens this search with it, finds its line too.
+    d.filtros = {{Txt(s.rotulo), Txt(s.caixa),
+                  Txt("(CAST(%1 AS TEXT) || ' ' || %2)").arg(Txt(s.campoCodigo), Txt(s.campoNome)), true}};
     d.ordem = Txt(s.campoCodigo);
     d.colunas = {{Txt(s.tituloCodigo), 1200}, {Txt(s.tituloNome), 6200}};
     const int coluna = s.coluna;

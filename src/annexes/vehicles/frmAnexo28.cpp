@@ -2,6 +2,7 @@
 
 #include "CopiaFrota.h"
 #include "SeletoresVeiculo.h"
+#include "registries/DialogoBusca.h"
 #include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Combos.h"
@@ -330,6 +331,8 @@ void frmAnexo28::criaVeiculos()
         if (coluna == VSituacao) cancelar = true;
     };
     g->CellButtonClick = [this](int coluna) { escolheCodigo(coluna); };
+    // The codes are never typed in: a key typed there opens the code's picker with it.
+    BuscaAoDigitar(g, ColunasCodigo, [this](int coluna, const QString& texto) { escolheCodigo(coluna, texto); });
 }
 
 void frmAnexo28::FormataGridVeiculo()
@@ -393,7 +396,7 @@ void frmAnexo28::mostraSelecaoNaLinhaNova()
     GridVeiculo->definirPadrao(VProcesso, ProcessoSelecionado);
 }
 
-void frmAnexo28::escolheCodigo(int coluna)
+void frmAnexo28::escolheCodigo(int coluna, const QString& busca)
 {
     try {
         std::unique_ptr<DialogoBusca> d(CriaSeletorVeiculo(coluna, this));
@@ -401,6 +404,7 @@ void frmAnexo28::escolheCodigo(int coluna)
         AlvoGrade alvo(GridVeiculo);
         d->anexo = 28;
         d->alvo = &alvo;
+        d->buscaInicial = busca;
         d->exec();
     } catch (const std::exception& ex) {
         MensagemErro(U8("Erro ao clicar no botão."), ex);
