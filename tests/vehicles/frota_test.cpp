@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 namespace {
 using plataforma::ui::GradeNaoVinculada;
@@ -408,6 +409,35 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
 }  // namespace
 
 namespace {
+// The copy serves the process tabs alone, by the same rule in the first bimester as in any other.
+TEST_F(Frota, ImportarSoNasAbasDeProcessoEmTodoBimestre)
+{
+    for (const char* bim : {"201201", "201203"}) {
+        SCOPED_TRACE(bim);
+        estado().BimReferencia = QString::fromLatin1(bim);
+        F j;
+        j.show();
+        QList<bool> habilitado;
+        for (int aba : {F::AbaVeiculo, F::AbaAquisicao, F::AbaLocacao, F::AbaVeiculo, F::AbaCessao}) {
+            j.SSTab1->setCurrentIndex(aba);
+            habilitado << j.cmdImportar->isEnabled();
+        }
+        EXPECT_EQ(habilitado, (QList<bool>{false, true, true, false, true}));
+    }
+}
+
+// Each code picker heads its code column with a caption, as the vehicle grid does.
+TEST_F(Frota, SeletoresComOsTitulosDasColunas)
+{
+    for (int coluna : {6, 8, 10, 15, 18}) {
+        std::unique_ptr<DialogoBusca> d(CriaSeletorVeiculo(coluna, nullptr));
+        ASSERT_TRUE(d);
+        d->FormataGrid();
+        const QString titulo = d->grade->model()->headerData(0, Qt::Horizontal).toString();
+        EXPECT_TRUE(titulo.startsWith(QStringLiteral("Cód. "))) << titulo.toStdString();
+    }
+}
+
 // The codes of a vehicle are never typed in: a key typed on one opens its picker with what was
 // typed as the search, which finds a code as well as a name; keys typed next go on in its box.
 TEST_F(Frota, CodigoDigitadoAbreOSeletorComOQueFoiDigitado)

@@ -18,7 +18,7 @@ struct Seletor {
 
 const Seletor Seletores[] = {
     {"frmAnexo28Especie", "Anexo 28 - Espécies de Veículos", "tabAnexo28Especie", "especie", "idEspecie", "txtEspecie",
-     "Espécie:", "idEspecie", "Espécie", 6},
+     "Espécie:", "Cód. Espécie", "Espécie", 6},
     {"frmAnexo28TipoVeiculo", "Anexo 28I - Tipo de Veículos", "tabAnexo28TipoVeiculo", "TipoVeiculo", "idTipoVeiculo",
      "txtTipoVeiculo", "Tipo Veículo:", "Cód. Tipo Veículo", "Tipo Veículo", 8},
     {"frmAnexo28MarcaModelo", "Anexo 28 - Marca/Modelo de Veículos", "tabAnexo28MarcaModelo", "MarcaModelo",

@@ -244,8 +244,9 @@ void frmAnexo28::mudouAba(int aba)
         veiculos_->linhas.limpa();
         GridVeiculo->setItemCount(0);
     }
-    // In the first bimester the button keeps its state: there is no earlier bimester of the year.
-    if (contexto().BimReferencia.mid(4, 2) != u"01") cmdImportar->setEnabled(aba != AbaVeiculo);
+    // The copy is of processes: the button serves the process tabs, in every bimester (the first
+    // one copies the sixth of the year before).
+    cmdImportar->setEnabled(aba != AbaVeiculo);
 }
 
 // ---- the buttons --------------------------------------------------------------------------
