@@ -8,6 +8,7 @@
 #include "annexes/summary/frmAnexo22a.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -477,6 +478,24 @@ TEST_F(Anexo22a, SaldoDigitadoQueNaoEhValorRecusadoAoSairComOFocoDeVolta)
     clica(j.cmdgravar);
     EXPECT_EQ(linhas(QStringLiteral("SELECT SaldoExercicioAnteNoBim, SaldoExercicioAnteAteBim FROM tabAnexo22aMovimento")),
               QStringList({"1234,5|0"}));
+}
+
+// Computed figures are drawn as the statements draw what the user does not type: on the grey of
+// a locked box, never on the white of the two balances.
+TEST_F(Anexo22a, ValoresCalculadosComOFundoDasCaixasTravadas)
+{
+    abre(QStringLiteral("P002"), QStringLiteral("201204"));
+    frmAnexo22a j;
+    mostra(j);
+    const QColor digitavel = j.txt1a4->palette().color(QPalette::Active, QPalette::Base);
+    const QColor travada = j.txtrreo5a->palette().color(QPalette::Disabled, QPalette::Base);
+    ASSERT_NE(digitavel, travada);
+    for (const char* nome : {"lblrreo1b(1)", "lblrreo1a(10)", "lblrreo2c(6)", "lblrreo5c(9)"}) {
+        auto* l = qobject_cast<QLabel*>(j.celula(QString::fromLatin1(nome)));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_TRUE(l->autoFillBackground()) << nome;
+        EXPECT_EQ(l->palette().color(l->backgroundRole()), travada) << nome;
+    }
 }
 
 TEST_F(Anexo22a, AjudaNoContexto10022)

@@ -34,13 +34,14 @@ QLabel* faixa22a(QWidget* pai, const QString& texto, Qt::Alignment alinhamento =
     return l;
 }
 
-// A value label of the sheet: right-aligned amount text in a sunken frame.
+// A value label of the sheet: right-aligned amount text in a sunken frame, on the grey of the
+// statements' computed boxes, so that only the two balances look like boxes to type in.
 QLabel* valor22a(QWidget* pai, const Celula22a& c)
 {
     QLabel* l = comum::RotuloMoeda(c.controle, pai);
     l->setText(c.inicial);
     l->setAutoFillBackground(true);
-    l->setBackgroundRole(QPalette::Base);
+    l->setBackgroundRole(QPalette::Button);
     return l;
 }
 }  // namespace
