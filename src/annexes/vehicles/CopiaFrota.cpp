@@ -2,10 +2,9 @@
 
 #include "annexes/comum/CopiaBimestre.h"
 #include "core/Mensagens.h"
-#include "platform/ui/Controles.h"
-
 #include "platform/db/Recordset.h"
 #include "platform/servicos/Servicos.h"
+#include "platform/ui/Controles.h"
 
 namespace frota {
 
