@@ -214,6 +214,9 @@ void JanelaEntrada::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (mostrada_ || e->spontaneous()) return;
     mostrada_ = true;
+    // What the window shows when the user first sees it counts as saved, whatever the form did
+    // after its load (a box locked, a list filled) before it came into view.
+    if (grava_) valoresGravados();
     // After the form's own handlers: the page is filled when its grid takes the focus.
     for (auto* abas : findChildren<QTabWidget*>())
         connect(abas, &QTabWidget::currentChanged, this, [this, abas] { focoNaAba(abas); });

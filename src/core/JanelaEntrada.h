@@ -69,7 +69,8 @@ protected:
     // "&Gravar"; true when the save completed): closing it while its boxes or grids show values
     // other than those it loaded or last saved asks first: "Sim" saves (a failed save keeps
     // the window open), "Não" drops them, "Cancelar" keeps the window open. Call it once the
-    // window has loaded; the values it shows then count as saved. `retrato` gives the values
+    // window has loaded; the values it shows then, and again when it first comes into view,
+    // count as saved. `retrato` gives the values
     // that save writes, when not every box and grid of the window is written by it.
     void gravacaoExplicita(std::function<bool()> grava, std::function<QStringList()> retrato = {});
     // The values shown now count as saved: the window's save calls it when it completed.

@@ -11,6 +11,7 @@
 #include "platform/ui/Controles.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -61,7 +62,58 @@ public:
 private:
     DialogoBusca* d_;
 };
+
+// A box given a typed text keeps its caret after it when the dialog's showing hands it the focus
+// (which would select the whole text, and the next key typed would replace it). Once.
+class CaretNoFim : public QObject {
+public:
+    explicit CaretNoFim(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) { caixa->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != caixa_ || e->type() != QEvent::FocusIn) return QObject::eventFilter(o, e);
+        caixa_->removeEventFilter(this);
+        QCoreApplication::sendEvent(caixa_, e);
+        caixa_->deselect();
+        caixa_->end(false);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QLineEdit* caixa_;
+};
+
+// A printable key typed on one of the columns, while no cell is being edited, opens the search.
+class BuscaPorTecla : public QObject {
+public:
+    BuscaPorTecla(GradeNaoVinculada* g, QList<int> colunas, std::function<void(int, const QString&)> abre)
+        : QObject(g), grade_(g), colunas_(std::move(colunas)), abre_(std::move(abre))
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || o != grade_ || grade_->editorAtual()) return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QString texto = k->text();
+        const int coluna = grade_->coluna();
+        if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+            grade_->linha() == 0 || !colunas_.contains(coluna))
+            return QObject::eventFilter(o, e);
+        abre_(coluna, texto);
+        return true;
+    }
+
+private:
+    GradeNaoVinculada* grade_;
+    QList<int> colunas_;
+    std::function<void(int, const QString&)> abre_;
+};
 }  // namespace
+
+void BuscaAoDigitar(GradeNaoVinculada* grade, QList<int> colunas, std::function<void(int coluna, const QString& texto)> abre)
+{
+    grade->installEventFilter(new BuscaPorTecla(grade, std::move(colunas), std::move(abre)));
+}
 
 DialogoBusca::DialogoBusca(DefinicaoBusca definicao, QWidget* pai) : DialogoAoAbrir(pai), def_(std::move(definicao))
 {
@@ -120,11 +172,20 @@ void DialogoBusca::aoAbrir()
 {
     // Each showing starts afresh: empty boxes, the initial list.
     for (auto* c : caixas) c->clear();
+    const bool digitada = !buscaInicial.isEmpty() && !caixas.isEmpty();
+    if (digitada) {
+        QLineEdit* caixa = caixas.first();
+        caixa->setText(buscaInicial);
+        caixa->deselect();
+        caixa->end(false);
+        if (!caixa->hasFocus()) new CaretNoFim(caixa);
+        caixa->setFocus(Qt::OtherFocusReason);
+    }
     try {
         if (def_.aparenciaPadrao) FormataGrids(this);
         FormataGrid();
         if (def_.nome == QLatin1String("frmLocalizaOrgaos")) estado().BuscaConfirmada = false;
-        if (def_.consultaInicial.isEmpty())
+        if (digitada || def_.consultaInicial.isEmpty())
             Consultar();
         else
             PreencheGrid(def_.consultaInicial, def_.valoresEscopo ? def_.valoresEscopo() : QList<QVariant>{});

@@ -68,6 +68,10 @@ public:
     enum class Chamador { Nenhum, Receita, Despesa };
     void setChamador(Chamador c) { chamador_ = c; }
     Chamador chamador() const { return chamador_; }
+    // Set by an opener that was typed into: the text goes into the first box, the list shown is
+    // the search for it, and the box keeps the focus with the caret after it, so what is typed
+    // next goes on from there. Empty: the usual first list, the boxes empty.
+    QString buscaInicial;
 
     QPushButton* cmdConsultar = nullptr;
     QPushButton* cmdNovo = nullptr;   // null where the search has no "&Nova Consulta"
@@ -91,3 +95,10 @@ private:
     DefinicaoBusca def_;
     Chamador chamador_ = Chamador::Nenhum;
 };
+
+// A key typed on a grid cell of `colunas`, cells that take no typed text because a search fills
+// them, is not dropped: it opens the cell's search with what was typed as the search text,
+// through `abre(coluna, texto)`. Keys that type nothing, and those with Ctrl or Alt, keep their
+// meaning in the grid.
+void BuscaAoDigitar(plataforma::ui::GradeNaoVinculada* grade, QList<int> colunas,
+                    std::function<void(int coluna, const QString& texto)> abre);

@@ -15,6 +15,8 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,10 +44,16 @@ void frmRelatorios::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
     if (e->type() != QEvent::WindowTitleChange || !tamanhoInicial_.isValid()) return;
     // The menu names the report in the caption ("Relatório - Anexo 21(Convênios Firmados)"): the
-    // title bar shows it whole, beside its icon and buttons, in the bold face title bars use.
+    // title bar shows it whole, beside its icon and buttons, in the face title bars use (the
+    // desktop's title font, or the window's own in bold, whichever is wider); the window manager
+    // cuts a caption in its middle otherwise.
     QFont negrito = font();
     negrito.setBold(true);
-    const int largura = qMax(QFontMetrics(negrito).horizontalAdvance(windowTitle()) + 120, tamanhoInicial_.width());
+    QFont daBarra = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    daBarra.setBold(true);
+    const int texto = qMax(QFontMetrics(negrito).horizontalAdvance(windowTitle()),
+                           QFontMetrics(daBarra).horizontalAdvance(windowTitle()));
+    const int largura = qMax(texto + 160, tamanhoInicial_.width());
     if (largura == width()) return;
     setFixedSize(largura, tamanhoInicial_.height());
     CentralizaForm(this);

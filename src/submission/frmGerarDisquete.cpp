@@ -50,8 +50,10 @@ frmGerarDisquete::frmGerarDisquete(QWidget* pai) : QDialog(pai)
     plataforma::ui::poeNegrito(Label1);
     txtArquivo = criaCaixa(this, "txtArquivo");
     txtArquivo->setText(comSeparador(QDir::homePath()));
-    // The folder is chosen with "...": the box only shows it.
+    // The folder is chosen with "...": the box only shows it, painted as what cannot be typed
+    // in, and neither a click nor Tab puts a caret in it.
     mostraSomenteLeitura(txtArquivo);
+    txtArquivo->setFocusPolicy(Qt::NoFocus);
     cmdArquivo = criaBotao(this, "cmdArquivo", "...");
     cmdArquivo->setToolTip(QStringLiteral("Selecionar Unidade"));
     cmdArquivo->setFixedWidth(cmdArquivo->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);

@@ -233,6 +233,8 @@ TEST_F(JanelasDoPrograma, JanelaDeAbasSemGradeComecaNaPrimeiraCaixaDaAba)
                           QApplication::focusWidget()->objectName());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
         EXPECT_EQ(primeira->text(), QStringLiteral("75"));
+        // The amount typed is not saved: closing asks, and it is let go.
+        dialogos.nao();
         clica(encontra<QPushButton>(w, QStringLiteral("cmdFechar")));
         processaFechamentos();
     }

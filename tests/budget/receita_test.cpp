@@ -2,9 +2,14 @@
 // the value to date, the duplicate check and the first bimester's rows shown to a municipality.
 #include "ReceitaDeTeste.h"
 #include "annexes/budget/frmAnexo1R.h"
+#include "registries/DialogoBusca.h"
+#include "support/Interacao.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 
 using plataforma::ui::TipoEdicao;
 
@@ -63,6 +68,61 @@ TEST_F(Receita, CodigoColocadoPelaBuscaEVerificado)
         }
         f.close();
     }
+}
+
+// The code and the source take no typed text: what is typed there opens their search with it,
+// the keys typed next go on in the search's box, and the choice is checked as any search's.
+TEST_F(Receita, CodigoEFonteDigitadosAbremABuscaComOQueFoiDigitado)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201201"));
+    plano();
+    registros("201201");
+    frmAnexo1R f;
+    f.show();
+    teste::DirigeGrade g(f.GridReceita);
+    const auto digitaNaCelula = [&](int coluna, const QString& texto, const char* caixaEsperada) {
+        g.clicar(-1, coluna);
+        QString primeiraCaixa;
+        bool comFoco = false;
+        auto m = aoAbrirModal([&](QWidget* w) {
+            auto* d = qobject_cast<DialogoBusca*>(w);
+            ASSERT_TRUE(d);
+            auto* caixa = d->caixas.value(0);
+            ASSERT_TRUE(caixa);
+            EXPECT_EQ(caixa->objectName(), QString::fromLatin1(caixaEsperada));
+            primeiraCaixa = caixa->text();
+            comFoco = QApplication::focusWidget() == caixa;
+            QTest::keyClicks(caixa, texto.mid(1));
+            QTest::keyClick(caixa, Qt::Key_Return);
+            ASSERT_EQ(d->grade->itemCount(), 1) << "a busca pelo texto inteiro: " << caixa->text().toStdString();
+            d->grade->setLinha(1);
+            clica(d->cmdOk);
+        });
+        QTest::keyClick(f.GridReceita, texto.at(0).toLatin1());
+        EXPECT_EQ(primeiraCaixa, texto.left(1));
+        EXPECT_TRUE(comFoco);
+    };
+    digitaNaCelula(1, QStringLiteral("11130500"), "txtCodigo");
+    EXPECT_EQ(g.textoExibido(-1, 1), QStringLiteral("11130500"));
+    EXPECT_EQ(g.textoExibido(-1, 4), QStringLiteral("ISS"));
+    digitaNaCelula(2, QStringLiteral("001"), "txtCodigo");
+    EXPECT_EQ(g.textoExibido(-1, 2), QStringLiteral("001"));
+    g.clicar(-1, 7);
+    g.digitar(QStringLiteral("10"));
+    clica(f.Command2);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(gravadas("201201").size(), 1);
+
+    // Closed without a choice: the cell keeps what it held, and the keys of the grid keep their
+    // meaning (Tab moves on, no search).
+    g.clicar(-1, 1);
+    {
+        auto m = aoAbrirModal([](QWidget* w) { clica(qobject_cast<DialogoBusca*>(w)->cmdFechar); });
+        QTest::keyClick(f.GridReceita, Qt::Key_9);
+    }
+    EXPECT_EQ(g.textoExibido(-1, 1), QString());
+    QTest::keyClick(f.GridReceita, Qt::Key_Tab);
+    EXPECT_NE(f.GridReceita->coluna(), 1);
 }
 
 // A code the search placed and the window refused leaves the new-row line with the code's

@@ -192,8 +192,10 @@ TEST_F(Filho, DISABLED_Executa)
         frmAnexo28 j;
         j.show();
         j.SSTab1->setCurrentIndex(frmAnexo28::AbaAquisicao);
+        // The bimester holds an acquisition already: the copy asks before it adds.
+        dialogos.sim();
         clica(j.cmdImportar);
-        EXPECT_EQ(dialogos.caixas().size(), 0) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(j.GridAquisicao->itemCount(), 60);
         j.hide();
         break;

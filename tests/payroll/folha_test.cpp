@@ -132,6 +132,31 @@ TEST_F(Folha, CodigosQueOBimestreNaoTemEsvaziamAsCelulas)
     }
 }
 
+// The functional level is read as its register writes it: "58" typed is the level "0058". The
+// keys typed after a refused code's box go into the cell it emptied.
+TEST_F(Folha, NivelDigitadoSemZerosEOQueSeDigitaDepoisDaRecusa)
+{
+    executa({"INSERT INTO tabAnexo27NivelFuncional VALUES ('0058', 'Nível A', '201204')"});
+    F j;
+    j.show();
+    digitaLinhaNova(j.GridAnexo, {{F::ColNivel, "58"}});
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(j.GridAnexo->valor(F::ColNivel).toString(), QStringLiteral("0058-Nível A"));
+    digitaLinhaNova(j.GridAnexo, {{F::ColNivel, " 1"}});
+    EXPECT_EQ(j.GridAnexo->valor(F::ColNivel).toString(), QStringLiteral("0001-Inicial"));
+
+    teste::DirigeGrade g(j.GridAnexo);
+    g.clicar(-1, F::ColNivel);
+    g.digitar(QStringLiteral("7"));
+    g.tab();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Código do Nivel Funcional Inexistente no Bimestre Atual!"});
+    EXPECT_EQ(j.GridAnexo->coluna(), F::ColNivel);
+    g.digitar(QStringLiteral("58"));
+    g.tab();
+    EXPECT_EQ(j.GridAnexo->valor(F::ColNivel).toString(), QStringLiteral("0058-Nível A"));
+    EXPECT_EQ(dialogos.caixas().size(), 1);
+}
+
 TEST_F(Folha, PrimeiroCampoQueFaltaRecusaALinha)
 {
     const QList<QPair<int, QString>> casos = {

@@ -4,6 +4,9 @@
 #include "core/Menus.h"
 #include "reports/SelecaoRelatorios.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
@@ -166,6 +169,10 @@ TEST_F(DialogoRelatorios, TituloQueOMenuPoeCabeInteiroNaBarra)
         if (it.acao != AcaoMenu::Relatorio) continue;
         j.setWindowTitle(it.parametro);
         EXPECT_GE(j.width(), fm.horizontalAdvance(it.parametro) + 100) << it.parametro.toStdString();
+        // The window manager draws the caption in the desktop's title font, often the larger.
+        QFont daBarra = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        daBarra.setBold(true);
+        EXPECT_GE(j.width(), QFontMetrics(daBarra).horizontalAdvance(it.parametro) + 100) << it.parametro.toStdString();
         EXPECT_GE(j.width(), inicial);
         EXPECT_EQ(j.minimumWidth(), j.maximumWidth());   // still a fixed size
         maisLongo = std::max(maisLongo, int(it.parametro.size()));

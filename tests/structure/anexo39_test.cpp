@@ -3,6 +3,7 @@
 #include "annexes/structure/frmAnexo39.h"
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
+#include "support/FechamentoComPergunta.h"
 #include "JanelaNoBimestre.h"
 
 #include <QLineEdit>
@@ -149,6 +150,35 @@ TEST_F(Anexo39, SaldosCalculadosGravadosERelidos)
     EXPECT_EQ(j->caixa(15, 2)->text(), "300,00");
     EXPECT_EQ(j->caixa(10, 3)->text(), "-50,00");
     EXPECT_EQ(j->caixa(2, 0)->text(), "1.000,00");
+}
+
+// The balance lines are kept only by "&Gravar": closing with one typed asks first. The expenses
+// are written row by row as they are committed: one committed, nothing is left to ask about.
+TEST_F(Anexo39, BalancoNaoGravadoPerguntaAoFecharDespesaConfirmadaNao)
+{
+    const teste::CasoDeFechamento caso{
+        "Anexo 39", [] { return std::make_unique<frmAnexo39>(); },
+        [](JanelaEntrada& w) {
+            auto& a = static_cast<frmAnexo39&>(w);
+            digitaESai(a.caixa(2, 0), QStringLiteral("1000"), a.caixa(17, 0));
+        },
+        [] { return linhas("SELECT * FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = '201204' ORDER BY Campo"); }, {}};
+    teste::ConfereFechamento(dialogos, caso);
+
+    dialogos.limpa();
+    abreJanela();
+    j->SSTab1->setCurrentIndex(frmAnexo39::AbaDespesas);
+    digitaLinhaNova(j->GridAnexo, {{2, "Contraprestação"}, {4, "450"}});
+    // Leaving the row stores it.
+    teste::DirigeGrade(j->GridAnexo).clicar(1, 2);
+    ASSERT_FALSE(j->GridAnexo->linhaPendente());
+    ASSERT_EQ(linhas("SELECT count(*) FROM tabAnexo39Movimento WHERE BimReferencia = '201204' AND idDespesa <> 0"),
+              QStringList{"1"});
+    clica(j->cmdFechar);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT despesa, Ano1 FROM tabAnexo39Movimento WHERE BimReferencia = '201204' AND idDespesa <> 0"),
+              QStringList{"Contraprestação|450"});
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ TEST_F(JanelaSubmissao, DestinoEscolhido)
     // It does not look like a box to type in: painted like the buttons, not like a text box.
     EXPECT_EQ(j->txtArquivo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
     EXPECT_NE(j->txtArquivo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    // Nothing can be typed there, so neither Tab nor a click puts a caret in it.
+    EXPECT_EQ(j->txtArquivo->focusPolicy(), Qt::NoFocus);
 
     dialogos.escolhe(QDir(pastaSaida()).filePath(QStringLiteral("outro.lrf")));
     clica(j->cmdArquivo);

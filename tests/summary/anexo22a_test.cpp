@@ -8,6 +8,7 @@
 #include "annexes/summary/frmAnexo22a.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -398,7 +399,11 @@ TEST_F(Anexo22a, FecharSemGravarGuardaSoAFolha)
         frmAnexo22a j;
         mostra(j);
         digita(j.txt1a4, QStringLiteral("5"), j.cmdFechar);
+        // The balance typed is let go: only the sheet is kept.
+        dialogos.nao();
         clica(j.cmdFechar);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{"Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?"});
     }
     EXPECT_EQ(temp("15"), QStringLiteral("5"));
     EXPECT_EQ(temp("14"), QStringLiteral("900"));
@@ -473,6 +478,24 @@ TEST_F(Anexo22a, SaldoDigitadoQueNaoEhValorRecusadoAoSairComOFocoDeVolta)
     clica(j.cmdgravar);
     EXPECT_EQ(linhas(QStringLiteral("SELECT SaldoExercicioAnteNoBim, SaldoExercicioAnteAteBim FROM tabAnexo22aMovimento")),
               QStringList({"1234,5|0"}));
+}
+
+// Computed figures are drawn as the statements draw what the user does not type: on the grey of
+// a locked box, never on the white of the two balances.
+TEST_F(Anexo22a, ValoresCalculadosComOFundoDasCaixasTravadas)
+{
+    abre(QStringLiteral("P002"), QStringLiteral("201204"));
+    frmAnexo22a j;
+    mostra(j);
+    const QColor digitavel = j.txt1a4->palette().color(QPalette::Active, QPalette::Base);
+    const QColor travada = j.txtrreo5a->palette().color(QPalette::Disabled, QPalette::Base);
+    ASSERT_NE(digitavel, travada);
+    for (const char* nome : {"lblrreo1b(1)", "lblrreo1a(10)", "lblrreo2c(6)", "lblrreo5c(9)"}) {
+        auto* l = qobject_cast<QLabel*>(j.celula(QString::fromLatin1(nome)));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_TRUE(l->autoFillBackground()) << nome;
+        EXPECT_EQ(l->palette().color(l->backgroundRole()), travada) << nome;
+    }
 }
 
 TEST_F(Anexo22a, AjudaNoContexto10022)

@@ -177,7 +177,10 @@ TEST_F(Anexo34, LinhaCalculadaCinzaEFechadaEFecharSemGravarNaoMudaNada)
         EXPECT_TRUE(f.GridMeta1()->gravarLinhaPendente());
         EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("0,00"));
         digitaLinha(f.GridMeta1(), 4, QStringLiteral("100"));
+        dialogos.nao();
         clica(f.cmdFechar);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{"Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?"});
     }
     EXPECT_EQ(valor(4), QStringLiteral("0")) << "fechar sem gravar descarta";
 }

@@ -7,15 +7,18 @@
 #include "core/Janelas.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
+#include "registries/DialogoBusca.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
 #include "support/JanelaDeTeste.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 namespace {
 using plataforma::ui::GradeNaoVinculada;
@@ -299,6 +302,57 @@ TEST_F(Frota, CopiaDoBimestreAnteriorComSeusVeiculosOuNada)
               antes);
 }
 
+// Pressed a second time the copy would add the same processes again: it first says how many
+// processes and vehicles of the kind the bimester holds, and a No adds nothing.
+TEST_F(Frota, CopiaNumBimestreQueJaTemProcessosPerguntaAntes)
+{
+    estado().BimReferencia = QStringLiteral("201205");
+    executa({"INSERT INTO tabAnexo28Aquisicao VALUES (1, '201204', 'AQ-1', '33000167000101', 'Norte', '2012-04-01', 1000000)"});
+    veiculo("1, 1, '201204', 1, 'AQ-1', 1, 2, 4, '2010', 'AAA0001', '1', 1, 50, 5");
+    veiculo("2, 1, '201204', 1, 'AQ-1', 1, 2, 4, '2010', 'AAA0002', '2', 1, 50, 5");
+    // A lease's vehicle in the open bimester is no vehicle of its acquisitions.
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (1, '201205', 'L-1')"});
+    veiculo("3, 1, '201205', 2, 'L-1', 1, 2, 4, '2010', 'LLL0001', '3', 1, 50, 5");
+    const auto aquisicoes = [] {
+        return linhas(QStringLiteral("SELECT count(*) FROM tabAnexo28Aquisicao WHERE BimReferencia = '201205'")).value(0);
+    };
+    F j;
+    j.show();
+    clica(j.cmdImportar);
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << "nada no bimestre: copia sem perguntar";
+    ASSERT_EQ(aquisicoes(), QStringLiteral("1"));
+
+    dialogos.nao();
+    clica(j.cmdImportar);
+    ASSERT_EQ(dialogos.caixas().size(), 1);
+    const auto& caixa = dialogos.caixas().at(0);
+    EXPECT_EQ(caixa.texto, QStringLiteral("Este bimestre já tem 1 aquisição e 2 veículos.\rAs aquisições do Bimestre "
+                                          "Anterior serão adicionadas.\rDeseja Continuar ?"));
+    EXPECT_EQ(caixa.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(caixa.botoes, (QStringList{"Sim", "Não"}));
+    EXPECT_EQ(aquisicoes(), QStringLiteral("1"));
+    EXPECT_EQ(j.GridAquisicao->itemCount(), 1);
+
+    dialogos.limpa();
+    dialogos.sim();
+    clica(j.cmdImportar);
+    EXPECT_EQ(aquisicoes(), QStringLiteral("2"));
+    EXPECT_EQ(j.GridAquisicao->itemCount(), 2);
+    dialogos.limpa();
+    dialogos.nao();
+    clica(j.cmdImportar);
+    EXPECT_EQ(dialogos.textos().value(0).section(u'\r', 0, 0), QStringLiteral("Este bimestre já tem 2 aquisições e 4 veículos."));
+
+    // The leases' copy counts the leases and their vehicles; one without vehicles says so.
+    executa({"INSERT INTO tabAnexo28Locacao (idLocacao, BimReferencia, ProcessoOrigem) VALUES (2, '201204', 'L-0')",
+             "DELETE FROM tabAnexo28Veiculo WHERE situacao = 2"});
+    j.SSTab1->setCurrentIndex(F::AbaLocacao);
+    dialogos.limpa();
+    dialogos.nao();
+    clica(j.cmdImportar);
+    EXPECT_EQ(dialogos.textos().value(0).section(u'\r', 0, 0), QStringLiteral("Este bimestre já tem 1 locação e nenhum veículo."));
+}
+
 // In bimester 01 the copy reads bimester 06 of the year before, and only it.
 TEST_F(Frota, CopiaEmJaneiroLeOSextoBimestreDoAnoAnterior)
 {
@@ -382,7 +436,8 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
     for (const auto& [antes, coluna, titulo] : casos) {
         SCOPED_TRACE(coluna);
         g.clicar(-1, antes);
-        g.digitar(QStringLiteral("2"));
+        // A key typed on a code column opens that column's picker (below); elsewhere it is typed.
+        if (antes != 6 && antes != 8) g.digitar(QStringLiteral("2"));
         g.tab();
         ASSERT_EQ(j.GridVeiculo->coluna(), coluna);
         QString aberto;
@@ -399,6 +454,80 @@ TEST_F(Frota, F4AbreOSeletorDeCadaCodigo)
 }  // namespace
 
 namespace {
+// The copy serves the process tabs alone, by the same rule in the first bimester as in any other.
+TEST_F(Frota, ImportarSoNasAbasDeProcessoEmTodoBimestre)
+{
+    for (const char* bim : {"201201", "201203"}) {
+        SCOPED_TRACE(bim);
+        estado().BimReferencia = QString::fromLatin1(bim);
+        F j;
+        j.show();
+        QList<bool> habilitado;
+        for (int aba : {F::AbaVeiculo, F::AbaAquisicao, F::AbaLocacao, F::AbaVeiculo, F::AbaCessao}) {
+            j.SSTab1->setCurrentIndex(aba);
+            habilitado << j.cmdImportar->isEnabled();
+        }
+        EXPECT_EQ(habilitado, (QList<bool>{false, true, true, false, true}));
+    }
+}
+
+// Each code picker heads its code column with a caption, as the vehicle grid does.
+TEST_F(Frota, SeletoresComOsTitulosDasColunas)
+{
+    for (int coluna : {6, 8, 10, 15, 18}) {
+        std::unique_ptr<DialogoBusca> d(CriaSeletorVeiculo(coluna, nullptr));
+        ASSERT_TRUE(d);
+        d->FormataGrid();
+        const QString titulo = d->grade->model()->headerData(0, Qt::Horizontal).toString();
+        EXPECT_TRUE(titulo.startsWith(QStringLiteral("Cód. "))) << titulo.toStdString();
+    }
+}
+
+// The codes of a vehicle are never typed in: a key typed on one opens its picker with what was
+// typed as the search, which finds a code as well as a name; keys typed next go on in its box.
+TEST_F(Frota, CodigoDigitadoAbreOSeletorComOQueFoiDigitado)
+{
+    executa({"INSERT INTO tabAnexo28Categoria VALUES (12, 'Representação')"});
+    F j;
+    j.show();
+    j.SSTab1->setCurrentIndex(F::AbaVeiculo);
+    teste::DirigeGrade g(j.GridVeiculo);
+    const struct {
+        const char* digitado;
+        QStringList listados;   // what the picker lists for the whole text
+        const char* codigo;
+        const char* nome;
+    } casos[] = {{"5", {"5|Oficial"}, "5", "Oficial"}, {"12", {"12|Representação"}, "12", "Representação"},
+                 {"ofi", {"5|Oficial"}, "5", "Oficial"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const QString texto = QString::fromUtf8(c.digitado);
+        g.clicar(-1, 18);
+        QString caixa, titulo;
+        QStringList listados;
+        {
+            auto m = aoAbrirModal([&](QWidget* w) {
+                auto* d = qobject_cast<DialogoBusca*>(w);
+                ASSERT_TRUE(d);
+                titulo = d->windowTitle();
+                caixa = d->caixas.value(0)->text();
+                QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                listados = teste::DirigeGrade(d->grade).linhasExibidas({1, 2});
+                if (d->grade->itemCount() > 0) d->grade->setLinha(1);
+                clica(d->cmdOk);
+            });
+            QTest::keyClick(j.GridVeiculo, texto.at(0).toLatin1());
+        }
+        EXPECT_EQ(titulo, QStringLiteral("Anexo 28 - Categorias de Veículos"));
+        EXPECT_EQ(caixa, texto.left(1));
+        EXPECT_EQ(listados, c.listados);
+        EXPECT_EQ(g.textoExibido(-1, 18), QString::fromUtf8(c.codigo));
+        EXPECT_EQ(g.textoExibido(-1, 19), QString::fromUtf8(c.nome));
+    }
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+}
+
 // The carry-over from last year's installation finds the fleet window the menu opened, by its
 // name, and has it read the open bimester again: the rows it wrote show on every tab.
 TEST_F(Frota, JanelaAbertaReleOsProcessosEVeiculosGravadosPorFora)

@@ -9,6 +9,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
 #include "registries/BuscasLocaliza.h"
+#include "registries/DialogoBusca.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -153,11 +154,13 @@ void frmAnexo1R::ligaEventosDetalhe()
     // A row without its code or source would be stored under an empty key that no list shows.
     receitas_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
+    // The code and the source are never typed in: a key typed there opens their search with it.
+    BuscaAoDigitar(g, {1, 2}, [this](int coluna, const QString& texto) { botaoCelula(coluna, texto); });
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }
 
-void frmAnexo1R::botaoCelula(int coluna)
+void frmAnexo1R::botaoCelula(int coluna, const QString& busca)
 {
     auto* g = GridReceita;
     try {
@@ -168,11 +171,13 @@ void frmAnexo1R::botaoCelula(int coluna)
             frmAnexo1R_Codigo d(this);
             d.setChamador(DialogoBusca::Chamador::Receita);
             d.alvo = &alvo;
+            d.buscaInicial = busca;
             d.exec();
         } else {
             frmAnexo01_Fonte d(this);
             d.setChamador(DialogoBusca::Chamador::Receita);
             d.alvo = &alvo;
+            d.buscaInicial = busca;
             d.exec();
         }
         // A code or source placed by a search is checked exactly as if it had been typed.

@@ -41,7 +41,8 @@ private:
     void ligaEventosDetalhe();
     void ligaEventosResumo();
     void celulaEditada(int coluna);
-    void botaoCelula(int coluna);
+    // The search of the code (1) or source (2) column; `busca`: what was typed to open it.
+    void botaoCelula(int coluna, const QString& busca = {});
     bool municipal() const;
 
     // Detail (MatrizReceita): code, source, indicator, description, four amounts, group. A row

@@ -244,4 +244,15 @@ void MostraValor(QWidget* controle, Moeda valor)
 
 void SomaNoControle(QWidget* controle, Moeda valor) { MostraValor(controle, ValorDe(controle) + valor); }
 
+QStringList RetratoDasCaixas(const QList<QLineEdit*>& caixas)
+{
+    QStringList r;
+    for (const QLineEdit* c : caixas) {
+        if (!c) continue;
+        const auto v = LeValor(c->text());
+        r << c->objectName() + u'=' + (v ? QString::number(v->dezMilesimos()) : u'"' + c->text() + u'"');
+    }
+    return r;
+}
+
 }  // namespace comum

@@ -10,9 +10,11 @@
 #include "platform/base/Moeda.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QEvent;
@@ -130,5 +132,11 @@ Moeda ValorDe(const QWidget* controle);
 void MostraValor(QWidget* controle, Moeda valor);
 // Adds a value onto what a box shows (a fill that sums rows of another annex into it).
 void SomaNoControle(QWidget* controle, Moeda valor);
+
+// What the boxes hold, for telling whether a window's values changed since they were saved:
+// one entry per box, its name and its value. A text that reads as money counts as its amount,
+// so a box only formatted on leaving ("1000" -> "1.000,00") and an empty box beside "0,00" are
+// no change.
+QStringList RetratoDasCaixas(const QList<QLineEdit*>& caixas);
 
 }  // namespace comum

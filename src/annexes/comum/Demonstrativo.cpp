@@ -167,7 +167,10 @@ void Demonstrativo::montaJanela()
         }
     }
 
-    cmdGravar = botao(leiaute_.botaoGravar.toLatin1().constData(), "&Gravar", [this] { Gravar(); });
+    cmdGravar = botao(leiaute_.botaoGravar.toLatin1().constData(), "&Gravar", [this] {
+        // A form's own save may not say it completed: what it stored is no longer unsaved.
+        if (Gravar()) valoresGravados();
+    });
     cmdgravar = cmdGravar;
     cmdAjuda = botaoAjuda(leiaute_.ajuda);
     cmdFechar = botaoFechar();
@@ -398,6 +401,26 @@ void Demonstrativo::abre()
 {
     if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
     CarregaMovimento();
+    // Its values reach the database only through "&Gravar": closing with some changed asks.
+    gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
+}
+
+QStringList Demonstrativo::retratoGravado() const
+{
+    // The boxes the user can type in and the grids of the lines: the computed figures follow them.
+    QList<QLineEdit*> caixas;
+    for (const QList<Celula>& linha : celulas_)
+        for (const Celula& c : linha)
+            if (auto* e = qobject_cast<QLineEdit*>(c.controle); e && e->isEnabled()) caixas << e;
+    QStringList r = RetratoDasCaixas(caixas);
+    // A grid's rows as they stand behind it (a grid reads the rows it shows only as it draws them).
+    for (const auto& g : grades_) {
+        QString texto = g->grade->objectName();
+        for (int l = 1; l <= g->tabela.linhas(); ++l)
+            for (int c = 0; c < g->tabela.campos(); ++c) texto += (c == 0 ? u'\x1e' : u'\x1f') + g->tabela.texto(l, c);
+        r << texto;
+    }
+    return r;
 }
 
 QWidget* Demonstrativo::ControleAtual() const { return caixas_->ControleAtual(); }

@@ -41,6 +41,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,7 +96,8 @@ protected:
     Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
 
     // Loads the bimester as the window opens: the last step of the form's constructor, once
-    // its own controls are in place.
+    // its own controls are in place. From then on, closing the window with typed values not
+    // saved asks whether to save them ("Sim" runs Gravar).
     void abre();
 
     // Hooks for the odd rules of a Part.
@@ -133,6 +135,8 @@ private:
     struct Celula;
 
     void montaJanela();
+    // The values the save writes, as the window shows them: what closing compares with the saved.
+    QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
     QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens);
     void gravaZerosSeVazio();

@@ -48,7 +48,7 @@ void TeclaDataDigitada(plataforma::ui::GradeNaoVinculada* grade, int& tecla)
     if (!barra.isEmpty()) grade->setValor(c, barra);
 }
 
-void ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString& sql,
+bool ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString& sql,
                    const QList<plataforma::db::Valor>& valores, const QString& aviso, const QList<int>& destinos,
                    const QString& erro)
 {
@@ -60,12 +60,13 @@ void ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVincul
             for (int c : destinos) grade->setValor(c, QString());
             grade->setColuna(coluna);
             grade->setFocus();
-            return;
+            return false;
         }
         for (int i = 0; i < destinos.size(); ++i) grade->setValor(destinos[i], rs.campo(i).paraTexto());
     } catch (const std::exception& ex) {
         MensagemErro(erro, ex);
     }
+    return true;
 }
 
 std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, const QString& titulo, const QString& bimestre)

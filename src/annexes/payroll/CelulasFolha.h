@@ -25,8 +25,8 @@ QString CpfComMascaraSql(const QString& coluna);
 // A code typed in cell `coluna` of the current row, looked up by `sql` with `valores` bound:
 // found, the query's fields go into the cells `destinos` in order; missing, the information box
 // `aviso`, every cell of `destinos` is emptied and the cell keeps the cursor. A failure shows
-// MensagemErro with `erro`.
-void ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString& sql,
+// MensagemErro with `erro`. False when the code was missing.
+bool ConfereCodigo(const ContextoOrgao& contexto, plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString& sql,
                    const QList<plataforma::db::Valor>& valores, const QString& aviso, const QList<int>& destinos,
                    const QString& erro);
 

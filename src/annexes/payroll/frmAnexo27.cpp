@@ -1,5 +1,7 @@
 #include "frmAnexo27.h"
 
+#include "CadastrosFolha.h"
+
 #include "CelulasFolha.h"
 #include "ImportacaoDaFolha.h"
 #include "core/ColunasGrade.h"
@@ -176,8 +178,12 @@ void frmAnexo27::ligaEventos()
         const QString texto = TextoCampo(g->valor(ColCpf));
         if (!cancelar && coluna == ColCpf && texto.size() == 14) g->setValor(ColCpf, CpfGuardado(texto));
     };
-    g->BeforeCellCommit = [g](int coluna, const QVariant&, bool&) {
+    g->BeforeCellCommit = [this, g](int coluna, const QVariant&, bool& cancelar) {
         if (coluna == ColCpf) SoDigitosNaCelula(g, ColCpf);
+        // A code the bimester's register or the list lacks is refused while the cell is still
+        // open: its box, the cell emptied, and what is typed next goes into that cell.
+        static const QList<int> codigos = {ColCodCargo, ColNivel, ColCodLotacao, ColIngresso, ColSaida};
+        if (codigos.contains(coluna)) cancelar = !celulaEditada(coluna);
     };
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     g->CellButtonClick = [this](int coluna) { botaoDaCelula(coluna); };
@@ -185,39 +191,36 @@ void frmAnexo27::ligaEventos()
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }
 
-void frmAnexo27::celulaEditada(int coluna)
+bool frmAnexo27::celulaEditada(int coluna)
 {
     auto* g = GridAnexo;
     const QString texto = Texto(g->valor(coluna));
-    if (texto.trimmed().isEmpty()) return;
+    if (texto.trimmed().isEmpty()) return true;
     const QString doBimestre = QStringLiteral(" WHERE BimReferencia = ? AND Codigo = ?");
     switch (coluna) {
     case ColCpf: cpfEditado(); break;
     case ColAdmissao:
     case ColAfastamento: g->setValor(coluna, FormataData(texto)); break;
     case ColCodCargo:
-        confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Cargo") + doBimestre, true,
-                      QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!"), {ColCodCargo, ColCargo});
-        break;
+        return confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Cargo") + doBimestre, true,
+                             QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!"), {ColCodCargo, ColCargo});
     case ColNivel:
-        confereCodigo(coluna, texto.left(4).trimmed(),
-                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27NivelFuncional") + doBimestre, true,
-                      QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"), {ColNivel});
-        break;
+        // The code as its register writes it ("58" is "0058"); a cell already shown as
+        // "0058-Descrição" gives its code back.
+        return confereCodigo(coluna, CodigoNivelFuncional(texto.left(4).section(u'-', 0, 0)),
+                             QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27NivelFuncional") + doBimestre, true,
+                             QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"), {ColNivel});
     case ColCodLotacao:
-        confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Lotacao") + doBimestre,
-                      true, QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"), {ColCodLotacao, ColLotacao});
-        break;
+        return confereCodigo(coluna, texto.trimmed(), QStringLiteral("SELECT Codigo, Descricao FROM tabAnexo27Lotacao") + doBimestre,
+                             true, QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"), {ColCodLotacao, ColLotacao});
     case ColIngresso:
-        confereCodigo(coluna, texto.left(2).trimmed(),
-                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaIngresso WHERE Codigo = ?"), false,
-                      QStringLiteral("Código da Forma de Ingresso Inexistente!"), {ColIngresso});
-        break;
+        return confereCodigo(coluna, texto.left(2).trimmed(),
+                             QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaIngresso WHERE Codigo = ?"), false,
+                             QStringLiteral("Código da Forma de Ingresso Inexistente!"), {ColIngresso});
     case ColSaida:
-        confereCodigo(coluna, texto.left(2).trimmed(),
-                      QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaAfastamento WHERE Codigo = ?"), false,
-                      QStringLiteral("Código da Forma de Afastamento Inexistente!"), {ColSaida});
-        break;
+        return confereCodigo(coluna, texto.left(2).trimmed(),
+                             QStringLiteral("SELECT Codigo || '-' || Descricao FROM tabAnexo27FormaAfastamento WHERE Codigo = ?"), false,
+                             QStringLiteral("Código da Forma de Afastamento Inexistente!"), {ColSaida});
     case ColVencimento:
     case ColVantagens:
     case ColInss:
@@ -234,6 +237,7 @@ void frmAnexo27::celulaEditada(int coluna)
     }
     default: break;
     }
+    return true;
 }
 
 void frmAnexo27::cpfEditado()
@@ -269,13 +273,13 @@ void frmAnexo27::cpfEditado()
     }
 }
 
-void frmAnexo27::confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
+bool frmAnexo27::confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
                                const QList<int>& destinos)
 {
     QList<Valor> valores;
     if (doBimestre) valores << contexto().BimReferencia;
     valores << codigo;
-    ConfereCodigo(contexto(), GridAnexo, coluna, sql, valores, aviso, destinos, QStringLiteral("Erro ao tentar validar células."));
+    return ConfereCodigo(contexto(), GridAnexo, coluna, sql, valores, aviso, destinos, QStringLiteral("Erro ao tentar validar células."));
 }
 
 void frmAnexo27::botaoDaCelula(int coluna)

@@ -31,12 +31,13 @@ public:
 
 private:
     void ligaEventos();
-    void celulaEditada(int coluna);
+    // False when a code typed in the cell was refused (its box said so, the cell emptied).
+    bool celulaEditada(int coluna);
     void cpfEditado();
     // A code typed in `coluna` looked up by `sql` (bound to the code and, for the bimester's
     // registers, the bimester): found, the query's fields go into `destinos`; missing, `aviso`
     // and every cell of `destinos` is emptied.
-    void confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
+    bool confereCodigo(int coluna, const QString& codigo, const QString& sql, bool doBimestre, const QString& aviso,
                        const QList<int>& destinos);
     void botaoDaCelula(int coluna);
     void antesDeGravar(bool& cancelar);

@@ -58,7 +58,6 @@ frmAnexo05::frmAnexo05(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo0
     const bool meta = metaAberta();
     abre();
     txt9c->setEnabled(meta);
-    gravacaoExplicita([this] { return Gravar(); });
 }
 
 void frmAnexo05::defineTitulos()

@@ -31,7 +31,6 @@ frmAnexo08::frmAnexo08(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo0
     if (bim.left(4) == u"2005" && b >= 1 && b <= 6)
         for (QLabel* l : {lblateobim1, lblateobim2}) l->setText(QString::fromUtf8(periodos[b - 1]));
     abre();
-    gravacaoExplicita([this] { return Gravar(); });
 }
 
 int frmAnexo08::coluna(char letra) const { return leiaute().indiceColuna(QString(QLatin1Char(letra))); }

@@ -27,7 +27,6 @@ frmAnexo10::frmAnexo10(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo1
     // Anexo 01's figures first: the saved rows of the bimester then show over them.
     importaanexo1();
     abre();
-    gravacaoExplicita([this] { return Gravar(); });
 }
 
 QLineEdit* frmAnexo10::caixa(const QString& nome) const { return findChild<QLineEdit*>(nome); }

@@ -34,13 +34,14 @@ QLabel* faixa22a(QWidget* pai, const QString& texto, Qt::Alignment alinhamento =
     return l;
 }
 
-// A value label of the sheet: right-aligned amount text in a sunken frame.
+// A value label of the sheet: right-aligned amount text in a sunken frame, on the grey of the
+// statements' computed boxes, so that only the two balances look like boxes to type in.
 QLabel* valor22a(QWidget* pai, const Celula22a& c)
 {
     QLabel* l = comum::RotuloMoeda(c.controle, pai);
     l->setText(c.inicial);
     l->setAutoFillBackground(true);
-    l->setBackgroundRole(QPalette::Base);
+    l->setBackgroundRole(QPalette::Button);
     return l;
 }
 }  // namespace
@@ -55,6 +56,8 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaEntrada(pai)
     if (contexto().Perfil.executivoEstadual()) folha_.define(QStringLiteral("lblrreo4b(1)"), QStringLiteral("18%"));
     carregadados();
     SSTAB1->setCurrentIndex(0);
+    // The balances are stored only by "Gravar": closing with one changed asks first.
+    gravacaoExplicita([this] { return Gravar(); }, [this] { return comum::RetratoDasCaixas({txt1a4, txt1b4}); });
 }
 
 void frmAnexo22a::carregadados()
@@ -168,10 +171,12 @@ void frmAnexo22a::mostraFolha()
     }
 }
 
-void frmAnexo22a::Gravar()
+bool frmAnexo22a::Gravar()
 {
-    comum::GravaInformando([this] { resumo::GravaAnexo22a(folha_, contexto()); },
-                           QStringLiteral("Erro ao Tentar Gravar os Dados."));
+    const bool gravou = comum::GravaInformando([this] { resumo::GravaAnexo22a(folha_, contexto()); },
+                                               QStringLiteral("Erro ao Tentar Gravar os Dados."));
+    if (gravou) valoresGravados();
+    return gravou;
 }
 
 void frmAnexo22a::aoFechar()

@@ -3,7 +3,7 @@
 // tabs, computed from the other annexes each time the window opens, in which the user types
 // only the two balances of earlier years. "Gravar" stores the sheet for its report and the
 // balances for the submission; closing the window stores the sheet once more, as plain
-// numbers.
+// numbers, after asking whether to save balances typed and not saved.
 #include "FolhaAnexo22a.h"
 #include "core/JanelaEntrada.h"
 
@@ -37,7 +37,8 @@ private:
     void montaJanela();
     QWidget* montaSecao(const resumo::Secao22a& secao, QWidget* pagina);
     void mostraFolha();
-    void Gravar();
+    // True when both tables were written.
+    bool Gravar();
 
     resumo::FolhaAnexo22a folha_;
     QHash<QString, QWidget*> celulas_;

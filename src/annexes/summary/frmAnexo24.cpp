@@ -73,6 +73,15 @@ frmAnexo24::frmAnexo24(QWidget* pai) : JanelaEntrada(pai)
     montaJanela();
     CarregaRegistro();
     Tab19->setCurrentIndex(0);
+    // The row is written only by "&Gravar": closing with a typed box changed asks first.
+    gravacaoExplicita([this] { return Gravar(); }, [this] {
+        QList<QLineEdit*> digitadas;
+        for (QLineEdit* c : findChildren<QLineEdit*>())
+            if (c->isEnabled()) digitadas << c;
+        QStringList r = comum::RetratoDasCaixas(digitadas);
+        r.sort();
+        return r;
+    });
 }
 
 QLineEdit* frmAnexo24::novaCaixa(const char* nome, int limite, QWidget* pai, Qt::Alignment alinhamento)
@@ -131,6 +140,7 @@ void frmAnexo24::montaJanela()
     connect(txtNumero_Vereadores, &QLineEdit::textChanged, this, [this] { mudouVereadores(); });
 
     cmdGravar = botao("cmdGravar", "&Gravar", [this] { Gravar(); });
+    cmdgravar = cmdGravar;
     cmdAjuda = botaoAjuda(10024);
     cmdFechar = botaoFechar();
     auto* geral = new QVBoxLayout(this);
@@ -308,11 +318,11 @@ void frmAnexo24::CarregaRegistro()
     }
 }
 
-void frmAnexo24::Gravar()
+bool frmAnexo24::Gravar()
 {
     if (ConverteValor(rotulo(QStringLiteral("lbDG_Limite_Legal"))->text()).zero()) {
         Aviso(QStringLiteral("Valor do Limite Legal em Despesas Gerais está zerado!"));
-        return;
+        return false;
     }
     try {
         QStringList colunas{QStringLiteral("Numero_Habitantes"), QStringLiteral("Numero_Vereadores"),
@@ -345,7 +355,9 @@ void frmAnexo24::Gravar()
         }
     } catch (const std::exception& e) {
         erro24(e);
-        return;
+        return false;
     }
+    valoresGravados();
     Aviso(QStringLiteral("Registro gravado com sucesso!"));
+    return true;
 }

@@ -38,7 +38,8 @@ public:
     void CarregaRegistro();
     void DefineLimites();
     void CalculaPercentual(const QString& codigo);
-    void Gravar();
+    // True when the row was written.
+    bool Gravar();
 
 private:
     void montaJanela();

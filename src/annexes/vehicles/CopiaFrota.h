@@ -2,7 +2,8 @@
 // The copy of the previous bimester's processes of one kind, each with its vehicles, into the
 // open bimester under new keys. One transaction per copy: a process and its vehicles arrive
 // together or not at all, so no vehicle is ever left naming a process that was not copied. The
-// open bimester's own rows are neither compared nor removed: copying twice copies twice.
+// open bimester's own rows are neither compared nor removed; when it holds processes of the kind
+// already, the user is first told how many, with their vehicles, and a No copies nothing.
 #include "ProcessosFrota.h"
 #include "core/EstadoTrabalho.h"
 

@@ -18,7 +18,7 @@ struct Seletor {
 
 const Seletor Seletores[] = {
     {"frmAnexo28Especie", "Anexo 28 - Espécies de Veículos", "tabAnexo28Especie", "especie", "idEspecie", "txtEspecie",
-     "Espécie:", "idEspecie", "Espécie", 6},
+     "Espécie:", "Cód. Espécie", "Espécie", 6},
     {"frmAnexo28TipoVeiculo", "Anexo 28I - Tipo de Veículos", "tabAnexo28TipoVeiculo", "TipoVeiculo", "idTipoVeiculo",
      "txtTipoVeiculo", "Tipo Veículo:", "Cód. Tipo Veículo", "Tipo Veículo", 8},
     {"frmAnexo28MarcaModelo", "Anexo 28 - Marca/Modelo de Veículos", "tabAnexo28MarcaModelo", "MarcaModelo",
@@ -39,7 +39,10 @@ DefinicaoBusca definicao(const Seletor& s)
     const QString tabela = Txt("SELECT %1, %2 FROM %3").arg(Txt(s.campoCodigo), Txt(s.campoNome), Txt(s.tabela));
     d.consultaInicial = tabela;
     d.consultaBusca = tabela;
-    d.filtros = {{Txt(s.rotulo), Txt(s.caixa), Txt(s.campoNome), true}};
+    // The text is looked for in the name and in the code, so that a code typed into the vehicle
+    // row's cell, which opens this search with it, finds its line too.
+    d.filtros = {{Txt(s.rotulo), Txt(s.caixa),
+                  Txt("(CAST(%1 AS TEXT) || ' ' || %2)").arg(Txt(s.campoCodigo), Txt(s.campoNome)), true}};
     d.ordem = Txt(s.campoCodigo);
     d.colunas = {{Txt(s.tituloCodigo), 1200}, {Txt(s.tituloNome), 6200}};
     const int coluna = s.coluna;

@@ -2,6 +2,7 @@
 
 #include "CopiaFrota.h"
 #include "SeletoresVeiculo.h"
+#include "registries/DialogoBusca.h"
 #include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Combos.h"
@@ -243,8 +244,9 @@ void frmAnexo28::mudouAba(int aba)
         veiculos_->linhas.limpa();
         GridVeiculo->setItemCount(0);
     }
-    // In the first bimester the button keeps its state: there is no earlier bimester of the year.
-    if (contexto().BimReferencia.mid(4, 2) != u"01") cmdImportar->setEnabled(aba != AbaVeiculo);
+    // The copy is of processes: the button serves the process tabs, in every bimester (the first
+    // one copies the sixth of the year before).
+    cmdImportar->setEnabled(aba != AbaVeiculo);
 }
 
 // ---- the buttons --------------------------------------------------------------------------
@@ -330,6 +332,8 @@ void frmAnexo28::criaVeiculos()
         if (coluna == VSituacao) cancelar = true;
     };
     g->CellButtonClick = [this](int coluna) { escolheCodigo(coluna); };
+    // The codes are never typed in: a key typed there opens the code's picker with it.
+    BuscaAoDigitar(g, ColunasCodigo, [this](int coluna, const QString& texto) { escolheCodigo(coluna, texto); });
 }
 
 void frmAnexo28::FormataGridVeiculo()
@@ -393,7 +397,7 @@ void frmAnexo28::mostraSelecaoNaLinhaNova()
     GridVeiculo->definirPadrao(VProcesso, ProcessoSelecionado);
 }
 
-void frmAnexo28::escolheCodigo(int coluna)
+void frmAnexo28::escolheCodigo(int coluna, const QString& busca)
 {
     try {
         std::unique_ptr<DialogoBusca> d(CriaSeletorVeiculo(coluna, this));
@@ -401,6 +405,7 @@ void frmAnexo28::escolheCodigo(int coluna)
         AlvoGrade alvo(GridVeiculo);
         d->anexo = 28;
         d->alvo = &alvo;
+        d->buscaInicial = busca;
         d->exec();
     } catch (const std::exception& ex) {
         MensagemErro(U8("Erro ao clicar no botão."), ex);

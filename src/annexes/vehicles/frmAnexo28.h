@@ -72,7 +72,8 @@ private:
     void documentoEditado(int tipo);
     void antesDeExcluirProcesso(int tipo, bool& cancelar);
     void criaVeiculos();
-    void escolheCodigo(int coluna);
+    // The picker of a code column; `busca`: what was typed to open it.
+    void escolheCodigo(int coluna, const QString& busca = {});
     void mostraSelecaoNaLinhaNova();
 
     std::array<Processo, 3> processos_;
