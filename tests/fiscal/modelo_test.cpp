@@ -180,4 +180,46 @@ TEST(ModeloAnexo18, PercentuaisDaRclEmPassosProprios)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
+// Anexos 16 and 17: the ratios of each column to its own revenue, and the column of the period
+// that closes with the bimester.
+TEST(ModeloAnexos16e17, RazoesEParticipacaoPorColunaSobreSuaRcl)
+{
+    ModeloDemonstrativo m16(LeiauteDemonstrativo::le(QStringLiteral("anexo16")));
+    ModeloDemonstrativo m17(LeiauteDemonstrativo::le(QStringLiteral("anexo17")));
+    // Per column: the revenue, line 1 (16) or line 7 (17), line 12 (16).
+    const char* const rcl[] = {"1.000,00", "0", "-5,00", "3"};
+    const char* const parte[] = {"250,00", "10,00", "10,00", "1"};
+    for (int c = 0; c < 4; ++c) {
+        m16.recebe(13, c, QString::fromUtf8(rcl[c]));
+        m16.escreve(1, c, reais(parte[c]));
+        m16.recebe(12, c, QStringLiteral("12.345,67"));
+        m17.recebe(fiscal::LinhaRclAnexo17, c, QString::fromUtf8(rcl[c]));
+        m17.escreve(7, c, reais(parte[c]));
+    }
+    m16.escreve(14, 1, QStringLiteral("9,99"));
+    fiscal::RazoesAnexo16(m16);
+    fiscal::ParticipacaoAnexo17(m17);
+    // A column whose revenue is not above zero keeps its ratios (16) or shows "0" (17).
+    const char* const razao1[] = {"25,00", "9,99", "0,00", "33,33"};
+    const char* const razao12[] = {"1234,57", "0,00", "0,00", "411522,33"};
+    const char* const participacao[] = {"25,00", "0", "0", "33,33"};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(m16.texto(14, c), QString::fromUtf8(razao1[c]));
+        EXPECT_EQ(m16.texto(15, c), QString::fromUtf8(razao12[c]));
+        EXPECT_EQ(m17.texto(9, c), QString::fromUtf8(participacao[c]));
+    }
+
+    struct Caso {
+        const char* bimestre;
+        int quadrimestral, semestral;
+    };
+    const Caso casos[] = {{"201201", -1, -1}, {"201202", 1, -1}, {"201203", -1, 1}, {"201204", 2, -1}, {"201205", -1, -1}, {"201206", 3, -1}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(fiscal::ColunaRclAnexo17(QString::fromLatin1(c.bimestre), false), c.quadrimestral) << c.bimestre;
+        EXPECT_EQ(fiscal::ColunaRclAnexo17(QString::fromLatin1(c.bimestre), true), c.semestral) << c.bimestre;
+    }
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
 }  // namespace
