@@ -37,7 +37,8 @@
 //     bool frmAnexo18::regra(const QString& nome)
 //     {
 //         if (nome != u"percentuais") return Demonstrativo::regra(nome);
-//         return fiscal::PercentuaisAnexo18(modelo());   // on the model, testable without the window
+//         fiscal::PercentuaisAnexo18(modelo());   // on the model: a test runs it with no window
+//         return true;
 //     }
 #include "CaixasMoeda.h"
 #include "LeiauteDemonstrativo.h"
@@ -77,8 +78,9 @@ public:
     QPushButton* cmdGravar = nullptr;
 
     const LeiauteDemonstrativo& leiaute() const { return leiaute_; }
-    // The statement's figures, which the window shows.
+    // The statement's figures, which the window shows (what is written there is shown at once).
     const ModeloDemonstrativo& modelo() const { return modelo_; }
+    ModeloDemonstrativo& modelo() { return modelo_; }
     // The control in which a key was last typed on the window.
     QWidget* ControleAtual() const;
     // What shows line `campo` in value column `coluna` (0 = the first): a box or a label; null
@@ -126,7 +128,6 @@ protected:
     virtual void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) { (void)grade, (void)coluna; }
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
-    ModeloDemonstrativo& modelo() { return modelo_; }
 
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
     // that holds no amount throws, so that the computation step that needed it stops.

@@ -18,7 +18,7 @@
 //   them changes: written by a step, loaded, or typed and read back.
 //
 //     comum::ModeloDemonstrativo m(comum::LeiauteDemonstrativo::le(QStringLiteral("anexo18")));
-//     m.regra = [&m](const QString&) { return fiscal::PercentuaisAnexo18(m); };
+//     m.regra = [&m](const QString&) { fiscal::PercentuaisAnexo18(m); return true; };
 //     m.escreve(27, 0, *Moeda::deTexto(QStringLiteral("1000")));
 //     m.calcula();            // every formula and rule, in the layout's order
 //     m.texto(30, 0);         // "160,00": 16 % of line 27
