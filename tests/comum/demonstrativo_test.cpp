@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -379,6 +380,25 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
         }
     }
+}
+
+// The window renders its model and reads what is typed back into it: a computation sees a box as
+// the user left it, and what is written on the model is what the window shows.
+TEST_F(Demonstrativo, JanelaMostraSeuModeloELeODigitadoDeVolta)
+{
+    Janela j(leiaute(QStringLiteral("\"linhas\": [1, 3]")));
+    mostra(j);
+    j.caixa(2, 0)->setFocus(Qt::TabFocusReason);
+    j.caixa(2, 0)->selectAll();
+    QTest::keyClicks(j.caixa(2, 0), QStringLiteral("12,5"));
+    EXPECT_EQ(j.modelo().texto(2, 0), QStringLiteral("12,5")) << "antes de deixar a caixa";
+    j.modelo().escreve(5, 1, Moeda::deCentavos(123456));
+    EXPECT_EQ(j.caixa(5, 1)->text(), QStringLiteral("1.234,56"));
+    EXPECT_TRUE(j.CalculaTotais());
+    EXPECT_EQ(j.caixa(1, 0)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(j.caixa(4, 1)->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(j.caixa(7, 1)->text(), QStringLiteral("1.247,06"));
+    EXPECT_EQ(j.modelo().texto(7, 1), QStringLiteral("1.247,06"));
 }
 
 }  // namespace

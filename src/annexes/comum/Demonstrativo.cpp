@@ -5,6 +5,7 @@
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
@@ -19,10 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
@@ -31,11 +30,6 @@ using plataforma::ui::poeNegrito;
 namespace comum {
 
 namespace {
-// What a computation step meets when a value it reads holds no amount.
-struct SemValor {
-    QString texto;
-};
-
 CaixasMoeda::Filtro filtro(LeiauteDemonstrativo::Teclas t)
 {
     switch (t) {
@@ -78,7 +72,8 @@ Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const QString
 {
 }
 
-Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute) : JanelaEntrada(pai), leiaute_(std::move(leiaute))
+Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute)
+    : JanelaEntrada(pai), modelo_(std::move(leiaute)), leiaute_(modelo_.leiaute())
 {
     plataforma::ui::nomeiaJanela(this, leiaute_.janela.toLatin1().constData(), leiaute_.titulo);
     for (int i = 0; i < leiaute_.linhas.size(); ++i) indice_.insert(leiaute_.linhas.at(i).campo, i);
@@ -86,7 +81,7 @@ Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute) : Janel
     legendas_ = QList<QLabel*>(leiaute_.linhas.size(), nullptr);
     leCatalogo();
     montaJanela();
-    ligaGatilhos();
+    ligaModelo();
 }
 
 Demonstrativo::~Demonstrativo() = default;
@@ -313,6 +308,9 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         if (l.semCalculo) semCalculo_ << controle;
         celulas_[indice][k].controle = controle;
         enderecos_.insert(controle, Endereco(l.campo, k));
+        // What is typed or pasted in a box goes back into the model.
+        if (auto* caixa = qobject_cast<QLineEdit*>(controle))
+            connect(caixa, &QLineEdit::textChanged, this, [this, campo = l.campo, k](const QString& t) { modelo_.recebe(campo, k, t); });
         g->addWidget(controle, r, k + 1);
         ultima = k;
         if (tipo == TipoCelula::Oculta) {
@@ -388,7 +386,10 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         return r >= 1 && r <= gp->linhas.size() &&
                leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(c - 2) == TipoCelula::Digitada;
     };
-    regras.recalcula = [this] { CalculaTotais(); };
+    regras.recalcula = [this, gp] {
+        leGrade(*gp);
+        CalculaTotais();
+    };
     regras.aposEditar = [this, g = gp->grade](int coluna) { aposEditar(g, coluna); };
     LigaLinhasFixas(gp->grade, gp->tabela, regras);
     gp->grade->setItemCount(int(gp->linhas.size()));
@@ -454,68 +455,40 @@ GradeNaoVinculada* Demonstrativo::grade(int campo) const
     return c && c->grade ? c->grade->grade : nullptr;
 }
 
-Moeda Demonstrativo::valor(int campo, int coluna) const
+void Demonstrativo::ligaModelo()
+{
+    modelo_.regra = [this](const QString& nome) { return regra(nome); };
+    modelo_.aoEscrever = [this](int campo, int coluna) { mostra(campo, coluna); };
+    modelo_.aoTerminar = [this](const std::optional<QString>& ilegivel) { fimCalculo(ilegivel); };
+    modelo_.aoFalhar = [this](const std::exception& e) { MensagemErro(leiaute_.erroCalculo, e); };
+}
+
+void Demonstrativo::mostra(int campo, int coluna)
 {
     const Celula* c = celula(campo, coluna);
-    if (c && c->grade) return c->grade->tabela.moeda(c->linhaGrade, coluna + 1);
-    if (!c || !c->controle) throw std::logic_error("Demonstrativo: valor sem controle");
-    if (leiaute_.leitura == LeiauteDemonstrativo::Leitura::Exibicao) return ValorDe(c->controle);
-    const QString t = TextoDe(c->controle);
-    if (const auto v = LeValor(t)) return *v;
-    throw SemValor{t};
-}
-
-void Demonstrativo::escreve(int campo, int coluna, Moeda v)
-{
-    const Celula* c = celula(campo, coluna);
-    if (c && c->grade) c->grade->tabela.setMoeda(c->linhaGrade, coluna + 1, v);
-    else if (c && c->controle) mostraTexto(campo, coluna, c->controle, v.formatado(2));
-    else throw std::logic_error("Demonstrativo: valor sem controle");
-}
-
-void Demonstrativo::escreve(int campo, int coluna, const QString& texto)
-{
-    QWidget* w = controle(campo, coluna);
-    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w)) throw std::logic_error("Demonstrativo: texto sem controle");
-    mostraTexto(campo, coluna, w, texto);
-}
-
-void Demonstrativo::mostraTexto(int campo, int coluna, QWidget* controle, const QString& texto)
-{
-    // A box tells its own changes (textChanged); a label changes only here.
-    if (auto* caixa = qobject_cast<QLineEdit*>(controle)) {
-        caixa->setText(texto);
+    if (!c) return;
+    if (c->grade) {
+        c->grade->tabela.setMoeda(c->linhaGrade, coluna + 1, modelo_.valor(campo, coluna));
         return;
     }
-    auto* rotulo = qobject_cast<QLabel*>(controle);
-    if (!rotulo || rotulo->text() == texto) return;
-    rotulo->setText(texto);
-    mudou(Endereco(campo, coluna));
+    // A box tells its own changes back to the model (textChanged), which knows the text already.
+    const QString texto = modelo_.texto(campo, coluna);
+    if (auto* caixa = qobject_cast<QLineEdit*>(c->controle)) caixa->setText(texto);
+    else if (auto* rotulo = qobject_cast<QLabel*>(c->controle); rotulo && rotulo->text() != texto) rotulo->setText(texto);
 }
 
-bool Demonstrativo::calcula(const std::function<void()>& passo)
+void Demonstrativo::leGrade(const GradeDaPagina& g)
 {
-    try {
-        passo();
-        return true;
-    } catch (const SemValor& s) {
-        if (silencio_ > 0) return false;
-        if (!temIlegivel_) ilegivel_ = s.texto;
-        temIlegivel_ = true;
-    } catch (const std::exception&) {
-        // An amount beyond the money range: the step's line keeps its text, unless the layout
-        // stops the computation with its own box.
-        if (!leiaute_.erroCalculo.isEmpty()) throw;
+    for (int r = 0; r < g.linhas.size(); ++r) {
+        const int campo = leiaute_.linhas.at(g.linhas.at(r)).campo;
+        for (int k = 0; k < leiaute_.colunas.size(); ++k) modelo_.recebe(campo, k, g.tabela.moeda(r + 1, k + 1));
     }
-    return false;
 }
 
-void Demonstrativo::fimCalculo()
+void Demonstrativo::fimCalculo(const std::optional<QString>& ilegivel)
 {
     for (const auto& g : grades_) g->grade->reler();
-    if (!temIlegivel_) return;
-    temIlegivel_ = false;
-    MensagemValorIlegivel(ilegivel_);
+    if (ilegivel) MensagemValorIlegivel(*ilegivel);
 }
 
 bool Demonstrativo::regra(const QString& nome)
@@ -523,98 +496,12 @@ bool Demonstrativo::regra(const QString& nome)
     throw std::logic_error("Demonstrativo: regra sem implementação: " + nome.toStdString());
 }
 
-bool Demonstrativo::CalculaTotais()
-{
-    return calculaPassos([](int) { return true; });
-}
-
-void Demonstrativo::ligaGatilhos()
-{
-    for (int i = 0; i < leiaute_.calculo.size(); ++i) {
-        const PassoCalculo& p = leiaute_.calculo.at(i);
-        for (int e : p.aoSair) aoSair_[e] << i;
-        for (int e : p.aoMudar) {
-            if (!aoMudar_.contains(e))
-                if (auto* caixa = qobject_cast<QLineEdit*>(controle(CampoDe(e), ColunaDe(e))))
-                    connect(caixa, &QLineEdit::textChanged, this, [this, e] { mudou(e); });
-            aoMudar_[e] << i;
-        }
-    }
-}
+bool Demonstrativo::CalculaTotais() { return modelo_.calcula(); }
 
 void Demonstrativo::aoDeixar(QWidget* caixa)
 {
     if (semCalculo_.contains(caixa)) return;
-    // The steps that name no trigger follow every box; the others only their own.
-    const QList<int> proprios = aoSair_.value(enderecos_.value(caixa, -1));
-    calculaPassos([&](int i) { return !leiaute_.calculo.at(i).temGatilho() || proprios.contains(i); });
-}
-
-void Demonstrativo::mudou(int endereco)
-{
-    const auto it = aoMudar_.constFind(endereco);
-    if (it == aoMudar_.constEnd()) return;
-    // Quietly: a text being typed is not an amount yet; leaving the box, or the save, tells.
-    const QList<int> passos = *it;
-    ++silencio_;
-    for (int i : passos)
-        if (!emCurso_.contains(i)) calculaPassos([i](int j) { return j == i; });
-    --silencio_;
-}
-
-bool Demonstrativo::calculaPassos(const std::function<bool(int passo)>& escolhe)
-{
-    // Each formula is a step of its own. One that cannot be made (a value that holds no amount)
-    // leaves its target as it was, and so does every later formula that reads that target:
-    // no total is made of a value nobody typed, and the others are still made.
-    QSet<int> naoFeitos;   // Endereco of the values left as they were
-    bool completo = true;
-    struct EmCurso {
-        QSet<int>& passos;
-        int i;
-        EmCurso(QSet<int>& p, int passo) : passos(p), i(passo) { passos.insert(i); }
-        ~EmCurso() { passos.remove(i); }
-    };
-    struct Nivel {
-        int& n;
-        explicit Nivel(int& p) : n(++p) {}
-        ~Nivel() { --n; }
-    };
-    const auto passos = [&] {
-        const Nivel nivel(profundidade_);
-        for (int i = 0; i < leiaute_.calculo.size(); ++i) {
-            if (!escolhe(i)) continue;
-            const PassoCalculo& p = leiaute_.calculo.at(i);
-            const EmCurso emCurso(emCurso_, i);
-            if (!p.regra.isEmpty()) {
-                if (regra(p.regra)) continue;
-                completo = false;
-                return;
-            }
-            const Formula& f = p.formula;
-            bool feito = true;
-            for (int t : f.termos) feito = feito && !naoFeitos.contains(std::abs(t));
-            feito = feito && calcula([&] {
-                AplicaFormulas(
-                    {f}, [&](int e) { return valor(CampoDe(e), ColunaDe(e)); },
-                    [&](int e, Moeda v) { escreve(CampoDe(e), ColunaDe(e), v); });
-            });
-            if (!feito) naoFeitos.insert(f.alvo);
-        }
-    };
-    if (leiaute_.erroCalculo.isEmpty()) {
-        passos();
-    } else {
-        try {
-            passos();
-        } catch (const std::exception& e) {
-            completo = false;
-            MensagemErro(leiaute_.erroCalculo, e);
-        }
-    }
-    // What a computation inside another one met is told when the outer one ends.
-    if (profundidade_ == 0) fimCalculo();
-    return completo;
+    modelo_.calculaAoDeixar(enderecos_.value(caixa, -1));
 }
 
 void Demonstrativo::gravaZerosSeVazio()
@@ -684,9 +571,8 @@ void Demonstrativo::CarregaMovimento()
 
 Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 {
-    const Celula* c = celula(campo, coluna);
-    if (c && c->grade) return c->grade->tabela.moeda(c->linhaGrade, coluna + 1);
-    return MoedaDaCaixa(c ? c->controle : nullptr);
+    if (modelo_.emGrade(campo)) return modelo_.valor(campo, coluna);
+    return LeValorOuFalha(modelo_.texto(campo, coluna), ValorVazio::Ilegivel);
 }
 
 void Demonstrativo::gravaLinhas()

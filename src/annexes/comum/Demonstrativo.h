@@ -20,6 +20,9 @@
 //   display form back; a box that holds no amount (only pasting can bring one) stops the step
 //   that needed it and is told once per recomputation, so no total is made of a value nobody
 //   typed.
+// - The figures live in the window's model (ModeloDemonstrativo): the formulas and the form's
+//   rules act on it, the window renders what it writes and reads what the user types back into
+//   it, so a rule runs the same with no window.
 //
 // A statement is its layout plus a small class with the odd rules of its Part as hooks:
 //
@@ -30,8 +33,16 @@
 //         void aposCarregar() override;                  // the revenue of Anexo 03 into line 27
 //         bool regra(const QString& nome) override;      // {"regra": "percentuais"}: the shares of it
 //     };
+//
+//     bool frmAnexo18::regra(const QString& nome)
+//     {
+//         if (nome != u"percentuais") return Demonstrativo::regra(nome);
+//         fiscal::PercentuaisAnexo18(modelo());   // on the model: a test runs it with no window
+//         return true;
+//     }
 #include "CaixasMoeda.h"
 #include "LeiauteDemonstrativo.h"
+#include "ModeloDemonstrativo.h"
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
 #include "platform/base/Moeda.h"
@@ -44,6 +55,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -67,6 +79,9 @@ public:
     QPushButton* cmdGravar = nullptr;
 
     const LeiauteDemonstrativo& leiaute() const { return leiaute_; }
+    // The statement's figures, which the window shows (what is written there is shown at once).
+    const ModeloDemonstrativo& modelo() const { return modelo_; }
+    ModeloDemonstrativo& modelo() { return modelo_; }
     // The control in which a key was last typed on the window.
     QWidget* ControleAtual() const;
     // What shows line `campo` in value column `coluna` (0 = the first): a box or a label; null
@@ -116,15 +131,15 @@ protected:
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
-    // The value of a line for a computation: an empty box is 0. A box that holds no amount
-    // throws, so that the computation step that needed it stops (see calcula).
-    Moeda valor(int campo, int coluna) const;
-    void escreve(int campo, int coluna, Moeda v);
-    void escreve(int campo, int coluna, const QString& texto);
+    // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
+    // that holds no amount throws, so that the computation step that needed it stops.
+    Moeda valor(int campo, int coluna) const { return modelo_.valor(campo, coluna); }
+    void escreve(int campo, int coluna, Moeda v) { modelo_.escreve(campo, coluna, v); }
+    void escreve(int campo, int coluna, const QString& texto) { modelo_.escreve(campo, coluna, texto); }
     // Runs one computation step; false when a value it read held no amount (the step stopped
     // there) or a result left the money range. The first such text of a recomputation is told
     // once, when the recomputation ends.
-    bool calcula(const std::function<void()>& passo);
+    bool calcula(const std::function<void()>& passo) { return modelo_.calcula(passo); }
     // The value of a line for the save: read strictly as money.
     virtual Moeda paraGravar(int campo, int coluna) const;
     // Rewrites the bimester's rows from the layout, in one transaction. Throws what stopped it.
@@ -149,15 +164,16 @@ private:
     QLabel* legendaDe(QWidget* pai, const QString& texto, bool negrito,
                       Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) const;
     const Celula* celula(int campo, int coluna) const;
-    void fimCalculo();
-    void ligaGatilhos();
-    // Runs the steps `escolhe` takes, in the layout's order; false when a rule stopped them.
-    bool calculaPassos(const std::function<bool(int passo)>& escolhe);
+    // The model's hooks: a written cell into its control, the end of a computation.
+    void ligaModelo();
+    void mostra(int campo, int coluna);
+    void fimCalculo(const std::optional<QString>& ilegivel);
+    // A grid's committed rows back into the model.
+    void leGrade(const GradeDaPagina& g);
     void aoDeixar(QWidget* caixa);
-    void mudou(int endereco);
-    void mostraTexto(int campo, int coluna, QWidget* controle, const QString& texto);
 
-    LeiauteDemonstrativo leiaute_;
+    ModeloDemonstrativo modelo_;
+    const LeiauteDemonstrativo& leiaute_;   // the model's
     comum::CaixasMoeda* caixas_ = nullptr;
     QHash<int, QString> legendasCatalogo_;
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
@@ -166,13 +182,7 @@ private:
     std::vector<std::unique_ptr<GradeDaPagina>> grades_;
     QList<QWidget*> semCalculo_;        // boxes whose leaving computes nothing
     QList<QFrame*> molduras_;
-    QString ilegivel_;                  // the first text of this recomputation that held no amount
-    bool temIlegivel_ = false;
     QHash<const QWidget*, int> enderecos_;   // box -> Endereco
-    QHash<int, QList<int>> aoSair_, aoMudar_;   // Endereco -> the steps it triggers
-    QSet<int> emCurso_;                 // steps running now: a change they make does not run them again
-    int profundidade_ = 0;              // computations running, one inside another
-    int silencio_ = 0;                  // > 0: a value that holds no amount is not told
 };
 
 }  // namespace comum

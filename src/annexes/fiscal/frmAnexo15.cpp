@@ -2,8 +2,8 @@
 
 #include "LimitesPessoal.h"
 #include "ReceitaCorrenteLiquida.h"
+#include "RegrasFiscais.h"
 #include "annexes/comum/CaixasMoeda.h"
-#include "annexes/comum/CalculoFiscal.h"
 #include "core/EstadoTrabalho.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
@@ -19,22 +19,7 @@
 #include <QTabWidget>
 #include <optional>
 
-namespace {
-
-// The lines after the entered ones (the fiscal windows share one unity batch: a namespace of
-// their own).
-namespace linha15 {
-constexpr int Liquida = 12, Dtp = 13, Rcl = 14, Percentual = 15, Maximo = 16, Prudencial = 17;
-}
-
-// A figure of the window as the totals read it: a text that holds no amount gives nothing, and
-// the total that needed it keeps what it shows.
-std::optional<Moeda> figura(const comum::Demonstrativo& f, int campo, int coluna = 0)
-{
-    return LeValor(comum::TextoDe(f.controle(campo, coluna)));
-}
-
-}  // namespace
+namespace linha15 = fiscal::linha15;
 
 frmAnexo15::frmAnexo15(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo15"))
 {
@@ -139,35 +124,19 @@ bool frmAnexo15::regra(const QString& nome)
         return true;
     }
     if (nome != u"acompanhaLinha12") return Demonstrativo::regra(nome);
-    // The total and the percentage follow line 12 only once the RCL computation has given the
-    // percentage a value.
-    const auto percentual = figura(*this, linha15::Percentual), rcl = LeValor(txt13a->text());
-    const auto a = figura(*this, linha15::Liquida), rp = figura(*this, linha15::Liquida, 1);
-    if (!percentual || percentual->zero() || !rcl || rcl->zero() || !a || !rp) return true;
-    try {
-        escreve(linha15::Percentual, 0, comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
-        escreve(linha15::Dtp, 0, *a + *rp);
-    } catch (const std::exception&) {
-        // Beyond the money range: the lines keep what they show.
-    }
+    fiscal::AcompanhaLinha12Anexo15(modelo());
     return true;
 }
 
 void frmAnexo15::CalculaRcl()
 {
-    const auto rcl = LeValorOuAvisa(txt13a->text());
+    const auto rcl = LeValorOuAvisa(modelo().texto(linha15::Rcl, 0));
     if (!rcl || rcl->zero()) return;
     plataforma::ui::Ampulheta ampulheta;
     try {
-        const auto a = figura(*this, linha15::Liquida), rp = figura(*this, linha15::Liquida, 1);
-        if (a && rp) {
-            escreve(linha15::Dtp, 0, *a + *rp);
-            escreve(linha15::Percentual, 0, comum::Percentual(*a + *rp, *rcl).formatadoFixo(2));
-        }
-        if (const auto l = fiscal::LimiteDoOrgao(tipoMenu(), contexto().CodigoOrgao)) {
-            if (l->maximo) escreve(linha15::Maximo, 0, comum::Fracao(*rcl, *l->maximo, 10000));
-            if (l->prudencial) escreve(linha15::Prudencial, 0, comum::Fracao(*rcl, *l->prudencial, 10000));
-        }
+        fiscal::TotalEPercentualAnexo15(modelo(), *rcl);
+        // The body's kind is read only now: a failure to read it leaves the total as made.
+        if (const auto l = fiscal::LimiteDoOrgao(tipoMenu(), contexto().CodigoOrgao)) fiscal::LimitesAnexo15(modelo(), *rcl, *l);
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao realizar cálculos pelo Receita Corrente Líquida."), e);
     }
@@ -177,6 +146,6 @@ Moeda frmAnexo15::paraGravar(int campo, int coluna) const
 {
     // The RCL box keeps the text as typed: the save writes the amount it reads, an emptied box
     // as 0.
-    if (campo == linha15::Rcl) return LeValorOuFalha(txt13a->text());
+    if (campo == linha15::Rcl) return LeValorOuFalha(modelo().texto(linha15::Rcl, 0));
     return Demonstrativo::paraGravar(campo, coluna);
 }

@@ -1,6 +1,6 @@
 #include "frmAnexo16.h"
 
-#include "annexes/comum/CalculoFiscal.h"
+#include "RegrasFiscais.h"
 
 namespace fiscal {
 
@@ -12,15 +12,7 @@ JanelaAnexo16::JanelaAnexo16(QWidget* pai, const QString& variante)
 bool JanelaAnexo16::regra(const QString& nome)
 {
     if (nome != u"razoes") return Demonstrativo::regra(nome);
-    // The two ratios to the net current revenue, only while the revenue is above zero (they
-    // keep their text otherwise).
-    for (int c = 0; c < leiaute().colunas.size(); ++c)
-        calcula([&] {
-            const Moeda rcl = valor(13, c);
-            if (rcl <= Moeda()) return;
-            escreve(14, c, comum::Percentual(valor(1, c), rcl).formatadoFixo(2));
-            escreve(15, c, comum::Percentual(valor(12, c), rcl).formatadoFixo(2));
-        });
+    RazoesAnexo16(modelo());
     return true;
 }
 

@@ -1,16 +1,12 @@
 #include "frmAnexo17.h"
 
-#include "annexes/comum/CalculoFiscal.h"
+#include "RegrasFiscais.h"
 #include "annexes/comum/ReceitaCorrenteLiquida.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace fiscal {
-
-namespace {
-constexpr int LinhaRcl = 8;
-}
 
 JanelaAnexo17::JanelaAnexo17(QWidget* pai, const QString& variante)
     : Demonstrativo(pai, QStringLiteral("anexo17"), variante)
@@ -28,26 +24,18 @@ JanelaAnexo17::JanelaAnexo17(QWidget* pai, const QString& variante)
 void JanelaAnexo17::aposCarregar()
 {
     // The bimester that closes a quadrimester (a semester) takes that period's revenue.
-    const QString bim = contexto().BimReferencia.mid(4, 2);
-    const bool semestral = leiaute().variante == u"semestral";
-    const int coluna = semestral ? (bim == u"03" ? 1 : -1)
-                                 : bim == u"02" ? 1 : bim == u"04" ? 2 : bim == u"06" ? 3 : -1;
+    const int coluna = ColunaRclAnexo17(contexto().BimReferencia, leiaute().variante == u"semestral");
     if (coluna >= 0)
         if (const auto v = comum::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) {
-            escreve(LinhaRcl, coluna, *v);
-            comum::CaixasMoeda::trava(caixa(LinhaRcl, coluna));
+            escreve(LinhaRclAnexo17, coluna, *v);
+            comum::CaixasMoeda::trava(caixa(LinhaRclAnexo17, coluna));
         }
 }
 
 bool JanelaAnexo17::regra(const QString& nome)
 {
     if (nome != u"participacao") return Demonstrativo::regra(nome);
-    // The share of the guarantees only over a revenue above zero; otherwise the text "0".
-    for (int c = 0; c < leiaute().colunas.size(); ++c)
-        calcula([&] {
-            const Moeda rcl = valor(LinhaRcl, c);
-            escreve(9, c, rcl > Moeda() ? comum::Percentual(valor(7, c), rcl).formatado(2) : QStringLiteral("0"));
-        });
+    ParticipacaoAnexo17(modelo());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "frmAnexo18.h"
 
-#include "annexes/comum/CalculoFiscal.h"
+#include "RegrasFiscais.h"
 #include "annexes/comum/ReceitaCorrenteLiquida.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
@@ -9,10 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-namespace {
-constexpr int LinhaRcl = 27;
-}
 
 frmAnexo18::frmAnexo18(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo18"))
 {
@@ -32,22 +28,13 @@ frmAnexo18::frmAnexo18(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo1
 
 void frmAnexo18::aposCarregar()
 {
-    if (const auto v = comum::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) escreve(LinhaRcl, 0, *v);
+    if (const auto v = comum::RclDoBimestre(contexto().BancoOrgao, contexto().BimReferencia)) escreve(fiscal::LinhaRclAnexo18, 0, *v);
 }
 
 bool frmAnexo18::regra(const QString& nome)
 {
     if (nome != u"percentuais") return Demonstrativo::regra(nome);
-    // The shares of the revenue, each a step of its own; with no revenue they keep what they
-    // showed. The limits' own shares are fixed.
-    calcula([&] {
-        const Moeda rcl = valor(LinhaRcl, 0);
-        escreve(30, 1, QStringLiteral("16,00"));
-        escreve(32, 1, QStringLiteral("7,00"));
-        if (rcl.zero()) return;
-        for (int linha : {29, 28, 31, 33})
-            calcula([&] { escreve(linha, 1, comum::Percentual(valor(linha, 0), rcl).formatado(2)); });
-    });
+    fiscal::PercentuaisAnexo18(modelo());
     return true;
 }
 

@@ -64,8 +64,8 @@ void frmAnexo08::importaanexo1()
                                                      "AND substr(Codigo_tabReceitaCodigo, 1, 2) = '21'"),
                                       {bim});
              !rs.eof(); rs.proximo()) {
-            comum::SomaNoControle(caixa(1, 'a'), comum::MoedaGuardada(rs.campo(0)));
-            comum::SomaNoControle(caixa(1, 'c'), comum::MoedaGuardada(rs.campo(1)));
+            modelo().soma(1, coluna('a'), comum::MoedaGuardada(rs.campo(0)));
+            modelo().soma(1, coluna('c'), comum::MoedaGuardada(rs.campo(1)));
         }
         // Capital expenditure: economic category 4 (category 3 is current spending, which the
         // golden rule does not weigh against credit operations).
@@ -73,8 +73,8 @@ void frmAnexo08::importaanexo1()
                                                      "WHERE BimReferencia = ? AND Codigo_tabDespesaCategoriaEconomica = '4'"),
                                       {bim});
              !rs.eof(); rs.proximo()) {
-            comum::SomaNoControle(caixa(2, 'a'), comum::MoedaGuardada(rs.campo(0)));
-            comum::SomaNoControle(caixa(2, 'c'), comum::MoedaGuardada(rs.campo(1)));
+            modelo().soma(2, coluna('a'), comum::MoedaGuardada(rs.campo(0)));
+            modelo().soma(2, coluna('c'), comum::MoedaGuardada(rs.campo(1)));
         }
     } catch (const std::exception& e) {
         // The fill is a help: what it could not add is told, and the stored rows still load.
@@ -96,7 +96,7 @@ void frmAnexo08::carregaLinhas()
             throw plataforma::db::ErroBanco(plataforma::db::ErroBanco::SemRegistroAtual, QStringLiteral("Nenhum registro atual."),
                                             QStringLiteral("Tuvo"));
         for (char l : {'a', 'b', 'c', 'd'})
-            if (QLineEdit* c = caixa(linha, l)) comum::MostraValor(c, comum::MoedaGuardada(rs.campo(l - 'a')));
+            if (caixa(linha, l)) escreve(linha, coluna(l), comum::MoedaGuardada(rs.campo(l - 'a')));
     }
 }
 
@@ -106,11 +106,10 @@ bool frmAnexo08::regra(const QString& nome)
     // (b)/(e) above (a)/(d) on lines 1 to 4: the first such box goes back to zero and takes the
     // focus, and nothing is recomputed.
     for (int linha = 1; linha <= 4; ++linha) {
-        QLineEdit* c = caixa(linha, 'c');
-        if (comum::ValorDe(c) <= comum::ValorDe(caixa(linha, 'a'))) continue;
+        if (valor(linha, coluna('c')) <= valor(linha, coluna('a'))) continue;
         Aviso(QStringLiteral("Valor no Bimestre não pode ser superior ao Atualizado."));
-        c->setText(QStringLiteral("0,00"));
-        c->setFocus(Qt::OtherFocusReason);
+        escreve(linha, coluna('c'), QStringLiteral("0,00"));
+        caixa(linha, 'c')->setFocus(Qt::OtherFocusReason);
         recusou_ = true;
         return false;
     }

@@ -46,8 +46,8 @@ void frmAnexo10::importaanexo1()
             const QString codigo = rs.campo(0).paraTexto();
             const int linha = codigo.startsWith(u"221") ? 2 : codigo.startsWith(u"222") ? 3 : 0;
             if (linha == 0) continue;
-            comum::SomaNoControle(caixa(linha, Ace), comum::MoedaGuardada(rs.campo(1)));
-            comum::SomaNoControle(caixa(linha, Bdf), comum::MoedaGuardada(rs.campo(2)));
+            modelo().soma(linha, Ace, comum::MoedaGuardada(rs.campo(1)));
+            modelo().soma(linha, Bdf, comum::MoedaGuardada(rs.campo(2)));
         }
         // Their application in capital expenditure, each group on its own line: investments
         // (group 4), financial inversions (5) and debt amortisation (6).
@@ -57,8 +57,8 @@ void frmAnexo10::importaanexo1()
                                       {bimestre});
              !rs.eof(); rs.proximo()) {
             const int linha = 2 + rs.campo(0).paraTexto().trimmed().toInt();
-            comum::SomaNoControle(caixa(linha, Ace), comum::MoedaGuardada(rs.campo(1)));
-            comum::SomaNoControle(caixa(linha, Bdf), comum::MoedaGuardada(rs.campo(2)));
+            modelo().soma(linha, Ace, comum::MoedaGuardada(rs.campo(1)));
+            modelo().soma(linha, Bdf, comum::MoedaGuardada(rs.campo(2)));
         }
     } catch (const std::exception& e) {
         MensagemErro(QStringLiteral("Erro ao Tentar Importar Dados do Anexo I"), e);
@@ -73,8 +73,8 @@ bool frmAnexo10::regra(const QString& nome)
     for (int l = 4; l <= 11; ++l) {
         if (valor(l, Bdf) <= valor(l, Ace)) continue;
         Aviso(QStringLiteral(" Valor Liquidado não pode ser maior que o previsto."));
+        escreve(l, Bdf, QStringLiteral("0,00"));
         QLineEdit* c = caixa(l, Bdf);
-        c->setText(QStringLiteral("0,00"));
         // A computed line's box, or a window not on screen yet (the check at opening), cannot
         // take the focus.
         if (!c->isEnabled() || !isVisible())
