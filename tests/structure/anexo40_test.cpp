@@ -3,6 +3,7 @@
 #include "annexes/structure/frmAnexo40.h"
 #include "core/EstadoTrabalho.h"
 #include "support/DirigeGrade.h"
+#include "support/FechamentoComPergunta.h"
 #include "JanelaNoBimestre.h"
 #include "reports/frmRelatorios.h"
 
@@ -153,6 +154,40 @@ TEST_F(Anexo40, DocumentoVazioNaoGravaNada)
     EXPECT_EQ(dialogos.textos(), QStringList{"O arquivo que você está tentando inserir está vazio !!"});
     EXPECT_EQ(linhas("SELECT Lei, CaminhoArquivo, hex(ArquivoLei) FROM tabAnexo40LeiCriacaoCI"),
               QStringList{"Antiga|/velho.pdf|01"});
+}
+
+// The law and the measures are kept only until "&Gravar": closing with one changed asks, as every
+// window of that kind does, for the law ("Sim") and for the measures ("Não").
+TEST_F(Anexo40, FecharComLeiOuProvidenciasAlteradasPergunta)
+{
+    const QString pdf = arquivo("LEI-CI.pdf", "%PDF-");
+    executa({"INSERT INTO tabAnexo40ResponsavelCI (BimReferencia, CPF, Nome) VALUES ('201204', '52998224725', 'Ana')"});
+    estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO tabAnexo40LeiCriacaoCI (Lei, DataPublicacaoDiarioOficial, CaminhoArquivo, BimReferencia) "
+                       "VALUES ('Lei 1', '2011-03-15', ?, '201204')"),
+        {pdf});
+    const teste::CasoDeFechamento lei{
+        "Lei", [] { return std::make_unique<frmAnexo40>(); },
+        [](JanelaEntrada& w) {
+            auto& a = static_cast<frmAnexo40&>(w);
+            digitaESai(a.txtDescricaoLei, QStringLiteral("/2012"), a.txtDataPublicacaoDiarioOficial);
+        },
+        [] { return linhas("SELECT Lei FROM tabAnexo40LeiCriacaoCI"); }, QStringLiteral("Gravação efetuada com sucesso")};
+    teste::ConfereFechamento(dialogos, lei);
+    EXPECT_EQ(linhas("SELECT Lei FROM tabAnexo40LeiCriacaoCI"), QStringList{"/2012"});
+
+    executa({"DELETE FROM tabAnexo40LeiCriacaoCI"});
+    dialogos.limpa();
+    auto j = std::make_unique<frmAnexo40>();
+    mostra(*j);
+    ASSERT_TRUE(j->optNaoInforma->isChecked());
+    j->txtConsideracao->setPlainText(QStringLiteral("Projeto de lei enviado"));
+    dialogos.sim();
+    clica(j->cmdFechar);
+    EXPECT_EQ(dialogos.textos(), (QStringList{teste::PerguntaAoFechar(), "Gravação efetuada com sucesso"}));
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ(linhas("SELECT BimReferencia, Consideracao FROM tabAnexo40ConsideracaoCI"),
+              QStringList{"201204|Projeto de lei enviado"});
 }
 
 TEST_F(Anexo40, MembroComCpfConferidoAlteradoPeloCpfCarregado)

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -112,6 +113,13 @@ frmAnexo40::frmAnexo40(QWidget* pai) : JanelaEntrada(pai)
         FormataGrid();
         FormataGrids(this);
         PreencheGrid();
+    });
+    // The law or the measures reach the database only through "&Gravar" (the members are stored
+    // row by row): closing with one of them changed asks first.
+    gravacaoExplicita([this] { return Gravar(); }, [this] {
+        return QStringList{optInforma->isChecked() ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                           txtDescricaoLei->text(), txtDataPublicacaoDiarioOficial->displayText(),
+                           txtArquivoLei->text(), txtConsideracao->toPlainText()};
     });
 }
 
@@ -258,21 +266,24 @@ bool frmAnexo40::gravaLei()
     return true;
 }
 
-void frmAnexo40::Gravar()
+bool frmAnexo40::Gravar()
 {
     try {
-        if (!(optInforma->isChecked() ? gravaLei() : gravaConsideracao())) return;
+        if (!(optInforma->isChecked() ? gravaLei() : gravaConsideracao())) return false;
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Gravar Dados."), ex);
-        return;
+        return false;
     }
-    if (!GridAnexo->gravarLinhaPendente()) return;
+    valoresGravados();
+    if (!GridAnexo->gravarLinhaPendente()) return false;
     if (optNaoInforma->isChecked() || GridAnexo->itemCount() > 0) {
         Aviso(QStringLiteral("Gravação efetuada com sucesso"));
-        return;
+        return true;
     }
+    // The law is stored; the members are asked for, and a window being closed closes all the same.
     Aviso(QStringLiteral("Informe os componentes do Controle Interno"));
     SSTab1->setCurrentIndex(1);
+    return true;
 }
 
 void frmAnexo40::Excluir()
@@ -309,4 +320,5 @@ void frmAnexo40::Excluir()
     CarregaInformacao();
     PreencheGrid();
     SSTab1->setCurrentIndex(0);
+    valoresGravados();
 }

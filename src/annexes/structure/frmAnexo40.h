@@ -37,7 +37,7 @@ public:
     void PreencheGrid();
 
     void Busca();
-    void Gravar();
+    bool Gravar();
     void Excluir();
     void Importar();
 
