@@ -11,13 +11,11 @@
 #include "core/PerfilOrgao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
+#include "platform/servicos/LarguraTitulo.h"
 #include "platform/ui/Controles.h"
 
 #include <QDate>
 #include <QEvent>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,13 +45,7 @@ void frmRelatorios::changeEvent(QEvent* e)
     // title bar shows it whole, beside its icon and buttons, in the face title bars use (the
     // desktop's title font, or the window's own in bold, whichever is wider); the window manager
     // cuts a caption in its middle otherwise.
-    QFont negrito = font();
-    negrito.setBold(true);
-    QFont daBarra = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    daBarra.setBold(true);
-    const int texto = qMax(QFontMetrics(negrito).horizontalAdvance(windowTitle()),
-                           QFontMetrics(daBarra).horizontalAdvance(windowTitle()));
-    const int largura = qMax(texto + 160, tamanhoInicial_.width());
+    const int largura = qMax(plataforma::LarguraDoTitulo(*this, windowTitle()) + 160, tamanhoInicial_.width());
     if (largura == width()) return;
     setFixedSize(largura, tamanhoInicial_.height());
     CentralizaForm(this);

@@ -1,4 +1,5 @@
 #include "platform/servicos/DialogosQt.h"
+#include "platform/servicos/LarguraTitulo.h"
 #include "platform/servicos/ProgressoQt.h"
 #include "support/DialogosRoteirizado.h"
 #include "support/Interacao.h"
@@ -316,4 +317,25 @@ TEST(DialogosQt, Caixa_abre_centrada_na_janela_mesmo_sem_janela_ativa)
     EXPECT_EQ(dono, &janela);
     const QPoint meio = janela.frameGeometry().center();
     EXPECT_LE((centro - meio).manhattanLength(), 40) << centro.x() << "," << centro.y() << " / " << meio.x() << "," << meio.y();
+}
+
+// A short question under a long title: the box is as wide as the window manager draws the
+// title, in the desktop's title font when that is the wider, beside the frame's buttons.
+TEST(DialogosQt, Caixa_tao_larga_quanto_o_titulo_na_barra)
+{
+    QWidget janela;
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    plataforma::DialogosQt dialogos;
+    const QString titulo = QStringLiteral("Anexo 22 - Relatório Resumido da Execução Orçamentária");
+    int largura = 0, minima = 0;
+    auto modal = aoAbrirModal([&](QWidget* w) {
+        QApplication::processEvents();
+        largura = w->width();
+        minima = plataforma::LarguraDoTitulo(*w, titulo) + 140;
+        clica(botaoComTexto(w, "Cancelar"));
+    });
+    dialogos.perguntaComCancelar(QStringLiteral("Gravar?"), titulo, Icone::Pergunta, Resposta::Sim);
+    ASSERT_TRUE(modal.atendido());
+    EXPECT_GE(largura, minima);
 }

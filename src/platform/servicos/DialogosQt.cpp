@@ -1,5 +1,7 @@
 #include "DialogosQt.h"
 
+#include "LarguraTitulo.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -54,10 +56,11 @@ int mostraCaixa(const QString& texto, const QString& titulo, Icone icone, QMessa
     for (const auto& [botao, legenda] : legendas)
         if (QAbstractButton* b = caixa.button(botao)) b->setText(QString::fromUtf16(legenda));
     if (padrao != QMessageBox::NoButton) caixa.setDefaultButton(padrao);
-    // A short text makes a narrow box whose frame cuts the title ("Mensage… Sistema"): the box
-    // is at least as wide as its title and the frame's buttons need.
+    // A short text makes a narrow box whose frame cuts the title ("Mensage… Sistema", "Anexo 22 -
+    // Relatório Re… Execução Orçamentária"): the box is at least as wide as its title, as the
+    // window manager draws it, and the frame's icon and buttons need.
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
-        const int largura = caixa.fontMetrics().horizontalAdvance(titulo) + 140;
+        const int largura = LarguraDoTitulo(caixa, titulo) + 140;
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
                        grade->columnCount());
     }
