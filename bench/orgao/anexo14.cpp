@@ -3,6 +3,8 @@
 // 200 rows in view, in the window's order:
 // - listing every commitment up to the open bimester (its check box of earlier bimesters ticked)
 //   on 100,000 commitments spread over the six bimesters, from the click to the first paint;
+//   its target is held against the same reads with the same page painted by a plain QTableView
+//   of the grid's size and columns (most of the window's time is Qt painting the cells in view);
 // - opening on a bimester of 100,000 commitments and on one of 1,000,000, from the menu's call to
 //   the first paint, and the heap it holds then. The window reads only the page in view, so its
 //   time and heap should not grow with the bimester; nor do the twin's. The heap once the window
