@@ -10,7 +10,6 @@
 #include "updater/AtualizaBancoOrgao.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <set>
