@@ -3,6 +3,8 @@
 // 200 rows in view, in the window's order:
 // - listing every commitment up to the open bimester (its check box of earlier bimesters ticked)
 //   on 100,000 commitments spread over the six bimesters, from the click to the first paint;
+//   its target is held against the same reads with the same page painted by a plain QTableView
+//   of the grid's size and columns (most of the window's time is Qt painting the cells in view);
 // - opening on a bimester of 100,000 commitments and on one of 1,000,000, from the menu's call to
 //   the first paint, and the heap it holds then. The window reads only the page in view, so its
 //   time and heap should not grow with the bimester; nor do the twin's. The heap once the window
@@ -11,14 +13,18 @@
 //   stays quick to generate.
 #include "annexes/procurement/frmAnexo14.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/base/Moeda.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
 #include "support/Pintura.h"
 #include "support/SqliteDireto.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -89,6 +95,64 @@ qint64 contaTodos(const bancada::SqliteDireto& db, const QString& bim, const cha
     const qint64 n = sqlite3_step(c) == SQLITE_ROW ? sqlite3_column_int64(c, 0) : -1;
     sqlite3_finalize(c);
     return n;
+}
+
+// The page on screen the plainest Qt way: a model over the twin's page whose row count is the
+// count read, shown by a plain QTableView of the grid's size, columns, widths and captions. Only
+// the cells in view are asked for, as a user sees them: what it paints is what the window paints.
+class ModeloPaginaGemeo : public QAbstractTableModel {
+public:
+    explicit ModeloPaginaGemeo(QObject* pai) : QAbstractTableModel(pai) {}
+    PaginaGemeo pagina;
+    QList<QVariant> cabecalhos;
+    void troca(PaginaGemeo p)
+    {
+        beginResetModel();
+        pagina = std::move(p);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(pagina.contados); }
+    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(cabecalhos.size()); }
+    QVariant headerData(int secao, Qt::Orientation o, int papel) const override
+    {
+        if (o == Qt::Horizontal && papel == Qt::DisplayRole && secao < cabecalhos.size()) return cabecalhos[secao];
+        return QAbstractTableModel::headerData(secao, o, papel);
+    }
+    // The grid's columns: bimester, key, then the page's texts with the value formatted in
+    // eighth place.
+    QVariant data(const QModelIndex& i, int papel) const override
+    {
+        if (papel != Qt::DisplayRole || size_t(i.row()) >= pagina.linhas.size()) return {};
+        const EmpenhoGemeo& l = pagina.linhas[size_t(i.row())];
+        const int c = i.column();
+        if (c == 0) return l.textos[0];
+        if (c == 1) return QString::number(l.chave);
+        if (c <= 6) return l.textos[c - 1];
+        if (c == 7) return Moeda::deDouble(double(l.valor)).formatado();
+        if (c - 2 < 16) return l.textos[c - 2];
+        return {};
+    }
+};
+
+// A plain QTableView laid out as the window's grid: its size, font, row height, captions,
+// column widths and hidden columns.
+std::unique_ptr<QTableView> vistaGemea(plataforma::ui::GradeNaoVinculada& grade, ModeloPaginaGemeo*& modelo)
+{
+    auto vista = std::make_unique<QTableView>();
+    modelo = new ModeloPaginaGemeo(vista.get());
+    const QAbstractItemModel* m = grade.model();
+    for (int c = 0; c < m->columnCount(); ++c) modelo->cabecalhos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole);
+    vista->setModel(modelo);
+    vista->setFont(grade.font());
+    vista->verticalHeader()->setDefaultSectionSize(grade.verticalHeader()->defaultSectionSize());
+    vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    vista->verticalHeader()->setVisible(grade.verticalHeader()->isVisible());
+    for (int c = 0; c < m->columnCount(); ++c) {
+        vista->setColumnWidth(c, grade.columnWidth(c));
+        vista->setColumnHidden(c, grade.isColumnHidden(c));
+    }
+    vista->resize(grade.size());
+    return vista;
 }
 
 // The window's first rows are the twin's page: the same keys in the same order.
@@ -272,9 +336,52 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     if (size_t(mostradas) != lidas || lidas == 0)
         bancada::falha(QStringLiteral("a janela mostra %1 empenhos e o banco tem %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 empenhos em %2 bimestres").arg(lidas).arg(bims.size()));
+    ctx.relatorio->compara(QStringLiteral("anexo14 bimestres anteriores (SQL)"), ctx.escala,
+                           QStringLiteral("frmAnexo14 marcada até a 1ª pintura"),
+                           QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 0);
+
+    // The same reads and the same page painted: a plain QTableView of the grid's size and
+    // columns over the twin's page, its rows the count, shown on the open bimester's page with
+    // all its rows (as the window is before the tick, its count done) and then given the whole
+    // list's page and count, so its scroll bar changes as the window's does.
+    ModeloPaginaGemeo* modelo = nullptr;
+    std::unique_ptr<QTableView> vista = vistaGemea(*janela->GridAnexo, modelo);
+    vista->show();
+    bancada::SentinelaPintura pintura;
+    vista->viewport()->installEventFilter(&pintura);
+    const auto pintada = bancada::comparaTempos(
+        ctx.repeticoes,
+        [&] {
+            sentinela.pintou = false;
+            janela->chkBimAnteriores->click();
+            bancada::esperaPintura(sentinela, 60000);
+        },
+        [&] {
+            pintura.pintou = false;
+            modelo->troca(primeiraPagina(direto, bim, "<="));
+            bancada::esperaPintura(pintura, 60000);
+        },
+        [&] {
+            if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
+            janela.reset();
+            janela = std::make_unique<frmAnexo14>();
+            janela->show();
+            QApplication::processEvents();
+            janela->GridAnexo->viewport()->installEventFilter(&sentinela);
+            // As the window stands before the tick: the open bimester's page, every row of it
+            // counted.
+            PaginaGemeo antes = primeiraPagina(direto, bim, "=");
+            antes.contados = contaTodos(direto, bim, "=");
+            modelo->troca(std::move(antes));
+            pintura.pintou = false;
+            bancada::esperaPintura(pintura, 60000);
+            QApplication::processEvents();
+        });
+    vista->viewport()->removeEventFilter(&pintura);
+    if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
     ctx.relatorio->compara(QStringLiteral("anexo14 bimestres anteriores"), ctx.escala,
                            QStringLiteral("frmAnexo14 marcada até a 1ª pintura"),
-                           QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 1.5);
+                           QStringLiteral("a mesma leitura pintada por um QTableView"), pintada, 1.5);
 }
 
 // At the scale asked and at ten times it, on bodies of its own (so "--escalas 1

@@ -19,7 +19,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -119,6 +124,35 @@ void copiaParaDestino(const QString& origem, const QString& destino)
     if (!gravado) bancada::falha(QStringLiteral("não foi possível gravar %1").arg(destino));
 }
 
+// The heap's highest point over a stretch of work, above where it stood at the start: a thread
+// samples it every millisecond (the compression's buffers come and go between the moments the
+// build tells the window about). Used on the untimed warm-up run only.
+class PicoDoHeap {
+public:
+    PicoDoHeap() : base_(bancada::memoriaEmUso()), maximo_(base_), amostrador_([this] {
+        while (!parar_.load()) {
+            maximo_ = std::max(maximo_.load(), bancada::memoriaEmUso());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }) {}
+    ~PicoDoHeap() { mib(); }
+    double mib()
+    {
+        if (amostrador_.joinable()) {
+            parar_ = true;
+            amostrador_.join();
+            maximo_ = std::max(maximo_.load(), bancada::memoriaEmUso());
+        }
+        return double(maximo_.load() - base_) / (1 << 20);
+    }
+
+private:
+    qint64 base_;
+    std::atomic<qint64> maximo_;
+    std::atomic<bool> parar_{false};
+    std::thread amostrador_;
+};
+
 }  // namespace
 
 TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, compactação, compressão, recibo)")
@@ -155,8 +189,11 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     bancada::Tempos copiasGemeo, commitGemeo, vacuumGemeo, compressaoGemeo, copiaDestinoGemeo;
     bancada::Par inteira;
     QStringList marcas;
+    double heapPrograma = 0, heapGemeo = 0;
     for (int i = 0; i <= ctx.repeticoes; ++i) {
         QFile::remove(destinoGemeo);
+        std::optional<PicoDoHeap> picoGemeo;
+        if (i == 0) picoGemeo.emplace();
         const double cg0 = bancada::cpuMs();
         double t = bancada::agoraMs();
         const double g0 = t;
@@ -177,6 +214,7 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
         copiaParaDestino(comprimidoGemeo, destinoGemeo);
         const double d = bancada::agoraMs() - t;
         const double gemeoMs = bancada::agoraMs() - g0, gemeoCpu = bancada::cpuMs() - cg0;
+        if (picoGemeo) heapGemeo = picoGemeo->mib();
 
         QFile::remove(destino);
         inst.servicos.dialogos.limpa();
@@ -188,10 +226,13 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
             plataforma::comprimeArquivo(origem, alvo);
             fimCompressao = bancada::agoraMs();
         };
+        std::optional<PicoDoHeap> pico;
+        if (i == 0) pico.emplace();
         const double cp0 = bancada::cpuMs();
         const double t0 = bancada::agoraMs();
         g.GeraBancoExportacao();
         const double t1 = bancada::agoraMs();
+        if (pico) heapPrograma = pico->mib();
         const QStringList caixas = inst.servicos.dialogos.textos();
         if (caixas.size() != 1 || painel.fim == 0 || !QFileInfo::exists(destino))
             bancada::falha(QStringLiteral("a geração não terminou bem: %1").arg(caixas.join(QStringLiteral(" | "))));
@@ -261,4 +302,9 @@ TUVO_BENCH(submissao, "Geração do arquivo para o Vesk (banco de exportação, 
     ctx.relatorio->compara(QStringLiteral("submissão até o recibo"), ctx.escala,
                            QStringLiteral("GeraBancoExportacao até o recibo"),
                            QStringLiteral("cópias + VACUUM INTO + pigz + cp"), inteira, 1.1);
+    // Memory: the heap's peak of the whole build (receipt included) should not grow with the
+    // body; the twin's (SQLite's caches, pigz runs apart) is shown beside it.
+    ctx.relatorio->comparaValores(QStringLiteral("submissão pico do heap"), ctx.escala, QStringLiteral("MiB"),
+                                  QStringLiteral("GeraBancoExportacao (pico do heap)"), heapPrograma,
+                                  QStringLiteral("cópias + VACUUM INTO + pigz + cp (pico do heap)"), heapGemeo, 0);
 }
