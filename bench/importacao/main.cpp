@@ -6,7 +6,8 @@
 // doing the same work directly: the registries written, every line's codes checked against
 // registries read once into hash sets, its amounts read and checked, its row inserted, and the
 // Anexo 02 rebuilt by one grouped insert.
-// The dedicated importers are measured at two sizes, the second ten times the first (Anexo 27:
+// Every importer is measured at two sizes (the generic ones and the expenditure import: a tenth
+// of the lines, then all of them), the second ten times the first (Anexo 27:
 // a tenth of the lines and the lines in persons; Anexo 13: a two-hundredth and a twentieth in tenders;
 // Anexo 14: a fortieth and a fourth in commitments, four lines each), each beside its twin doing the same checks and writes, with the growth exponent k.
 //   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14; default all]
@@ -183,38 +184,41 @@ int main(int argc, char** argv)
     std::printf("Importação de %d linhas, %d execuções alternadas (parede mínimo / mediana, CPU mediana)\n", linhas, vezes);
     for (const Caso& c : casos) {
         if (!roda(QString::number(c.anexo))) continue;
-        const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
-        bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
-                                                                               e.CodigoOrgao),
-                                        linhas, c.linha);
-        const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
+        // A tenth of the lines, then all of them.
+        const auto mede = [&](int n) {
+            const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
+                                                                                   e.CodigoOrgao),
+                                            n, c.linha);
+            const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
 
-        const auto preparaPrograma = [&] {
-            copiaModelo();
-            e.BancoOrgao = db::Banco::abre(banco);
+            const auto preparaPrograma = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            };
+            const auto importa = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = importacao::LayoutDoAnexo(c.anexo);
+                p.arquivo = arquivo;
+                p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
+                p.totalLinhas = n + 1;  // counted by the window's file test, before the run
+                if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
+            };
+            // One untimed run first: every line is imported.
+            preparaPrograma();
+            importa();
+            if (contaLinhas() != n) {
+                std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
+                std::exit(1);
+            }
+            // Program and twin alternately, run by run; each starts from a fresh copy of the template.
+            return bancada::alterna(
+                vezes, preparaPrograma, importa, copiaModelo,
+                [&] {
+                    if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != n) std::exit(1);
+                });
         };
-        const auto importa = [&] {
-            importacao::ParametrosExecucao p;
-            p.layout = importacao::LayoutDoAnexo(c.anexo);
-            p.arquivo = arquivo;
-            p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
-            p.totalLinhas = linhas + 1;  // counted by the window's file test, before the run
-            if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
-        };
-        // One untimed run first: every line is imported.
-        preparaPrograma();
-        importa();
-        if (contaLinhas() != linhas) {
-            std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
-            return 1;
-        }
-        // Program and twin alternately, run by run; each starts from a fresh copy of the template.
-        const bancada::Par par = bancada::alterna(
-            vezes, preparaPrograma, importa, copiaModelo,
-            [&] {
-                if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
-            });
-        bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), par.programa, par.gemeo);
+        medeEmEscalas(QStringLiteral("Anexo %1").arg(c.anexo), std::max(1, linhas / 10), mede);
     }
 
     // Anexo 01 expenditure: 1,000 projects and an institutional unit per 1,000 lines (100 at
@@ -222,6 +226,7 @@ int main(int argc, char** argv)
     // unit: the importer refuses a line whose classification the bimester already holds, so no
     // two lines may share one, however many lines are asked for.
     if (roda(QStringLiteral("despesa"))) {
+      const auto mede = [&](int linhas) {
         const int unidades = std::max(100, (linhas + 999) / 1000);
         const auto despesa = [&](int i) {
             QByteArray l = linhaCom(200, {{1, QStringLiteral("4")}, {3, QStringLiteral("3")}, {4, QStringLiteral("1")},
@@ -311,11 +316,13 @@ int main(int argc, char** argv)
         if (resultado() != doPrograma) {
             std::fprintf(stderr, "Anexo 01 (despesa): o gêmeo não grava o que o programa grava:\n  %s\n  %s\n",
                          qPrintable(doPrograma), qPrintable(resultado()));
-            return 1;
+            std::exit(1);
         }
         const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
         confereGravadas();
-        bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), par.programa, par.gemeo);
+        return par;
+      };
+      medeEmEscalas(QStringLiteral("Anexo 01 despesa"), std::max(1, linhas / 10), mede);
     }
     // Anexo 27 payroll: 100 posts, 50 workplaces, 20 levels, then each person followed by its
     // payroll row (post, level and workplace of the file, an entry form of the catalogue).

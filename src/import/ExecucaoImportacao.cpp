@@ -225,11 +225,13 @@ const QString& RegistroLido::texto(int i) const
 
 QString RegistroLido::aparado(int i) const { return plataforma::deCp1252(semBrancos(bytes(i))); }
 
+QByteArrayView RegistroLido::bytesAparados(int i) const { return semBrancos(bytes(i)); }
+
 bool RegistroLido::branco(int i) const { return semBrancos(bytes(i)).isEmpty(); }
 
 std::optional<Moeda> RegistroLido::moeda(int i) const { return LeCampoMonetario(bytes(i)); }
 
-std::optional<QDate> RegistroLido::data(const QString& campo) const { return LeData(texto(campo)); }
+std::optional<QDate> RegistroLido::data(int i) const { return LeData(bytes(i)); }
 
 QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes)
 {

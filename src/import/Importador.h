@@ -63,6 +63,8 @@ public:
     // Without its blanks around it.
     QString aparado(const QString& campo) const { return aparado(indice(campo)); }
     QString aparado(int i) const;
+    // The field's bytes without the blanks around them.
+    QByteArrayView bytesAparados(int i) const;
     bool branco(int i) const;
     bool branco(const QString& campo) const { return branco(indice(campo)); }
     // The money field (hundredths); no value when it does not read as one (blank included).
@@ -70,7 +72,8 @@ public:
     std::optional<Moeda> moeda(const QString& campo) const { return moeda(indice(campo)); }
     // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
     // it is not a date.
-    std::optional<QDate> data(const QString& campo) const;
+    std::optional<QDate> data(const QString& campo) const { return data(indice(campo)); }
+    std::optional<QDate> data(int i) const;
     // The run the line is read in (none outside a run).
     ExecucaoImportacao* execucao() const { return execucao_; }
 
