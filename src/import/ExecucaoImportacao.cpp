@@ -213,6 +213,13 @@ RegistroLido::RegistroLido(const RegistroLayout& layout, const std::vector<QByte
 
 int RegistroLido::indice(const QString& campo) const { return indiceDoCampo(*layout_, campo); }
 
+int RegistroLido::indice(const char* campo) const
+{
+    const int i = layout_->indiceDoLiteral(campo);
+    if (i < 0) throw std::logic_error(std::string("campo desconhecido ") + campo);
+    return i;
+}
+
 const QString& RegistroLido::texto(int i) const
 {
     QString& t = textos_->textos[i];

@@ -54,6 +54,10 @@ Valor dataSeHouver(const RegistroLido& r, int i, const QString& campo)
 Valor DataOuNulo(const RegistroLido& r, const QString& campo) { return dataOuNulo(r, r.indice(campo), campo); }
 bool EhData(const RegistroLido& r, const QString& campo) { return ehData(r, r.indice(campo)); }
 Valor DataSeHouver(const RegistroLido& r, const QString& campo) { return dataSeHouver(r, r.indice(campo), campo); }
+Moeda ValorOuZero(const RegistroLido& r, const char* campo) { return valorOuZero(r, r.indice(campo), QString::fromLatin1(campo)); }
+Valor DataOuNulo(const RegistroLido& r, const char* campo) { return dataOuNulo(r, r.indice(campo), QString::fromLatin1(campo)); }
+bool EhData(const RegistroLido& r, const char* campo) { return ehData(r, r.indice(campo)); }
+Valor DataSeHouver(const RegistroLido& r, const char* campo) { return dataSeHouver(r, r.indice(campo), QString::fromLatin1(campo)); }
 Valor DataOuNulo(const RegistroLido& r, int campo) { return dataOuNulo(r, campo, r.layout().campos[campo].nome); }
 bool EhData(const RegistroLido& r, int campo) { return ehData(r, campo); }
 Valor DataSeHouver(const RegistroLido& r, int campo) { return dataSeHouver(r, campo, r.layout().campos[campo].nome); }

@@ -13,7 +13,7 @@
 namespace importacao {
 
 // The field as cut, named as the layout names it.
-inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(QString::fromLatin1(nome)); }
+inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(nome); }
 
 Moeda ValorOuZero(const RegistroLido& r, const QString& campo);
 // The same by the field's position in the record.
@@ -25,6 +25,11 @@ plataforma::db::Valor DataOuNulo(const RegistroLido& r, const QString& campo);
 plataforma::db::Valor DataSeHouver(const RegistroLido& r, const QString& campo);
 // The field is a valid date dd/mm/yyyy.
 bool EhData(const RegistroLido& r, const QString& campo);
+// The same four by a name that is a string literal (found once, as RegistroLido::indice).
+Moeda ValorOuZero(const RegistroLido& r, const char* campo);
+plataforma::db::Valor DataOuNulo(const RegistroLido& r, const char* campo);
+plataforma::db::Valor DataSeHouver(const RegistroLido& r, const char* campo);
+bool EhData(const RegistroLido& r, const char* campo);
 // The same three by the field's position in the record (named as the layout names it).
 plataforma::db::Valor DataOuNulo(const RegistroLido& r, int campo);
 plataforma::db::Valor DataSeHouver(const RegistroLido& r, int campo);
