@@ -209,6 +209,12 @@ Corte semBrancos(Corte c)
     return c;
 }
 bool branco(Corte c) { return semBrancos(c).i == semBrancos(c).f; }
+// Without the blanks that pad it on the right, as the import stores every fixed-width field.
+Corte semBrancosAFinal(Corte c)
+{
+    while (c.f > c.i && c.f[-1] == ' ') --c.f;
+    return c;
+}
 
 // A code as the checks compare it, appended to `k`: without its trailing blanks, ASCII letters
 // lowered (the body's text columns ignore case), ended by a separator.
@@ -314,11 +320,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             acrescentaCodigo(codigo, c.i, c.f);
             return s.count(codigo) > 0;
         };
-        // The description at its 255 characters, padded with blanks.
+        // The description without the blanks that pad it.
         const auto descreve = [&](QByteArrayView l, int de) {
-            const Corte c = corta(l, de, de + 254);
+            const Corte c = semBrancosAFinal(corta(l, de, de + 254));
             paraUtf8(c.i, c.f, descricao);
-            descricao.append(size_t(255 - (c.f - c.i)), ' ');
         };
         const auto falha = [&](const char* porque) {
             throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
@@ -352,12 +357,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
                 continue;
             }
             if (tipo == '2') {
-                const Corte programa = corta(l, 2, 11), projeto = corta(l, 12, 21);
-                // Both codes at their whole width, padded with blanks.
+                const Corte programa = semBrancosAFinal(corta(l, 2, 11)), projeto = semBrancosAFinal(corta(l, 12, 21));
+                // Both codes without the blanks that pad them.
                 paraUtf8(programa.i, programa.f, textos[0]);
-                textos[0].append(size_t(10 - (programa.f - programa.i)), ' ');
                 paraUtf8(projeto.i, projeto.f, textos[1]);
-                textos[1].append(size_t(10 - (projeto.f - projeto.i)), ' ');
                 descreve(l, 22);
                 descreveProjeto.texto(1, descricao);
                 descreveProjeto.texto(2, bim);
@@ -378,7 +381,7 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             }
             if (tipo != '4') falha("registro desconhecido");
             std::array<Corte, 10> c;
-            for (size_t k = 0; k < c.size(); ++k) c[k] = corta(l, codigos[k].first, codigos[k].second);
+            for (size_t k = 0; k < c.size(); ++k) c[k] = semBrancosAFinal(corta(l, codigos[k].first, codigos[k].second));
             if (branco(c[Categoria]) || branco(c[Grupo]) || branco(c[Modalidade]) || branco(c[Elemento])) falha("código em branco");
             if (!registrado(categorias, c[Categoria]) || !registrado(grupos, c[Grupo]) || !registrado(modalidades, c[Modalidade]) ||
                 !registrado(fontes, c[Fonte]) || !registrado(funcoes, c[Funcao]) || !registrado(subfuncoes, c[SubFuncao]) ||
@@ -402,10 +405,9 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
 
             int p = 0;
             despesa.texto(++p, bim);
-            // Each code at its whole width, padded with blanks.
+            // Each code without the blanks that pad it.
             for (size_t k = 0; k < c.size(); ++k) {
                 paraUtf8(c[k].i, c[k].f, textos[k]);
-                textos[k].append(size_t(codigos[k].second - codigos[k].first + 1 - (c[k].f - c[k].i)), ' ');
                 despesa.texto(++p, textos[k]);
             }
             despesa.inteiro(++p, valores[0] * 100);
