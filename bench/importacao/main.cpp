@@ -6,10 +6,12 @@
 // doing the same work directly: the registries written, every line's codes checked against
 // registries read once into hash sets, its amounts read and checked, its row inserted, and the
 // Anexo 02 rebuilt by one grouped insert.
-// The dedicated importers are measured at two sizes, the second ten times the first (Anexo 27:
+// Every importer is measured at two sizes (the generic ones and the expenditure import: a tenth
+// of the lines, then all of them), the second ten times the first (Anexo 27:
 // a tenth of the lines and the lines in persons; Anexo 13: a two-hundredth and a twentieth in tenders;
-// Anexo 14: a fortieth and a fourth in commitments, four lines each), each beside its twin doing the same checks and writes, with the growth exponent k.
-//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14; default all]
+// Anexo 14: a fortieth and a fourth in commitments, four lines each; Anexo 25: a twentieth and a
+// half in advances, two lines each), each beside its twin doing the same checks and writes, with the growth exponent k.
+//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14 25; default all]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
 
@@ -19,6 +21,7 @@
 #include "import/frmImpAnexo13.h"
 #include "import/frmImpAnexo14.h"
 #include "import/frmImpAnexo1D.h"
+#include "import/frmImpAnexo25.h"
 #include "import/frmImpAnexo27Pessoal.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/Banco.h"
@@ -183,38 +186,41 @@ int main(int argc, char** argv)
     std::printf("Importação de %d linhas, %d execuções alternadas (parede mínimo / mediana, CPU mediana)\n", linhas, vezes);
     for (const Caso& c : casos) {
         if (!roda(QString::number(c.anexo))) continue;
-        const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
-        bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
-                                                                               e.CodigoOrgao),
-                                        linhas, c.linha);
-        const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
+        // A tenth of the lines, then all of them.
+        const auto mede = [&](int n) {
+            const QString arquivo = pasta.filePath(QStringLiteral("anexo%1.txt").arg(c.anexo));
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("ANEXO%1").arg(c.anexo), e.BimReferencia,
+                                                                                   e.CodigoOrgao),
+                                            n, c.linha);
+            const auto contaLinhas = [&] { return e.BancoOrgao.consulta(c.contagem).campo(0).paraInteiro(); };
 
-        const auto preparaPrograma = [&] {
-            copiaModelo();
-            e.BancoOrgao = db::Banco::abre(banco);
+            const auto preparaPrograma = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            };
+            const auto importa = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = importacao::LayoutDoAnexo(c.anexo);
+                p.arquivo = arquivo;
+                p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
+                p.totalLinhas = n + 1;  // counted by the window's file test, before the run
+                if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
+            };
+            // One untimed run first: every line is imported.
+            preparaPrograma();
+            importa();
+            if (contaLinhas() != n) {
+                std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
+                std::exit(1);
+            }
+            // Program and twin alternately, run by run; each starts from a fresh copy of the template.
+            return bancada::alterna(
+                vezes, preparaPrograma, importa, copiaModelo,
+                [&] {
+                    if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != n) std::exit(1);
+                });
         };
-        const auto importa = [&] {
-            importacao::ParametrosExecucao p;
-            p.layout = importacao::LayoutDoAnexo(c.anexo);
-            p.arquivo = arquivo;
-            p.mensagemSemDados = importacao::MensagemSemDados(c.anexo);
-            p.totalLinhas = linhas + 1;  // counted by the window's file test, before the run
-            if (importacao::ExecucaoImportacao(std::move(p)).executa() != importacao::Desfecho::Sucesso) std::exit(1);
-        };
-        // One untimed run first: every line is imported.
-        preparaPrograma();
-        importa();
-        if (contaLinhas() != linhas) {
-            std::fprintf(stderr, "Anexo %d: a importação gravou %lld linhas\n", c.anexo, contaLinhas());
-            return 1;
-        }
-        // Program and twin alternately, run by run; each starts from a fresh copy of the template.
-        const bancada::Par par = bancada::alterna(
-            vezes, preparaPrograma, importa, copiaModelo,
-            [&] {
-                if (bancada::InsereDireto(banco, arquivo, c.insert, c.colunas) != linhas) std::exit(1);
-            });
-        bancada::imprime(QStringLiteral("Anexo %1 (%2 linhas)").arg(c.anexo).arg(linhas), par.programa, par.gemeo);
+        medeEmEscalas(QStringLiteral("Anexo %1").arg(c.anexo), std::max(1, linhas / 10), mede);
     }
 
     // Anexo 01 expenditure: 1,000 projects and an institutional unit per 1,000 lines (100 at
@@ -222,6 +228,7 @@ int main(int argc, char** argv)
     // unit: the importer refuses a line whose classification the bimester already holds, so no
     // two lines may share one, however many lines are asked for.
     if (roda(QStringLiteral("despesa"))) {
+      const auto mede = [&](int linhas) {
         const int unidades = std::max(100, (linhas + 999) / 1000);
         const auto despesa = [&](int i) {
             QByteArray l = linhaCom(200, {{1, QStringLiteral("4")}, {3, QStringLiteral("3")}, {4, QStringLiteral("1")},
@@ -311,11 +318,13 @@ int main(int argc, char** argv)
         if (resultado() != doPrograma) {
             std::fprintf(stderr, "Anexo 01 (despesa): o gêmeo não grava o que o programa grava:\n  %s\n  %s\n",
                          qPrintable(doPrograma), qPrintable(resultado()));
-            return 1;
+            std::exit(1);
         }
         const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
         confereGravadas();
-        bancada::imprime(QStringLiteral("Anexo 01 despesa (%1 linhas)").arg(linhas), par.programa, par.gemeo);
+        return par;
+      };
+      medeEmEscalas(QStringLiteral("Anexo 01 despesa"), std::max(1, linhas / 10), mede);
     }
     // Anexo 27 payroll: 100 posts, 50 workplaces, 20 levels, then each person followed by its
     // payroll row (post, level and workplace of the file, an entry form of the catalogue).
@@ -595,6 +604,87 @@ int main(int argc, char** argv)
             return bancada::alterna(vezes, preparaOrgao, importaEmpenhos, preparaGemeo, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 14 empenhos"), std::max(1, linhas / 40), mede);
+    }
+    // Anexo 25 cash advances: each new advance (of one commitment, one legal basis) followed by
+    // its accounting.
+    if (roda(QStringLiteral("25"))) {
+        const auto mede = [&](int suprimentos) {
+            const auto linhaDoSuprimento = [&](int i) -> QByteArray {
+                const int k = i / 2;
+                const QString processo = QStringLiteral("SF %1/2012").arg(k, 6, 10, QLatin1Char('0'));
+                if (i % 2 == 0)
+                    return linhaCom(287, {{1, QStringLiteral("1")}, {8, processo}, {29, QStringLiteral("Secretaria de Saúde")},
+                                          {79, QStringLiteral("Despesas de pronto pagamento, lote %1").arg(k)},
+                                          {129, QStringLiteral("0%1").arg(1 + k % 2)}, {131, QStringLiteral("Servidor nº %1").arg(k)},
+                                          {181, cpf(100000000 + k)}, {192, QString::number(5000 + k)},
+                                          {212, QStringLiteral("Tesoureiro")}, {252, QStringLiteral("10/03/2012")},
+                                          {262, QStringLiteral("2012NE000001")}, {274, montante(150000 + k)}});
+                return linhaCom(96, {{1, QStringLiteral("2")}, {8, processo}, {29, QStringLiteral("20/04/2012")},
+                                     {39, QStringLiteral("0000000030")}, {49, montante(140000 + k)}, {63, montante(10000)},
+                                     {77, k % 3 ? QString() : QStringLiteral("25/04/2012")}, {87, QStringLiteral("30/04/2012")}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("suprimento.txt"));
+            const int total = 2 * suprimentos;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("SUPFUNDOS"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDoSuprimento);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+                e.BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho) "
+                                                    "VALUES (1, ?, '2012NE000001')"),
+                                     {e.BimReferencia});
+            };
+            frmImpAnexo25 importador;
+            const auto importaSuprimentos = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = &importador.leiaute();
+                p.importador = &importador;
+                p.arquivo = arquivo;
+                p.prefixoLog = importador.leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 25: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* sql :
+                     {"SELECT count(*), sum(idMovimento), sum(length(NumeroProcesso || OrgaoBeneficiado || ObjetoSolicitacao || "
+                      "FundamentoLegal || Nome || CPF || Matricula || Funcao || NumeroEmpenho)), "
+                      "group_concat(DISTINCT quote(DataConcessao)), sum(ValorSuprimento), group_concat(DISTINCT typeof(ValorSuprimento)) "
+                      "FROM tabAnexo25Movimento",
+                      "SELECT count(*), sum(idPrestacao), sum(idMovimento), group_concat(DISTINCT quote(DataEntrega) || "
+                      "quote(dataRecolhimento) || quote(dataPrestacao)), sum(dataprazo), sum(valor), sum(saldoNaoAplicado), "
+                      "sum(length(NumeroProcesso)), group_concat(DISTINCT BimReferencia) FROM tabAnexo25PrestacaoContas"}) {
+                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaSuprimentos();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaSuprimentoDireto(banco, arquivo, e.BimReferencia) != suprimentos) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 25: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaSuprimentos, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 25 suprimentos"), std::max(1, linhas / 20), mede);
     }
     e.BancoOrgao.fecha();
     return 0;

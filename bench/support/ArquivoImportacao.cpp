@@ -209,6 +209,12 @@ Corte semBrancos(Corte c)
     return c;
 }
 bool branco(Corte c) { return semBrancos(c).i == semBrancos(c).f; }
+// Without the blanks that pad it on the right, as the import stores every fixed-width field.
+Corte semBrancosAFinal(Corte c)
+{
+    while (c.f > c.i && c.f[-1] == ' ') --c.f;
+    return c;
+}
 
 // A code as the checks compare it, appended to `k`: without its trailing blanks, ASCII letters
 // lowered (the body's text columns ignore case), ended by a separator.
@@ -314,11 +320,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             acrescentaCodigo(codigo, c.i, c.f);
             return s.count(codigo) > 0;
         };
-        // The description at its 255 characters, padded with blanks.
+        // The description without the blanks that pad it.
         const auto descreve = [&](QByteArrayView l, int de) {
-            const Corte c = corta(l, de, de + 254);
+            const Corte c = semBrancosAFinal(corta(l, de, de + 254));
             paraUtf8(c.i, c.f, descricao);
-            descricao.append(size_t(255 - (c.f - c.i)), ' ');
         };
         const auto falha = [&](const char* porque) {
             throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
@@ -352,12 +357,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
                 continue;
             }
             if (tipo == '2') {
-                const Corte programa = corta(l, 2, 11), projeto = corta(l, 12, 21);
-                // Both codes at their whole width, padded with blanks.
+                const Corte programa = semBrancosAFinal(corta(l, 2, 11)), projeto = semBrancosAFinal(corta(l, 12, 21));
+                // Both codes without the blanks that pad them.
                 paraUtf8(programa.i, programa.f, textos[0]);
-                textos[0].append(size_t(10 - (programa.f - programa.i)), ' ');
                 paraUtf8(projeto.i, projeto.f, textos[1]);
-                textos[1].append(size_t(10 - (projeto.f - projeto.i)), ' ');
                 descreve(l, 22);
                 descreveProjeto.texto(1, descricao);
                 descreveProjeto.texto(2, bim);
@@ -378,7 +381,7 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             }
             if (tipo != '4') falha("registro desconhecido");
             std::array<Corte, 10> c;
-            for (size_t k = 0; k < c.size(); ++k) c[k] = corta(l, codigos[k].first, codigos[k].second);
+            for (size_t k = 0; k < c.size(); ++k) c[k] = semBrancosAFinal(corta(l, codigos[k].first, codigos[k].second));
             if (branco(c[Categoria]) || branco(c[Grupo]) || branco(c[Modalidade]) || branco(c[Elemento])) falha("código em branco");
             if (!registrado(categorias, c[Categoria]) || !registrado(grupos, c[Grupo]) || !registrado(modalidades, c[Modalidade]) ||
                 !registrado(fontes, c[Fonte]) || !registrado(funcoes, c[Funcao]) || !registrado(subfuncoes, c[SubFuncao]) ||
@@ -402,10 +405,9 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
 
             int p = 0;
             despesa.texto(++p, bim);
-            // Each code at its whole width, padded with blanks.
+            // Each code without the blanks that pad it.
             for (size_t k = 0; k < c.size(); ++k) {
                 paraUtf8(c[k].i, c[k].f, textos[k]);
-                textos[k].append(size_t(codigos[k].second - codigos[k].first + 1 - (c[k].f - c[k].i)), ' ');
                 despesa.texto(++p, textos[k]);
             }
             despesa.inteiro(++p, valores[0] * 100);
@@ -763,8 +765,6 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
         while (f.proxima(l)) {
             ++linha;
             if (l.startsWith('9')) break;
-            // Each line in a savepoint of its own, as the importer isolates its lines.
-            confere(sqlite3_exec(db, "SAVEPOINT linha", nullptr, nullptr, nullptr), db);
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1') {
                 const std::string& processo = campo(l, 8, 37, 0);
@@ -847,7 +847,6 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
             } else {
                 falha("registro desconhecido");
             }
-            confere(sqlite3_exec(db, "RELEASE linha", nullptr, nullptr, nullptr), db);
         }
     }
     confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -1009,6 +1008,128 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
                 data(novaAnulacao, ++p, l, 65, 0);
                 novaAnulacao.texto(++p, numeroOrdem);
                 novaAnulacao.executa();
+            } else {
+                falha("registro desconhecido");
+            }
+        }
+    }
+    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return n;
+}
+
+int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    LeitorDeLinhas f(arquivo);
+    sqlite3* db = nullptr;
+    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
+    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    const std::string bim = bimestre.toStdString();
+    int n = 0, linha = 1;
+    {
+        Consulta empenho(db, "SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1");
+        Consulta baseLegal(db, "SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1");
+        Consulta processo(db, "SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1");
+        Consulta idMovimento(db, "SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1");
+        Consulta maiorMovimento(db, "SELECT max(idMovimento) FROM tabAnexo25Movimento");
+        Consulta maiorPrestacao(db, "SELECT max(idPrestacao) FROM tabAnexo25PrestacaoContas");
+        const auto proxima = [](Consulta& c) { return c({}).value_or(0) + 1; };
+        const char* const colunas = "OrgaoBeneficiado = ?, ObjetoSolicitacao = ?, FundamentoLegal = ?, CPF = ?, Nome = ?, "
+                                    "Matricula = ?, Funcao = ?, DataConcessao = ?, NumeroEmpenho = ?, ValorSuprimento = ?";
+        Instrucao atualiza(db, (std::string("UPDATE tabAnexo25Movimento SET ") + colunas +
+                                " WHERE NumeroProcesso = ? AND BimReferencia = ?").c_str());
+        Instrucao novo(db, "INSERT INTO tabAnexo25Movimento (OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, CPF, Nome, "
+                           "Matricula, Funcao, DataConcessao, NumeroEmpenho, ValorSuprimento, idMovimento, NumeroProcesso, "
+                           "BimReferencia) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Instrucao prestacao(db, "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, "
+                                "dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        std::array<std::string, 12> t;
+        std::array<std::string, 3> datas;
+        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        // A field as the importer reads it: cut without the blanks that pad it on the right.
+        const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
+            Corte c = corta(l, de, ate);
+            while (c.f > c.i && c.f[-1] == ' ') --c.f;
+            paraUtf8(c.i, c.f, t[k]);
+            return t[k];
+        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
+            const Corte c = corta(l, de, ate);
+            qint64 v = 0;
+            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
+            return v * 100;
+        };
+        const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k) {
+            const Corte c = corta(l, de, de + 9);
+            if (dataIso(c, datas[k]))
+                st.texto(p, datas[k]);
+            else if (branco(c))
+                st.nulo(p);
+            else
+                falha("data inválida");
+        };
+        const auto textos = [&](Instrucao& st, QByteArrayView l) {
+            st.texto(1, campo(l, 29, 78, 1));
+            st.texto(2, campo(l, 79, 128, 2));
+            st.texto(3, t[3]);
+            st.texto(4, t[4]);
+            st.texto(5, campo(l, 131, 180, 5));
+            st.texto(6, campo(l, 192, 211, 6));
+            st.texto(7, campo(l, 212, 251, 7));
+            data(st, 8, l, 252, 0);
+            st.texto(9, campo(l, 262, 273, 8));
+            st.inteiro(10, valor(l, 274, 287));
+        };
+
+        QByteArrayView l;
+        f.proxima(l);  // header
+        while (f.proxima(l)) {
+            ++linha;
+            if (l.startsWith('9')) break;
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            const std::string& numero = campo(l, 8, 27, 0);
+            if (tipo == '1') {
+                if (branco(corta(l, 8, 27))) falha("processo em branco");
+                if (!dataIso(corta(l, 252, 261), datas[0])) falha("data inválida");
+                const Corte ne = semBrancos(corta(l, 262, 273));
+                paraUtf8(ne.i, ne.f, t[9]);
+                if (!empenho({&t[9]})) falha("empenho não cadastrado");
+                if (!baseLegal({&campo(l, 129, 130, 3)})) falha("fundamento legal");
+                if (!cpfValido(corta(l, 181, 191))) falha("CPF");
+                campo(l, 181, 191, 4);
+                textos(atualiza, l);
+                atualiza.texto(11, numero);
+                atualiza.texto(12, bim);
+                if (atualiza.executa() > 0) continue;
+                textos(novo, l);
+                novo.inteiro(11, proxima(maiorMovimento));
+                novo.texto(12, numero);
+                novo.texto(13, bim);
+                novo.executa();
+                ++n;
+            } else if (tipo == '2') {
+                const Corte prazo = semBrancos(corta(l, 39, 48));
+                qint64 dias = 0;
+                if (prazo.i == prazo.f) falha("prazo");
+                for (const char* p = prazo.i; p < prazo.f; ++p) {
+                    if (*p < '0' || *p > '9') falha("prazo");
+                    dias = dias * 10 + (*p - '0');
+                }
+                if (!dataIso(corta(l, 29, 38), datas[1])) falha("data inválida");
+                if (!processo({&numero})) falha("processo não cadastrado");
+                int p = 0;
+                prestacao.inteiro(++p, proxima(maiorPrestacao));
+                prestacao.inteiro(++p, *idMovimento({&numero}));
+                prestacao.texto(++p, bim);
+                data(prestacao, ++p, l, 29, 1);
+                prestacao.inteiro(++p, dias);
+                prestacao.inteiro(++p, valor(l, 49, 62));
+                prestacao.inteiro(++p, valor(l, 63, 76));
+                data(prestacao, ++p, l, 77, 2);
+                data(prestacao, ++p, l, 87, 0);
+                prestacao.texto(++p, numero);
+                prestacao.executa();
             } else {
                 falha("registro desconhecido");
             }

@@ -55,8 +55,8 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
 
 // The twin of the Anexo 13 tenders import of a file of new tenders, each with its participants
 // (a CPF each), a contract and an amendment: each line's checks and look-ups by the same
-// queries as the importer's, on the same indexes, and its row inserted under the next key; each
-// line in a savepoint of its own, as the importer isolates its lines.
+// queries as the importer's, on the same indexes, and its row inserted under the next key, all
+// in the one transaction of the run (a line that fails fails the whole run).
 // Throws std::runtime_error at a line that fails a check or finds a row to update. Gives the
 // number of tenders written.
 int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
@@ -67,5 +67,12 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
 // row inserted under the next key. Throws std::runtime_error at a line that fails a check or
 // finds a row to update. Gives the number of commitments written.
 int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
+// The twin of the Anexo 25 cash-advance import of a file of new advances, each followed by its
+// accounting: each line's checks and look-ups by the same queries as the importer's (the
+// commitment, the legal basis, the process), the advance's update tried first and its row then
+// inserted under the next key, the accounting inserted under its own. Throws
+// std::runtime_error at a line that fails a check. Gives the number of advances written.
+int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
 
 }  // namespace bancada

@@ -8,6 +8,8 @@
 #include "platform/db/Banco.h"
 #include "platform/db/Valor.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -20,14 +22,20 @@ public:
     void carrega(const plataforma::db::Banco& banco, const QString& sql, const QList<plataforma::db::Valor>& valores = {});
     bool contem(const QString& chave) const;
     void acrescenta(const QString& chave);
+    // The same with the key in UTF-8 (a field of the line made UTF-8 once for its lookup and its
+    // write): nothing is allocated for a lookup.
+    bool contemUtf8(QByteArrayView chave) const;
+    void acrescentaUtf8(QByteArrayView chave);
     void limpa() { chaves_.clear(); }
 
     // The text as the set keeps it: ASCII capitals lowered.
     static QString Normaliza(const QString& texto);
 
 private:
-    QSet<QString> chaves_;
-    mutable QString apoio_;  // the key of the last lookup
+    const QByteArray& normalizada(QByteArrayView utf8) const;
+
+    QSet<QByteArray> chaves_;   // in UTF-8, ASCII capitals lowered
+    mutable QByteArray apoio_;  // the key of the last lookup
 };
 
 }  // namespace importacao

@@ -1,7 +1,6 @@
 #include "ConversaoCampos.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -148,16 +147,47 @@ std::optional<Moeda> LeNumeroTexto(const QString& texto)
     return Moeda::deTexto(texto);
 }
 
+namespace {
+// dd/mm/yyyy, the text already without the blanks around it: digits (ASCII only) and slashes at
+// their places, and a date the calendar has.
+template <class Caractere>
+std::optional<QDate> leDataAparada(qsizetype tamanho, const Caractere& t)
+{
+    if (tamanho == 0) return QDate();
+    if (tamanho != 10) return std::nullopt;
+    int v[8];
+    int k = 0;
+    for (int i = 0; i < 10; ++i) {
+        const char16_t c = t(i);
+        if (i == 2 || i == 5) {
+            if (c != u'/') return std::nullopt;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v[k++] = c - u'0';
+    }
+    const QDate d(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+// The bytes whose characters QString::trimmed takes away: the ASCII white space and the
+// no-break space (0xA0 in Windows-1252).
+bool espacoDeBorda(unsigned char b) { return b == ' ' || (b >= 9 && b <= 13) || b == 0xA0; }
+}  // namespace
+
 std::optional<QDate> LeData(const QString& texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty()) return QDate();
-    static const QRegularExpression formato(QStringLiteral(R"(^([0-9]{2})/([0-9]{2})/([0-9]{4})$)"));
-    const auto m = formato.match(t);
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid()) return std::nullopt;
-    return d;
+    return leDataAparada(t.size(), [&t](int i) { return t[i].unicode(); });
+}
+
+std::optional<QDate> LeData(QByteArrayView texto)
+{
+    qsizetype i = 0, f = texto.size();
+    while (i < f && espacoDeBorda(static_cast<unsigned char>(texto[i]))) ++i;
+    while (f > i && espacoDeBorda(static_cast<unsigned char>(texto[f - 1]))) --f;
+    const QByteArrayView t = texto.sliced(i, f - i);
+    return leDataAparada(t.size(), [&t](int i) { return char16_t(static_cast<unsigned char>(t[i])); });
 }
 
 }  // namespace importacao

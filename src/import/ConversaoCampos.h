@@ -32,5 +32,7 @@ std::optional<Moeda> LeNumeroTexto(const QString& texto);
 // A date written dd/mm/yyyy (blanks around allowed). A null QDate for a blank field; no value
 // for a text that is not a valid date.
 std::optional<QDate> LeData(const QString& texto);
+// The same, on the field's bytes as the file holds them.
+std::optional<QDate> LeData(QByteArrayView texto);
 
 }  // namespace importacao

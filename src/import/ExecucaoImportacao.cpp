@@ -213,6 +213,13 @@ RegistroLido::RegistroLido(const RegistroLayout& layout, const std::vector<QByte
 
 int RegistroLido::indice(const QString& campo) const { return indiceDoCampo(*layout_, campo); }
 
+int RegistroLido::indice(const char* campo) const
+{
+    const int i = layout_->indiceDoLiteral(campo);
+    if (i < 0) throw std::logic_error(std::string("campo desconhecido ") + campo);
+    return i;
+}
+
 const QString& RegistroLido::texto(int i) const
 {
     QString& t = textos_->textos[i];
@@ -225,11 +232,13 @@ const QString& RegistroLido::texto(int i) const
 
 QString RegistroLido::aparado(int i) const { return plataforma::deCp1252(semBrancos(bytes(i))); }
 
+QByteArrayView RegistroLido::bytesAparados(int i) const { return semBrancos(bytes(i)); }
+
 bool RegistroLido::branco(int i) const { return semBrancos(bytes(i)).isEmpty(); }
 
 std::optional<Moeda> RegistroLido::moeda(int i) const { return LeCampoMonetario(bytes(i)); }
 
-std::optional<QDate> RegistroLido::data(const QString& campo) const { return LeData(texto(campo)); }
+std::optional<QDate> RegistroLido::data(int i) const { return LeData(bytes(i)); }
 
 QList<int> PosicoesDosCampos(const RegistroLayout& r, const QStringList& nomes)
 {
@@ -278,6 +287,15 @@ struct ExecucaoImportacao::Detalhe {
         QList<int> chaves, atualizados, inseridos;  // fields, in the order of the statements' "?"
         // The statements, compiled once for the whole run (none where the record has no use for one).
         std::shared_ptr<InstrucaoPreparada> busca, insert, update, sobras;
+        // Where the run alone can have written the rows its search could find (see
+        // ExecucaoImportacao::semBusca), the keys it wrote: a key it did not write has no row,
+        // and the line's row is inserted without a search.
+        struct ChavesEscritas {
+            bool decidido = false, ativo = false;
+            QSet<QByteArray> chaves;
+            QByteArray apoio;  // the key of the line in hand
+        };
+        std::shared_ptr<ChavesEscritas> escritas = std::make_shared<ChavesEscritas>();
     };
 
     QHash<const RegistroLayout*, Plano> planos;
@@ -297,7 +315,14 @@ struct ExecucaoImportacao::Detalhe {
     // line after line, each on its first use.
     RegistroLido::Textos textos;
     QByteArray bimestre;  // the open bimester, in UTF-8
-    QHash<const CampoLayout*, QString> chavesPersistentes;  // where each kept field lives in the working state
+    // Each kept field's key in the working state and its bytes of the last line that had it.
+    struct Guardado {
+        QString chave;
+        QByteArray bytes;
+        quint64 ordem = 0;  // 0: nothing kept since the last time the working state took them
+    };
+    QHash<const CampoLayout*, Guardado> guardados;
+    quint64 ultimaGuardada = 0;
     // The hooks' statements (ExecucaoImportacao::instrucao), by their text.
     QHash<QString, std::shared_ptr<InstrucaoPreparada>> instrucoes;
 
@@ -309,13 +334,30 @@ struct ExecucaoImportacao::Detalhe {
     }
     // The field as text (decoded from Windows-1252).
     QString texto(int i) const { return plataforma::deCp1252(campos[size_t(i)]); }
-    // Keeps field i of the line in hand in the working state, decoded into the text it kept from
-    // the line before.
+    // Keeps field i of the line in hand for the working state: its bytes, copied into those it
+    // kept from the line before. Only the last line's count, so they are decoded into the working
+    // state once, when the run ends (descarregaPersistentes).
     void guardaPersistente(int anexo, const CampoLayout& c, size_t i)
     {
-        auto chave = chavesPersistentes.constFind(&c);
-        if (chave == chavesPersistentes.constEnd()) chave = chavesPersistentes.insert(&c, ChaveCampoPersistente(anexo, c.nome));
-        plataforma::deCp1252(campos[i], estado().CamposImportacao[*chave]);
+        auto it = guardados.find(&c);
+        if (it == guardados.end()) it = guardados.insert(&c, Guardado{ChaveCampoPersistente(anexo, c.nome), {}, 0});
+        const QByteArrayView b = campos[i];
+        it->bytes.resize(b.size());
+        if (!b.isEmpty()) std::memcpy(it->bytes.data(), b.data(), size_t(b.size()));
+        it->ordem = ++ultimaGuardada;
+    }
+    // The kept fields into the working state, in the order the lines kept them (two records'
+    // fields of one name: the later line's).
+    void descarregaPersistentes()
+    {
+        std::vector<Guardado*> feitos;
+        for (Guardado& g : guardados)
+            if (g.ordem) feitos.push_back(&g);
+        std::sort(feitos.begin(), feitos.end(), [](const Guardado* a, const Guardado* b) { return a->ordem < b->ordem; });
+        for (Guardado* g : feitos) {
+            plataforma::deCp1252(g->bytes, estado().CamposImportacao[g->chave]);
+            g->ordem = 0;
+        }
     }
     const Plano& plano(const RegistroLayout& r)
     {
@@ -616,8 +658,54 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
         if (!r->colunaBimestre.isEmpty()) st.vinculaUtf8(++n, d.bimestre);
     };
 
+    // Whether the record's search for its line's row can be told by the keys the run wrote.
+    const auto semBusca = [this, &p] {
+        // Only where nothing but this record's own lines writes the table in this run: no hooks, no
+        // other record of the layout on the same table, no leftovers to delete, no parent in the key.
+        const RegistroLayout& r = *p.r;
+        if (p_.importador || p.sobras || r.pai || p.chaves.isEmpty()) return false;
+        for (const RegistroLayout& outro : p_.layout->registros)
+            if (&outro != &r && outro.tabela.compare(r.tabela, Qt::CaseInsensitive) == 0) return false;
+        // Text keys in text columns: stored as the line's bytes, compared as text (a number column
+        // would find "01" and "1" equal).
+        for (int i : p.chaves)
+            if (r.campos[i].conversao != Conversao::Texto || p.tipos[i] != TipoColuna::Texto) return false;
+        // And the bimester holds no row yet: every row the search could find is one the run wrote.
+        QString sql = QStringLiteral("SELECT 1 FROM %1").arg(ident(r.tabela));
+        QList<Valor> valores;
+        if (!r.colunaBimestre.isEmpty()) {
+            sql += QStringLiteral(" WHERE %1 = ?").arg(ident(r.colunaBimestre));
+            valores << Valor(estado().BimReferencia);
+        }
+        return estado().BancoOrgao.consulta(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+    };
+
     // The row of the line: found by its key, or a new one.
-    if (r->escrita == Escrita::PorChave) {
+    Detalhe::Plano::ChavesEscritas& escritas = *p.escritas;
+    if (r->escrita == Escrita::PorChave && !escritas.decidido) {
+        escritas.decidido = true;
+        escritas.ativo = semBusca();
+    }
+    bool buscar = r->escrita == Escrita::PorChave;
+    if (buscar && escritas.ativo) {
+        // The key as the text columns compare it (ASCII letters folded: NOCASE or not, two keys
+        // the column finds equal are equal here).
+        QByteArray& k = escritas.apoio;
+        k.clear();
+        for (int i : p.chaves) {
+            const QByteArrayView v = plataforma::emUtf8(d.campos[size_t(i)], d.utf8[size_t(i)]);
+            const qsizetype inicio = k.size();
+            k.append(v.data(), v.size());
+            for (qsizetype j = inicio; j < k.size(); ++j)
+                if (k[j] >= 'A' && k[j] <= 'Z') k[j] = char(k[j] + ('a' - 'A'));
+            k.append('\x1f');
+        }
+        if (!escritas.chaves.contains(k)) {
+            escritas.chaves.insert(k);
+            buscar = false;
+        }
+    }
+    if (buscar) {
         const auto chave = [&](InstrucaoPreparada& st) {
             n = 0;
             bimestre(st);
@@ -755,6 +843,13 @@ Desfecho ExecucaoImportacao::executa()
     naLinha_ = false;
     gravadas_ = 0;
     caminhoLog_.clear();
+    // The keys a run wrote are that run's own.
+    for (Detalhe::Plano& plano : d_->planos) *plano.escritas = {};
+    // However the run ends, the working state keeps the fields of the last line it read.
+    struct Descarga {
+        Detalhe& d;
+        ~Descarga() { d.descarregaPersistentes(); }
+    } descarga{*d_};
     bool nadaGravado = false;
     try {
         {

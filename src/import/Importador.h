@@ -54,23 +54,31 @@ public:
     QChar tipoDaLinha() const { return tipoDaLinha_; }
     // The field's position in the record; throws std::logic_error for a field the record does not have.
     int indice(const QString& campo) const;
+    // The same for a name that is a string literal, found once per run of the program.
+    int indice(const char* campo) const;
     // The field as cut, decoded.
     const QString& texto(int i) const;
     const QString& texto(const QString& campo) const { return texto(indice(campo)); }
+    const QString& texto(const char* campo) const { return texto(indice(campo)); }
     // The field's bytes as cut.
     QByteArrayView bytes(int i) const { return (*campos_)[size_t(i)]; }
     QByteArrayView bytes(const QString& campo) const { return bytes(indice(campo)); }
     // Without its blanks around it.
     QString aparado(const QString& campo) const { return aparado(indice(campo)); }
     QString aparado(int i) const;
+    // The field's bytes without the blanks around them.
+    QByteArrayView bytesAparados(int i) const;
     bool branco(int i) const;
     bool branco(const QString& campo) const { return branco(indice(campo)); }
+    bool branco(const char* campo) const { return branco(indice(campo)); }
     // The money field (hundredths); no value when it does not read as one (blank included).
     std::optional<Moeda> moeda(int i) const;
     std::optional<Moeda> moeda(const QString& campo) const { return moeda(indice(campo)); }
+    std::optional<Moeda> moeda(const char* campo) const { return moeda(indice(campo)); }
     // The date field (dd/mm/yyyy, blanks around allowed): a null date when blank, no value when
     // it is not a date.
-    std::optional<QDate> data(const QString& campo) const;
+    std::optional<QDate> data(const QString& campo) const { return data(indice(campo)); }
+    std::optional<QDate> data(int i) const;
     // The run the line is read in (none outside a run).
     ExecucaoImportacao* execucao() const { return execucao_; }
 

@@ -42,6 +42,13 @@ int RegistroLayout::indice(QStringView nome) const
     return -1;
 }
 
+int RegistroLayout::indiceDoLiteral(const char* nome) const
+{
+    auto it = indicesDosLiterais.constFind(nome);
+    if (it == indicesDosLiterais.constEnd()) it = indicesDosLiterais.insert(nome, indice(QString::fromLatin1(nome)));
+    return *it;
+}
+
 const CampoLayout* RegistroLayout::campo(const QString& nome) const
 {
     const int i = indice(nome);

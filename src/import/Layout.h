@@ -115,7 +115,13 @@ struct RegistroLayout {
 
     // The position of the field named `nome` (letter case aside) in `campos`; -1 when none.
     int indice(QStringView nome) const;
+    // The same for a name that lasts as long as the program (a string literal): found once per
+    // name, then remembered by the name's address.
+    int indiceDoLiteral(const char* nome) const;
     const CampoLayout* campo(const QString& nome) const;
+
+    // What indiceDoLiteral found, by the name's address.
+    mutable QHash<const char*, int> indicesDosLiterais;
 };
 
 // What a dedicated importer's window says: its caption, the file chooser's title, the header

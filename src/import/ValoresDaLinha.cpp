@@ -2,6 +2,7 @@
 
 #include "ExecucaoImportacao.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/base/Cp1252.h"
 #include "platform/db/Recordset.h"
 
 #include <stdexcept>
@@ -25,27 +26,57 @@ Moeda ValorOuZero(const RegistroLido& r, const QString& campo) { return valorOuZ
 
 Moeda ValorOuZero(const RegistroLido& r, int campo) { return valorOuZero(r, campo, r.layout().campos[campo].nome); }
 
-Valor DataOuNulo(const RegistroLido& r, const QString& campo)
+namespace {
+Valor dataOuNulo(const RegistroLido& r, int i, const QString& campo)
 {
-    const auto d = r.data(campo);
-    if (!d) throw CampoInvalido(campo, r.texto(campo), MotivoDataInvalida());
+    const auto d = r.data(i);
+    if (!d) throw CampoInvalido(campo, r.texto(i), MotivoDataInvalida());
     return d->isValid() ? Valor(*d) : Valor();
 }
 
-bool EhData(const RegistroLido& r, const QString& campo)
+bool ehData(const RegistroLido& r, int i)
 {
-    const auto d = r.data(campo);
+    const auto d = r.data(i);
     return d && d->isValid();
 }
 
-Valor DataSeHouver(const RegistroLido& r, const QString& campo)
+Valor dataSeHouver(const RegistroLido& r, int i, const QString& campo)
 {
-    const auto d = r.data(campo);
+    const auto d = r.data(i);
     if (d && d->isValid()) return *d;
     // Stored without it, and the log says so: the user does not lose a date without a word.
     if (!d && r.execucao())
-        r.execucao()->avisaCampo(campo, r.texto(campo), QStringLiteral("não é uma data no formato dd/mm/aaaa; gravado sem a data"));
+        r.execucao()->avisaCampo(campo, r.texto(i), QStringLiteral("não é uma data no formato dd/mm/aaaa; gravado sem a data"));
     return Valor();
+}
+}  // namespace
+
+Valor DataOuNulo(const RegistroLido& r, const QString& campo) { return dataOuNulo(r, r.indice(campo), campo); }
+bool EhData(const RegistroLido& r, const QString& campo) { return ehData(r, r.indice(campo)); }
+Valor DataSeHouver(const RegistroLido& r, const QString& campo) { return dataSeHouver(r, r.indice(campo), campo); }
+Moeda ValorOuZero(const RegistroLido& r, const char* campo) { return valorOuZero(r, r.indice(campo), QString::fromLatin1(campo)); }
+Valor DataOuNulo(const RegistroLido& r, const char* campo) { return dataOuNulo(r, r.indice(campo), QString::fromLatin1(campo)); }
+bool EhData(const RegistroLido& r, const char* campo) { return ehData(r, r.indice(campo)); }
+Valor DataSeHouver(const RegistroLido& r, const char* campo) { return dataSeHouver(r, r.indice(campo), QString::fromLatin1(campo)); }
+Valor DataOuNulo(const RegistroLido& r, int campo) { return dataOuNulo(r, campo, r.layout().campos[campo].nome); }
+bool EhData(const RegistroLido& r, int campo) { return ehData(r, campo); }
+Valor DataSeHouver(const RegistroLido& r, int campo) { return dataSeHouver(r, campo, r.layout().campos[campo].nome); }
+
+QByteArrayView SemApostrofoUtf8(const RegistroLido& r, int campo, TextoUtf8& apoio)
+{
+    const QByteArrayView b = r.bytesAparados(campo);
+    bool simples = true;
+    for (const char c : b)
+        if (c == '\'' || static_cast<unsigned char>(c) >= 0x80) {
+            simples = false;
+            break;
+        }
+    if (simples) return b;
+    // "´" is 0xB4 in Windows-1252.
+    apoio.cp1252.assign(b.data(), size_t(b.size()));
+    for (char& c : apoio.cp1252)
+        if (c == '\'') c = char(0xB4);
+    return plataforma::emUtf8(apoio.cp1252, apoio.utf8);
 }
 
 bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }

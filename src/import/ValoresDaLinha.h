@@ -6,12 +6,14 @@
 #include "Importador.h"
 #include "platform/db/Valor.h"
 
+#include <QByteArrayView>
 #include <optional>
+#include <string>
 
 namespace importacao {
 
 // The field as cut, named as the layout names it.
-inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(QString::fromLatin1(nome)); }
+inline QString Campo(const RegistroLido& r, const char* nome) { return r.texto(nome); }
 
 Moeda ValorOuZero(const RegistroLido& r, const QString& campo);
 // The same by the field's position in the record.
@@ -23,6 +25,24 @@ plataforma::db::Valor DataOuNulo(const RegistroLido& r, const QString& campo);
 plataforma::db::Valor DataSeHouver(const RegistroLido& r, const QString& campo);
 // The field is a valid date dd/mm/yyyy.
 bool EhData(const RegistroLido& r, const QString& campo);
+// The same four by a name that is a string literal (found once, as RegistroLido::indice).
+Moeda ValorOuZero(const RegistroLido& r, const char* campo);
+plataforma::db::Valor DataOuNulo(const RegistroLido& r, const char* campo);
+plataforma::db::Valor DataSeHouver(const RegistroLido& r, const char* campo);
+bool EhData(const RegistroLido& r, const char* campo);
+// The same three by the field's position in the record (named as the layout names it).
+plataforma::db::Valor DataOuNulo(const RegistroLido& r, int campo);
+plataforma::db::Valor DataSeHouver(const RegistroLido& r, int campo);
+bool EhData(const RegistroLido& r, int campo);
+
+// A text field as the lookups and the writes of a line take it: without the blanks around it,
+// its apostrophes made "´", in UTF-8 — the line's own bytes when they are ASCII without an
+// apostrophe, otherwise made in the buffers given (reused from line to line, they soon
+// allocate nothing). Valid while the line and the buffers stay as they are.
+struct TextoUtf8 {
+    std::string cp1252, utf8;
+};
+QByteArrayView SemApostrofoUtf8(const RegistroLido& r, int campo, TextoUtf8& apoio);
 
 // The query finds a row.
 bool Existe(const QString& sql, const QList<plataforma::db::Valor>& valores);

@@ -20,30 +20,29 @@ namespace {
 int copiaComChavesNovas(const Banco& banco, const QString& alias);
 
 // A text field as every statement of this import takes it: apostrophes made "´".
-Valor texto(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.texto(QString::fromLatin1(campo))); }
+Valor texto(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.texto(campo)); }
 
 // An amount: above zero it is the field's, zero or below it is 0; a field that holds no amount
 // fails the line (a blank total of the items won counts as 0).
 Moeda valor(const RegistroLido& r, const char* campo, bool brancoEZero = false)
 {
-    const QString nome = QString::fromLatin1(campo);
-    if (brancoEZero && r.branco(nome)) return {};
-    const auto m = r.moeda(nome);
-    if (!m) throw importacao::CampoInvalido(nome, r.texto(nome), importacao::MotivoValorInvalido());
+    if (brancoEZero && r.branco(campo)) return {};
+    const auto m = r.moeda(campo);
+    if (!m) throw importacao::CampoInvalido(QString::fromLatin1(campo), r.texto(campo), importacao::MotivoValorInvalido());
     return *m > Moeda() ? *m : Moeda();
 }
 
 // A date the checks made sure of.
 Valor dataExigida(const RegistroLido& r, const char* campo)
 {
-    const auto d = r.data(QString::fromLatin1(campo));
+    const auto d = r.data(r.indice(campo));
     if (!d || !d->isValid())
-        throw importacao::CampoInvalido(QLatin1String(campo), r.texto(QLatin1String(campo)), importacao::MotivoDataInvalida());
+        throw importacao::CampoInvalido(QLatin1String(campo), r.texto(campo), importacao::MotivoDataInvalida());
     return *d;
 }
 
-Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, QString::fromLatin1(campo)); }
-bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, QString::fromLatin1(campo)); }
+Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, campo); }
+bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, campo); }
 
 // A record names its row by its own key: the row found takes the line's values in `colunas`;
 // without one, a new row takes them under the table's next key, with the columns only a new
@@ -94,7 +93,7 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const QString& bim = estado().BimReferencia;
     importacao::FalhasDaLinha falha(e);
-    const auto branco = [&](const char* c) { return r.branco(QString::fromLatin1(c)); };
+    const auto branco = [&](const char* c) { return r.branco(c); };
     const auto baseLegal = [&](const char* c) { return basesLegais_.contem(texto(r, c).paraTexto()); };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
@@ -105,8 +104,8 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
             falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {
-        const QString tipo = r.texto(QStringLiteral("TipoDocumento"));
-        const QString documento = r.texto(QStringLiteral("NumeroDocumento"));
+        const QString tipo = r.texto("TipoDocumento");
+        const QString documento = r.texto("NumeroDocumento");
         if (branco("TipoDocumento")) falha(637);
         if (tipo == u"1" && ValidaCNPJ(documento).isEmpty()) falha(630);
         if (tipo == u"2" && !ValidaCPF(documento)) falha(631);
@@ -154,7 +153,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         return Valor(*id);
     };
     if (r.tipo() == u"1") {
-        const QString rdc = r.texto(QStringLiteral("RDC"));
+        const QString rdc = r.texto("RDC");
         Valor flag;
         if (!rdc.isEmpty()) {
             if (rdc.size() != 1 || !rdc.at(0).isDigit())
@@ -192,7 +191,7 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                           {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos},
                           {QStringLiteral("idLicitacao"), QStringLiteral("BimReferencia"), QStringLiteral("TipoDocumento"),
                            QStringLiteral("NumeroDocumento"), QStringLiteral("NumeroProcesso")},
-                          {licitacao, bim, qint64(r.texto(QStringLiteral("TipoDocumento")).toInt()), texto(r, "NumeroDocumento"),
+                          {licitacao, bim, qint64(r.texto("TipoDocumento").toInt()), texto(r, "NumeroDocumento"),
                            texto(r, "NumeroProcesso")});
     } else if (r.tipo() == u"3") {
         const Valor participante =

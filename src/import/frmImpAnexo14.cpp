@@ -89,6 +89,18 @@ void frmImpAnexo14::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
 {
     // A reinforcement file asks nothing: it goes to its first reinforcement.
     reforco_ = importacao::Apara(importacao::CampoDaLinha(cabecalho, 2, 11)) == u"REFORÇO";
+    const auto& banco = estado().BancoOrgao;
+    const struct {
+        importacao::ChavesDaExecucao* chaves;
+        const char* tabela;
+    } registros[] = {{&categorias_, "tabDespesaCategoriaEconomica"},
+                     {&grupos_, "tabDespesaGrupoDespesa"},
+                     {&modalidades_, "tabDespesaModalidadeAplicacao"},
+                     {&elementos_, "tabDespesaElementoDespesa"}};
+    for (const auto& r : registros) {
+        r.chaves->limpa();
+        r.chaves->carrega(banco, QStringLiteral("SELECT Codigo FROM %1").arg(QLatin1String(r.tabela)));
+    }
     if (!reforco_) JanelaDedicada::inicia(e, cabecalho);
 }
 
@@ -117,19 +129,16 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         const QString documento = Campo(r, "NumeroDocumento");
         const QString natureza = Campo(r, "ElementoDespesa");
         if (empenho.isEmpty()) falha(400);
-        if (r.branco(QStringLiteral("NumeroProcesso"))) falha(401);
-        if (!EhData(r, QStringLiteral("DataEmpenho"))) falha(402);
-        if (r.branco(QStringLiteral("NomeCredor"))) falha(403);
+        if (r.branco("NumeroProcesso")) falha(401);
+        if (!EhData(r, "DataEmpenho")) falha(402);
+        if (r.branco("NomeCredor")) falha(403);
         if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
                    {empenho, bim}))
             falha(405);
-        const auto naoHa = [&e](const char* tabela, const QString& codigo) {
-            return !Existe(e, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {codigo});
-        };
-        if (naoHa("tabDespesaCategoriaEconomica", natureza.mid(0, 1))) falha(406);
-        if (naoHa("tabDespesaGrupoDespesa", natureza.mid(1, 1))) falha(407);
-        if (naoHa("tabDespesaModalidadeAplicacao", natureza.mid(2, 2))) falha(408);
-        if (naoHa("tabDespesaElementoDespesa", natureza.mid(4, 2))) falha(409);
+        if (!categorias_.contem(natureza.mid(0, 1))) falha(406);
+        if (!grupos_.contem(natureza.mid(1, 1))) falha(407);
+        if (!modalidades_.contem(natureza.mid(2, 2))) falha(408);
+        if (!elementos_.contem(natureza.mid(4, 2))) falha(409);
         if (tipoDocumento_ == u"0" && ValidaCNPJ(documento).isEmpty()) falha(410);
         if (tipoDocumento_ == u"1") {
             if (documento.size() == 14) {
@@ -141,7 +150,7 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
             }
         }
     } else if (r.tipo() == u"2") {
-        if (r.branco(QStringLiteral("NumeroOBCheque"))) falha(430);
+        if (r.branco("NumeroOBCheque")) falha(430);
         if (empenho.isEmpty()) falha(431);
         if (semEmpenho()) falha(436);
         if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
@@ -150,10 +159,10 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
                       Campo(r, "DataEmissaoNFiscal"), Campo(r, "ValorPago"), Campo(r, "DocCredor")};
     } else if (r.tipo() == u"3") {
-        if (r.branco(QStringLiteral("NotaAnulacao"))) falha(460);
+        if (r.branco("NotaAnulacao")) falha(460);
         if (semEmpenho()) falha(466);
     } else if (r.tipo() == u"4") {
-        if (r.branco(QStringLiteral("NotaAnulacao"))) falha(460);
+        if (r.branco("NotaAnulacao")) falha(460);
         if (empenho.isEmpty()) falha(471);
         if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"), {Campo(r, "NumeroOBCheque")}))
             falha(470);
@@ -161,7 +170,7 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (semEmpenho()) falha(495);
         // As written: any row of the commitment at or below the new amount refuses it.
         if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"),
-                   {empenho, ValorOuZero(r, QStringLiteral("ValorEmpenhado"))}))
+                   {empenho, ValorOuZero(r, "ValorEmpenhado")}))
             falha(496);
     }
     return falha.ultima();
@@ -182,8 +191,8 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                   tipoDocumento_,
                                   Campo(r, "NumeroDocumento"),
                                   Campo(r, "NomeCredor"),
-                                  DataOuNulo(r, QStringLiteral("DataEmpenho")),
-                                  ValorOuZero(r, QStringLiteral("ValorEmpenhado")),
+                                  DataOuNulo(r, "DataEmpenho"),
+                                  ValorOuZero(r, "ValorEmpenhado"),
                                   ouPadrao(Campo(r, "Fundef"), "0"),
                                   ouPadrao(Campo(r, "Royalties"), "00"),
                                   ouPadrao(Campo(r, "ClassInsitucional"), " "),
@@ -215,13 +224,13 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                      "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
                                      "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {ProximaChave(e, "tabAnexo14Pagamentos", "idPagamento"), idEmpenho(), bim, ordem + sufixo,
-                       DataOuNulo(r, QStringLiteral("DataPagamento")), Campo(r, "SerieNotaFiscal"), Campo(r, "NumeroNotaFiscal"),
-                       DataOuNulo(r, QStringLiteral("DataEmissaoNFiscal")), Campo(r, "CodValidacaoNotaFiscal"),
-                       ValorOuZero(r, QStringLiteral("ValorPago")), conta, empenho, ouPadrao(Campo(r, "DocCredor"), " ")});
+                       DataOuNulo(r, "DataPagamento"), Campo(r, "SerieNotaFiscal"), Campo(r, "NumeroNotaFiscal"),
+                       DataOuNulo(r, "DataEmissaoNFiscal"), Campo(r, "CodValidacaoNotaFiscal"),
+                       ValorOuZero(r, "ValorPago"), conta, empenho, ouPadrao(Campo(r, "DocCredor"), " ")});
     } else if (r.tipo() == u"3") {
         const QString nota = Campo(r, "NotaAnulacao");
-        const QList<Valor> valores{nota, ValorOuZero(r, QStringLiteral("ValorAnulado")), empenho, Campo(r, "MotivoAnulacao"),
-                                   DataOuNulo(r, QStringLiteral("DataAnulacao"))};
+        const QList<Valor> valores{nota, ValorOuZero(r, "ValorAnulado"), empenho, Campo(r, "MotivoAnulacao"),
+                                   DataOuNulo(r, "DataAnulacao")};
         if (Executa(e, QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
                                          "MotivoAnulacao = ?, DataAnulacao = ? WHERE NumeroEmpenho = ? AND NotaAnulacao = ? "
                                          "AND BimReferencia = ?"),
@@ -240,12 +249,12 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         Executa(e, QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
                                      "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                       {ProximaChave(e, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"), pagamento, bim,
-                       Campo(r, "NotaAnulacao"), ValorOuZero(r, QStringLiteral("ValorAnulacao")),
-                       DataOuNulo(r, QStringLiteral("DataAnulacao")), ordem});
+                       Campo(r, "NotaAnulacao"), ValorOuZero(r, "ValorAnulacao"),
+                       DataOuNulo(r, "DataAnulacao"), ordem});
     } else if (r.tipo() == u"5") {
         // The new amount replaces the committed value of the commitment, in every bimester.
         Executa(e, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"),
-                      {ValorOuZero(r, QStringLiteral("ValorEmpenhado")), empenho});
+                      {ValorOuZero(r, "ValorEmpenhado"), empenho});
     }
 }
 

@@ -3,6 +3,7 @@
 // payment annulments (4) from a commitment file ("EMPENHO"), and reinforcements (5) from a
 // reinforcement file ("REFORÇO"), whose lines before its first reinforcement are passed over.
 // The copy from another body database takes every bimester's rows with their keys.
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 #include <QHash>
@@ -36,6 +37,8 @@ private:
     bool reforco_ = false;
     QString tipoDocumento_;  // the commitment's document type as the checks left it
     QHash<QString, int> vistos_;
+    // The expenditure nature's registries, read once per run (no import writes them).
+    importacao::ChavesDaExecucao categorias_, grupos_, modalidades_, elementos_;
     // The last payment read, for the invoice service.
     struct Pagamento {
         QString numero, serie, modelo, emissao, valor, documento;

@@ -6,6 +6,9 @@
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 
+#include <QHash>
+#include <QStringList>
+
 using namespace importacao;
 using plataforma::db::Valor;
 
@@ -21,13 +24,14 @@ enum class Forma {
     Data,       // dd/mm/yyyy (blank: none)
 };
 
-Valor converte(const RegistroLido& r, const QString& nome, Forma f)
+// `nome`: a name of the table below (a string literal), found once per layout.
+Valor converte(const RegistroLido& r, const char* nome, Forma f)
 {
     switch (f) {
     case Forma::Texto: return TrocaApostrofo(r.texto(nome));
     case Forma::Id: {
         const auto n = importacao::LeInteiro(r.texto(nome));
-        if (!n) throw importacao::CampoInvalido(nome, r.texto(nome), QStringLiteral("não é um código numérico"));
+        if (!n) throw importacao::CampoInvalido(QString::fromLatin1(nome), r.texto(nome), QStringLiteral("não é um código numérico"));
         return *n;
     }
     case Forma::Centesimos: return importacao::ValorOuZero(r, nome);
@@ -35,7 +39,7 @@ Valor converte(const RegistroLido& r, const QString& nome, Forma f)
     case Forma::Inteiro: {
         if (r.branco(nome)) return {};
         const auto m = importacao::LeNumeroTexto(r.texto(nome));
-        if (!m) throw importacao::CampoInvalido(nome, r.texto(nome), QStringLiteral("não é um número"));
+        if (!m) throw importacao::CampoInvalido(QString::fromLatin1(nome), r.texto(nome), QStringLiteral("não é um número"));
         return *m;
     }
     case Forma::Data: return importacao::DataOuNulo(r, nome);
@@ -94,31 +98,39 @@ frmImpAnexo23::frmImpAnexo23(QWidget* pai)
 
 void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
+    // Each table's two statement texts, made once: a table is always written with the same columns.
+    struct Textos {
+        QString update, insert;
+    };
+    static const QHash<const Tabela*, Textos> textos = [] {
+        QHash<const Tabela*, Textos> h;
+        for (const Tabela& t : tabelas()) {
+            QStringList nomes, sets;
+            for (const Coluna& c : t.colunas) {
+                const QString nome = QString::fromLatin1(c.nome);
+                nomes << nome;
+                if (!c.soNova) sets << nome + QStringLiteral(" = ?");
+            }
+            const QString tabela = QString::fromLatin1(t.tabela), chave = QString::fromLatin1(t.chave);
+            h.insert(&t, {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?").arg(tabela, sets.join(QStringLiteral(", ")), chave),
+                          QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
+                              .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size()))});
+        }
+        return h;
+    }();
     for (const Tabela& t : tabelas()) {
         if (r.tipo() != QLatin1String(t.tipo)) continue;
-        const QString chave = QString::fromLatin1(t.chave);
-        const Valor id = converte(r, chave, Forma::Id);
+        const Valor id = converte(r, t.chave, Forma::Id);
         const Valor bim = estado().BimReferencia;
-        QStringList nomes, sets;
         QList<Valor> valores, atualizados;
         for (const Coluna& c : t.colunas) {
-            const QString nome = QString::fromLatin1(c.nome);
-            const Valor v = converte(r, nome, c.forma);
-            nomes << nome;
+            const Valor v = converte(r, c.nome, c.forma);
             valores << v;
-            if (!c.soNova) {
-                sets << nome + QStringLiteral(" = ?");
-                atualizados << v;
-            }
+            if (!c.soNova) atualizados << v;
         }
-        const QString tabela = QString::fromLatin1(t.tabela);
-        if (Executa(e, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?")
-                              .arg(tabela, sets.join(QStringLiteral(", ")), chave),
-                          atualizados + QList<Valor>{id, bim}) > 0)
-            return;
-        Executa(e, QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
-                          .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size())),
-                      QList<Valor>{id, bim} + valores);
+        const Textos& sql = textos[&t];
+        if (Executa(e, sql.update, atualizados + QList<Valor>{id, bim}) > 0) return;
+        Executa(e, sql.insert, QList<Valor>{id, bim} + valores);
         return;
     }
 }

@@ -41,17 +41,17 @@ int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     importacao::FalhasDaLinha falha(e);
     if (r.tipo() == u"1") {
-        if (r.branco(QStringLiteral("NumeroProcesso"))) falha(700);
-        if (!EhData(r, QStringLiteral("DataConcessao"))) falha(702);
+        if (r.branco("NumeroProcesso")) falha(700);
+        if (!EhData(r, "DataConcessao")) falha(702);
         if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
-                    {r.aparado(QStringLiteral("NumeroEmpenho"))}))
+                    {r.aparado(r.indice("NumeroEmpenho"))}))
             falha(703);
         if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1"), {Campo(r, "FundamentoLegal")}))
             falha(706);
         if (!ValidaCPF(Campo(r, "CPF"))) falha(707);
     } else if (r.tipo() == u"2") {
         if (!importacao::LeInteiro(Campo(r, "dataprazo"))) falha(732);
-        if (!EhData(r, QStringLiteral("DataEntrega"))) falha(733);
+        if (!EhData(r, "DataEntrega")) falha(733);
         if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
             falha(736);
     }
@@ -67,20 +67,22 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const QList<Valor> valores{Campo(r, "OrgaoBeneficiado"), Campo(r, "ObjetoSolicitacao"),
                                    Campo(r, "FundamentoLegal"),  Campo(r, "CPF"),
                                    Campo(r, "Nome"),             Campo(r, "Matricula"),
-                                   Campo(r, "Funcao"),           DataOuNulo(r, QStringLiteral("DataConcessao")),
-                                   Campo(r, "NumeroEmpenho"),    importacao::ValorOuZero(r, QStringLiteral("ValorSuprimento"))};
-        const QString colunas = QStringLiteral("OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, CPF, Nome, Matricula, Funcao, "
-                                               "DataConcessao, NumeroEmpenho, ValorSuprimento");
-        QStringList sets;
-        for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
-        if (Executa(e, QStringLiteral("UPDATE tabAnexo25Movimento SET %1 WHERE NumeroProcesso = ? AND BimReferencia = ?")
-                              .arg(sets.join(QStringLiteral(", "))),
-                          valores + QList<Valor>{processo, bim}) > 0)
-            return;
-        Executa(e, QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .arg(colunas),
-                      valores + QList<Valor>{importacao::ProximaChave(e, "tabAnexo25Movimento", "idMovimento"), processo, bim});
+                                   Campo(r, "Funcao"),           DataOuNulo(r, "DataConcessao"),
+                                   Campo(r, "NumeroEmpenho"),    importacao::ValorOuZero(r, "ValorSuprimento")};
+        // Both texts made once: the same for every line.
+        static const QString colunas = QStringLiteral("OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, CPF, Nome, Matricula, "
+                                                      "Funcao, DataConcessao, NumeroEmpenho, ValorSuprimento");
+        static const QString atualiza = [] {
+            QStringList sets;
+            for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE tabAnexo25Movimento SET %1 WHERE NumeroProcesso = ? AND BimReferencia = ?")
+                .arg(sets.join(QStringLiteral(", ")));
+        }();
+        static const QString insere = QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                          .arg(colunas);
+        if (Executa(e, atualiza, valores + QList<Valor>{processo, bim}) > 0) return;
+        Executa(e, insere, valores + QList<Valor>{importacao::ProximaChave(e, "tabAnexo25Movimento", "idMovimento"), processo, bim});
         return;
     }
     if (r.tipo() != u"2") return;
@@ -89,9 +91,9 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {importacao::ProximaChave(e, "tabAnexo25PrestacaoContas", "idPrestacao"),
                    PrimeiroId(e, QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {processo}),
-                   bim, DataOuNulo(r, QStringLiteral("DataEntrega")), *importacao::LeInteiro(Campo(r, "dataprazo")),
-                   importacao::ValorOuZero(r, QStringLiteral("valor")), importacao::ValorOuZero(r, QStringLiteral("saldoNaoAplicado")),
-                   DataOuNulo(r, QStringLiteral("dataRecolhimento")), DataOuNulo(r, QStringLiteral("dataPrestacao")), processo});
+                   bim, DataOuNulo(r, "DataEntrega"), *importacao::LeInteiro(Campo(r, "dataprazo")),
+                   importacao::ValorOuZero(r, "valor"), importacao::ValorOuZero(r, "saldoNaoAplicado"),
+                   DataOuNulo(r, "dataRecolhimento"), DataOuNulo(r, "dataPrestacao"), processo});
 }
 
 importacao::Importador::CaixaDeFalha frmImpAnexo25::caixaDeFalha() const

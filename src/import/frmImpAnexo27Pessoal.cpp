@@ -101,6 +101,14 @@ void frmImpAnexo27Pessoal::inicia(ExecucaoImportacao& e, const QByteArray& cabec
         if (!registro) throw std::logic_error("leiaute de pessoal sem um dos seus registros");
         posicoes_[size_t(tipo)] = PosicoesDosCampos(*registro, camposDoRegistro(tipo));
     }
+    const auto posicao = [&](int tipo, const char* campo) {
+        return e.parametros().layout->registro(QString::number(tipo))->indice(QString::fromLatin1(campo));
+    };
+    nascimento_ = posicao(7, "DataNascimento");
+    admissao_ = posicao(8, "dataAdmissao");
+    afastamento_ = posicao(8, "dataAfastamento");
+    if (nascimento_ < 0 || admissao_ < 0 || afastamento_ < 0) throw std::logic_error("leiaute de pessoal sem uma das suas datas");
+    bimestre_ = estado().BimReferencia.toUtf8();
     instrucoes_ = {};
     perguntaSubstituicoes(cabecalho);
     // What the checks and writes look up, as the tables stand after the questions; the rows the
@@ -164,22 +172,22 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
         if (branco(Descricao)) return recusa(QStringLiteral("Descrição do Nível Funcional em Branco "));
         return 0;
     case 7: {
-        const QString cpf = valor(r, p[Cpf]);
-        if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
+        const QByteArrayView cpf = cpfDaLinha(r, p[Cpf]);
+        if (!ValidaCPF(cpf_)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf_));
         // As always: a person is refused when any bimester holds the CPF.
-        if (pessoas_.contem(cpf))
-            return recusa(QStringLiteral("CPF = %1 Já Cadastrado ").arg(cpf));
+        if (pessoas_.contemUtf8(cpf))
+            return recusa(QStringLiteral("CPF = %1 Já Cadastrado ").arg(cpf_));
         if (branco(Nome)) return recusa(QStringLiteral("Nome da Pessoa em Branco "));
         return 0;
     }
     case 8: {
-        const QString cpf = valor(r, p[CpfFolha]);
-        if (!ValidaCPF(cpf)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf));
-        if (!pessoas_.contem(cpf))
-            return recusa(QStringLiteral("CPF = %1 Não Cadastrado em Pessoal").arg(cpf));
+        const QByteArrayView cpf = cpfDaLinha(r, p[CpfFolha]);
+        if (!ValidaCPF(cpf_)) return recusa(QStringLiteral("CPF = %1 Inválido ").arg(cpf_));
+        if (!pessoas_.contemUtf8(cpf))
+            return recusa(QStringLiteral("CPF = %1 Não Cadastrado em Pessoal").arg(cpf_));
         if (branco(Matricula)) return recusa(QStringLiteral("Matrícula em Branco"));
         if (branco(Vinculo)) return recusa(QStringLiteral("Vínculo em Branco"));
-        if (!importacao::EhData(r, QStringLiteral("dataAdmissao"))) return recusa(QStringLiteral("Data Inválida"));
+        if (!importacao::EhData(r, admissao_)) return recusa(QStringLiteral("Data Inválida"));
         return 0;
     }
     default: return 0;
@@ -219,29 +227,31 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.executa();
         (lotacao ? lotacoes_ : niveis_).acrescenta(codigo);
     } else if (tipo == 7) {
-        const QString cpf = valor(r, p[Cpf]);
         auto& st = instrucao(7, QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, "
                                                "DataNascimento, Sexo, CodGrauInstrucao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        st.vincula(1, bim);
-        st.vincula(2, cpf);
-        st.vincula(3, valor(r, p[Nome]));
-        st.vincula(4, valor(r, p[Id]));
-        st.vincula(5, valor(r, p[TituloEleitor]));
-        st.vincula(6, importacao::DataSeHouver(r, QStringLiteral("DataNascimento")));
-        st.vincula(7, valor(r, p[Sexo]));
-        st.vincula(8, valor(r, p[GrauInstrucao]));
+        // The date first: a failure logs before anything is bound.
+        const Valor nascimento = importacao::DataSeHouver(r, nascimento_);
+        const QByteArrayView cpf = texto(r, p[Cpf]);
+        st.vinculaUtf8(1, bimestre_);
+        st.vinculaUtf8(2, cpf);
+        st.vinculaUtf8(3, texto(r, p[Nome]));
+        st.vinculaUtf8(4, texto(r, p[Id]));
+        st.vinculaUtf8(5, texto(r, p[TituloEleitor]));
+        st.vincula(6, nascimento);
+        st.vinculaUtf8(7, texto(r, p[Sexo]));
+        st.vinculaUtf8(8, texto(r, p[GrauInstrucao]));
         st.executa();
-        pessoas_.acrescenta(cpf);
+        pessoas_.acrescentaUtf8(cpf);
     } else if (tipo == 8) {
         // The code when its table holds it (any bimester), else empty.
         const auto cadastrado = [&](int campo, const ChavesDaExecucao& codigos) {
-            const QString c = valor(r, p[campo]);
-            return codigos.contem(c) ? c : QString();
+            const QByteArrayView c = texto(r, p[campo]);
+            return codigos.contemUtf8(c) ? c : QByteArrayView();
         };
-        const QString& situacao = r.texto(p[Situacao]);
+        const QByteArrayView situacao = r.bytes(p[Situacao]);
         // Every amount and date is read before anything is bound: one that fails fails the line.
-        const Valor admissao = importacao::DataOuNulo(r, QStringLiteral("dataAdmissao"));
-        const Valor afastamento = importacao::DataSeHouver(r, QStringLiteral("dataAfastamento"));
+        const Valor admissao = importacao::DataOuNulo(r, admissao_);
+        const Valor afastamento = importacao::DataSeHouver(r, afastamento_);
         Moeda valores[OutrosDescontos - VencimentoBase + 1];
         for (int c = VencimentoBase; c <= OutrosDescontos; ++c) valores[c - VencimentoBase] = importacao::ValorOuZero(r, p[c]);
         auto& st = instrucao(8, QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, bimReferencia, matricula, cpf, vinculo, "
@@ -251,22 +261,42 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         int n = 0;
         st.vincula(++n, proximoMovimento_);
-        st.vincula(++n, bim);
-        st.vincula(++n, valor(r, p[Matricula]));
-        st.vincula(++n, valor(r, p[CpfFolha]));
-        st.vincula(++n, valor(r, p[Vinculo]));
+        st.vinculaUtf8(++n, bimestre_);
+        st.vinculaUtf8(++n, texto(r, p[Matricula]));
+        st.vinculaUtf8(++n, texto(r, p[CpfFolha]));
+        st.vinculaUtf8(++n, texto(r, p[Vinculo]));
         st.vincula(++n, admissao);
         st.vincula(++n, afastamento);
-        st.vincula(++n, cadastrado(Cargo, cargos_));
-        st.vincula(++n, cadastrado(Nivel, niveis_));
-        st.vincula(++n, cadastrado(Lotacao, lotacoes_));
-        st.vincula(++n, cadastrado(FormaIngresso, formasIngresso_));
-        st.vincula(++n, cadastrado(FormaAfastamento, formasAfastamento_));
-        st.vincula(++n, situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao : QString());
+        st.vinculaUtf8(++n, cadastrado(Cargo, cargos_));
+        st.vinculaUtf8(++n, cadastrado(Nivel, niveis_));
+        st.vinculaUtf8(++n, cadastrado(Lotacao, lotacoes_));
+        st.vinculaUtf8(++n, cadastrado(FormaIngresso, formasIngresso_));
+        st.vinculaUtf8(++n, cadastrado(FormaAfastamento, formasAfastamento_));
+        st.vinculaUtf8(++n, situacao == "1" || situacao == "2" || situacao == "3" ? situacao : QByteArrayView());
         for (const Moeda& m : valores) st.vincula(++n, m);
         st.executa();
         ++proximoMovimento_;
     }
+}
+
+QByteArrayView frmImpAnexo27Pessoal::texto(const RegistroLido& r, int campo)
+{
+    return importacao::SemApostrofoUtf8(r, campo, utf8_.at(size_t(campo)));
+}
+
+QByteArrayView frmImpAnexo27Pessoal::cpfDaLinha(const RegistroLido& r, int campo)
+{
+    const QByteArrayView cpf = texto(r, campo);
+    // Mostly eleven digits: copied into the text of the line before, with nothing allocated.
+    bool ascii = true;
+    for (const char c : cpf) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        cpf_.resize(cpf.size());
+        for (qsizetype i = 0; i < cpf.size(); ++i) cpf_[i] = QChar(char16_t(cpf[i]));
+    } else {
+        cpf_ = QString::fromUtf8(cpf);
+    }
+    return cpf;
 }
 
 importacao::Importador::CaixaDeFalha frmImpAnexo27Pessoal::caixaDeFalha() const

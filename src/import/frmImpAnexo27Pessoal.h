@@ -5,6 +5,7 @@
 // Text files only: it copies from no database.
 #include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
+#include "ValoresDaLinha.h"
 
 #include <QList>
 #include <array>
@@ -43,4 +44,14 @@ private:
     // By record type: the positions of the fields its checks and writes read, and its statement.
     std::array<QList<int>, 9> posicoes_;
     std::array<plataforma::db::InstrucaoPreparada*, 9> instrucoes_{};
+    // The UTF-8 of the line's text fields (by their position in the record), bound as it is,
+    // and the CPF as text for its check and its message: made again line after line in place.
+    std::array<importacao::TextoUtf8, 16> utf8_;
+    QString cpf_;
+    QByteArray bimestre_;                           // the open bimester, in UTF-8
+    int nascimento_ = -1, admissao_ = -1, afastamento_ = -1;  // the dates' positions in their records
+    // A text field as the row stores it (SemApostrofoUtf8), in the field's own buffer.
+    QByteArrayView texto(const importacao::RegistroLido& r, int campo);
+    // The same for a CPF, kept also as text in cpf_.
+    QByteArrayView cpfDaLinha(const importacao::RegistroLido& r, int campo);
 };

@@ -2,9 +2,11 @@
 // and the readers of field values.
 #include "core/EstadoTrabalho.h"
 #include "import/ArquivoImportacao.h"
+#include "import/ChavesDaExecucao.h"
 #include "import/ConversaoCampos.h"
 #include "import/Importador.h"
 #include "import/Layout.h"
+#include "platform/base/Cp1252.h"
 #include "support/ArquivosDeTeste.h"
 #include "support/TesteComServicos.h"
 
@@ -277,7 +279,35 @@ TEST(ValoresDosCampos, InteirosNumerosEmTextoEDatas)
     EXPECT_EQ(LeData(QStringLiteral("          ")), QDate());  // blank: no date
     for (const char* invalido : {"31/02/2012", "2012-01-01", "1/2/2012", "00/00/0000", "xx/xx/xxxx"})
         EXPECT_FALSE(LeData(QString::fromLatin1(invalido))) << invalido;
+    // Read straight from the file's bytes, a date reads as its decoded text does: the same blanks
+    // around (the no-break space 0xA0 included), the same digits (a superscript "²", 0xB2, is
+    // none), the same calendar.
+    for (const char* bytes : {"01/02/2012", " 31/12/2012 ", "          ", "", "\xA0" "29/02/2012\xA0", "29/02/2011",
+                              "31/02/2012", "2012-01-01", "1/2/2012", "00/00/0000", "xx/xx/xxxx", "01/0\xB2/2012",
+                              "01/02/2012x", "01/02/ 2012", "01.02.2012", "\x85" "01/02/2012"}) {
+        const QByteArray b(bytes);
+        EXPECT_EQ(LeData(QByteArrayView(b)), LeData(plataforma::deCp1252(b))) << bytes;
+    }
 
     EXPECT_EQ(Apara(QStringLiteral("  a b  ")), QStringLiteral("a b"));
     EXPECT_EQ(Apara(QStringLiteral("\ta ")), QStringLiteral("\ta"));  // blanks only
+}
+
+// The keys of a run match as the body's "=" does, whether looked up as text or as the UTF-8 a
+// line's field is bound as: ASCII letters without regard to case, nothing else.
+TEST(ChavesDaExecucao, TextoEUtf8ComparamComoOIgualDoBanco)
+{
+    importacao::ChavesDaExecucao chaves;
+    chaves.acrescenta(QStringLiteral("Cargo´A"));
+    chaves.acrescentaUtf8(QStringLiteral("Lotação").toUtf8());
+    const struct {
+        const char* chave;
+        bool contem;
+    } casos[] = {{"Cargo´A", true}, {"CARGO´a", true}, {"cargo´a", true}, {"Cargo'A", false}, {"Cargo´A ", false},
+                 {" Cargo´A", false}, {"LOTAÇÃO", false}, {"LOTAçãO", true}, {"lotação", true}, {"Lotacao", false}};
+    for (const auto& c : casos) {
+        const QString t = QString::fromUtf8(c.chave);
+        EXPECT_EQ(chaves.contem(t), c.contem) << c.chave;
+        EXPECT_EQ(chaves.contemUtf8(QByteArrayView(c.chave)), c.contem) << c.chave;
+    }
 }

@@ -2,6 +2,7 @@
 // fatal path, the first-line test, the trailer, and the Anexo 07 log of rejected lines.
 #include "GeradorLinhas.h"
 #include "ImportacaoDeTeste.h"
+#include "core/EstadoTrabalho.h"
 
 #include <QFile>
 
@@ -264,4 +265,41 @@ TEST_F(Execucao, LinhaComCaractereDeControleEhLogadaEAExecucaoFalhaInteira)
                       .arg(c.codigo)
                       .arg(c.posicao));
     }
+}
+
+// A line whose key an earlier line (or the bimester) holds updates that row; the key compares as
+// the column does (letter case aside), in an empty bimester as in one that holds rows.
+TEST_F(Execucao, LinhaDeChaveJaGravadaAtualizaSuaLinhaComOuSemLinhasNoBimestre)
+{
+    const auto conta = [](const QString& numero, const QString& descricao) {
+        return linha(410, {{1, QStringLiteral("1")}, {3, QStringLiteral("001")}, {6, QStringLiteral("0001-9")}, {56, numero},
+                           {106, descricao}, {156, QStringLiteral("Prefeitura")}});
+    };
+    const QString gravado = QStringLiteral("SELECT idConta, Conta_Corrente, Descricao_Conta FROM tabAnexo26Extratos ORDER BY 1");
+    const QList<QByteArray> arquivo{conta(QStringLiteral("123-4"), QStringLiteral("A")), conta(QStringLiteral("abc-1"), QStringLiteral("B")),
+                                    conta(QStringLiteral("123-4"), QStringLiteral("C")), conta(QStringLiteral("ABC-1"), QStringLiteral("D")),
+                                    conta(QStringLiteral("Ação-1"), QStringLiteral("E")), conta(QStringLiteral("AÇÃO-1"), QStringLiteral("F"))};
+    ASSERT_EQ(importa(26, arquivo), Desfecho::Sucesso);
+    // Only ASCII letters ignore their case: "Ação" and "AÇÃO" are two accounts.
+    const QStringList esperado{QStringLiteral("1|123-4|C"), QStringLiteral("2|abc-1|D"), QStringLiteral("3|Ação-1|E"),
+                               QStringLiteral("4|AÇÃO-1|F")};
+    EXPECT_EQ(linhas(gravado), esperado);
+    // The same file over the bimester it wrote, its rows kept ("Não"): every line finds its row.
+    dialogos.nao();
+    ASSERT_EQ(importa(26, arquivo, u'R'), Desfecho::Sucesso);
+    EXPECT_EQ(linhas(gravado), esperado);
+    executa(QStringLiteral("UPDATE tabAnexo26Extratos SET Descricao_Conta = 'X'"));
+    dialogos.nao();
+    ASSERT_EQ(importa(26, {conta(QStringLiteral("ABC-1"), QStringLiteral("G")), conta(QStringLiteral("999"), QStringLiteral("H"))}, u'R'),
+              Desfecho::Sucesso);
+    EXPECT_EQ(linhas(gravado), (QStringList{QStringLiteral("1|123-4|X"), QStringLiteral("2|abc-1|G"), QStringLiteral("3|Ação-1|X"),
+                                            QStringLiteral("4|AÇÃO-1|X"), QStringLiteral("5|999|H")}));
+    // The working state keeps the account of the last line read, a failed run's too (its box aside).
+    const QString guardado = importacao::ChaveCampoPersistente(26, QStringLiteral("Conta_Corrente"));
+    EXPECT_EQ(estado().CamposImportacao.value(guardado), QStringLiteral("999"));
+    QByteArray semBanco = conta(QStringLiteral("Ção-7"), QStringLiteral("I"));
+    semBanco.replace(2, 3, "998");
+    dialogos.nao();
+    ASSERT_EQ(importa(26, {conta(QStringLiteral("555"), QStringLiteral("J")), semBanco}, u'R'), Desfecho::Falha);
+    EXPECT_EQ(estado().CamposImportacao.value(guardado), QStringLiteral("Ção-7"));
 }
