@@ -10,10 +10,12 @@
 
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 namespace {
@@ -216,6 +218,57 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
     Janela outra(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
     EXPECT_EQ(outra.valor(2, 0), Moeda::deCentavos(1000));
     EXPECT_EQ(outra.valor(1, 1), Moeda::deCentavos(400));
+}
+
+// A form's own pieces in the window its layout built: a tab with a free grid of the form's own
+// rows and what stands under it, and a button of its own in the window's row of buttons.
+class JanelaComGrade : public comum::Demonstrativo {
+public:
+    JanelaComGrade()
+        : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(::leiaute(QStringLiteral("\"linhas\": [1, 3]")),
+                                                                     QStringLiteral("teste")))
+    {
+        livre = acrescentaPaginaComGrade(QStringLiteral("Livre"), "GridLivre",
+                                         [this](QWidget* pagina, plataforma::ui::GradeNaoVinculada* g) {
+            abaixo = new QLabel(QStringLiteral("Abaixo da grade"), pagina);
+            excluir = botaoExcluir(g, "cmdExcluirLivre", "E&xcluir", pagina);
+            return RodapeDaGrade{{abaixo}, {excluir}};
+        });
+        extra = botao("cmdExtra", "E&xtra", [] {});
+        acrescentaBotao(extra);
+        abre();
+    }
+    plataforma::ui::GradeNaoVinculada* livre = nullptr;
+    QLabel* abaixo = nullptr;
+    QPushButton *excluir = nullptr, *extra = nullptr;
+
+protected:
+    bool regra(const QString& nome) override { return nome == u"confere" || Demonstrativo::regra(nome); }
+};
+
+TEST_F(Demonstrativo, FormularioAcrescentaPaginaComGradeEBotao)
+{
+    JanelaComGrade j;
+    j.resize(900, 600);
+    mostra(j);
+    ASSERT_EQ(j.SSTab1->count(), 3);
+    EXPECT_EQ(j.SSTab1->tabText(2), QStringLiteral("Livre"));
+    EXPECT_EQ(j.findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridLivre")), j.livre);
+    QWidget* pagina = j.SSTab1->widget(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{j.livre, j.abaixo, j.excluir}) EXPECT_TRUE(pagina->isAncestorOf(w));
+    EXPECT_FALSE(pagina->isAncestorOf(j.extra));
+    j.SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    // On the page the grid takes the height, the caption and the grid's button follow it.
+    EXPECT_LT(j.livre->geometry().bottom(), j.abaixo->y());
+    EXPECT_LT(j.abaixo->geometry().bottom(), j.excluir->y());
+    EXPECT_GT(j.livre->height(), pagina->height() / 2);
+    // The window's row: "&Gravar", the form's button, "&Ajuda", "&Fechar", on one line.
+    const QList<QPushButton*> linha{j.cmdGravar, j.extra, j.cmdAjuda, j.cmdFechar};
+    for (int i = 1; i < linha.size(); ++i) {
+        EXPECT_EQ(linha.at(i)->y(), j.cmdGravar->y()) << i;
+        EXPECT_LT(linha.at(i - 1)->x(), linha.at(i)->x()) << i;
+    }
 }
 
 // A statement that follows its boxes as they change: line 1 is line 2 plus line 3 when line 2 is

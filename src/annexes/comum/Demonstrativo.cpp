@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
@@ -174,13 +175,43 @@ void Demonstrativo::montaJanela()
     else delete topo;
     geral->addWidget(centro, 1);
     if (leiaute_.abaixo.isEmpty()) {
-        geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
+        botoes_ = plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar});
     } else {
         QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
         base->setWordWrap(false);
-        geral->addLayout(plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar}));
+        botoes_ = plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar});
     }
+    geral->addLayout(botoes_);
     if (leiaute_.largura > 0) resize(leiaute_.largura, leiaute_.altura);
+}
+
+GradeNaoVinculada* Demonstrativo::acrescentaPaginaComGrade(
+    const QString& aba, const char* nome, const std::function<RodapeDaGrade(QWidget*, GradeNaoVinculada*)>& rodape)
+{
+    if (!SSTab1) throw std::logic_error("Demonstrativo: página com grade num leiaute de uma só página");
+    auto* pagina = new QWidget(SSTab1);
+    GradeNaoVinculada* grade = criaGrade(nome, pagina);
+    auto* geral = new QVBoxLayout(pagina);
+    geral->addWidget(grade, 1);
+    if (rodape) {
+        const RodapeDaGrade r = rodape(pagina, grade);
+        for (QWidget* w : r.abaixo)
+            if (w) geral->addWidget(w);
+        if (!r.botoes.isEmpty()) {
+            auto* linha = new QHBoxLayout;
+            linha->addStretch(1);
+            for (QWidget* b : r.botoes)
+                if (b) linha->addWidget(b);
+            geral->addLayout(linha);
+        }
+    }
+    SSTab1->addTab(pagina, aba);
+    return grade;
+}
+
+void Demonstrativo::acrescentaBotao(QPushButton* botao)
+{
+    botoes_->insertWidget(botoes_->indexOf(cmdGravar) + 1, botao);
 }
 
 QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
