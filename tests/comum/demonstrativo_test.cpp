@@ -220,6 +220,57 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
     EXPECT_EQ(outra.valor(1, 1), Moeda::deCentavos(400));
 }
 
+// A grid may list its columns: the line's number first (hidden), the captions, and only some
+// value columns. A value column it leaves out keeps what was loaded, follows the formulas and is
+// saved; the columns it shows are typed as before.
+TEST_F(Demonstrativo, GradeComNumeroDaLinhaESoAlgumasColunas)
+{
+    executa({"INSERT INTO tabTesteMovimento VALUES ('201204', 2, 50000, 0, 0), ('201204', 3, 20000, 0, 0)"});
+    const auto comColunas = [](const char* colunas) {
+        return leiaute(QStringLiteral("\"linhas\": [1, 3]"))
+            .replace("{\"grade\": \"GridTeste\", \"linhas\": [1, 7]}",
+                     QByteArray("{\"grade\": \"GridTeste\", \"linhas\": [1, 7], \"colunasDaGrade\": ") + colunas + "}");
+    };
+    Janela j(comColunas("[\"campo\", \"legenda\", \"b\"]"), QStringLiteral("grade"));
+    plataforma::ui::GradeNaoVinculada* grade = j.grade(2);
+    ASSERT_NE(grade, nullptr);
+    mostra(j);
+    EXPECT_FALSE(grade->definicaoColuna(1).visivel);
+    teste::DirigeGrade g(grade);
+    EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("Três"));
+    EXPECT_EQ(g.textoExibido(2, 3), QStringLiteral("0,00"));
+    // The caption and the line's number take no typing; column b does, with the money keys.
+    g.clicar(2, 2);
+    g.digitar(QStringLiteral("9"));
+    EXPECT_EQ(grade->editorAtual(), nullptr);
+    g.esc();
+    g.clicar(2, 3);
+    g.digitar(QStringLiteral("4"));
+    ASSERT_TRUE(grade->gravarLinhaPendente());
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("4,00"));
+    EXPECT_EQ(j.valor(1, 0), Moeda::deCentavos(700)) << "a coluna a, fora da grade, também é calculada";
+    clica(j.cmdGravar);
+    EXPECT_EQ(gravadas().at(0), QStringLiteral("1|7|4|3"));
+    EXPECT_EQ(gravadas().at(1), QStringLiteral("2|5|4|3"));
+
+    const struct {
+        const char* colunas;
+        const char* mensagem;
+    } erradas[] = {
+        {"[\"legenda\", \"z\"]", "\"colunasDaGrade\": \"z\" não é \"campo\", \"legenda\" nem coluna do leiaute"},
+        {"[\"legenda\", \"a\", \"a\"]", "\"colunasDaGrade\": \"a\" repetida"},
+    };
+    for (const auto& c : erradas) {
+        SCOPED_TRACE(c.colunas);
+        try {
+            comum::LeiauteDemonstrativo::deJson(comColunas(c.colunas), QStringLiteral("teste"), QStringLiteral("grade"));
+            ADD_FAILURE() << "aceito";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
+        }
+    }
+}
+
 // A form's own pieces in the window its layout built: a tab with a free grid of the form's own
 // rows and what stands under it, and a button of its own in the window's row of buttons.
 class JanelaComGrade : public comum::Demonstrativo {

@@ -169,7 +169,7 @@ private:
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
-    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens);
+    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
     void gravaZerosSeVazio();
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
