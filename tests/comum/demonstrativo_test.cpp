@@ -10,10 +10,12 @@
 
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 namespace {
@@ -216,6 +218,108 @@ TEST_F(Demonstrativo, PaginaEmGradeCalculaGravaECarrega)
     Janela outra(leiaute(QStringLiteral("\"linhas\": [1, 3]")), QStringLiteral("grade"));
     EXPECT_EQ(outra.valor(2, 0), Moeda::deCentavos(1000));
     EXPECT_EQ(outra.valor(1, 1), Moeda::deCentavos(400));
+}
+
+// A grid may list its columns: the line's number first (hidden), the captions, and only some
+// value columns. A value column it leaves out keeps what was loaded, follows the formulas and is
+// saved; the columns it shows are typed as before.
+TEST_F(Demonstrativo, GradeComNumeroDaLinhaESoAlgumasColunas)
+{
+    executa({"INSERT INTO tabTesteMovimento VALUES ('201204', 2, 50000, 0, 0), ('201204', 3, 20000, 0, 0)"});
+    const auto comColunas = [](const char* colunas) {
+        return leiaute(QStringLiteral("\"linhas\": [1, 3]"))
+            .replace("{\"grade\": \"GridTeste\", \"linhas\": [1, 7]}",
+                     QByteArray("{\"grade\": \"GridTeste\", \"linhas\": [1, 7], \"colunasDaGrade\": ") + colunas + "}");
+    };
+    Janela j(comColunas("[\"campo\", \"legenda\", \"b\"]"), QStringLiteral("grade"));
+    plataforma::ui::GradeNaoVinculada* grade = j.grade(2);
+    ASSERT_NE(grade, nullptr);
+    mostra(j);
+    EXPECT_FALSE(grade->definicaoColuna(1).visivel);
+    teste::DirigeGrade g(grade);
+    EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("Três"));
+    EXPECT_EQ(g.textoExibido(2, 3), QStringLiteral("0,00"));
+    // The caption and the line's number take no typing; column b does, with the money keys.
+    g.clicar(2, 2);
+    g.digitar(QStringLiteral("9"));
+    EXPECT_EQ(grade->editorAtual(), nullptr);
+    g.esc();
+    g.clicar(2, 3);
+    g.digitar(QStringLiteral("4"));
+    ASSERT_TRUE(grade->gravarLinhaPendente());
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("4,00"));
+    EXPECT_EQ(j.valor(1, 0), Moeda::deCentavos(700)) << "a coluna a, fora da grade, também é calculada";
+    clica(j.cmdGravar);
+    EXPECT_EQ(gravadas().at(0), QStringLiteral("1|7|4|3"));
+    EXPECT_EQ(gravadas().at(1), QStringLiteral("2|5|4|3"));
+
+    const struct {
+        const char* colunas;
+        const char* mensagem;
+    } erradas[] = {
+        {"[\"legenda\", \"z\"]", "\"colunasDaGrade\": \"z\" não é \"campo\", \"legenda\" nem coluna do leiaute"},
+        {"[\"legenda\", \"a\", \"a\"]", "\"colunasDaGrade\": \"a\" repetida"},
+    };
+    for (const auto& c : erradas) {
+        SCOPED_TRACE(c.colunas);
+        try {
+            comum::LeiauteDemonstrativo::deJson(comColunas(c.colunas), QStringLiteral("teste"), QStringLiteral("grade"));
+            ADD_FAILURE() << "aceito";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
+        }
+    }
+}
+
+// A form's own pieces in the window its layout built: a tab with a free grid of the form's own
+// rows and what stands under it, and a button of its own in the window's row of buttons.
+class JanelaComGrade : public comum::Demonstrativo {
+public:
+    JanelaComGrade()
+        : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(::leiaute(QStringLiteral("\"linhas\": [1, 3]")),
+                                                                     QStringLiteral("teste")))
+    {
+        livre = acrescentaPaginaComGrade(QStringLiteral("Livre"), "GridLivre",
+                                         [this](QWidget* pagina, plataforma::ui::GradeNaoVinculada* g) {
+            abaixo = new QLabel(QStringLiteral("Abaixo da grade"), pagina);
+            excluir = botaoExcluir(g, "cmdExcluirLivre", "E&xcluir", pagina);
+            return RodapeDaGrade{{abaixo}, {excluir}};
+        });
+        extra = botao("cmdExtra", "E&xtra", [] {});
+        acrescentaBotao(extra);
+        abre();
+    }
+    plataforma::ui::GradeNaoVinculada* livre = nullptr;
+    QLabel* abaixo = nullptr;
+    QPushButton *excluir = nullptr, *extra = nullptr;
+
+protected:
+    bool regra(const QString& nome) override { return nome == u"confere" || Demonstrativo::regra(nome); }
+};
+
+TEST_F(Demonstrativo, FormularioAcrescentaPaginaComGradeEBotao)
+{
+    JanelaComGrade j;
+    j.resize(900, 600);
+    mostra(j);
+    ASSERT_EQ(j.SSTab1->count(), 3);
+    EXPECT_EQ(j.SSTab1->tabText(2), QStringLiteral("Livre"));
+    EXPECT_EQ(j.findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridLivre")), j.livre);
+    QWidget* pagina = j.SSTab1->widget(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{j.livre, j.abaixo, j.excluir}) EXPECT_TRUE(pagina->isAncestorOf(w));
+    EXPECT_FALSE(pagina->isAncestorOf(j.extra));
+    j.SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    // On the page the grid takes the height, the caption and the grid's button follow it.
+    EXPECT_LT(j.livre->geometry().bottom(), j.abaixo->y());
+    EXPECT_LT(j.abaixo->geometry().bottom(), j.excluir->y());
+    EXPECT_GT(j.livre->height(), pagina->height() / 2);
+    // The window's row: "&Gravar", the form's button, "&Ajuda", "&Fechar", on one line.
+    const QList<QPushButton*> linha{j.cmdGravar, j.extra, j.cmdAjuda, j.cmdFechar};
+    for (int i = 1; i < linha.size(); ++i) {
+        EXPECT_EQ(linha.at(i)->y(), j.cmdGravar->y()) << i;
+        EXPECT_LT(linha.at(i - 1)->x(), linha.at(i)->x()) << i;
+    }
 }
 
 // A statement that follows its boxes as they change: line 1 is line 2 plus line 3 when line 2 is

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
@@ -53,12 +54,14 @@ CaixasMoeda::AoSair aoSair(LeiauteDemonstrativo::AoSair s)
 }
 }  // namespace
 
-// A grid page: its lines are the rows of one grid over a row table (field 0 the caption, field
-// k the value column k).
+// A grid page: its lines are the rows of one grid over a row table, one field per grid column
+// (by default the caption, then each value column).
 struct Demonstrativo::GradeDaPagina {
     GradeNaoVinculada* grade = nullptr;
     MatrizLinhas tabela;
     QList<int> linhas;   // positions in the layout's lines, by grid row - 1
+    QList<int> campos;   // [value column]: its field of the table; -1: not in the grid
+    int coluna(int campo) const { return int(campos.indexOf(campo)); }   // the value column of a field
 };
 
 struct Demonstrativo::Celula {
@@ -141,11 +144,11 @@ void Demonstrativo::montaJanela()
         SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
         // Every tab's caption in view: the window is as wide as its tabs need.
         SSTab1->setUsesScrollButtons(false);
-        for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens), p.aba);
+        for (const PaginaLeiaute& p : leiaute_.paginas) SSTab1->addTab(p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens, p.colunasDaGrade), p.aba);
         centro = SSTab1;
     } else {
         const PaginaLeiaute& p = leiaute_.paginas.first();
-        centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens);
+        centro = p.grade.isEmpty() ? montaPagina(p) : montaGrade(p.grade, p.itens, p.colunasDaGrade);
     }
 
     // The row above the pages: the captions on the left, those marked aDireita on the right.
@@ -174,13 +177,43 @@ void Demonstrativo::montaJanela()
     else delete topo;
     geral->addWidget(centro, 1);
     if (leiaute_.abaixo.isEmpty()) {
-        geral->addLayout(plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar}));
+        botoes_ = plataforma::ui::linhaDeBotoes({cmdGravar, cmdAjuda, cmdFechar});
     } else {
         QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
         base->setWordWrap(false);
-        geral->addLayout(plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar}));
+        botoes_ = plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar});
     }
+    geral->addLayout(botoes_);
     if (leiaute_.largura > 0) resize(leiaute_.largura, leiaute_.altura);
+}
+
+GradeNaoVinculada* Demonstrativo::acrescentaPaginaComGrade(
+    const QString& aba, const char* nome, const std::function<RodapeDaGrade(QWidget*, GradeNaoVinculada*)>& rodape)
+{
+    if (!SSTab1) throw std::logic_error("Demonstrativo: página com grade num leiaute de uma só página");
+    auto* pagina = new QWidget(SSTab1);
+    GradeNaoVinculada* grade = criaGrade(nome, pagina);
+    auto* geral = new QVBoxLayout(pagina);
+    geral->addWidget(grade, 1);
+    if (rodape) {
+        const RodapeDaGrade r = rodape(pagina, grade);
+        for (QWidget* w : r.abaixo)
+            if (w) geral->addWidget(w);
+        if (!r.botoes.isEmpty()) {
+            auto* linha = new QHBoxLayout;
+            linha->addStretch(1);
+            for (QWidget* b : r.botoes)
+                if (b) linha->addWidget(b);
+            geral->addLayout(linha);
+        }
+    }
+    SSTab1->addTab(pagina, aba);
+    return grade;
+}
+
+void Demonstrativo::acrescentaBotao(QPushButton* botao)
+{
+    botoes_->insertWidget(botoes_->indexOf(cmdGravar) + 1, botao);
 }
 
 QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
@@ -247,7 +280,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
         case ItemPagina::Tipo::Linhas:
             if (!item.grade.isEmpty()) {
                 // Lines shown as a grid among the page's titles: the grid takes the spare height.
-                g->addWidget(montaGrade(item.grade, {item}), r, 0, 1, colunas + 1);
+                g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade), r, 0, 1, colunas + 1);
                 g->setRowStretch(r++, 1);
                 enche = true;
                 break;
@@ -328,31 +361,54 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     }
 }
 
-QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens)
+QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade)
 {
     auto dados = std::make_unique<GradeDaPagina>();
     GradeDaPagina* gp = dados.get();
     gp->grade = criaGrade(nome.toLatin1().constData(), this);
-    QList<MatrizLinhas::Campo> campos{MatrizLinhas::Campo::Texto};
-    QList<Colunas::Def> defs{Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao()};
-    QList<int> colunasValor;
     int primeiraLinha = 0;
     for (const ItemPagina& item : itens)
         if (item.tipo == ItemPagina::Tipo::Linhas) {
             primeiraLinha = item.primeira;
             break;
         }
-    for (int k = 0; k < leiaute_.colunas.size(); ++k) {
-        campos << MatrizLinhas::Campo::Moeda;
-        defs << Colunas::moeda(expande(leiaute_.colunas.at(k).titulo, primeiraLinha), leiaute_.colunas.at(k).largura);
-        colunasValor << k + 2;
+    QStringList ordem = colunasDaGrade;
+    if (ordem.isEmpty()) {
+        ordem << QStringLiteral("legenda");
+        for (const ColunaLeiaute& c : leiaute_.colunas) ordem << c.id;
+    }
+    QList<MatrizLinhas::Campo> campos;
+    QList<Colunas::Def> defs;
+    QList<int> colunasValor;
+    gp->campos = QList<int>(leiaute_.colunas.size(), -1);
+    int campoNumero = -1, campoLegenda = -1;
+    for (const QString& id : ordem) {
+        const int campo = int(campos.size());
+        if (id == u"campo") {
+            campoNumero = campo;
+            campos << MatrizLinhas::Campo::Inteiro;
+            defs << Colunas::texto(QString(), 0).oculta().soExibicao();
+        } else if (id == u"legenda") {
+            campoLegenda = campo;
+            campos << MatrizLinhas::Campo::Texto;
+            defs << Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao();
+        } else {
+            const int k = leiaute_.indiceColuna(id);
+            gp->campos[k] = campo;
+            campos << MatrizLinhas::Campo::Moeda;
+            defs << Colunas::moeda(expande(leiaute_.colunas.at(k).titulo, primeiraLinha), leiaute_.colunas.at(k).largura);
+            colunasValor << campo + 1;
+        }
     }
     gp->tabela = MatrizLinhas(campos);
     for (const ItemPagina& item : itens) {
         if (item.tipo != ItemPagina::Tipo::Linhas) continue;
         for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
-            QList<QVariant> e{textoLegenda(leiaute_.linhas.at(i))};
-            for (int k = 0; k < leiaute_.colunas.size(); ++k) e << QVariant::fromValue(Moeda());
+            QList<QVariant> e;
+            for (int campo = 0; campo < campos.size(); ++campo)
+                e << (campo == campoNumero   ? QVariant(leiaute_.linhas.at(i).campo)
+                      : campo == campoLegenda ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
+                                              : QVariant::fromValue(Moeda()));
             gp->tabela.acrescentaValores(e, true);
             gp->linhas << i;
             for (int k = 0; k < leiaute_.colunas.size(); ++k) {
@@ -371,8 +427,8 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     gp->grade->setPermiteExcluir(false);
     if (leiaute_.teclas == LeiauteDemonstrativo::Teclas::Valor)
         // The money keys of the house: the keypad's "." types the decimal comma.
-        gp->grade->KeyPress = [g = gp->grade](int& tecla) {
-            if (g->coluna() >= 2) TeclaValor(tecla);
+        gp->grade->KeyPress = [g = gp->grade, colunasValor](int& tecla) {
+            if (colunasValor.contains(g->coluna())) TeclaValor(tecla);
         };
     RegrasLinhasFixas regras;
     regras.colunasValor = colunasValor;
@@ -383,8 +439,8 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         return true;
     };
     regras.celulaAberta = [this, gp](int r, int c) {
-        return r >= 1 && r <= gp->linhas.size() &&
-               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(c - 2) == TipoCelula::Digitada;
+        return r >= 1 && r <= gp->linhas.size() && gp->coluna(c - 1) >= 0 &&
+               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada;
     };
     regras.recalcula = [this, gp] {
         leGrade(*gp);
@@ -468,7 +524,7 @@ void Demonstrativo::mostra(int campo, int coluna)
     const Celula* c = celula(campo, coluna);
     if (!c) return;
     if (c->grade) {
-        c->grade->tabela.setMoeda(c->linhaGrade, coluna + 1, modelo_.valor(campo, coluna));
+        if (const int f = c->grade->campos.at(coluna); f >= 0) c->grade->tabela.setMoeda(c->linhaGrade, f, modelo_.valor(campo, coluna));
         return;
     }
     // A box tells its own changes back to the model (textChanged), which knows the text already.
@@ -481,7 +537,8 @@ void Demonstrativo::leGrade(const GradeDaPagina& g)
 {
     for (int r = 0; r < g.linhas.size(); ++r) {
         const int campo = leiaute_.linhas.at(g.linhas.at(r)).campo;
-        for (int k = 0; k < leiaute_.colunas.size(); ++k) modelo_.recebe(campo, k, g.tabela.moeda(r + 1, k + 1));
+        for (int k = 0; k < leiaute_.colunas.size(); ++k)
+            if (const int f = g.campos.at(k); f >= 0) modelo_.recebe(campo, k, g.tabela.moeda(r + 1, f));
     }
 }
 

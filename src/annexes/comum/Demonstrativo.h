@@ -60,6 +60,7 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -129,6 +130,21 @@ protected:
     // line that follow what is typed.
     virtual void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) { (void)grade, (void)coluna; }
 
+    // Two pieces a form may add to the window the layout built, in its constructor before abre():
+    // - a tab after the layout's pages showing one free grid, named `nome`, whose rows are the
+    //   form's own (bound to their table, GradeTabela), not lines of the statement. `rodape`, when
+    //   given, makes what stands under the grid on that page, given the page and the grid: its
+    //   captions (`abaixo`) and its own buttons (`botoes`, pushed to the right). Returns the grid.
+    // - a button of the form in the window's row of buttons, right after "&Gravar".
+    struct RodapeDaGrade {
+        QList<QWidget*> abaixo;
+        QList<QWidget*> botoes;
+    };
+    plataforma::ui::GradeNaoVinculada* acrescentaPaginaComGrade(
+        const QString& aba, const char* nome,
+        const std::function<RodapeDaGrade(QWidget* pagina, plataforma::ui::GradeNaoVinculada* grade)>& rodape = {});
+    void acrescentaBotao(QPushButton* botao);
+
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
@@ -153,7 +169,7 @@ private:
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
-    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens);
+    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
     void gravaZerosSeVazio();
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
@@ -175,6 +191,7 @@ private:
     ModeloDemonstrativo modelo_;
     const LeiauteDemonstrativo& leiaute_;   // the model's
     comum::CaixasMoeda* caixas_ = nullptr;
+    QHBoxLayout* botoes_ = nullptr;     // the window's row of buttons
     QHash<int, QString> legendasCatalogo_;
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
     QList<QList<Celula>> celulas_;      // [line position][value column]

@@ -335,6 +335,20 @@ private:
         return item;
     }
 
+    QStringList leColunasDaGrade(LeitorJson& c, bool emGrade)
+    {
+        if (!c.tem("colunasDaGrade")) return {};
+        if (!emGrade) c.falha(QStringLiteral("\"colunasDaGrade\" só numa página ou num item em grade"));
+        const QStringList r = c.textos("colunasDaGrade");
+        for (int i = 0; i < r.size(); ++i) {
+            const QString& id = r.at(i);
+            if (id != u"campo" && id != u"legenda" && l_.indiceColuna(id) < 0)
+                c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" não é \"campo\", \"legenda\" nem coluna do leiaute").arg(id));
+            if (r.indexOf(id) != i) c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" repetida").arg(id));
+        }
+        return r;
+    }
+
     void lePaginas(LeitorJson& r)
     {
         const QJsonArray padrao = r.lista("cabecalho");
@@ -342,6 +356,7 @@ private:
             PaginaLeiaute p;
             p.aba = c.texto("aba");
             p.grade = c.texto("grade");
+            p.colunasDaGrade = leColunasDaGrade(c, !p.grade.isEmpty());
             p.titulosDeSecao = c.logico("titulosDeSecao", false);
             if (c.tem("linhas") == c.tem("itens")) c.falha(QStringLiteral("uma página tem \"linhas\" ou \"itens\""));
             if (!p.grade.isEmpty() && (c.tem("itens") || c.tem("cabecalho")))
@@ -354,6 +369,7 @@ private:
                 if (it.tem("linhas")) {
                     p.itens << leFaixa(it, it.lista("linhas"));
                     p.itens.last().grade = it.texto("grade");
+                    p.itens.last().colunasDaGrade = leColunasDaGrade(it, !p.itens.last().grade.isEmpty());
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

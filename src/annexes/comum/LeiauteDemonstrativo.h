@@ -88,6 +88,10 @@ struct ItemPagina {
     QList<CelulaCabecalho> celulas;   // Cabecalho: one row
     int primeira = 0, ultima = 0;     // Linhas: from line primeira through ultima, in layout order
     QString grade;                    // Linhas: shown as one grid of this name in place of boxes
+    // The grid's columns in order: "campo" (the line's number, hidden), "legenda" (the captions)
+    // and value column ids; a value column it leaves out stays in the model, out of sight.
+    // Empty: the captions, then every value column.
+    QStringList colunasDaGrade;
     QString texto;                    // Titulo: a heading over the whole row
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
@@ -97,6 +101,7 @@ struct ItemPagina {
 struct PaginaLeiaute {
     QString aba;                // the tab's caption; empty for a window without tabs
     QString grade;              // a grid page: the grid's name; empty: boxes
+    QStringList colunasDaGrade; // as ItemPagina's
     bool titulosDeSecao = false;
     QList<ItemPagina> itens;
 };

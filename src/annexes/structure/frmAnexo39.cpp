@@ -11,10 +11,8 @@
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -38,16 +36,11 @@ QString frmAnexo39::DescricaoRcl() { return QStringLiteral("Receita Corrente Liq
 
 frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo39"))
 {
-    auto* pagina = new QWidget;
-    GridAnexo = criaGrade("GridAnexo", pagina);
-    (new QVBoxLayout(pagina))->addWidget(GridAnexo);
-    SSTab1->addTab(pagina, QStringLiteral("Despesas PPP"));
+    GridAnexo = acrescentaPaginaComGrade(QStringLiteral("Despesas PPP"), "GridAnexo");
 
     // "E&xcluir" beside "&Gravar"; "&Ajuda" has nothing to show here.
     cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { GridAnexo->excluirSelecionadas(); });
-    if (auto* linha = qobject_cast<QBoxLayout*>(cmdGravar->parentWidget()->layout()->itemAt(
-            cmdGravar->parentWidget()->layout()->count() - 1)->layout()))
-        linha->insertWidget(linha->indexOf(cmdGravar) + 1, cmdExcluir);
+    acrescentaBotao(cmdExcluir);
     cmdAjuda->disconnect();
 
     QList<CampoTabela> campos{{ColId, QStringLiteral("idDespesa")}, {ColDespesa, QStringLiteral("despesa")}};

@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QWidget>
 
 using plataforma::ui::BufferLinha;
@@ -27,21 +26,22 @@ frmAnexo34::frmAnexo34(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
     GridMeta1()->setTituloColuna(1, QStringLiteral("RECEITA"));
     GridMeta2()->setTituloColuna(1, QStringLiteral("DESPESAS"));
     GridMeta3()->setTituloColuna(1, QStringLiteral("APORTES DE RECURSOS PARA O RPPS"));
-    SSTab1->addTab(montaProjecao(), QStringLiteral("PROJEÇÃO ATUARIAL DO RPPS"));
+    montaProjecao();
     abre();
 }
 
 frmAnexo34::~frmAnexo34() = default;
 
-QWidget* frmAnexo34::montaProjecao()
+void frmAnexo34::montaProjecao()
 {
-    auto* aba = new QWidget(SSTab1);
-    GridAnexo = criaGrade("GridAnexo", aba);
-    cmdExcluir = botaoExcluir(GridAnexo, "cmdExcluir", "E&xcluir", aba);
-    auto* base = plataforma::ui::criaNomeado<QLabel>(
-        "Label7", QStringLiteral("LRF, art. 4°, § 2°, alínea “a” c/c Resolução n° 036/2005, art. 2° “a”, “6”;"), aba);
-    base->setWordWrap(true);
-    plataforma::ui::dispoeGrade(aba, GridAnexo, {base}, {cmdExcluir});
+    GridAnexo = acrescentaPaginaComGrade(QStringLiteral("PROJEÇÃO ATUARIAL DO RPPS"), "GridAnexo",
+                                         [this](QWidget* aba, plataforma::ui::GradeNaoVinculada* grade) {
+        cmdExcluir = botaoExcluir(grade, "cmdExcluir", "E&xcluir", aba);
+        auto* base = plataforma::ui::criaNomeado<QLabel>(
+            "Label7", QStringLiteral("LRF, art. 4°, § 2°, alínea “a” c/c Resolução n° 036/2005, art. 2° “a”, “6”;"), aba);
+        base->setWordWrap(true);
+        return RodapeDaGrade{{base}, {cmdExcluir}};
+    });
     GridAnexo->aplicarAparenciaPadrao();
 
     DefineColunas(GridAnexo, {Colunas::interna(QStringLiteral("Bim."), 500, 6),
@@ -71,7 +71,6 @@ QWidget* frmAnexo34::montaProjecao()
     projecao_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColExercicio, ColSaldo); };
     GridAnexo->CellEdited = [this](int coluna) { calculaResultado(coluna); };
     GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
-    return aba;
 }
 
 void frmAnexo34::aposCarregar()

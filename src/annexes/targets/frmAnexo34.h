@@ -30,7 +30,7 @@ protected:
     void aposCarregar() override;
 
 private:
-    QWidget* montaProjecao();
+    void montaProjecao();
     void calculaResultado(int coluna);
 
     std::unique_ptr<GradeTabela> projecao_;
