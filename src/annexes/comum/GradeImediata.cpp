@@ -41,3 +41,12 @@ std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada
     Imediata(*t);
     return t;
 }
+
+QList<ColunaNivel> ColunasDoExercicio(int larguraExercicio)
+{
+    using C = ColunaNivel;
+    return {C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6).naoGuardada(),
+            C::interna(QStringLiteral("Seq"), QStringLiteral("Seq."), 500).comTamanho(10).como(MatrizLinhas::Campo::Inteiro)
+                .numerada({.limite16 = true, .porBimestre = true}),
+            C::texto(QStringLiteral("Exercicio"), QStringLiteral("Exercício"), larguraExercicio, 10).como(MatrizLinhas::Campo::Inteiro)};
+}

@@ -20,3 +20,8 @@ std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada
 // The same for a level declared once (its text cells are stored as typed whatever it says).
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto,
                                                DeclaracaoNivel declaracao, TextosGrade textos = TextosImediatos());
+
+// The first columns of a row of an actuarial projection: the bimester (hidden, written into the
+// new row before its insert, not by the binding), Seq (hidden, numbered after the bimester's
+// largest) and the exercise.
+QList<ColunaNivel> ColunasDoExercicio(int larguraExercicio);

@@ -42,13 +42,8 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo09Movimento")};
     // A new row starts empty: every cell from the exercise on must be filled before it is stored.
-    d.colunas = {
-        // The bimester is written into the new row before its insert.
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6).naoGuardada(),
-        // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
-        C::interna(QStringLiteral("Seq"), QStringLiteral("Seq."), 500).comTamanho(10).como(MatrizLinhas::Campo::Inteiro)
-            .numerada({.limite16 = true, .porBimestre = true}),
-        C::texto(QStringLiteral("Exercicio"), QStringLiteral("Exercício"), 900, 10).como(MatrizLinhas::Campo::Inteiro),
+    d.colunas = ColunasDoExercicio(900);
+    d.colunas += QList<ColunaNivel>{
         C::moeda(QStringLiteral("RecValor"), QStringLiteral("Receitas Previdenciárias (a)"), 2300),
         C::moeda(QStringLiteral("DespValor"), QStringLiteral("Despesas Previdenciárias (b)"), 2500),
         C::moeda(QStringLiteral("ResultadoValor"), QStringLiteral("Resultado Previdenciário (c) = (a - b)"), 1800).soExibicao(),

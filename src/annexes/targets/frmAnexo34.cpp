@@ -49,14 +49,8 @@ QWidget* frmAnexo34::montaProjecao()
         return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
     };
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo34MovimentoProjecao")};
-    d.colunas = {
-        // The bimester is written into the new row before its insert.
-        C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6).naoGuardada(),
-        // A new row is numbered after the bimester's largest Seq; the number of a deleted last
-        // row is given again.
-        C::interna(QStringLiteral("Seq"), QStringLiteral("Seq."), 500).comTamanho(10).como(MatrizLinhas::Campo::Inteiro)
-            .numerada({.limite16 = true, .porBimestre = true}),
-        C::texto(QStringLiteral("Exercicio"), QStringLiteral("Exercício"), 2000, 10).como(MatrizLinhas::Campo::Inteiro),
+    d.colunas = ColunasDoExercicio(2000);
+    d.colunas += QList<ColunaNivel>{
         valor("RepasseContPatronal", "Repasse Contribuição Patronal(a)"),
         valor("RecValor", "Receita Previdenciárias(b)"),
         valor("DespValor", "Despesas Previdenciárias(c)"),
