@@ -2,26 +2,10 @@
 
 #include "core/Conversoes.h"
 
-namespace {
-void Imediata(GradeTabela& t)
-{
-    t.recusaMoedaAntes = false;
-    t.teclas = [](int& tecla) {
-        if (tecla != 8) BloqueiaApostrofo(tecla);
-    };
-}
-}  // namespace
-
 TextosGrade TextosImediatos()
 {
     return TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
                        QStringLiteral("Erro na Exclusão.")};
-}
-
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos)
-{
-    return LigaGradeImediata(grade, std::move(vinculo), campos, TextosImediatos());
 }
 
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto,
@@ -29,16 +13,10 @@ std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada
 {
     declaracao.mantemApostrofos = true;
     auto t = std::make_unique<GradeTabela>(grade, contexto, std::move(declaracao), std::move(textos));
-    Imediata(*t);
-    return t;
-}
-
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos, TextosGrade textos)
-{
-    vinculo.mantemApostrofos();
-    auto t = std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, std::move(textos));
-    Imediata(*t);
+    t->recusaMoedaAntes = false;
+    t->teclas = [](int& tecla) {
+        if (tecla != 8) BloqueiaApostrofo(tecla);
+    };
     return t;
 }
 

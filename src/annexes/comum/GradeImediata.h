@@ -13,11 +13,7 @@
 // "Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."
 TextosGrade TextosImediatos();
 
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos);
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos, TextosGrade textos);
-// The same for a level declared once (its text cells are stored as typed whatever it says).
+// The level is declared once; its text cells are stored as typed whatever the declaration says.
 std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto,
                                                DeclaracaoNivel declaracao, TextosGrade textos = TextosImediatos());
 
