@@ -112,12 +112,8 @@ DeclaracaoNivel frmAnexo27::declaracao()
 
 void frmAnexo27::FormataGrid()
 {
-    carrega([&] {
-        folha_->defineColunas();
-        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
-        // The two hidden key columns and the registration number stay when the grid scrolls.
-        GridAnexo->setColunasFixas(ColMatricula);
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // The two hidden key columns and the registration number stay when the grid scrolls.
+    carrega([&] { FormataGradeDaFolha(*folha_, ColMatricula); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27::PreencheGrid()

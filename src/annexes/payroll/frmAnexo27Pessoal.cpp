@@ -60,11 +60,7 @@ DeclaracaoNivel frmAnexo27Pessoal::declaracao()
 
 void frmAnexo27Pessoal::FormataGrid()
 {
-    carrega([&] {
-        pessoal_->defineColunas();
-        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
-        GridAnexo->setColunasFixas(2);
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    carrega([&] { FormataGradeDaFolha(*pessoal_, 2); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27Pessoal::PreencheGrid()
