@@ -1,6 +1,6 @@
 #include "JanelaDedicada.h"
 
-#include "JanelasDoAnexo.h"
+#include "FechaJanelas.h"
 #include "core/CatalogoAnexos.h"
 #include "platform/ui/Controles.h"
 

@@ -2,7 +2,7 @@
 
 #include "ArquivoImportacao.h"
 #include "ConversaoCampos.h"
-#include "JanelasDoAnexo.h"
+#include "FechaJanelas.h"
 #include "core/Arquivos.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Janelas.h"

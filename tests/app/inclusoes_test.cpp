@@ -1,7 +1,9 @@
-// The layering of the sources, read from their #include lines: an annex group builds on the
-// core, the registries and the families of src/annexes/comum, never on the administration or on
-// another annex group; the importers include no annex group; and no two parts of the core include each other (a header and its source
-// count as one part), so the core can be read and changed from the bottom up.
+// The layering of the sources, read from their #include lines: the floors stand in one order
+// (platform, core, registries, the families of src/annexes/comum, the annex groups) and no floor
+// includes one above it or beside it where the table below forbids it; an annex group builds on
+// the core, the registries and the families, never on the administration or on another annex
+// group; and no two parts of the core include each other (a header and its source count as one
+// part), so the core can be read and changed from the bottom up.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -39,6 +41,54 @@ QHash<QString, QStringList> inclusoes(const QString& pasta)
     return r;
 }
 
+// The floor of a file or of an include, by its path from src/: its first folder, with
+// annexes/comum as "comum" and every other folder of annexes as "grupos". An include without a
+// folder names a file beside the one that includes it.
+QString andar(const QString& caminho, const QString& doArquivo = {})
+{
+    if (!caminho.contains(u'/')) return doArquivo;
+    const QString primeiro = caminho.section(u'/', 0, 0);
+    if (primeiro != u"annexes") return primeiro;
+    return caminho.section(u'/', 1, 1) == u"comum" ? QStringLiteral("comum") : QStringLiteral("grupos");
+}
+
+// The edges the floor order forbids: a floor never includes one above it.
+struct Proibida {
+    const char* de;
+    const char* para;
+};
+const Proibida Proibidas[] = {
+    {"platform", "core"},
+    {"core", "registries"},
+    {"core", "comum"},
+    {"core", "grupos"},
+    {"comum", "grupos"},
+    {"grupos", "import"},
+    {"reports", "grupos"},
+    {"submission", "grupos"},
+    // The importers stand beside the annex groups, not above them: what they share with an
+    // annex window (the Anexo 02 rebuild) lives in src/annexes/comum.
+    {"import", "grupos"},
+};
+
+TEST(Inclusoes, NenhumAndarIncluiOQueAOrdemProibe)
+{
+    const auto todas = inclusoes(QString());
+    ASSERT_FALSE(todas.isEmpty()) << fontes().toStdString();
+    QStringList erradas;
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it) {
+        const QString de = andar(it.key());
+        for (const QString& inc : it.value()) {
+            const QString para = andar(inc, de);
+            for (const auto& p : Proibidas)
+                if (de == QLatin1String(p.de) && para == QLatin1String(p.para))
+                    erradas << QStringLiteral("%1 -> %2 (%3 -> %4)").arg(it.key(), inc, de, para);
+        }
+    }
+    erradas.sort();
+    EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
+}
+
 TEST(Inclusoes, GrupoDeAnexosNaoIncluiAdministracaoNemOutroGrupo)
 {
     const auto todas = inclusoes(QStringLiteral("annexes"));
@@ -53,20 +103,6 @@ TEST(Inclusoes, GrupoDeAnexosNaoIncluiAdministracaoNemOutroGrupo)
             if (admin || (!outro.isEmpty() && outro != grupo && outro != u"comum")) erradas << it.key() + QStringLiteral(" -> ") + inc;
         }
     }
-    erradas.sort();
-    EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
-}
-
-// The importers stand beside the annex groups, not above them: what they share with an annex
-// window (the Anexo 02 rebuild) lives in src/annexes/comum.
-TEST(Inclusoes, ImportacaoNaoIncluiGrupoDeAnexos)
-{
-    const auto todas = inclusoes(QStringLiteral("import"));
-    ASSERT_FALSE(todas.isEmpty()) << fontes().toStdString();
-    QStringList erradas;
-    for (auto it = todas.cbegin(); it != todas.cend(); ++it)
-        for (const QString& inc : it.value())
-            if (inc.startsWith(u"annexes/") && inc.section(u'/', 1, 1) != u"comum") erradas << it.key() + QStringLiteral(" -> ") + inc;
     erradas.sort();
     EXPECT_TRUE(erradas.isEmpty()) << erradas.join(u'\n').toStdString();
 }

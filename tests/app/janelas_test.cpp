@@ -11,10 +11,14 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -83,13 +88,27 @@ TEST_F(JanelasDoPrograma, CadaJanelaDoCatalogoDeAnexosEDosDadosEstaRegistrada)
 {
     QStringList nomes;
     for (const AnexoCatalogo& a : CatalogoAnexos()) nomes << a.todasAsJanelas();
-    const QRegularExpression janela(QStringLiteral("\"(frm\\w+)\""));
+    // A data file names a window by the key "janela", at any depth.
+    std::function<void(const QJsonValue&)> janelas = [&](const QJsonValue& v) {
+        if (v.isArray()) {
+            for (const QJsonValue& e : v.toArray()) janelas(e);
+        } else if (v.isObject()) {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                if (it.key() == u"janela" && it.value().isString()) nomes << it.value().toString();
+                janelas(it.value());
+            }
+        }
+    };
     QDirIterator arquivos(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data"), {QStringLiteral("*.json")}, QDir::Files,
                           QDirIterator::Subdirectories);
     while (arquivos.hasNext()) {
         QFile f(arquivos.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
-        for (auto m = janela.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) nomes << m.next().captured(1);
+        QJsonParseError erro;
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &erro);
+        ASSERT_EQ(erro.error, QJsonParseError::NoError) << qPrintable(f.fileName());
+        janelas(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()));
     }
     ASSERT_TRUE(nomes.contains(QStringLiteral("frmAnexo17mn")));
     for (const QString& nome : nomes)

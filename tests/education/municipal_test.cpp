@@ -1,7 +1,7 @@
 // The municipal layout window (every body but "G001"): first openings, formulas, limit lines,
 // the locks of each body kind, the sixth bimester and the save.
 #include "JanelaEducacaoDeTeste.h"
-#include "import/JanelasDoAnexo.h"
+#include "import/FechaJanelas.h"
 #include "support/RecusaDeValor.h"
 
 using plataforma::ui::TipoEdicao;

@@ -47,16 +47,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
     });
 
     receitas_ = std::make_unique<GradeTabela>(
-        GridReceita,
-        VinculoTabela(contexto(), "tabReceitaMovimento",
-                      {{1, "Codigo_tabReceitaCodigo", [](const QString& t) { return t.trimmed(); }},
-                       {2, "FonteRecursos"},
-                       {5, "ValorPrevistoInicial"},
-                       {6, "ValorPrevistoAtualizado"},
-                       {7, "ValorRealizadoBimestre"},
-                       {8, "ValorRealizadoExercicio"}}),
-        QList{Campo::Texto, Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda,
-              Campo::Moeda, Campo::Texto},
+        GridReceita, contexto(), declaracaoReceitas(),
         TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro ao tentar Atualizar dados.",
                     "Erro na exibição dos Dados"});
     resumo_ = std::make_unique<GradeTabela>(GridServicos, contexto(),
@@ -79,24 +70,42 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
 
 bool frmAnexo1R::municipal() const { return contexto().Perfil.executivoMunicipal(); }
 
+DeclaracaoNivel frmAnexo1R::declaracaoReceitas() const
+{
+    using C = ColunaNivel;
+    // The initial forecast is typed in bimester 01 only.
+    const bool inicial = contexto().BimReferencia.right(2) == u"01";
+    auto previstoInicial = C::moeda(QStringLiteral("ValorPrevistoInicial"), QStringLiteral("Inicial")).zeroNaLinhaNova();
+    if (!inicial) previstoInicial.soExibicao();
+    DeclaracaoNivel d{.nome = QStringLiteral("GridReceita"), .tabela = QStringLiteral("tabReceitaMovimento"),
+                      .origem = QStringLiteral("tabReceitaCodigoNovo c INNER JOIN tabReceitaMovimento m "
+                                               "ON m.Codigo_tabReceitaCodigo = c.codigo"),
+                      .alias = QStringLiteral("m")};
+    d.colunas = {
+        C::texto(QStringLiteral("codigo"), QStringLiteral("Código"), 1200, 15).naoEditavel().comBotao()
+            .guardadaEm(QStringLiteral("Codigo_tabReceitaCodigo")).parte([](const QString& t) { return t.trimmed(); })
+            .exibe(QStringLiteral("c.codigo")),
+        C::texto(QStringLiteral("FonteRecursos"), QStringLiteral("Fonte de Recursos"), 1000, 15).naoEditavel().comBotao(),
+        C::texto(QStringLiteral("IndRecebeMovimento"), QStringLiteral("indice"), 1500, 15).naoEditavel().oculta()
+            .como(MatrizLinhas::Campo::Inteiro).naoGuardada().exibe(QStringLiteral("c.IndRecebeMovimento")),
+        C::texto(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 4000, 100).soExibicao().naoGuardada()
+            .exibe(QStringLiteral("c.Descricao")),
+        previstoInicial,
+        C::moeda(QStringLiteral("ValorPrevistoAtualizado"), QStringLiteral("Atualizada")).zeroNaLinhaNova(),
+        C::moeda(QStringLiteral("ValorRealizadoBimestre"), QStringLiteral("No Bimestre")).zeroNaLinhaNova(),
+        C::moeda(QStringLiteral("ValorRealizadoExercicio"), QStringLiteral("Até o Bimestre")).zeroNaLinhaNova().soExibicao(),
+        C::texto(QStringLiteral("grupo_stn"), QStringLiteral("grupo"), 1500, 15).naoEditavel().oculta().naoGuardada()
+            .exibe(QStringLiteral("c.grupo_stn")),
+    };
+    return d;
+}
+
 void frmAnexo1R::FormataGrid()
 {
     using Colunas::moeda;
     using Colunas::texto;
     try {
-        // The initial forecast is typed in bimester 01 only.
-        const bool inicial = contexto().BimReferencia.right(2) == u"01";
-        DefineColunas(GridReceita, {
-            texto("Código", 1200, 15).naoEditavel().comBotao(),
-            texto("Fonte de Recursos", 1000, 15).naoEditavel().comBotao(),
-            texto("indice", 1500, 15).naoEditavel().oculta(),
-            texto("Descrição", 4000, 100).soExibicao(),
-            inicial ? moeda("Inicial").comPadraoZero() : moeda("Inicial").comPadraoZero().soExibicao(),
-            moeda("Atualizada").comPadraoZero(),
-            moeda("No Bimestre").comPadraoZero(),
-            moeda("Até o Bimestre").comPadraoZero().soExibicao(),
-            texto("grupo", 1500, 15).naoEditavel().oculta(),
-        });
+        receitas_->defineColunas();
         GridReceita->setPermiteIncluir(true);
         GridReceita->setColunasFixas(4);
 
@@ -122,24 +131,21 @@ void frmAnexo1R::FormataGrid()
 
 void frmAnexo1R::PreencheGridReceita()
 {
-    const QString consulta = QStringLiteral(
-        "SELECT c.codigo, m.FonteRecursos, c.IndRecebeMovimento, c.Descricao, %1, c.grupo_stn "
-        "FROM tabReceitaCodigoNovo c INNER JOIN tabReceitaMovimento m ON m.Codigo_tabReceitaCodigo = c.codigo "
-        "WHERE m.BimReferencia = ? AND (c.competencia = 'EM' OR c.competencia = ?) ORDER BY c.codigo, m.FonteRecursos");
+    const QString resto = QStringLiteral(
+        " WHERE m.BimReferencia = ? AND (c.competencia = 'EM' OR c.competencia = ?) ORDER BY c.codigo, m.FonteRecursos");
     const QString esfera = contexto().Perfil.esferaDosCatalogos();
     const auto& bim = contexto().BimReferencia;
     receitas_->carrega([&](bool& guardadas) {
-        auto rs = contexto().BancoOrgao.consulta(consulta.arg(QStringLiteral("m.ValorPrevistoInicial, "
-                                                                             "m.ValorPrevistoAtualizado, "
-                                                                             "m.ValorRealizadoBimestre, "
-                                                                             "m.ValorRealizadoExercicio")),
-                                                 {bim, esfera});
+        const auto& d = receitas_->declaracao();
+        auto rs = contexto().BancoOrgao.consulta(d.select() + resto, {bim, esfera});
         // A municipal executive that has no row yet in a later bimester sees bimester 01's rows
         // with their initial forecast, to be filled in.
         if (rs.eof() && municipal() && bim.right(2) > u"01") {
             guardadas = false;
-            return contexto().BancoOrgao.consulta(consulta.arg(QStringLiteral("m.ValorPrevistoInicial, 0, 0, 0")),
-                                                  {bim.left(4) + QStringLiteral("01"), esfera});
+            auto doPrimeiro = d;
+            for (const char* n : {"ValorPrevistoAtualizado", "ValorRealizadoBimestre", "ValorRealizadoExercicio"})
+                doPrimeiro.colunas[doPrimeiro.coluna(QString::fromLatin1(n)) - 1].exibe(QStringLiteral("0"));
+            return contexto().BancoOrgao.consulta(doPrimeiro.select() + resto, {bim.left(4) + QStringLiteral("01"), esfera});
         }
         return rs;
     });

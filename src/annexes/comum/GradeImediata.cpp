@@ -2,22 +2,29 @@
 
 #include "core/Conversoes.h"
 
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos)
+TextosGrade TextosImediatos()
 {
-    return LigaGradeImediata(grade, std::move(vinculo), campos,
-                             TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                                         QStringLiteral("Erro na Exclusão.")});
+    return TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
+                       QStringLiteral("Erro na Exclusão.")};
 }
 
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos, TextosGrade textos)
+std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto,
+                                               DeclaracaoNivel declaracao, TextosGrade textos)
 {
-    vinculo.mantemApostrofos();
-    auto t = std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, std::move(textos));
+    declaracao.mantemApostrofos = true;
+    auto t = std::make_unique<GradeTabela>(grade, contexto, std::move(declaracao), std::move(textos));
     t->recusaMoedaAntes = false;
     t->teclas = [](int& tecla) {
         if (tecla != 8) BloqueiaApostrofo(tecla);
     };
     return t;
+}
+
+QList<ColunaNivel> ColunasDoExercicio(int larguraExercicio)
+{
+    using C = ColunaNivel;
+    return {C::interna(QStringLiteral("BimReferencia"), QStringLiteral("Bim."), 500).comTamanho(6).naoGuardada(),
+            C::interna(QStringLiteral("Seq"), QStringLiteral("Seq."), 500).comTamanho(10).como(MatrizLinhas::Campo::Inteiro)
+                .numerada({.limite16 = true, .porBimestre = true}),
+            C::texto(QStringLiteral("Exercicio"), QStringLiteral("Exercício"), larguraExercicio, 10).como(MatrizLinhas::Campo::Inteiro)};
 }

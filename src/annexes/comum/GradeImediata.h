@@ -10,7 +10,14 @@
 
 #include <memory>
 
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos);
-std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, VinculoTabela vinculo,
-                                               const QList<MatrizLinhas::Campo>& campos, TextosGrade textos);
+// "Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."
+TextosGrade TextosImediatos();
+
+// The level is declared once; its text cells are stored as typed whatever the declaration says.
+std::unique_ptr<GradeTabela> LigaGradeImediata(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto,
+                                               DeclaracaoNivel declaracao, TextosGrade textos = TextosImediatos());
+
+// The first columns of a row of an actuarial projection: the bimester (hidden, written into the
+// new row before its insert, not by the binding), Seq (hidden, numbered after the bimester's
+// largest) and the exercise.
+QList<ColunaNivel> ColunasDoExercicio(int larguraExercicio);

@@ -1,8 +1,10 @@
 #include "CelulasFolha.h"
 
+#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
+#include "core/GradeTabela.h"
 #include "core/Mensagens.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
@@ -78,4 +80,11 @@ std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, 
     consulta.exec();
     if (consulta.selecionado.isEmpty()) return std::nullopt;
     return Escolhido{consulta.codigo, consulta.descricao, consulta.selecionado};
+}
+
+void FormataGradeDaFolha(GradeTabela& folha, int colunasFixas)
+{
+    folha.defineColunas();
+    DefineEstilos(folha.grade(), {"Cinza", "Amarelo"});
+    folha.grade()->setColunasFixas(colunasFixas);
 }

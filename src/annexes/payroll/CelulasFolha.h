@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class GradeTabela;
 class QWidget;
 struct ContextoOrgao;
 namespace plataforma::ui { class GradeNaoVinculada; }
@@ -41,3 +42,7 @@ std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, 
 // KeyPress of a date cell typed as dd/mm/yyyy: the apostrophe and all but digits, "-", Enter and
 // Delete are dropped, and when the cell holds 2 or 5 characters "/" is appended first.
 void TeclaDataDigitada(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
+
+// The payroll windows' grid as declared, with the styles they paint ("Cinza", "Amarelo") and the
+// first `colunasFixas` columns kept in view when it scrolls.
+void FormataGradeDaFolha(GradeTabela& folha, int colunasFixas);

@@ -45,31 +45,8 @@ frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridAnexo, {Label2}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     resize(1200, 560);
 
-    const auto doisCaracteres = Primeiros(2);
     folha_ = std::make_unique<GradeTabela>(
-        GridAnexo,
-        VinculoTabela(contexto(), QStringLiteral("tabAnexo27Movimento"),
-                      {{ColId, QStringLiteral("idAnexo27")},
-                       {ColBimestre, QStringLiteral("BimReferencia")},
-                       {ColMatricula, QStringLiteral("Matricula")},
-                       {ColCpf, QStringLiteral("CPF"), CpfGuardado},
-                       {ColVinculo, QStringLiteral("Vinculo")},
-                       {ColAdmissao, QStringLiteral("DataAdmissao")},
-                       {ColAfastamento, QStringLiteral("DataAfastamento")},
-                       {ColCodCargo, QStringLiteral("CodCargo")},
-                       {ColNivel, QStringLiteral("CodNivelFuncional"), Primeiros(4)},
-                       {ColCodLotacao, QStringLiteral("CodLotacao")},
-                       {ColIngresso, QStringLiteral("CodFormaIngresso"), doisCaracteres},
-                       {ColSaida, QStringLiteral("CodFormaAfastamento"), doisCaracteres},
-                       {ColSituacao, QStringLiteral("SituacaoFuncional")},
-                       {ColVencimento, QStringLiteral("VencimentoBase")},
-                       {ColVantagens, QStringLiteral("TotalOutrasVantagens")},
-                       {ColInss, QStringLiteral("INSS")},
-                       {ColIrrf, QStringLiteral("IRRF")},
-                       {ColDescontos, QStringLiteral("TotalOutrosDescontos")}}),
-        QList{Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Data,
-              Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-              Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Moeda},
+        GridAnexo, contexto(), declaracao(),
         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
     folha_->sobDemanda();
     ligaEventos();
@@ -80,73 +57,78 @@ frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
+DeclaracaoNivel frmAnexo27::declaracao()
+{
+    using C = ColunaNivel;
+    // A description from the bimester's register (or the fixed list) of the row's code; a code
+    // whose description is missing gives an empty cell.
+    const auto doRegistro = [](const char* tabela, const char* codigo, bool comCodigo, bool doBimestre) {
+        return QStringLiteral("(SELECT %1x.Descricao FROM %2 x WHERE %3x.Codigo = m.%4)")
+            .arg(comCodigo ? QStringLiteral("m.%1 || '-' || ").arg(QLatin1String(codigo)) : QString(), QLatin1String(tabela),
+                 doBimestre ? QStringLiteral("x.BimReferencia = m.BimReferencia AND ") : QString(), QLatin1String(codigo));
+    };
+    const auto codigo = [](const char* nome, const char* titulo, int largura) {
+        return C::texto(QString::fromLatin1(nome), QString::fromUtf8(titulo), largura, 50).comBotao();
+    };
+    const auto descricao = [](const char* nome, const char* titulo, const QString& expressao) {
+        return C::texto(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000, 60).soExibicao().cinza().naoGuardada().exibe(expressao);
+    };
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo27Movimento"),
+                      .origem = QStringLiteral("tabAnexo27Movimento m"), .alias = QStringLiteral("m")};
+    // In the order of the Coluna enum.
+    d.colunas = {
+        C::texto(QStringLiteral("idAnexo27"), QStringLiteral("idAnexo27"), 500, 6).oculta().naoEditavel().como(Campo::Inteiro),
+        C::texto(QStringLiteral("BimReferencia"), QStringLiteral("BimReferencia"), 500, 10).oculta().naoEditavel(),
+        C::texto(QStringLiteral("Matricula"), QStringLiteral("Matrícula"), 1500, 10).comEstilo(QStringLiteral("Amarelo")),
+        // Wide enough for the mask; the digits are what is typed and stored.
+        C::texto(QStringLiteral("CPF"), QStringLiteral("CPF"), 1500, 14).parte(CpfGuardado).exibe(CpfComMascaraSql(QStringLiteral("m.CPF"))),
+        C::texto(QStringLiteral("Nome"), QStringLiteral("Nome"), 2000, 100).soExibicao().naoGuardada().exibe(QStringLiteral(
+            "(SELECT p.Nome FROM tabAnexo27Pessoal p WHERE p.BimReferencia = m.BimReferencia AND p.CPF = m.CPF)")),
+        C::texto(QStringLiteral("Vinculo"), QStringLiteral("Vínculo"), 1000, 20),
+        C::data(QStringLiteral("DataAdmissao"), QStringLiteral("Dt.Admissão"), 1500),
+        C::data(QStringLiteral("DataAfastamento"), QStringLiteral("Dt.Afastamento"), 1500),
+        codigo("CodCargo", "Cod.Cargo", 1000),
+        descricao("Cargo", "Cargo", doRegistro("tabAnexo27Cargo", "CodCargo", false, true)),
+        codigo("CodNivelFuncional", "Nível Funcional", 2000).parte(Primeiros(4))
+            .exibe(doRegistro("tabAnexo27NivelFuncional", "CodNivelFuncional", true, true)),
+        codigo("CodLotacao", "Cod.Lotação", 1000),
+        descricao("Lotacao", "Lotação", doRegistro("tabAnexo27Lotacao", "CodLotacao", false, true)),
+        codigo("CodFormaIngresso", "Forma Ingresso", 2000).parte(Primeiros(2))
+            .exibe(doRegistro("tabAnexo27FormaIngresso", "CodFormaIngresso", true, false)),
+        codigo("CodFormaAfastamento", "Forma Afastamento", 2000).parte(Primeiros(2))
+            .exibe(doRegistro("tabAnexo27FormaAfastamento", "CodFormaAfastamento", true, false)),
+        C::lista(QStringLiteral("SituacaoFuncional"), QStringLiteral("Situação Funcional"), 2000,
+                 {{QStringLiteral("1"), QStringLiteral("Ativo")},
+                  {QStringLiteral("2"), QStringLiteral("Inativo")},
+                  {QStringLiteral("3"), QStringLiteral("Pensionista")}}),
+        C::moeda(QStringLiteral("VencimentoBase"), QStringLiteral("Vencimento Base")),
+        C::moeda(QStringLiteral("TotalOutrasVantagens"), QStringLiteral("Outras Vantagens")),
+        C::moeda(QStringLiteral("INSS"), QStringLiteral("INSS")),
+        C::moeda(QStringLiteral("IRRF"), QStringLiteral("IRRF")),
+        C::moeda(QStringLiteral("TotalOutrosDescontos"), QStringLiteral("Outros Descontos")),
+    };
+    return d;
+}
+
 void frmAnexo27::FormataGrid()
 {
-    carrega([&] {
-        using Colunas::texto;
-        const auto codigo = [](const char* titulo, int largura) {
-            return texto(QString::fromUtf8(titulo), largura, 50).comBotao();
-        };
-        DefineColunas(GridAnexo, {
-            texto(QStringLiteral("idAnexo27"), 500, 6).oculta().naoEditavel(),
-            texto(QStringLiteral("BimReferencia"), 500, 10).oculta().naoEditavel(),
-            texto(QStringLiteral("Matrícula"), 1500, 10).comEstilo(QStringLiteral("Amarelo")),
-            // Wide enough for the mask; the digits are what is typed.
-            texto(QStringLiteral("CPF"), 1500, 14),
-            texto(QStringLiteral("Nome"), 2000, 100).soExibicao(),
-            texto(QStringLiteral("Vínculo"), 1000, 20),
-            Colunas::data(QStringLiteral("Dt.Admissão"), 1500),
-            Colunas::data(QStringLiteral("Dt.Afastamento"), 1500),
-            codigo("Cod.Cargo", 1000),
-            texto(QStringLiteral("Cargo"), 2000, 60).soExibicao().cinza(),
-            codigo("Nível Funcional", 2000),
-            codigo("Cod.Lotação", 1000),
-            texto(QStringLiteral("Lotação"), 2000, 60).soExibicao().cinza(),
-            codigo("Forma Ingresso", 2000),
-            codigo("Forma Afastamento", 2000),
-            Colunas::lista(QStringLiteral("Situação Funcional"), 2000,
-                           {{QStringLiteral("1"), QStringLiteral("Ativo")},
-                            {QStringLiteral("2"), QStringLiteral("Inativo")},
-                            {QStringLiteral("3"), QStringLiteral("Pensionista")}}),
-            // Required: empty on the new-row line until a value is typed.
-            Colunas::moeda(QStringLiteral("Vencimento Base")).comPadrao(QVariant()),
-            Colunas::moeda(QStringLiteral("Outras Vantagens")),
-            Colunas::moeda(QStringLiteral("INSS")),
-            Colunas::moeda(QStringLiteral("IRRF")),
-            Colunas::moeda(QStringLiteral("Outros Descontos")),
-        });
-        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
-        // The two hidden key columns and the registration number stay when the grid scrolls.
-        GridAnexo->setColunasFixas(ColMatricula);
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    // The two hidden key columns and the registration number stay when the grid scrolls.
+    carrega([&] { FormataGradeDaFolha(*folha_, ColMatricula); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27::PreencheGrid()
 {
     // A payroll may hold half a million rows: the grid reads the page in view, in the order of
     // their keys (the bimester is the same for all), and the count comes from SQL. The
-    // descriptions come from the bimester's registers, row by row of the page; a code joined
-    // with a description that is missing gives an empty cell.
-    folha_->carregaSobDemanda(
-        {.colunas = QStringLiteral(
-             "m.idAnexo27, m.BimReferencia, m.Matricula, %1, "
-             "(SELECT p.Nome FROM tabAnexo27Pessoal p WHERE p.BimReferencia = m.BimReferencia AND p.CPF = m.CPF), "
-             "m.Vinculo, m.DataAdmissao, m.DataAfastamento, m.CodCargo, "
-             "(SELECT c.Descricao FROM tabAnexo27Cargo c WHERE c.BimReferencia = m.BimReferencia AND c.Codigo = m.CodCargo), "
-             "(SELECT m.CodNivelFuncional || '-' || n.Descricao FROM tabAnexo27NivelFuncional n "
-             "WHERE n.BimReferencia = m.BimReferencia AND n.Codigo = m.CodNivelFuncional), m.CodLotacao, "
-             "(SELECT l.Descricao FROM tabAnexo27Lotacao l WHERE l.BimReferencia = m.BimReferencia AND l.Codigo = m.CodLotacao), "
-             "(SELECT m.CodFormaIngresso || '-' || fi.Descricao FROM tabAnexo27FormaIngresso fi WHERE fi.Codigo = m.CodFormaIngresso), "
-             "(SELECT m.CodFormaAfastamento || '-' || fa.Descricao FROM tabAnexo27FormaAfastamento fa "
-             "WHERE fa.Codigo = m.CodFormaAfastamento), m.SituacaoFuncional, "
-             "m.VencimentoBase, m.TotalOutrasVantagens, m.INSS, m.IRRF, m.TotalOutrosDescontos")
-                         .arg(CpfComMascaraSql(QStringLiteral("m.CPF"))),
-         .tabela = QStringLiteral("tabAnexo27Movimento m"),
-         .filtro = QStringLiteral("m.BimReferencia = ?"),
-         .valores = {contexto().BimReferencia},
-         .colunaOrdem = QStringLiteral("m.BimReferencia"),
-         .colunaChave = QStringLiteral("m.idAnexo27"),
-         .campoChave = ColId - 1});
+    // descriptions come from the bimester's registers, row by row of the page.
+    const auto& d = folha_->declaracao();
+    folha_->carregaSobDemanda({.colunas = d.listaSelect(),
+                               .tabela = d.origem,
+                               .filtro = QStringLiteral("m.BimReferencia = ?"),
+                               .valores = {contexto().BimReferencia},
+                               .colunaOrdem = QStringLiteral("m.BimReferencia"),
+                               .colunaChave = QStringLiteral("m.idAnexo27"),
+                               .campoChave = ColId - 1});
 }
 
 void frmAnexo27::ligaEventos()

@@ -30,6 +30,8 @@ public:
     void PreencheGrid();
 
 private:
+    // The grid's columns, declared once in the order of Coluna.
+    static DeclaracaoNivel declaracao();
     void ligaEventos();
     // False when a code typed in the cell was refused (its box said so, the cell emptied).
     bool celulaEditada(int coluna);

@@ -13,8 +13,6 @@
 
 #include <QPushButton>
 
-using Campo = MatrizLinhas::Campo;
-
 frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo27Pessoal", QStringLiteral("Anexo 27 - FUNDEB - Pessoal"));
@@ -25,16 +23,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
     resize(1000, 480);
 
     pessoal_ = std::make_unique<GradeTabela>(
-        GridAnexo,
-        VinculoTabela(contexto(), QStringLiteral("tabAnexo27Pessoal"),
-                      {{ColCpf, QStringLiteral("CPF"), CpfGuardado},
-                       {ColNome, QStringLiteral("Nome")},
-                       {ColRg, QStringLiteral("id")},
-                       {ColTitulo, QStringLiteral("TituloEleitor")},
-                       {ColNascimento, QStringLiteral("DataNascimento")},
-                       {ColSexo, QStringLiteral("Sexo")},
-                       {ColGrau, QStringLiteral("CodGrauInstrucao"), [](const QString& t) { return t.left(2); }}}),
-        QList{Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto, Campo::Texto},
+        GridAnexo, contexto(), declaracao(),
         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
     ligaEventos();
     carrega([this] {
@@ -44,33 +33,39 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
+DeclaracaoNivel frmAnexo27Pessoal::declaracao()
+{
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo27Pessoal"),
+                      .origem = QStringLiteral("tabAnexo27Pessoal p LEFT JOIN tabAnexo27GrauInstrucao g ON g.Codigo = p.CodGrauInstrucao"),
+                      .alias = QStringLiteral("p")};
+    // In the order of the Coluna enum.
+    d.colunas = {
+        // Wide enough for the mask; the digits are what is typed and stored.
+        C::texto(QStringLiteral("CPF"), QStringLiteral("CPF"), 1500, 14).cinza().parte(CpfGuardado)
+            .exibe(CpfComMascaraSql(QStringLiteral("p.CPF"))).obrigatoria(QStringLiteral("Informe o CPF.")),
+        C::texto(QStringLiteral("Nome"), QStringLiteral("Nome"), 3500, 60).comEstilo(QStringLiteral("Amarelo"))
+            .obrigatoria(QStringLiteral("Informe o Nome.")),
+        C::texto(QStringLiteral("id"), QStringLiteral("RG"), 1500, 15),
+        C::texto(QStringLiteral("TituloEleitor"), QStringLiteral("Tit. Eleitor"), 1500, 15),
+        C::data(QStringLiteral("DataNascimento"), QStringLiteral("Dt.Nascimento"), 1400),
+        C::lista(QStringLiteral("Sexo"), QStringLiteral("Sexo"), 1200,
+                 {{QStringLiteral("M"), QStringLiteral("Masculino")}, {QStringLiteral("F"), QStringLiteral("Feminino")}}),
+        C::texto(QStringLiteral("CodGrauInstrucao"), QStringLiteral("Grau Instrução"), 3500, 100).comBotao()
+            .parte([](const QString& t) { return t.left(2); })
+            .exibe(QStringLiteral("p.CodGrauInstrucao || '-' || g.Descricao")),
+    };
+    return d;
+}
+
 void frmAnexo27Pessoal::FormataGrid()
 {
-    carrega([&] {
-        DefineColunas(GridAnexo, {
-            // Wide enough for the mask; the digits are what is typed.
-            Colunas::texto(QStringLiteral("CPF"), 1500, 14).cinza(),
-            Colunas::texto(QStringLiteral("Nome"), 3500, 60).comEstilo(QStringLiteral("Amarelo")),
-            Colunas::texto(QStringLiteral("RG"), 1500, 15),
-            Colunas::texto(QStringLiteral("Tit. Eleitor"), 1500, 15),
-            Colunas::data(QStringLiteral("Dt.Nascimento"), 1400),
-            Colunas::lista(QStringLiteral("Sexo"), 1200,
-                           {{QStringLiteral("M"), QStringLiteral("Masculino")}, {QStringLiteral("F"), QStringLiteral("Feminino")}}),
-            Colunas::texto(QStringLiteral("Grau Instrução"), 3500, 100).comBotao(),
-        });
-        DefineEstilos(GridAnexo, {"Cinza", "Amarelo"});
-        GridAnexo->setColunasFixas(2);
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    carrega([&] { FormataGradeDaFolha(*pessoal_, 2); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo27Pessoal::PreencheGrid()
 {
-    pessoal_->carrega(QStringLiteral("SELECT %1, p.Nome, p.id, p.TituloEleitor, p.DataNascimento, p.Sexo, "
-                                     "p.CodGrauInstrucao || '-' || g.Descricao FROM tabAnexo27Pessoal p "
-                                     "LEFT JOIN tabAnexo27GrauInstrucao g ON g.Codigo = p.CodGrauInstrucao "
-                                     "WHERE p.BimReferencia = ? ORDER BY p.Nome")
-                          .arg(CpfComMascaraSql(QStringLiteral("p.CPF"))),
-                      {contexto().BimReferencia});
+    pessoal_->carregaOnde(QStringLiteral("WHERE p.BimReferencia = ? ORDER BY p.Nome"), {contexto().BimReferencia});
 }
 
 bool frmAnexo27Pessoal::ExisteCPF(const QString& cpf)
@@ -95,19 +90,11 @@ void frmAnexo27Pessoal::ligaEventos()
         default: BloqueiaApostrofo(tecla); break;
         }
     };
+    // After the declared required cells: a CPF that the edit's check never saw (its box failed)
+    // is checked again, so no row is stored under a CPF with wrong check digits.
     pessoal_->regraLinha = [g](bool& cancelar) {
-        const QString cpf = TextoCampo(g->valor(ColCpf)).trimmed();
-        QString aviso;
-        if (cpf.isEmpty())
-            aviso = QStringLiteral("Informe o CPF.");
-        else if (TextoCampo(g->valor(ColNome)).trimmed().isEmpty())
-            aviso = QStringLiteral("Informe o Nome.");
-        // A CPF that the edit's check never saw (its box failed) is checked again: no row is
-        // stored under a CPF with wrong check digits.
-        else if (g->linha() == -1 && !ValidaCPF(CpfGuardado(cpf)))
-            aviso = QStringLiteral("Informe o CPF Correto.");
-        if (aviso.isEmpty()) return;
-        Mensagem(aviso);
+        if (g->linha() != -1 || ValidaCPF(CpfGuardado(TextoCampo(g->valor(ColCpf)).trimmed()))) return;
+        Mensagem(QStringLiteral("Informe o CPF Correto."));
         g->setFocus();
         cancelar = true;
     };

@@ -25,6 +25,8 @@ public:
     bool ExisteCPF(const QString& cpf);
 
 private:
+    // The grid's columns, declared once in the order of Coluna.
+    static DeclaracaoNivel declaracao();
     void ligaEventos();
     void cpfEditado();
     void grauEditado();

@@ -150,19 +150,20 @@ QWidget* CaixaPorDestinacao::montaTotais()
 
 std::unique_ptr<GradeTabela> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada* g, int tipo)
 {
-    using Campo = MatrizLinhas::Campo;
-    QList<CampoTabela> campos{{1, QStringLiteral("ID")},
-                              CampoTabela(QStringLiteral("tipo"), [tipo] { return ValorDb(tipo); }),
-                              {2, QStringLiteral("descricao")}};
-    QList<Campo> tipos{Campo::Inteiro, Campo::Texto};
-    for (int i = 0; i < def_.valores.size(); ++i) {
-        campos.append({3 + i, def_.valores.at(i).campo});
-        tipos.append(Campo::Moeda);
-    }
-    VinculoTabela vinculo(contexto(), def_.tabela, campos);
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = g->objectName(), .tabela = def_.tabela};
     // Numbered after the largest ID of the bimester, shared by its three kinds.
-    vinculo.numera(QStringLiteral("ID"), {.limite16 = true, .porBimestre = true});
-    auto t = LigaGradeImediata(g, std::move(vinculo), tipos);
+    d.colunas = {C::texto(QStringLiteral("ID"), QStringLiteral("Id"), 10, 10).como(MatrizLinhas::Campo::Inteiro)
+                     .numerada({.limite16 = true, .porBimestre = true}),
+                 C::texto(QStringLiteral("descricao"), def_.tituloDescricao, 8000, 255)};
+    for (int i = 0; i < def_.valores.size(); ++i) {
+        const Valor& v = def_.valores.at(i);
+        auto c = C::moeda(v.campo, v.titulo, g == GridNVinc ? v.larguraNVinc : v.largura).zeroNaLinhaNova();
+        if (def_.liquidaCalculada && i == def_.valores.size() - 1) c.soExibicao();
+        d.colunas << c;
+    }
+    d.fixos = {CampoTabela(QStringLiteral("tipo"), [tipo] { return ValorDb(tipo); })};
+    auto t = LigaGradeImediata(g, contexto(), std::move(d));
     // The amounts take any key but the apostrophe (a typed "." is the thousands point).
     t->teclaValorNaMoeda = false;
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
@@ -188,19 +189,8 @@ int CaixaPorDestinacao::numeroNovo() const
 
 void CaixaPorDestinacao::FormataGrid()
 {
-    for (GradeNaoVinculada* g : {GridNVinc, GridVinc}) {
-        carrega([&] {
-            QList<Colunas::Def> colunas{Colunas::texto(QStringLiteral("Id"), 10, 10),
-                                        Colunas::texto(def_.tituloDescricao, 8000, 255)};
-            for (int i = 0; i < def_.valores.size(); ++i) {
-                const Valor& v = def_.valores.at(i);
-                auto c = Colunas::moeda(v.titulo, g == GridNVinc ? v.larguraNVinc : v.largura).comPadraoZero();
-                if (def_.liquidaCalculada && i == def_.valores.size() - 1) c.soExibicao();
-                colunas.append(c);
-            }
-            DefineColunas(g, colunas);
-        }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-    }
+    for (GradeTabela* t : {nvinc_.get(), vinc_.get()})
+        carrega([&] { t->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 namespace {
@@ -214,16 +204,12 @@ QString colunasValor(const QList<CaixaPorDestinacao::Valor>& valores, const QStr
 
 void CaixaPorDestinacao::PreencheGridVinc()
 {
-    vinc_->carrega(QStringLiteral("SELECT ID, descricao, %1 FROM %2 WHERE BimReferencia = ? AND tipo = 1 ORDER BY ID")
-                       .arg(colunasValor(def_.valores, QStringLiteral("%1")), def_.tabela),
-                   {contexto().BimReferencia});
+    vinc_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? AND tipo = 1 ORDER BY ID"), {contexto().BimReferencia});
 }
 
 void CaixaPorDestinacao::PreencheGrid()
 {
-    if (!nvinc_->carrega(QStringLiteral("SELECT ID, descricao, %1 FROM %2 WHERE BimReferencia = ? AND tipo = 2 ORDER BY ID")
-                             .arg(colunasValor(def_.valores, QStringLiteral("%1")), def_.tabela),
-                         {contexto().BimReferencia}))
+    if (!nvinc_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? AND tipo = 2 ORDER BY ID"), {contexto().BimReferencia}))
         return;
     try {
         plataforma::ui::Ampulheta a;

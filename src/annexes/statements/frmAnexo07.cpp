@@ -48,12 +48,6 @@ const char* const ValoresAnexo07[] = {"RPPInscritosExercAnt", "RPPInscritosExerc
                                       "RPPAPagar", "RPNPInscritosExercAnt", "RPNPInscritos", "RPNPCancelados",
                                       "RPNPPagos", "RPNPAPagar"};
 
-QString colunasValorAnexo07(const QString& prefixo)
-{
-    QStringList r;
-    for (const char* c : ValoresAnexo07) r << prefixo + QLatin1String(c);
-    return r.join(QStringLiteral(", "));
-}
 }  // namespace
 
 frmAnexo07::frmAnexo07(QWidget* pai) : JanelaEntrada(pai)
@@ -113,19 +107,9 @@ const MatrizLinhas& frmAnexo07::Dados(int poder) const { return grades_.at(size_
 
 void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
 {
-    using Campo = MatrizLinhas::Campo;
-    QList<CampoTabela> campos{CampoTabela(QStringLiteral("Codigo_Poder"), [poder] { return Valor(poder); }),
-                              {2, QStringLiteral("Seq")},
-                              {3, QStringLiteral("Orgao")}};
-    QList<Campo> tipos{Campo::Qualquer, Campo::Inteiro, Campo::Texto};
-    for (int i = 0; i < 10; ++i) {
-        campos.append({4 + i, QString::fromLatin1(ValoresAnexo07[i])});
-        tipos.append(Campo::Moeda);
-    }
-    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo07Movimento"), campos);
-    // The new row's Seq: the largest of the whole table, every bimester and power, plus one.
-    vinculo.numera(QStringLiteral("Seq"), {.limite16 = true});
-    auto t = LigaGradeImediata(g, std::move(vinculo), tipos);
+    auto d = declaracao(poder);
+    d.nome = g->objectName();
+    auto t = LigaGradeImediata(g, contexto(), std::move(d));
     // Every way a row is stored (leaving it, "&Gravar", closing the window) checks its body.
     t->regraLinha = [g](bool& cancelar) {
         if (!TextoCampo(g->valor(3)).trimmed().isEmpty()) return;
@@ -155,45 +139,60 @@ void frmAnexo07::celulaEditada(GradeNaoVinculada* g, int coluna)
     if (const auto m = LeValor(celula.toString())) g->setValor(coluna, m->formatado(2));
 }
 
+DeclaracaoNivel frmAnexo07::declaracao(int poder) const
+{
+    using C = ColunaNivel;
+    const QString anterior = QString::number(ExercicioAnexo07 - 1);
+    const QStringList titulos = {
+        QStringLiteral("R.P.Proces. Insc. em Exerc.Anteriores"),
+        QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de ") + anterior,
+        QStringLiteral("R.P.Proces. Cancelados"),
+        QStringLiteral("R.P.Proces. Pagos"),
+        QStringLiteral("R.P.Proces. A Pagar"),
+        QStringLiteral("R.P.não Proces. Inscritos em Exercicios Anteriores"),
+        QStringLiteral("R.P.não Proces. Inscritos em 31 de Dezembro de ") + anterior,
+        QStringLiteral("R.P.não Proces. Cancelados"),
+        QStringLiteral("R.P.não Proces. Pagos"),
+        QStringLiteral("R.P.não Proces. A Pagar"),
+    };
+    // Only powers of the catalogue show; the row's power is the grid's, written by the insert.
+    DeclaracaoNivel d{.nome = {}, .tabela = QStringLiteral("tabAnexo07Movimento"),
+                      .origem = QStringLiteral("tabAnexo07Movimento m INNER JOIN tabAnexo07Poderes c ON m.Codigo_Poder = c.Codigo"),
+                      .alias = QStringLiteral("m")};
+    d.colunas = {
+        C::lista(QStringLiteral("Poder"), QStringLiteral("Poder"), 0,
+                 {{1, QStringLiteral("1-Executivo")},
+                  {2, QStringLiteral("2-Legislativo")},
+                  {3, QStringLiteral("3-Judiciario")},
+                  {4, QStringLiteral("4-Ministério Público")},
+                  {5, QStringLiteral("5-RP Intra-Orçamentárias")}})
+            .oculta().como(MatrizLinhas::Campo::Qualquer).naoGuardada(),
+        // The new row's Seq: the largest of the whole table, every bimester and power, plus one.
+        C::texto(QStringLiteral("Seq"), QStringLiteral("seq"), 0, 15).oculta().como(MatrizLinhas::Campo::Inteiro)
+            .numerada({.limite16 = true}),
+        C::texto(QStringLiteral("Orgao"), QStringLiteral("Orgão."), 4000, 50),
+    };
+    for (int i = 0; i < 10; ++i) {
+        // The two amounts "A Pagar" are computed as the others are typed.
+        auto valor = C::moeda(QString::fromLatin1(ValoresAnexo07[i]), titulos[i], i == 5 || i == 6 ? 3000 : 2000)
+                         .comTamanho(15).zeroNaLinhaNova();
+        if (i == 4 || i == 9) valor.soExibicao();
+        d.colunas << valor;
+    }
+    d.fixos = {CampoTabela(QStringLiteral("Codigo_Poder"), [poder] { return Valor(poder); })};
+    return d;
+}
+
 void frmAnexo07::FormataGrid(int poder)
 {
-    carrega([&] {
-        const QString anterior = QString::number(ExercicioAnexo07 - 1);
-        DefineColunas(grade(poder),
-                      {Colunas::lista(QStringLiteral("Poder"), 0,
-                                      {{1, QStringLiteral("1-Executivo")},
-                                       {2, QStringLiteral("2-Legislativo")},
-                                       {3, QStringLiteral("3-Judiciario")},
-                                       {4, QStringLiteral("4-Ministério Público")},
-                                       {5, QStringLiteral("5-RP Intra-Orçamentárias")}})
-                           .oculta(),
-                       Colunas::texto(QStringLiteral("seq"), 0, 15).oculta(),
-                       Colunas::texto(QStringLiteral("Orgão."), 4000, 50),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Insc. em Exerc.Anteriores"), 2000).comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de ") + anterior, 2000)
-                           .comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Cancelados"), 2000).comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. Pagos"), 2000).comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.Proces. A Pagar"), 2000).comTamanho(15).comPadraoZero().soExibicao(),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em Exercicios Anteriores"), 3000)
-                           .comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Inscritos em 31 de Dezembro de ") + anterior, 3000)
-                           .comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Cancelados"), 2000).comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. Pagos"), 2000).comTamanho(15).comPadraoZero(),
-                       Colunas::moeda(QStringLiteral("R.P.não Proces. A Pagar"), 2000).comTamanho(15).comPadraoZero().soExibicao()});
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    carrega([&] { grades_.at(size_t(poder - 1))->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 bool frmAnexo07::PreencheGrid(int poder)
 {
-    // Only powers of the catalogue show; the rows are listed in the order they were numbered.
+    // The rows are listed in the order they were numbered.
     return grades_.at(size_t(poder - 1))
-        ->carrega(QStringLiteral("SELECT NULL, m.Seq, m.Orgao, %1 FROM tabAnexo07Movimento m "
-                                 "INNER JOIN tabAnexo07Poderes c ON m.Codigo_Poder = c.Codigo "
-                                 "WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq")
-                      .arg(colunasValorAnexo07(QStringLiteral("m."))),
-                  {contexto().BimReferencia, poder});
+        ->carregaOnde(QStringLiteral("WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq"), {contexto().BimReferencia, poder});
 }
 
 void frmAnexo07::FormataTabs()

@@ -6,6 +6,7 @@
 // whole bimester can be replaced by a copy of the latest earlier bimester that has rows.
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
+#include "core/NivelGrade.h"
 
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ public:
 private:
     void montaJanela();
     void ligaGrade(int poder, plataforma::ui::GradeNaoVinculada* g);
+    // The columns of a power's grid, declared once.
+    DeclaracaoNivel declaracao(int poder) const;
     void celulaEditada(plataforma::ui::GradeNaoVinculada* g, int coluna);
 
     std::vector<std::unique_ptr<GradeTabela>> grades_;   // index poder - 1

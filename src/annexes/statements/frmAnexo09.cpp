@@ -39,19 +39,19 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
     resize(1000, 460);
 
-    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo09Movimento"),
-                          {{ColSeq, "Seq"},
-                           {ColExercicio, "Exercicio"},
-                           {ColReceita, "RecValor"},
-                           {ColDespesa, "DespValor"},
-                           {ColResultado, "ResultadoValor"},
-                           {ColSaldo, "SaldoFinanceiroExercicio"}});
-    // A new row is numbered after the bimester's largest Seq, gaps left by deletions kept.
-    vinculo.numera(QStringLiteral("Seq"), {.limite16 = true, .porBimestre = true});
-    anexo_ = LigaGradeImediata(GridAnexo, std::move(vinculo),
-                               QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro,
-                                     MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
-                                     MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda});
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo09Movimento")};
+    // A new row starts empty: every cell from the exercise on must be filled before it is stored.
+    d.colunas = ColunasDoExercicio(900);
+    d.colunas += QList<ColunaNivel>{
+        C::moeda(QStringLiteral("RecValor"), QStringLiteral("Receitas Previdenciárias (a)"), 2300),
+        C::moeda(QStringLiteral("DespValor"), QStringLiteral("Despesas Previdenciárias (b)"), 2500),
+        C::moeda(QStringLiteral("ResultadoValor"), QStringLiteral("Resultado Previdenciário (c) = (a - b)"), 1800).soExibicao(),
+        C::moeda(QStringLiteral("SaldoFinanceiroExercicio"),
+                 QStringLiteral("SALDO FINANCEIRO DO EXERCICIO (d) = (d exercício anterior) + (c)"), 5000)
+            .soExibicao(),
+    };
+    anexo_ = LigaGradeImediata(GridAnexo, contexto(), std::move(d));
     anexo_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
     ligaEventos();
     carrega([this] {
@@ -65,31 +65,12 @@ frmAnexo09::~frmAnexo09() = default;
 
 void frmAnexo09::FormataGrid()
 {
-    carrega([&] {
-        // A new row starts empty: every cell from the exercise on must be filled before it is
-        // stored.
-        DefineColunas(GridAnexo,
-                      {Colunas::interna(QStringLiteral("Bim."), 500, 6),
-                       Colunas::interna(QStringLiteral("Seq."), 500, 10),
-                       Colunas::texto(QStringLiteral("Exercício"), 900, 10),
-                       Colunas::moeda(QStringLiteral("Receitas Previdenciárias (a)"), 2300).comPadrao(QVariant()),
-                       Colunas::moeda(QStringLiteral("Despesas Previdenciárias (b)"), 2500).comPadrao(QVariant()),
-                       Colunas::moeda(QStringLiteral("Resultado Previdenciário (c) = (a - b)"), 1800)
-                           .comPadrao(QVariant())
-                           .soExibicao(),
-                       Colunas::moeda(QStringLiteral("SALDO FINANCEIRO DO EXERCICIO (d) = (d exercício anterior) + (c)"),
-                                      5000)
-                           .comPadrao(QVariant())
-                           .soExibicao()});
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    carrega([&] { anexo_->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
 }
 
 void frmAnexo09::PreencheGrid()
 {
-    anexo_->carrega(QStringLiteral("SELECT BimReferencia, Seq, Exercicio, RecValor, DespValor, ResultadoValor, "
-                                   "SaldoFinanceiroExercicio FROM tabAnexo09Movimento WHERE BimReferencia = ? "
-                                   "ORDER BY Exercicio, Seq"),
-                    {contexto().BimReferencia});
+    anexo_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"), {contexto().BimReferencia});
 }
 
 void frmAnexo09::ligaEventos()

@@ -43,16 +43,14 @@ frmAnexo39::frmAnexo39(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo3
     acrescentaBotao(cmdExcluir);
     cmdAjuda->disconnect();
 
-    QList<CampoTabela> campos{{ColId, QStringLiteral("idDespesa")}, {ColDespesa, QStringLiteral("despesa")}};
-    QList<Campo> tipos{Campo::Inteiro, Campo::Texto};
-    for (int k = 0; k < kAnos; ++k) {
-        campos << CampoTabela(ColAno0 + k, QStringLiteral("Ano%1").arg(k));
-        tipos << Campo::Moeda;
-    }
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo39Movimento"), campos);
-    v.numera(QStringLiteral("idDespesa"));
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo39Movimento")};
+    d.colunas = {ColunaNivel::texto(QStringLiteral("idDespesa"), QString(), 0).oculta().naoEditavel()
+                     .como(Campo::Inteiro).numerada(),
+                 ColunaNivel::texto(QStringLiteral("despesa"), QStringLiteral("Despesas Contratadas"), 3500, 255)};
+    for (int k = 0; k < kAnos; ++k)
+        d.colunas << ColunaNivel::moeda(QStringLiteral("Ano%1").arg(k), QStringLiteral("Ano %1").arg(2011 + k), 1500);
     despesas_ = std::make_unique<GradeTabela>(
-        GridAnexo, std::move(v), tipos,
+        GridAnexo, contexto(), std::move(d),
         TextosGrade{QStringLiteral("Erro Adicionando Dados no Grid"), QStringLiteral("Erro Adicionando Dados no Grid"),
                     QStringLiteral("Erro Deletando Item"), QStringLiteral("Erro Preenchendo Grid"),
                     QStringLiteral("Erro Preenchendo Dados")});
@@ -125,10 +123,7 @@ frmAnexo39::Tipo frmAnexo39::tipoDaLinha(int linha) const
 
 void frmAnexo39::FormataGrid()
 {
-    QList<Colunas::Def> colunas{Colunas::texto(QString(), 0).oculta().naoEditavel(),
-                                Colunas::texto(QStringLiteral("Despesas Contratadas"), 3500, 255)};
-    for (int k = 0; k < kAnos; ++k) colunas << Colunas::moeda(QStringLiteral("Ano %1").arg(2011 + k), 1500);
-    DefineColunas(GridAnexo, colunas);
+    despesas_->defineColunas();
     DefineEstilos(GridAnexo, {"Cinza"});
     GridAnexo->setColunasFixas(2);
 }
@@ -137,9 +132,7 @@ void frmAnexo39::PreencheGrid()
 {
     if (recarregando_) return;
     recarregando_ = true;
-    despesas_->carrega(QStringLiteral("SELECT idDespesa, despesa, ") + kAnosSql +
-                           QStringLiteral(" FROM tabAnexo39Movimento WHERE BimReferencia = ? AND idDespesa <> 0"),
-                       {contexto().BimReferencia});
+    despesas_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? AND idDespesa <> 0"), {contexto().BimReferencia});
     recarregando_ = false;
 }
 

@@ -42,17 +42,16 @@ ListaDeMetas::ListaDeMetas(QWidget* pai, const char* nome, const QString& legend
 
 ListaDeMetas::~ListaDeMetas() = default;
 
-void ListaDeMetas::liga(const QList<Colunas::Def>& colunas, VinculoTabela vinculo, const QList<MatrizLinhas::Campo>& campos,
-                        const QString& consulta)
+void ListaDeMetas::liga(DeclaracaoNivel declaracao, const QString& ordem)
 {
-    linhas_ = LigaGradeImediata(GridAnexo, std::move(vinculo), campos);
+    linhas_ = LigaGradeImediata(GridAnexo, contexto(), std::move(declaracao));
     GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
-    carrega([this, colunas, consulta] {
+    carrega([this, ordem] {
         // Without the style the text columns that name it draw plain.
         if (contexto().Perfil.executivoMunicipal()) DefineEstilos(GridAnexo, {"Cinza"});
         FormataGrids(this);
-        carrega([&] { DefineColunas(GridAnexo, colunas); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-        linhas_->carrega(consulta, {contexto().BimReferencia});
+        carrega([&] { linhas_->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+        linhas_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY ") + ordem, {contexto().BimReferencia});
     });
 }
 
@@ -68,34 +67,26 @@ frmAnexo35::frmAnexo35(QWidget* pai)
                    10035)
 {
     enum { ColId = 1, ColTributo, ColModalidade, ColSetor, ColAno1, ColAno2, ColAno3, ColCompensacao };
+    using C = ColunaNivel;
     const QString prevista = QStringLiteral("Ren.Rec.Prevista ");
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo35Movimento"),
-                    {{ColId, "ID"},
-                     CampoTabela("BIMREFERENCIA", [this] { return plataforma::db::Valor(contexto().BimReferencia); })
-                         .soNaInclusao(),
-                     {ColSetor, "SETOR"},
-                     {ColTributo, "TRIBUTO"},
-                     {ColModalidade, "MODALIDADE"},
-                     {ColAno1, "V2007"},
-                     {ColAno2, "V2008"},
-                     {ColAno3, "V2009"},
-                     {ColCompensacao, "Compensacao"}});
-    // The largest key of any bimester plus one; the key is a 16-bit number, so 32767 is the last.
-    v.numera(QStringLiteral("ID"), {.limite16 = true});
     const QVariant zero = QStringLiteral("0,00");
-    liga({Colunas::interna(QString(), 500),
-          Colunas::texto(QStringLiteral("TRIBUTO"), 3000, 50).comEstilo(QStringLiteral("Cinza")),
-          Colunas::texto(QStringLiteral("MODALIDADE"), 2000, 20),
-          Colunas::texto(QStringLiteral("Setor Programa / Beneficiário"), 2000, 20),
-          Colunas::moeda(prevista + anoSeguinte(1), 2000).comPadrao(zero),
-          Colunas::moeda(prevista + anoSeguinte(2), 2000).comPadrao(zero),
-          Colunas::moeda(prevista + anoSeguinte(3), 2000).comPadrao(zero),
-          Colunas::moeda(QStringLiteral("Compensação"), 2000).comPadrao(zero)},
-         std::move(v),
-         {MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto,
-          MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda},
-         QStringLiteral("SELECT ID, TRIBUTO, MODALIDADE, SETOR, V2007, V2008, V2009, Compensacao FROM tabAnexo35Movimento "
-                        "WHERE BimReferencia = ? ORDER BY ID"));
+    const auto valor = [&](const char* nome, const QString& titulo) {
+        return C::moeda(QString::fromLatin1(nome), titulo, 2000).comPadrao(zero);
+    };
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo35Movimento")};
+    // The largest key of any bimester plus one; the key is a 16-bit number, so 32767 is the last.
+    d.colunas = {
+        C::interna(QStringLiteral("ID"), {}, 500).como(MatrizLinhas::Campo::Inteiro).numerada({.limite16 = true}),
+        C::texto(QStringLiteral("TRIBUTO"), QStringLiteral("TRIBUTO"), 3000, 50).comEstilo(QStringLiteral("Cinza")),
+        C::texto(QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADE"), 2000, 20),
+        C::texto(QStringLiteral("SETOR"), QStringLiteral("Setor Programa / Beneficiário"), 2000, 20),
+        valor("V2007", prevista + anoSeguinte(1)),
+        valor("V2008", prevista + anoSeguinte(2)),
+        valor("V2009", prevista + anoSeguinte(3)),
+        valor("Compensacao", QStringLiteral("Compensação")),
+    };
+    d.fixos = {CampoTabela("BIMREFERENCIA", [this] { return plataforma::db::Valor(contexto().BimReferencia); }).soNaInclusao()};
+    liga(std::move(d), QStringLiteral("ID"));
     // The tax and the compensation may stay empty; the rest must be filled.
     linhas_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColModalidade, ColAno3); };
 }
@@ -107,26 +98,20 @@ frmAnexo37::frmAnexo37(QWidget* pai)
                    10037)
 {
     enum { ColId = 1, ColBim, ColRiscos, ColValor1, ColProvidencias, ColValor2 };
-    // The database numbers a new row: the insert leaves the id out and the row takes the one given.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo37Movimento"),
-                    {CampoTabela(ColId, "id").soNaAtualizacao(),
-                     CampoTabela(ColBim, "bimreferencia", [this] { return plataforma::db::Valor(contexto().BimReferencia); })
-                         .soNaInclusao(),
-                     {ColRiscos, "riscos"},
-                     {ColValor1, "valor1"},
-                     {ColProvidencias, "Providencias"},
-                     {ColValor2, "valor2"}});
+    using C = ColunaNivel;
     const QVariant zero = QStringLiteral("0,00");
-    liga({Colunas::interna(QString(), 500), Colunas::interna(QString(), 500),
-          Colunas::texto(QStringLiteral("RISCOS FISCAIS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),
-          Colunas::moeda(QStringLiteral("VALOR"), 2000).comPadrao(zero),
-          Colunas::texto(QStringLiteral("PROVIDÊNCIAS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),
-          Colunas::moeda(QStringLiteral("VALOR"), 2000).comPadrao(zero)},
-         std::move(v),
-         {MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Moeda,
-          MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Moeda},
-         QStringLiteral("SELECT id, BimReferencia, riscos, valor1, providencias, valor2 FROM tabAnexo37Movimento "
-                        "WHERE BimReferencia = ? ORDER BY id"));
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo37Movimento")};
+    d.colunas = {
+        // The database numbers a new row: the insert leaves the id out and the row takes the one given.
+        C::interna(QStringLiteral("id"), {}, 500).como(MatrizLinhas::Campo::Inteiro).soNaAtualizacao(),
+        C::interna(QStringLiteral("BimReferencia"), {}, 500).guardadaEm(QStringLiteral("bimreferencia"))
+            .fixo([this] { return plataforma::db::Valor(contexto().BimReferencia); }).soNaInclusao(),
+        C::texto(QStringLiteral("riscos"), QStringLiteral("RISCOS FISCAIS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),
+        C::moeda(QStringLiteral("valor1"), QStringLiteral("VALOR"), 2000).comPadrao(zero),
+        C::texto(QStringLiteral("Providencias"), QStringLiteral("PROVIDÊNCIAS"), 3000, 15).comEstilo(QStringLiteral("Cinza")),
+        C::moeda(QStringLiteral("valor2"), QStringLiteral("VALOR"), 2000).comPadrao(zero),
+    };
+    liga(std::move(d), QStringLiteral("id"));
     linhas_->aposGravar = [this](BufferLinha& b) {
         if (b.valor(ColId).toString().isEmpty()) b.setValor(ColId, contexto().BancoOrgao.ultimoId());
     };

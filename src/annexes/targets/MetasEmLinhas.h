@@ -23,9 +23,8 @@ protected:
     ListaDeMetas(QWidget* pai, const char* nome, const QString& legenda, const QString& titulo, const QString& base,
                  int ajuda);
     // The grid's columns (the text columns named "cinza" are grey only for the executive's
-    // bodies), its binding and the load of the bimester's rows.
-    void liga(const QList<Colunas::Def>& colunas, VinculoTabela vinculo, const QList<MatrizLinhas::Campo>& campos,
-              const QString& consulta);
+    // bodies) and the load of the bimester's rows in the order `ordem` names.
+    void liga(DeclaracaoNivel declaracao, const QString& ordem);
 
     std::unique_ptr<GradeTabela> linhas_;
 };

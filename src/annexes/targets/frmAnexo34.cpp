@@ -44,29 +44,21 @@ void frmAnexo34::montaProjecao()
     });
     GridAnexo->aplicarAparenciaPadrao();
 
-    DefineColunas(GridAnexo, {Colunas::interna(QStringLiteral("Bim."), 500, 6),
-                              Colunas::interna(QStringLiteral("Seq."), 500, 10),
-                              Colunas::texto(QStringLiteral("Exercício"), 2000, 10),
-                              Colunas::moeda(QStringLiteral("Repasse Contribuição Patronal(a)"), 2000).comPadrao(QVariant()),
-                              Colunas::moeda(QStringLiteral("Receita Previdenciárias(b)"), 2000).comPadrao(QVariant()),
-                              Colunas::moeda(QStringLiteral("Despesas Previdenciárias(c)"), 2000).comPadrao(QVariant()),
-                              Colunas::moeda(QStringLiteral("Resultado (d)= (a + b - c)"), 2000).comPadrao(QVariant()),
-                              Colunas::moeda(QStringLiteral("SALDO FINANCEIRO DO EXERCICIO"), 2000).comPadrao(QVariant())});
-    VinculoTabela vinculo(contexto(), QStringLiteral("tabAnexo34MovimentoProjecao"),
-                          {{ColSeq, "Seq"},
-                           {ColExercicio, "Exercicio"},
-                           {ColPatronal, "RepasseContPatronal"},
-                           {ColReceita, "RecValor"},
-                           {ColDespesa, "DespValor"},
-                           {ColResultado, "ResultadoValor"},
-                           {ColSaldo, "RepasseDeficit"}});
-    // A new row is numbered after the bimester's largest Seq; the number of a deleted last row
-    // is given again.
-    vinculo.numera(QStringLiteral("Seq"), {.limite16 = true, .porBimestre = true});
-    projecao_ = LigaGradeImediata(GridAnexo, std::move(vinculo),
-                                  QList{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Inteiro, MatrizLinhas::Campo::Inteiro,
-                                        MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda,
-                                        MatrizLinhas::Campo::Moeda, MatrizLinhas::Campo::Moeda});
+    using C = ColunaNivel;
+    const auto valor = [](const char* nome, const char* titulo) {
+        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
+    };
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo34MovimentoProjecao")};
+    d.colunas = ColunasDoExercicio(2000);
+    d.colunas += QList<ColunaNivel>{
+        valor("RepasseContPatronal", "Repasse Contribuição Patronal(a)"),
+        valor("RecValor", "Receita Previdenciárias(b)"),
+        valor("DespValor", "Despesas Previdenciárias(c)"),
+        valor("ResultadoValor", "Resultado (d)= (a + b - c)"),
+        valor("RepasseDeficit", "SALDO FINANCEIRO DO EXERCICIO"),
+    };
+    projecao_ = LigaGradeImediata(GridAnexo, contexto(), std::move(d));
+    projecao_->defineColunas();
     projecao_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
     projecao_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColExercicio, ColSaldo); };
     GridAnexo->CellEdited = [this](int coluna) { calculaResultado(coluna); };
@@ -76,10 +68,7 @@ void frmAnexo34::montaProjecao()
 void frmAnexo34::aposCarregar()
 {
     // The value grids are loaded; the projection lists the bimester's rows by year.
-    projecao_->carrega(QStringLiteral("SELECT BimReferencia, Seq, Exercicio, RepasseContPatronal, RecValor, DespValor, "
-                                      "ResultadoValor, RepasseDeficit FROM tabAnexo34MovimentoProjecao "
-                                      "WHERE BimReferencia = ? ORDER BY Exercicio, Seq"),
-                       {contexto().BimReferencia});
+    projecao_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"), {contexto().BimReferencia});
 }
 
 void frmAnexo34::calculaResultado(int coluna)

@@ -32,25 +32,32 @@ frmAnexo38::frmAnexo38(QWidget* pai)
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
     resize(1100, 480);
 
-    // The function and sub-function share one cell: its first two characters are the function,
-    // the next three the sub-function, also when typed by hand with fewer.
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo38Movimento"),
-                    {{ColId, "id"},
-                     {ColOrgao, "orgao"},
-                     {ColUnidade, "Unidade"},
-                     CampoTabela(ColFuncional, "Funcao", [](const QString& s) { return s.left(2); }),
-                     CampoTabela(ColFuncional, "SubFuncao", [](const QString& s) { return s.mid(2, 3); }),
-                     {ColPrograma, "programa"},
-                     {ColProjeto, "projeto"},
-                     {ColFonte, "fonte"},
-                     {ColNatureza, "natureza"},
-                     {ColAnexo, "anexo"},
-                     {ColValor, "valor"}},
-                    {QStringLiteral("id"), QStringLiteral("BimReferencia")});
-    v.numera(QStringLiteral("id"));
-    using C = MatrizLinhas::Campo;
-    linhas_ = LigaGradeImediata(GridDespesas, std::move(v),
-                                {C::Inteiro, C::Texto, C::Texto, C::Texto, C::Texto, C::Texto, C::Texto, C::Texto, C::Texto, C::Moeda},
+    using C = ColunaNivel;
+    const QString cinza = QStringLiteral("Cinza");
+    const auto texto = [&](const char* nome, const char* titulo, int largura, int tamanho) {
+        return C::texto(QString::fromLatin1(nome), QString::fromUtf8(titulo), largura, tamanho).comEstilo(cinza);
+    };
+    DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = QStringLiteral("tabAnexo38Movimento"),
+                      .chave = {QStringLiteral("id"), QStringLiteral("BimReferencia")}};
+    d.colunas = {
+        C::interna(QStringLiteral("id"), {}, 500).como(MatrizLinhas::Campo::Inteiro).numerada(),
+        texto("orgao", "Órgão", 2000, 100),
+        texto("Unidade", "Unidade Orçamentária", 2000, 100),
+        // The function and sub-function share one cell: its first two characters are the
+        // function, the next three the sub-function, also when typed by hand with fewer. A row
+        // missing one of the two codes still shows the other.
+        texto("Funcional", "Função/Subprograma", 1250, 5).comBotao()
+            .exibe(QStringLiteral("IFNULL(Funcao, '') || IFNULL(SubFuncao, '')"))
+            .guardadaEm(QStringLiteral("Funcao")).parte([](const QString& s) { return s.left(2); })
+            .tambemEm(QStringLiteral("SubFuncao")).parte([](const QString& s) { return s.mid(2, 3); }),
+        texto("programa", "Programa", 2000, 100),
+        texto("projeto", "Projeto Atividade/Op. Especial", 2000, 100),
+        C::texto(QStringLiteral("fonte"), QStringLiteral("Fonte de Recurso"), 1000, 100),
+        C::texto(QStringLiteral("natureza"), QStringLiteral("Natureza da Despesa"), 1000, 10).comBotao(),
+        C::texto(QStringLiteral("anexo"), QStringLiteral("Anexo"), 1000, 100),
+        C::moeda(QStringLiteral("valor"), QStringLiteral("Valor"), 1500),
+    };
+    linhas_ = LigaGradeImediata(GridDespesas, contexto(), std::move(d),
                                 TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização."),
                                             QStringLiteral("Erro na Exclusão"), QStringLiteral("Erro na exibição dos Dados"),
                                             QStringLiteral("Erro na Exibição dos Dados")});
@@ -68,23 +75,9 @@ frmAnexo38::frmAnexo38(QWidget* pai)
     carrega([this] {
         DefineEstilos(GridDespesas, {"Cinza"});
         FormataGrids(this);
-        const QString cinza = QStringLiteral("Cinza");
-        DefineColunas(GridDespesas,
-                      {Colunas::interna(QString(), 500),
-                       Colunas::texto(QStringLiteral("Órgão"), 2000, 100).comEstilo(cinza),
-                       Colunas::texto(QStringLiteral("Unidade Orçamentária"), 2000, 100).comEstilo(cinza),
-                       Colunas::texto(QStringLiteral("Função/Subprograma"), 1250, 5).comEstilo(cinza).comBotao(),
-                       Colunas::texto(QStringLiteral("Programa"), 2000, 100).comEstilo(cinza),
-                       Colunas::texto(QStringLiteral("Projeto Atividade/Op. Especial"), 2000, 100).comEstilo(cinza),
-                       Colunas::texto(QStringLiteral("Fonte de Recurso"), 1000, 100),
-                       Colunas::texto(QStringLiteral("Natureza da Despesa"), 1000, 10).comBotao(),
-                       Colunas::texto(QStringLiteral("Anexo"), 1000, 100),
-                       Colunas::moeda(QStringLiteral("Valor"), 1500).comPadrao(QVariant())});
-        // A row missing one of the two codes still shows the other.
-        linhas_->carrega(QStringLiteral("SELECT id, orgao, Unidade, IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), programa, "
-                                        "projeto, fonte, natureza, anexo, valor FROM tabAnexo38Movimento "
-                                        "WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"),
-                         {contexto().BimReferencia});
+        linhas_->defineColunas();
+        linhas_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"),
+                             {contexto().BimReferencia});
     });
 }
 
