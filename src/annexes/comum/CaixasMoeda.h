@@ -10,6 +10,7 @@
 #include "platform/base/Moeda.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,6 @@
 
 class QEvent;
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace comum {
