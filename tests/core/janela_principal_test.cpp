@@ -356,6 +356,58 @@ TEST_F(JanelaPrincipal, AltDaJanelaAtivaVenceOMenuComAMesmaLetra)
     EXPECT_EQ(gravou, 1);
 }
 
+// A letter of the menu bar that the window in front does not show goes to the menu bar, even
+// when a window behind it shows a control with that letter: the windows of the work area share
+// one top-level window, so "&Ajuda" of a window behind would otherwise take Alt+A from "&Arquivo".
+TEST_F(JanelaPrincipal, AltDoMenuNaoVaiParaUmaJanelaDeTras)
+{
+    int ajudas = 0, gravou = 0;
+    QLineEdit* campo = nullptr;
+    RegistraJanela(QStringLiteral("frmComAjuda"), [&](QWidget* pai) -> QWidget* {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QStringLiteral("frmComAjuda"));
+        auto* l = new QVBoxLayout(w);
+        auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), w);
+        QObject::connect(ajuda, &QPushButton::clicked, [&ajudas] { ++ajudas; });
+        l->addWidget(new QLineEdit(w));
+        l->addWidget(ajuda);
+        return w;
+    });
+    RegistraJanela(QStringLiteral("frmSemAjuda"), [&](QWidget* pai) -> QWidget* {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QStringLiteral("frmSemAjuda"));
+        auto* l = new QVBoxLayout(w);
+        campo = new QLineEdit(w);
+        auto* gravar = new QPushButton(QStringLiteral("&Gravar"), w);
+        QObject::connect(gravar, &QPushButton::clicked, [&gravou] { ++gravou; });
+        l->addWidget(campo);
+        l->addWidget(gravar);
+        return w;
+    });
+    entra();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_NE(AbreNaoModal(QStringLiteral("frmComAjuda"), janela.get(), QStringLiteral("Com ajuda")), nullptr);
+    ASSERT_NE(AbreNaoModal(QStringLiteral("frmSemAjuda"), janela.get(), QStringLiteral("Sem ajuda")), nullptr);
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(campo->hasFocus());
+
+    // The window's own letter, shared with "Re&gistrar Informações", is the window's.
+    QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(gravou, 1);
+    EXPECT_EQ(janela->menuBar()->activeAction(), nullptr);
+
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(campo, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(ajudas, 0) << "a janela de trás levou a letra";
+    ASSERT_NE(janela->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(janela->menuBar()->activeAction()->text(), QStringLiteral("&Arquivo"));
+    janela->menuBar()->activeAction()->menu()->close();
+}
+
 // Every window shows the program's icon in its frame, the windows of the work area too; Qt's
 // own logo appears nowhere.
 TEST_F(JanelaPrincipal, JanelasMostramOIconeDoPrograma)
