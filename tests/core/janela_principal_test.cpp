@@ -72,7 +72,34 @@ protected:
             static_cast<QDialog*>(w)->reject();
         });
     }
+    // Logged in, the main window shown and active, as the user has it.
+    void entraComAJanelaAtiva()
+    {
+        entra();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
 };
+
+namespace {
+// A window of the work area with a box and one button, the button's clicks counted.
+void registraJanelaComBotao(const QString& nome, const QString& legenda, int& cliques, QLineEdit** caixa = nullptr)
+{
+    RegistraJanela(nome, [nome, legenda, &cliques, caixa](QWidget* pai) -> QWidget* {
+        auto* w = new QWidget(pai);
+        w->setObjectName(nome);
+        auto* l = new QVBoxLayout(w);
+        auto* campo = new QLineEdit(w);
+        auto* botao = new QPushButton(legenda, w);
+        QObject::connect(botao, &QPushButton::clicked, [&cliques] { ++cliques; });
+        l->addWidget(campo);
+        l->addWidget(botao);
+        if (caixa) *caixa = campo;
+        return w;
+    });
+}
+}  // namespace
 
 TEST_F(JanelaPrincipal, BarraDeMenusTemOsSeisMenusNaOrdem)
 {
@@ -332,10 +359,7 @@ TEST_F(JanelaPrincipal, AltDaJanelaAtivaVenceOMenuComAMesmaLetra)
             l->addWidget(c);
         return w;
     });
-    entra();
-    janela->show();
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    entraComAJanelaAtiva();
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmAtalhos"), janela.get(), QStringLiteral("Atalhos")), nullptr);
     campo->setFocus();
     QCoreApplication::processEvents();
@@ -363,31 +387,9 @@ TEST_F(JanelaPrincipal, AltDoMenuNaoVaiParaUmaJanelaDeTras)
 {
     int ajudas = 0, gravou = 0;
     QLineEdit* campo = nullptr;
-    RegistraJanela(QStringLiteral("frmComAjuda"), [&](QWidget* pai) -> QWidget* {
-        auto* w = new QWidget(pai);
-        w->setObjectName(QStringLiteral("frmComAjuda"));
-        auto* l = new QVBoxLayout(w);
-        auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), w);
-        QObject::connect(ajuda, &QPushButton::clicked, [&ajudas] { ++ajudas; });
-        l->addWidget(new QLineEdit(w));
-        l->addWidget(ajuda);
-        return w;
-    });
-    RegistraJanela(QStringLiteral("frmSemAjuda"), [&](QWidget* pai) -> QWidget* {
-        auto* w = new QWidget(pai);
-        w->setObjectName(QStringLiteral("frmSemAjuda"));
-        auto* l = new QVBoxLayout(w);
-        campo = new QLineEdit(w);
-        auto* gravar = new QPushButton(QStringLiteral("&Gravar"), w);
-        QObject::connect(gravar, &QPushButton::clicked, [&gravou] { ++gravou; });
-        l->addWidget(campo);
-        l->addWidget(gravar);
-        return w;
-    });
-    entra();
-    janela->show();
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    registraJanelaComBotao(QStringLiteral("frmComAjuda"), QStringLiteral("&Ajuda"), ajudas);
+    registraJanelaComBotao(QStringLiteral("frmSemAjuda"), QStringLiteral("&Gravar"), gravou, &campo);
+    entraComAJanelaAtiva();
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmComAjuda"), janela.get(), QStringLiteral("Com ajuda")), nullptr);
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmSemAjuda"), janela.get(), QStringLiteral("Sem ajuda")), nullptr);
     campo->setFocus();
