@@ -1,6 +1,7 @@
 // Closing a statement whose values reach the database only through "&Gravar": with a value
 // changed and not saved, "&Fechar" asks first; "Cancelar" keeps the window and what it holds,
-// "Não" drops the change, "Sim" saves it. A window with nothing changed closes without a word.
+// "Não" drops the change, "Sim" saves it. A window with nothing changed closes without a word
+// (the shared walk of support/FechamentoComPergunta.h).
 #include "DemonstrativoDeTeste.h"
 #include "annexes/statements/CaixaPorDestinacao.h"
 #include "annexes/statements/frmAnexo04.h"
@@ -8,9 +9,9 @@
 #include "annexes/statements/frmAnexo06.h"
 #include "annexes/statements/frmAnexo08.h"
 #include "annexes/statements/frmAnexo10.h"
+#include "support/FechamentoComPergunta.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -60,7 +61,6 @@ protected:
 TEST_F(Fechamento, ValoresNaoGravadosPerguntamAntesDeFechar)
 {
     abre(QStringLiteral("P001"), QStringLiteral("201204"));
-    const QString pergunta = QStringLiteral("Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?");
     const Janela janelas[] = {
         {"Anexo 04", cria<frmAnexo04>, "tabAnexo04Movimento", "Valores gravados com sucesso!"},
         {"Anexo 05", cria<frmAnexo05>, "tabAnexo05Movimento", "Valores gravados com sucesso!"},
@@ -71,54 +71,10 @@ TEST_F(Fechamento, ValoresNaoGravadosPerguntamAntesDeFechar)
         {"Anexo 20", cria<frmAnexo20>, "tabAnexo20Movimento", "Valores gravados com sucesso!"},
     };
     for (const Janela& c : janelas) {
-        SCOPED_TRACE(c.nome);
-        dialogos.limpa();
-        // Untouched: no question.
-        {
-            auto j = c.cria();
-            mostra(*j);
-            clica(j->cmdFechar);
-            EXPECT_FALSE(j->isVisible());
-            EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
-        }
-        auto j = c.cria();
-        mostra(*j);
-        const QStringList antes = doBimestre(c.tabela);
-        mudaUmValor(*j);
-        // "Cancelar": the window stays with the value typed.
-        dialogos.cancela();
-        clica(j->cmdFechar);
-        ASSERT_EQ(dialogos.caixas().size(), 1);
-        const auto& caixa = dialogos.caixas()[0];
-        EXPECT_EQ(caixa.texto, pergunta);
-        EXPECT_EQ(caixa.titulo, j->windowTitle());
-        EXPECT_EQ(caixa.botoes, (QStringList{"Sim", "Não", "Cancelar"}));
-        EXPECT_EQ(caixa.botaoPadrao, QStringLiteral("Sim"));
-        EXPECT_TRUE(j->isVisible());
-        // "Não": closed, nothing stored.
-        dialogos.nao();
-        clica(j->cmdFechar);
-        EXPECT_FALSE(j->isVisible());
-        EXPECT_EQ(doBimestre(c.tabela), antes);
-        // "Sim": stored, then closed.
-        dialogos.limpa();
-        auto k = c.cria();
-        mostra(*k);
-        mudaUmValor(*k);
-        dialogos.sim();
-        clica(k->cmdFechar);
-        EXPECT_EQ(dialogos.textos(), (QStringList{pergunta, QString::fromUtf8(c.sucesso)}));
-        EXPECT_FALSE(k->isVisible());
-        EXPECT_NE(doBimestre(c.tabela), antes);
-        // Saved and unchanged since: no question.
-        dialogos.limpa();
-        auto l = c.cria();
-        mostra(*l);
-        mudaUmValor(*l);
-        clica(l->cmdgravar);
-        clica(l->cmdFechar);
-        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.sucesso)});
-        EXPECT_FALSE(l->isVisible());
+        const QString tabela = QString::fromLatin1(c.tabela);
+        teste::ConfereFechamento(dialogos, {c.nome, c.cria, [](JanelaEntrada& j) { mudaUmValor(j); },
+                                            [tabela] { return doBimestre(tabela.toLatin1().constData()); },
+                                            QString::fromUtf8(c.sucesso)});
     }
 }
 }  // namespace
