@@ -17,6 +17,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
+#include "support/Medicao.h"
 #include "support/Pintura.h"
 #include "support/SqliteDireto.h"
 
@@ -194,31 +195,6 @@ QString corpoDeEmpenhos(const QString& pasta, int escala)
     return arquivo;
 }
 
-// The heap's highest point since `zera`, sampled where the work stands still: after the window
-// is made and at each paint of the grid.
-class Pico : public bancada::SentinelaPintura {
-public:
-    qint64 base = 0, maximo = 0;
-    void zera()
-    {
-        base = bancada::memoriaEmUso();
-        maximo = base;
-        pintou = false;
-    }
-    void amostra() { maximo = std::max(maximo, bancada::memoriaEmUso()); }
-    double mib() const { return double(maximo - base) / (1 << 20); }
-
-protected:
-    void aoPintar() override { amostra(); }
-};
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void mede(bancada::Contexto& ctx, int escala, int repeticoes)
 {
     const QString pasta = QFileInfo(ctx.corpo).absolutePath();
@@ -228,7 +204,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     bancada::SqliteDireto direto(inst.banco());
     std::unique_ptr<frmAnexo14> janela;
     PaginaGemeo pagina;
-    Pico pico;
+    bancada::PicoNaPintura pico;
     std::vector<double> heapPrograma, heapGemeo, heapContado, contagem;
     int mostradas = 0;
     size_t lidas = 0;
@@ -275,18 +251,18 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
         bancada::falha(QStringLiteral("a janela conta %1 empenhos e o banco tem %2").arg(mostradas).arg(lidas));
     ctx.relatorio->informa(QStringLiteral("%1 empenhos no bimestre; após a 1ª pintura, o resto da contagem em %2 ms (mediana)")
                                .arg(lidas)
-                               .arg(mediana(contagem), 0, 'f', 1));
+                               .arg(bancada::mediana(contagem), 0, 'f', 1));
     ctx.relatorio->compara(QStringLiteral("anexo14 abertura até a 1ª pintura"), escala,
                            QStringLiteral("frmAnexo14 aberta e pintada"),
                            QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 0);
     ctx.relatorio->comparaValores(QStringLiteral("anexo14 abertura memória"), escala, QStringLiteral("MiB"),
-                                  QStringLiteral("frmAnexo14 (pico do heap)"), mediana(heapPrograma),
-                                  QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
+                                  QStringLiteral("frmAnexo14 (pico do heap)"), bancada::mediana(heapPrograma),
+                                  QStringLiteral("contagem + página (pico do heap)"), bancada::mediana(heapGemeo), 0);
     // Not the opening: with every row counted, each of the grid's two views (the frozen columns
     // are a second one) keeps Qt's few bytes of row header per row.
     ctx.relatorio->comparaValores(QStringLiteral("anexo14 memória com a contagem completa"), escala, QStringLiteral("MiB"),
-                                  QStringLiteral("frmAnexo14 (heap em uso)"), mediana(heapContado),
-                                  QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
+                                  QStringLiteral("frmAnexo14 (heap em uso)"), bancada::mediana(heapContado),
+                                  QStringLiteral("contagem + página (pico do heap)"), bancada::mediana(heapGemeo), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/Bench.h"
 #include "support/Instalacao.h"
+#include "support/Medicao.h"
 #include "support/Pintura.h"
 #include "support/SqliteDireto.h"
 
@@ -23,30 +24,6 @@
 #include <vector>
 
 namespace {
-
-// The heap's highest point since `zera`, sampled after the window is made and at each paint.
-class Pico : public bancada::SentinelaPintura {
-public:
-    qint64 base = 0, maximo = 0;
-    void zera()
-    {
-        base = bancada::memoriaEmUso();
-        maximo = base;
-        pintou = false;
-    }
-    void amostra() { maximo = std::max(maximo, bancada::memoriaEmUso()); }
-    double mib() const { return double(maximo - base) / (1 << 20); }
-
-protected:
-    void aoPintar() override { amostra(); }
-};
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The count to the bound and the first page, every field read as text; the page's keys.
 std::vector<qint64> primeiraPagina(const bancada::SqliteDireto& db, const QString& bim, qint64& contados)
@@ -111,7 +88,7 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     bancada::Instalacao inst(corpoDaFolha(QFileInfo(ctx.corpo).absolutePath(), escala), bim);
     bancada::SqliteDireto direto(inst.banco());
     std::unique_ptr<frmAnexo27> janela;
-    Pico pico;
+    bancada::PicoNaPintura pico;
     std::vector<double> heapPrograma, heapGemeo;
     std::vector<qint64> chaves;
     qint64 contados = 0;
@@ -152,8 +129,8 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     ctx.relatorio->compara(QStringLiteral("anexo27 abertura até a 1ª pintura"), escala, QStringLiteral("frmAnexo27 aberta e pintada"),
                            QStringLiteral("contagem até 10.000 + página de 200 (SQL)"), par, 0);
     ctx.relatorio->comparaValores(QStringLiteral("anexo27 abertura memória"), escala, QStringLiteral("MiB"),
-                                  QStringLiteral("frmAnexo27 (pico do heap)"), mediana(heapPrograma),
-                                  QStringLiteral("contagem + página (pico do heap)"), mediana(heapGemeo), 0);
+                                  QStringLiteral("frmAnexo27 (pico do heap)"), bancada::mediana(heapPrograma),
+                                  QStringLiteral("contagem + página (pico do heap)"), bancada::mediana(heapGemeo), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/Bench.h"
 #include "platform/servicos/Progresso.h"
 #include "support/Instalacao.h"
+#include "support/Medicao.h"
 #include "support/SqliteDireto.h"
 
 #include <QDir>
@@ -167,12 +168,6 @@ struct Gemeo {
     }
 };
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 namespace {
@@ -244,14 +239,14 @@ void mede(bancada::Contexto& ctx, int escala, int repeticoes)
     ctx.relatorio->informa(QStringLiteral("%1 linhas; %2 páginas; parede: programa %3 ms, gêmeo %4 ms")
                                .arg(linhas)
                                .arg(paginas)
-                               .arg(mediana(wallP), 0, 'f', 0)
-                               .arg(mediana(wallG), 0, 'f', 0));
+                               .arg(bancada::mediana(wallP), 0, 'f', 0)
+                               .arg(bancada::mediana(wallG), 0, 'f', 0));
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa CPU"), escala, QStringLiteral("ms"),
-                                  QStringLiteral("MotorRelatorio + GravaPdf"), mediana(cpuP),
-                                  QStringLiteral("QPdfWriter + QPainter"), mediana(cpuG), 1.2);
+                                  QStringLiteral("MotorRelatorio + GravaPdf"), bancada::mediana(cpuP),
+                                  QStringLiteral("QPdfWriter + QPainter"), bancada::mediana(cpuG), 1.2);
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa pico de memória"), escala, QStringLiteral("MiB"),
-                                  QStringLiteral("MotorRelatorio + GravaPdf"), mediana(picoP),
-                                  QStringLiteral("QPdfWriter + QPainter"), mediana(picoG), 0);
+                                  QStringLiteral("MotorRelatorio + GravaPdf"), bancada::mediana(picoP),
+                                  QStringLiteral("QPdfWriter + QPainter"), bancada::mediana(picoG), 0);
     ctx.relatorio->comparaValores(QStringLiteral("relatório despesa PDF"), escala, QStringLiteral("MB"),
                                   QStringLiteral("programa"), QFileInfo(pdfPrograma).size() / 1e6, QStringLiteral("gêmeo"),
                                   QFileInfo(pdfGemeo).size() / 1e6, 0);

@@ -11,12 +11,19 @@
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <vector>
 
 namespace bancada {
 
 inline double mediana(QList<double> v)
 {
     if (v.isEmpty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+inline double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }

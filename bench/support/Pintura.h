@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <algorithm>
 
 namespace bancada {
 
@@ -25,6 +26,24 @@ public:
 
 protected:
     virtual void aoPintar() {}
+};
+
+// The heap's highest point since `zera`, sampled where the work stands still: after the window
+// is made (`amostra`) and at each paint of the grid it filters.
+class PicoNaPintura : public SentinelaPintura {
+public:
+    qint64 base = 0, maximo = 0;
+    void zera()
+    {
+        base = memoriaEmUso();
+        maximo = base;
+        pintou = false;
+    }
+    void amostra() { maximo = std::max(maximo, memoriaEmUso()); }
+    double mib() const { return double(maximo - base) / (1 << 20); }
+
+protected:
+    void aoPintar() override { amostra(); }
 };
 
 // Runs the event loop until `sentinela` saw a paint; a grid never painted within `limiteMs`
