@@ -1,0 +1,100 @@
+#include "JanelaLista.h"
+
+#include "GradeImediata.h"
+#include "core/Grades.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <QPushButton>
+
+using plataforma::db::Valor;
+using plataforma::ui::GradeNaoVinculada;
+
+JanelaLista::JanelaLista(QWidget* pai, const char* nome, const QString& titulo) : JanelaEntrada(pai)
+{
+    plataforma::ui::nomeiaJanela(this, nome, titulo);
+}
+
+JanelaLista::~JanelaLista() = default;
+
+GradeNaoVinculada* JanelaLista::grade() const { return nivel_->grade(); }
+
+GradeNaoVinculada* JanelaLista::poeNivel(DeclaracaoNivel declaracao, TextosGrade textos, Gravacao gravacao, QWidget* dono)
+{
+    auto* g = criaGrade(declaracao.nome.toLatin1().constData(), dono);
+    if (gravacao == Gravacao::Imediata)
+        nivel_ = LigaGradeImediata(g, contexto(), std::move(declaracao), std::move(textos));
+    else
+        nivel_ = std::make_unique<GradeTabela>(g, contexto(), std::move(declaracao), std::move(textos));
+    return g;
+}
+
+QPushButton* JanelaLista::botaoExclusao(const char* nome, const char* legenda)
+{
+    return botao(nome, legenda, [this] { Excluir(); });
+}
+
+QPushButton* JanelaLista::botaoCopia(const char* nome, const char* legenda)
+{
+    return botao(nome, legenda, [this] { ImportarBimestreAnterior(); });
+}
+
+void JanelaLista::dispoe(std::initializer_list<QWidget*> abaixo, std::initializer_list<QWidget*> botoes, bool aDireita,
+                         QWidget* principal)
+{
+    plataforma::ui::dispoeGrade(this, principal ? principal : grade(), abaixo, botoes, aDireita);
+}
+
+void JanelaLista::listaOnde(const QString& resto, std::function<QList<Valor>()> valores)
+{
+    onde_ = resto;
+    valores_ = std::move(valores);
+}
+
+void JanelaLista::copiaDoAnterior(comum::ImportacaoDoAnterior importacao)
+{
+    if (!importacao.recarrega)
+        importacao.recarrega = [this] {
+            grade()->setItemCount(0);
+            PreencheGrid();
+        };
+    copia_ = [this, importacao = std::move(importacao)] {
+        comum::ImportaDoBimestreAnterior(contexto(), importacao, grade()->itemCount());
+    };
+}
+
+void JanelaLista::copiaDoAnterior(std::function<void()> copia) { copia_ = std::move(copia); }
+
+void JanelaLista::abre(std::function<void()> antes)
+{
+    carrega([this, antes = std::move(antes)] {
+        if (antes) antes();
+        FormataGrids(this);
+        FormataGrid();
+        PreencheGrid();
+    });
+}
+
+void JanelaLista::formataColunas() { nivel_->defineColunas(); }
+
+void JanelaLista::FormataGrid()
+{
+    carrega([this] { formataColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+}
+
+void JanelaLista::PreencheGrid()
+{
+    nivel_->carregaOnde(onde_, valores_ ? valores_() : QList<Valor>{contexto().BimReferencia});
+}
+
+void JanelaLista::Gravar() { grade()->gravarLinhaPendente(); }
+
+void JanelaLista::Excluir()
+{
+    if (podeExcluir()) grade()->excluirSelecionadas();
+}
+
+void JanelaLista::ImportarBimestreAnterior()
+{
+    if (copia_) copia_();
+}
