@@ -22,11 +22,16 @@ GradeNaoVinculada* JanelaLista::grade() const { return nivel_->grade(); }
 GradeNaoVinculada* JanelaLista::poeNivel(DeclaracaoNivel declaracao, TextosGrade textos, Gravacao gravacao, QWidget* dono)
 {
     auto* g = criaGrade(declaracao.nome.toLatin1().constData(), dono);
+    poeNivel(g, std::move(declaracao), std::move(textos), gravacao);
+    return g;
+}
+
+void JanelaLista::poeNivel(GradeNaoVinculada* g, DeclaracaoNivel declaracao, TextosGrade textos, Gravacao gravacao)
+{
     if (gravacao == Gravacao::Imediata)
         nivel_ = LigaGradeImediata(g, contexto(), std::move(declaracao), std::move(textos));
     else
         nivel_ = std::make_unique<GradeTabela>(g, contexto(), std::move(declaracao), std::move(textos));
-    return g;
 }
 
 QPushButton* JanelaLista::botaoExclusao(const char* nome, const char* legenda)

@@ -78,6 +78,9 @@ protected:
     // says.
     plataforma::ui::GradeNaoVinculada* poeNivel(DeclaracaoNivel declaracao, TextosGrade textos,
                                                 Gravacao gravacao = Gravacao::Registro, QWidget* dono = nullptr);
+    // The same on a grid the window made before it declared the level (criaGrade).
+    void poeNivel(plataforma::ui::GradeNaoVinculada* grade, DeclaracaoNivel declaracao, TextosGrade textos,
+                  Gravacao gravacao = Gravacao::Registro);
     // A button that runs Excluir() / ImportarBimestreAnterior().
     QPushButton* botaoExclusao(const char* nome = "cmdExcluir", const char* legenda = "E&xcluir");
     QPushButton* botaoCopia(const char* nome, const char* legenda);

@@ -18,10 +18,8 @@ using plataforma::ui::BufferLinha;
 
 ListaDeMetas::ListaDeMetas(QWidget* pai, const char* nome, const QString& legenda, const QString& titulo,
                            const QString& base, int ajuda)
-    : JanelaEntrada(pai)
+    : JanelaLista(pai, nome, legenda)
 {
-    setObjectName(QString::fromLatin1(nome));
-    setWindowTitle(legenda);
     auto* topo = new QWidget(this);
     auto* v = new QVBoxLayout(topo);
     v->setContentsMargins(0, 0, 0, 0);
@@ -36,22 +34,18 @@ ListaDeMetas::ListaDeMetas(QWidget* pai, const char* nome, const QString& legend
     auto* legal = new QLabel(base, this);
     legal->setWordWrap(true);
     botoesPadrao(GridAnexo, ajuda);
-    plataforma::ui::dispoeGrade(this, topo, {legal}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    dispoe({legal}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, true, topo);
     resize(1100, 480);
 }
 
-ListaDeMetas::~ListaDeMetas() = default;
-
 void ListaDeMetas::liga(DeclaracaoNivel declaracao, const QString& ordem)
 {
-    linhas_ = LigaGradeImediata(GridAnexo, contexto(), std::move(declaracao));
+    poeNivel(GridAnexo, std::move(declaracao), TextosImediatos(), Gravacao::Imediata);
     GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
-    carrega([this, ordem] {
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY ") + ordem);
+    abre([this] {
         // Without the style the text columns that name it draw plain.
         if (contexto().Perfil.executivoMunicipal()) DefineEstilos(GridAnexo, {"Cinza"});
-        FormataGrids(this);
-        carrega([&] { linhas_->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-        linhas_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY ") + ordem, {contexto().BimReferencia});
     });
 }
 
@@ -88,7 +82,7 @@ frmAnexo35::frmAnexo35(QWidget* pai)
     d.fixos = {CampoTabela("BIMREFERENCIA", [this] { return plataforma::db::Valor(contexto().BimReferencia); }).soNaInclusao()};
     liga(std::move(d), QStringLiteral("ID"));
     // The tax and the compensation may stay empty; the rest must be filled.
-    linhas_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColModalidade, ColAno3); };
+    nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColModalidade, ColAno3); };
 }
 
 frmAnexo37::frmAnexo37(QWidget* pai)
@@ -112,7 +106,7 @@ frmAnexo37::frmAnexo37(QWidget* pai)
         C::moeda(QStringLiteral("valor2"), QStringLiteral("VALOR"), 2000).comPadrao(zero),
     };
     liga(std::move(d), QStringLiteral("id"));
-    linhas_->aposGravar = [this](BufferLinha& b) {
+    nivel().aposGravar = [this](BufferLinha& b) {
         if (b.valor(ColId).toString().isEmpty()) b.setValor(ColId, contexto().BancoOrgao.ultimoId());
     };
 }
