@@ -1,6 +1,5 @@
 #include "JanelaLista.h"
 
-#include "GradeImediata.h"
 #include "core/Grades.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -17,7 +16,7 @@ JanelaLista::JanelaLista(QWidget* pai, const char* nome, const QString& titulo) 
 
 JanelaLista::~JanelaLista() = default;
 
-GradeNaoVinculada* JanelaLista::grade() const { return nivel_->grade(); }
+GradeNaoVinculada* JanelaLista::grade() const { return lista_->grade(); }
 
 GradeNaoVinculada* JanelaLista::poeNivel(DeclaracaoNivel declaracao, TextosGrade textos, Gravacao gravacao, QWidget* dono)
 {
@@ -28,10 +27,7 @@ GradeNaoVinculada* JanelaLista::poeNivel(DeclaracaoNivel declaracao, TextosGrade
 
 void JanelaLista::poeNivel(GradeNaoVinculada* g, DeclaracaoNivel declaracao, TextosGrade textos, Gravacao gravacao)
 {
-    if (gravacao == Gravacao::Imediata)
-        nivel_ = LigaGradeImediata(g, contexto(), std::move(declaracao), std::move(textos));
-    else
-        nivel_ = std::make_unique<GradeTabela>(g, contexto(), std::move(declaracao), std::move(textos));
+    lista_ = std::make_unique<ListaDeclarada>(g, contexto(), std::move(declaracao), std::move(textos), gravacao);
 }
 
 QPushButton* JanelaLista::botaoExclusao(const char* nome, const char* legenda)
@@ -52,8 +48,7 @@ void JanelaLista::dispoe(std::initializer_list<QWidget*> abaixo, std::initialize
 
 void JanelaLista::listaOnde(const QString& resto, std::function<QList<Valor>()> valores)
 {
-    onde_ = resto;
-    valores_ = std::move(valores);
+    lista_->onde(resto, std::move(valores));
 }
 
 void JanelaLista::copiaDoAnterior(comum::ImportacaoDoAnterior importacao)
@@ -80,7 +75,7 @@ void JanelaLista::abre(std::function<void()> antes)
     });
 }
 
-void JanelaLista::formataColunas() { nivel_->defineColunas(); }
+void JanelaLista::formataColunas() { lista_->nivel().defineColunas(); }
 
 void JanelaLista::FormataGrid()
 {
@@ -89,7 +84,7 @@ void JanelaLista::FormataGrid()
 
 void JanelaLista::PreencheGrid()
 {
-    nivel_->carregaOnde(onde_, valores_ ? valores_() : QList<Valor>{contexto().BimReferencia});
+    lista_->preenche();
 }
 
 void JanelaLista::Gravar() { grade()->gravarLinhaPendente(); }

@@ -3,12 +3,8 @@
 // lists, the bank accounts, the payroll's staff, the budget detail…). The window is an entry
 // window (JanelaEntrada: context taken at opening, guarded load, a close that first stores the
 // pending row); its one level is a GradeTabela declared once (core/NivelGrade.h), its grid named
-// as the declaration.
-//
-// - The rows are stored either as the registers store them (a plain GradeTabela: text cells with
-//   "'" turned into "´", an amount that is no money refused before the commit) or at once as the
-//   statements do (LigaGradeImediata: text as typed, the apostrophe key dropped, an amount that
-//   is no money failing the add or update with its box).
+// as the declaration, with the query that lists its rows (ListaDeclarada, stored the registers'
+// way or at once as the statements store theirs).
 // - The buttons are the ones the window asks for, each under the name and caption its form gives
 //   it. The focus steps through them in the order they are made; the row shows them in the order
 //   `dispoe` lists them.
@@ -32,6 +28,7 @@
 //         }
 //     };
 #include "ImportacaoDoAnterior.h"
+#include "ListaDeclarada.h"
 #include "core/GradeTabela.h"
 #include "core/JanelaEntrada.h"
 #include "core/NivelGrade.h"
@@ -51,7 +48,7 @@ class JanelaLista : public JanelaEntrada {
 public:
     ~JanelaLista() override;
 
-    GradeTabela& nivel() const { return *nivel_; }
+    GradeTabela& nivel() const { return lista_->nivel(); }
     plataforma::ui::GradeNaoVinculada* grade() const;
 
     // The declared columns (and what the window adds to them, formataColunas), row count 0,
@@ -67,10 +64,7 @@ public:
     void ImportarBimestreAnterior();
 
 protected:
-    enum class Gravacao {
-        Registro,   // a plain GradeTabela
-        Imediata,   // LigaGradeImediata
-    };
+    using Gravacao = ListaDeclarada::Gravacao;
 
     JanelaLista(QWidget* pai, const char* nome, const QString& titulo);
 
@@ -100,15 +94,13 @@ protected:
     // The load, under its trap: `antes`, FormataGrids, FormataGrid, PreencheGrid.
     void abre(std::function<void()> antes = {});
 
-    // The grid's columns: the declared ones; a window whose grid shows more (frozen columns, a
-    // style) says so here.
+    // What the grid shows beyond the declared columns (frozen columns, a style), or other
+    // columns than the declared ones; the declared ones when not overridden.
     virtual void formataColunas();
     // Asked by Excluir() before the rows go: false keeps them (the check said why).
     virtual bool podeExcluir() { return true; }
 
 private:
-    std::unique_ptr<GradeTabela> nivel_;
-    QString onde_;
-    std::function<QList<plataforma::db::Valor>()> valores_;
+    std::unique_ptr<ListaDeclarada> lista_;
     std::function<void()> copia_;
 };
