@@ -24,21 +24,29 @@ enum { ColBim = 1, ColSeq, ColExercicio, ColReceita, ColDespesa, ColResultado, C
 const QLatin1String ExercicioSemSaldoAnterior("2011");
 }  // namespace
 
-frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo09::frmAnexo09(QWidget* pai)
+    : JanelaLista(pai, "frmAnexo09",
+                  QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
+                                 "SOCIAL DOS SERVIDORES PÚBLICOS"))
 {
-    setObjectName(QStringLiteral("frmAnexo09"));
-    setWindowTitle(QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
-                                  "SOCIAL DOS SERVIDORES PÚBLICOS"));
-    GridAnexo = criaGrade("GridAnexo");
+    GridAnexo = poeNivel(declaracao(), TextosImediatos(), Gravacao::Imediata);
     botoesPadrao(GridAnexo, 10009);
     auto* moeda = new QLabel(QStringLiteral("em R$"), this);
     auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
                                            "§ 1 °, inciso II"),
                             this);
     base->setWordWrap(true);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    dispoe({moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
     resize(1000, 460);
 
+    nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"));
+    ligaEventos();
+    abre();
+}
+
+DeclaracaoNivel frmAnexo09::declaracao()
+{
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo09Movimento")};
     // A new row starts empty: every cell from the exercise on must be filled before it is stored.
@@ -51,32 +59,13 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
                  QStringLiteral("SALDO FINANCEIRO DO EXERCICIO (d) = (d exercício anterior) + (c)"), 5000)
             .soExibicao(),
     };
-    anexo_ = LigaGradeImediata(GridAnexo, contexto(), std::move(d));
-    anexo_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
-    ligaEventos();
-    carrega([this] {
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
-}
-
-frmAnexo09::~frmAnexo09() = default;
-
-void frmAnexo09::FormataGrid()
-{
-    carrega([&] { anexo_->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
-
-void frmAnexo09::PreencheGrid()
-{
-    anexo_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"), {contexto().BimReferencia});
+    return d;
 }
 
 void frmAnexo09::ligaEventos()
 {
     auto* g = GridAnexo;
-    anexo_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
+    nivel().regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
     g->CellEdited = [this](int coluna) { calculaCelulas(coluna); };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }
