@@ -85,7 +85,6 @@ DeclaracaoNivel CadastroBimestral::declaracao() const
 
 void CadastroBimestral::formataColunas()
 {
-    JanelaLista::formataColunas();
     if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
     GridAnexo->setColunasFixas(def_.colunasFixas);
 }

@@ -75,12 +75,9 @@ void JanelaLista::abre(std::function<void()> antes)
     });
 }
 
-void JanelaLista::formataColunas() { lista_->nivel().defineColunas(); }
+void JanelaLista::formataColunas() {}
 
-void JanelaLista::FormataGrid()
-{
-    carrega([this] { formataColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
+void JanelaLista::FormataGrid() { lista_->formata([this] { formataColunas(); }); }
 
 void JanelaLista::PreencheGrid()
 {

@@ -51,8 +51,8 @@ public:
     GradeTabela& nivel() const { return lista_->nivel(); }
     plataforma::ui::GradeNaoVinculada* grade() const;
 
-    // The declared columns (and what the window adds to them, formataColunas), row count 0,
-    // under the trap "Erro ao tentar Formatar o Grid.".
+    // The declared columns and what the window adds to them (formataColunas), row count 0,
+    // under the trap "Erro ao tentar Formatar o Grid." (ListaDeclarada::formata).
     void FormataGrid();
     // The open bimester's rows (or those the window's values name), as listaOnde says.
     void PreencheGrid();
@@ -94,8 +94,8 @@ protected:
     // The load, under its trap: `antes`, FormataGrids, FormataGrid, PreencheGrid.
     void abre(std::function<void()> antes = {});
 
-    // What the grid shows beyond the declared columns (frozen columns, a style), or other
-    // columns than the declared ones; the declared ones when not overridden.
+    // What the grid shows beyond the declared columns (frozen columns, a style), run once they
+    // are set; nothing when not overridden.
     virtual void formataColunas();
     // Asked by Excluir() before the rows go: false keeps them (the check said why).
     virtual bool podeExcluir() { return true; }

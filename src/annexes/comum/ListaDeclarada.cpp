@@ -29,6 +29,7 @@ bool ListaDeclarada::formata(const std::function<void()>& colunas)
     try {
         nivel_->defineColunas();
         if (colunas) colunas();
+        nivel_->linhas.limpa();
         return true;
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
