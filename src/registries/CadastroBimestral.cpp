@@ -85,6 +85,7 @@ DeclaracaoNivel CadastroBimestral::declaracao() const
 
 void CadastroBimestral::formataColunas()
 {
+    JanelaLista::formataColunas();
     if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
     GridAnexo->setColunasFixas(def_.colunasFixas);
 }

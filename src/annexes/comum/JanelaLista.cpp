@@ -75,14 +75,13 @@ void JanelaLista::abre(std::function<void()> antes)
     });
 }
 
-void JanelaLista::formataColunas() {}
+void JanelaLista::formataColunas() { nivel().defineColunas(); }
 
 void JanelaLista::FormataGrid() { lista_->formata([this] { formataColunas(); }); }
 
-void JanelaLista::PreencheGrid()
-{
-    lista_->preenche();
-}
+void JanelaLista::PreencheGrid() { listaLinhas(); }
+
+void JanelaLista::listaLinhas() { lista_->preenche(); }
 
 void JanelaLista::Gravar() { grade()->gravarLinhaPendente(); }
 

@@ -51,10 +51,11 @@ public:
     GradeTabela& nivel() const { return lista_->nivel(); }
     plataforma::ui::GradeNaoVinculada* grade() const;
 
-    // The declared columns and what the window adds to them (formataColunas), row count 0,
-    // under the trap "Erro ao tentar Formatar o Grid." (ListaDeclarada::formata).
+    // The grid's columns (formataColunas), row count 0, under the trap "Erro ao tentar
+    // Formatar o Grid." (ListaDeclarada::formata).
     void FormataGrid();
-    // The open bimester's rows (or those the window's values name), as listaOnde says.
+    // The open bimester's rows (or those the window's values name), as listaOnde says, or as
+    // the window lists them (listaLinhas).
     void PreencheGrid();
     // "&Gravar": the pending row is stored. "E&xcluir": the selected rows go, once the window's
     // own check (podeExcluir) lets them.
@@ -94,9 +95,12 @@ protected:
     // The load, under its trap: `antes`, FormataGrids, FormataGrid, PreencheGrid.
     void abre(std::function<void()> antes = {});
 
-    // What the grid shows beyond the declared columns (frozen columns, a style), run once they
-    // are set; nothing when not overridden.
+    // The grid's columns: the declared ones. A window whose grid shows more (frozen columns, a
+    // style) sets them here, the declared ones first.
     virtual void formataColunas();
+    // The rows into the grid: the declared SELECT with listaOnde's WHERE and ORDER BY. A list
+    // read a page at a time lists them here.
+    virtual void listaLinhas();
     // Asked by Excluir() before the rows go: false keeps them (the check said why).
     virtual bool podeExcluir() { return true; }
 

@@ -27,8 +27,10 @@ void ListaDeclarada::onde(const QString& resto, std::function<QList<Valor>()> va
 bool ListaDeclarada::formata(const std::function<void()>& colunas)
 {
     try {
-        nivel_->defineColunas();
-        if (colunas) colunas();
+        if (colunas)
+            colunas();
+        else
+            nivel_->defineColunas();
         nivel_->linhas.limpa();
         return true;
     } catch (const std::exception& ex) {

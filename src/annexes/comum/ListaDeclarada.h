@@ -38,8 +38,8 @@ public:
     // The WHERE and ORDER BY after the declared SELECT, and the values they bind (the bimester
     // of the level's window when none).
     void onde(const QString& resto, std::function<QList<plataforma::db::Valor>()> valores = {});
-    // The grid's columns: the declared ones, then `colunas` when given, row count 0 and the
-    // rows behind it forgotten; a failure
+    // The grid's columns: the declared ones, or what `colunas` sets when given; row count 0
+    // and the rows behind it forgotten; a failure
     // shows MensagemErro "Erro ao tentar Formatar o Grid." and returns false.
     bool formata(const std::function<void()>& colunas = {});
     // The rows `onde` names into the grid; false after its box when the load failed.
