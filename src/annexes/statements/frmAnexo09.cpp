@@ -13,6 +13,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 using plataforma::ui::BufferLinha;
 
