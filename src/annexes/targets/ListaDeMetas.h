@@ -1,7 +1,7 @@
 #pragma once
 // The fiscal target statements kept as free lists of rows of the bimester, each row written by
 // one statement as it is committed, changed or deleted: the estimate and compensation of revenue
-// waivers (Anexo 35) and the fiscal risks with their provisions (Anexo 37).
+// waivers (frmAnexo35) and the fiscal risks with their provisions (frmAnexo37).
 #include "annexes/comum/JanelaLista.h"
 
 // The window both lists share: the statement's two headings, the grid, the legal basis and the
@@ -19,16 +19,4 @@ protected:
     // The grid's columns (the text columns named "cinza" are grey only for the executive's
     // bodies) and the load of the bimester's rows in the order `ordem` names.
     void liga(DeclaracaoNivel declaracao, const QString& ordem);
-};
-
-class frmAnexo35 : public ListaDeMetas {
-    Q_OBJECT
-public:
-    explicit frmAnexo35(QWidget* pai = nullptr);
-};
-
-class frmAnexo37 : public ListaDeMetas {
-    Q_OBJECT
-public:
-    explicit frmAnexo37(QWidget* pai = nullptr);
 };
