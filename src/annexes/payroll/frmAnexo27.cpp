@@ -46,9 +46,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
     resize(1200, 560);
 
     nivel().sobDemanda();
-    auto copia = importacao();
-    copia.recarrega = [this] { PreencheGrid(); };
-    copiaDoAnterior(std::move(copia));
+    copiaDoAnterior(importacao());
     ligaEventos();
     abre();
 }

@@ -22,12 +22,10 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaLista(pai, "frmAnexo2
     resize(1000, 480);
 
     listaOnde(QStringLiteral("WHERE p.BimReferencia = ? ORDER BY p.Nome"));
-    auto importacao = ImportacaoDaFolha(QStringLiteral("tabAnexo27Pessoal"),
-                                        {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("id"),
-                                         QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")},
-                                        {QStringLiteral("DataNascimento")});
-    importacao.recarrega = [this] { PreencheGrid(); };
-    copiaDoAnterior(std::move(importacao));
+    copiaDoAnterior(ImportacaoDaFolha(QStringLiteral("tabAnexo27Pessoal"),
+                                      {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("id"),
+                                       QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")},
+                                      {QStringLiteral("DataNascimento")}));
     ligaEventos();
     abre();
 }
