@@ -23,30 +23,9 @@ enum { ColBim = 1, ColSeq, ColExercicio, ColReceita, ColDespesa, ColResultado, C
 
 // The exercise whose row gets no balance of an earlier one: the first of the projection.
 const QLatin1String ExercicioSemSaldoAnterior("2011");
-}  // namespace
 
-frmAnexo09::frmAnexo09(QWidget* pai)
-    : JanelaLista(pai, "frmAnexo09",
-                  QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
-                                 "SOCIAL DOS SERVIDORES PÚBLICOS"))
-{
-    GridAnexo = poeNivel(declaracao(), TextosImediatos(), Gravacao::Imediata);
-    botoesPadrao(GridAnexo, 10009);
-    auto* moeda = new QLabel(QStringLiteral("em R$"), this);
-    auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
-                                           "§ 1 °, inciso II"),
-                            this);
-    base->setWordWrap(true);
-    dispoe({moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
-    resize(1000, 460);
-
-    nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
-    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"));
-    ligaEventos();
-    abre();
-}
-
-DeclaracaoNivel frmAnexo09::declaracao()
+// The grid's columns, declared once.
+DeclaracaoNivel Projecao()
 {
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo09Movimento")};
@@ -61,6 +40,28 @@ DeclaracaoNivel frmAnexo09::declaracao()
             .soExibicao(),
     };
     return d;
+}
+}  // namespace
+
+frmAnexo09::frmAnexo09(QWidget* pai)
+    : JanelaLista(pai, "frmAnexo09",
+                  QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
+                                 "SOCIAL DOS SERVIDORES PÚBLICOS"))
+{
+    GridAnexo = poeNivel(Projecao(), TextosImediatos(), Gravacao::Imediata);
+    botoesPadrao(GridAnexo, 10009);
+    auto* moeda = new QLabel(QStringLiteral("em R$"), this);
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
+                                           "§ 1 °, inciso II"),
+                            this);
+    base->setWordWrap(true);
+    dispoe({moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1000, 460);
+
+    nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"));
+    ligaEventos();
+    abre();
 }
 
 void frmAnexo09::ligaEventos()

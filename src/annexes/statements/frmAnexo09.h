@@ -17,7 +17,6 @@ public:
     // cmdgravar, cmdExcluir, cmdAjuda and cmdFechar are the base's.
 
 private:
-    static DeclaracaoNivel declaracao();
     void ligaEventos();
     void calculaCelulas(int coluna);
     // The balance stored for `exercicio`: of the latest bimester that holds one, and there of

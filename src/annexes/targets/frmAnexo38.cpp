@@ -15,38 +15,9 @@
 
 namespace {
 enum { ColId = 1, ColOrgao, ColUnidade, ColFuncional, ColPrograma, ColProjeto, ColFonte, ColNatureza, ColAnexo, ColValor };
-}  // namespace
 
-frmAnexo38::frmAnexo38(QWidget* pai) : JanelaLista(pai, "frmAnexo38", QStringLiteral("Anexo 38 - QDD"))
-{
-    GridDespesas = poeNivel(declaracao(),
-                            TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização."),
-                                        QStringLiteral("Erro na Exclusão"), QStringLiteral("Erro na exibição dos Dados"),
-                                        QStringLiteral("Erro na Exibição dos Dados")},
-                            Gravacao::Imediata);
-    cmdgravar = botaoGravar(GridDespesas);
-    cmdExcluir = botaoExcluir(GridDespesas);
-    // This window has no help topic: its button answers nothing.
-    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
-    cmdFechar = botaoFechar();
-    dispoe({}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
-    resize(1100, 480);
-
-    // Every cell but the key is required; only then is the value read as money, so an empty
-    // row asks to be filled before anything speaks of its amount.
-    nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridDespesas, ColOrgao, ColValor); };
-    nivel().recusaMoedaAntes = true;
-    nivel().ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
-    GridDespesas->BeforeRowDelete = [](bool& cancelar) {
-        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir a linha?"),
-                                                               QStringLiteral("Excluir"));
-    };
-    GridDespesas->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
-    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"));
-    abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
-}
-
-DeclaracaoNivel frmAnexo38::declaracao() const
+// The grid's columns, declared once in the order of the enum above.
+DeclaracaoNivel Despesas()
 {
     using C = ColunaNivel;
     const QString cinza = QStringLiteral("Cinza");
@@ -74,6 +45,36 @@ DeclaracaoNivel frmAnexo38::declaracao() const
         C::moeda(QStringLiteral("valor"), QStringLiteral("Valor"), 1500),
     };
     return d;
+}
+}  // namespace
+
+frmAnexo38::frmAnexo38(QWidget* pai) : JanelaLista(pai, "frmAnexo38", QStringLiteral("Anexo 38 - QDD"))
+{
+    GridDespesas = poeNivel(Despesas(),
+                            TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização."),
+                                        QStringLiteral("Erro na Exclusão"), QStringLiteral("Erro na exibição dos Dados"),
+                                        QStringLiteral("Erro na Exibição dos Dados")},
+                            Gravacao::Imediata);
+    cmdgravar = botaoGravar(GridDespesas);
+    cmdExcluir = botaoExcluir(GridDespesas);
+    // This window has no help topic: its button answers nothing.
+    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
+    cmdFechar = botaoFechar();
+    dispoe({}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1100, 480);
+
+    // Every cell but the key is required; only then is the value read as money, so an empty
+    // row asks to be filled before anything speaks of its amount.
+    nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridDespesas, ColOrgao, ColValor); };
+    nivel().recusaMoedaAntes = true;
+    nivel().ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
+    GridDespesas->BeforeRowDelete = [](bool& cancelar) {
+        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir a linha?"),
+                                                               QStringLiteral("Excluir"));
+    };
+    GridDespesas->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"));
+    abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
 }
 
 void frmAnexo38::botaoCelula(int coluna)

@@ -14,6 +14,5 @@ public:
     // cmdgravar, cmdExcluir, cmdAjuda and cmdFechar are the base's.
 
 private:
-    DeclaracaoNivel declaracao() const;
     void botaoCelula(int coluna);
 };
