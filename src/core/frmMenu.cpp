@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
