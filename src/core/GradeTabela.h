@@ -21,8 +21,9 @@
 //   1. a saved row of another bimester (outrosBimestres) is refused with its Mensagem; with
 //      `interrompe` false the checks below still run and show their boxes, but the row stays
 //      refused;
-//   2. and 3. in the order `ordem` says (the declared required cells, in the list's order, are
-//      the first part of the form's rule: a blank one shows its Mensagem, takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
+//   2. and 3. in the order `ordem` says (`regraAntes`, then the declared required cells, in
+//      the list's order, are the first part of the form's rule: a blank one shows its Mensagem,
+//      takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
 //      RegraAntesDaMoeda): every money cell must read as money — one that does not shows the
 //      money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays
 //      pending with what was typed — and the form's `regraLinha`;
@@ -127,6 +128,9 @@ public:
     // ---- hooks ----
     // BeforeRowCommit: the form's row check (set `cancelar` to refuse; show why first).
     std::function<void(bool& cancelar)> regraLinha;
+    // BeforeRowCommit: the form's check that comes before the declared required cells (a row
+    // of a child level with no parent row chosen is refused first for that).
+    std::function<void(bool& cancelar)> regraAntes;
     // KeyPress of the columns that do not take the money keys (0 drops the key).
     std::function<void(int& tecla)> teclas;
     // RowRead, after the array filled the row: what the row shows differs from what is stored.

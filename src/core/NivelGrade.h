@@ -47,6 +47,8 @@ struct ColunaNivel {
     QList<CampoTabela> guardada;
     // Not empty: the row is not stored while the cell is blank; this Mensagem says why.
     QString obrigatoriaDiz;
+    // Typed as a number: digits, minus, Enter and Delete (TeclaNumero), in the registers' keys.
+    bool numerica = false;
 
     // ---- the kinds ----
     // The row's integer id, numbered by the insert, hidden.
@@ -94,6 +96,7 @@ struct ColunaNivel {
     ColunaNivel& comFormato(const QString& f) { grade.formato = f; return *this; }
 
     ColunaNivel& obrigatoria(const QString& mensagem) { obrigatoriaDiz = mensagem; return *this; }
+    ColunaNivel& soNumeros() { numerica = true; return *this; }
 
 private:
     CampoTabela& ultima();
@@ -122,6 +125,8 @@ struct DeclaracaoNivel {
     int coluna(const QString& n) const;
     // The grid columns of every column of kind `t` (money, dates…), in order.
     QList<int> colunasDo(MatrizLinhas::Campo t) const;
+    // The grid columns typed as numbers (soNumeros), in order.
+    QList<int> colunasNumericas() const;
 
     QList<MatrizLinhas::Campo> campos() const;
     QList<Colunas::Def> definicoes() const;

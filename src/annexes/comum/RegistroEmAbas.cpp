@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -55,6 +56,28 @@ void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_
                          std::initializer_list<int> moedas)
 {
     FiltraTeclaRegistro(grade, tecla, QList<int>(datas), QList<int>(moedas));
+}
+
+void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla)
+{
+    auto* grade = nivel.grade();
+    const auto& d = nivel.declaracao();
+    FiltraTeclaRegistro(grade, tecla, d.colunasDo(MatrizLinhas::Campo::Data), d.colunasDo(MatrizLinhas::Campo::Moeda));
+    if (tecla != 8 && d.colunasNumericas().contains(grade->coluna())) TeclaNumero(tecla);
+}
+
+void FormataCelulaRegistro(const GradeTabela& nivel, int coluna)
+{
+    auto* grade = nivel.grade();
+    const auto& colunas = nivel.declaracao().colunas;
+    if (coluna < 1 || coluna > colunas.size()) return;
+    const auto tipo = colunas[coluna - 1].tipo;
+    const QString texto = TextoCampo(grade->valor(coluna));
+    if (texto.trimmed().isEmpty()) return;
+    if (tipo == MatrizLinhas::Campo::Moeda)
+        grade->setValor(coluna, FormataValor(texto));
+    else if (tipo == MatrizLinhas::Campo::Data)
+        grade->setValor(coluna, FormataData(texto));
 }
 
 void RecusaLinha::operator()(const char* texto, bool foco) const
