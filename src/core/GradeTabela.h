@@ -44,28 +44,9 @@
 //     fontes_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, 1, 2); };
 //     fontes_->carrega("SELECT Fonte, Descricao FROM tabFonte WHERE BimReferencia = ?", {bim});
 //
-// A register of three levels (tenders → participants → contracts), each level one GradeTabela on
-// its tab (see RegistroEmAbas for the window):
-//
-//     auto& l = acrescentaNivel("Licitações", "GridLicitacao",
-//         VinculoTabela(contexto(), "tabLicitacao",
-//             {CampoTabela(1, "idLicitacao").numerada(), CampoTabela(2, "NumeroProcesso").soNaInclusao(), {3, "Objeto"},
-//              {4, "Valor"}, CampoTabela(5, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
-//         {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto}, textosLicitacao);
-//     l.outrosBimestres({.campo = 4, .aviso = "Licitação Não Pode Ser Modificada…"});
-//     l.regraLinha = [g = l.grade()](bool& cancelar) { … };
-//
-//     auto& p = acrescentaNivel("Participantes", "GridEmpresa",
-//         VinculoTabela(contexto(), "tabParticipante",
-//             {CampoTabela(1, "idParticipante").numerada(), {2, "Nome"},
-//              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
-//     p.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabContrato WHERE idParticipante = ?",
-//                                      .aviso = "Existem contratos…"}}, .textoErro = "Erro…"});
-//     // …and the contracts alike, their parent being p.chaveAtual().
-//
-//     void aoMudarAba(int aba) override {   // the window lists the children of the parent row
-//         if (aba == 1) p.carrega("SELECT … WHERE idLicitacao = ? AND " + filtroBimestre(), {l.chaveAtual(), bimestre()});
-//     }
+// A register with drill-down tabs puts one declared level (NivelGrade.h) on each tab: see
+// RegistroEmAbas for the window, and for a child level that refuses a row before its parent is
+// chosen (regraAntes) and a parent row that keeps its children (exclusaoSemFilhos).
 #include "LinhasSobDemanda.h"
 #include "MatrizLinhas.h"
 #include "NivelGrade.h"

@@ -102,13 +102,6 @@ RegistroEmAbas::RegistroEmAbas(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
-GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
-                                             const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo)
-{
-    auto* grade = paginaNova(legendaAba, nomeGrade, rotulo);
-    return poeNivel(std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, textosGrade(textos)));
-}
-
 GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
                                              QLabel* rotulo)
 {
