@@ -92,7 +92,11 @@ const DeclaracaoNivel& GradeTabela::declaracao() const
     return *declaracao_;
 }
 
-void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoes()); }
+void GradeTabela::defineColunas()
+{
+    DefineColunas(grade_, declaracao().definicoes());
+    if (declaracao().colunasFixas > 0) grade_->setColunasFixas(declaracao().colunasFixas);
+}
 
 bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
 {

@@ -159,7 +159,8 @@ public:
     const DeclaracaoNivel& declaracao() const;
     // The grid column (from 1) of the declared column `nome`.
     int coluna(const QString& nome) const { return declaracao().coluna(nome); }
-    // The grid's columns as declared (DefineColunas), row count 0.
+    // The grid's columns as declared (DefineColunas), row count 0, its declared leading columns
+    // frozen.
     void defineColunas();
     // carrega with the declared SELECT followed by `resto` (its WHERE, ORDER BY).
     bool carregaOnde(const QString& resto, const QList<plataforma::db::Valor>& valores = {});

@@ -118,6 +118,9 @@ struct DeclaracaoNivel {
     QStringList chave = {};
     // Text cells stored as typed, apostrophes included (VinculoTabela::mantemApostrofos).
     bool mantemApostrofos = false;
+    // The leading columns that stay in place when the grid scrolls sideways (0: none is frozen
+    // by the declaration).
+    int colunasFixas = 0;
 
     int numeroDeColunas() const { return int(colunas.size()); }
     // The grid column (from 1) of the column named `n`; an unknown name is a mistake of the

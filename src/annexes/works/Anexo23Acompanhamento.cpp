@@ -15,7 +15,8 @@
 DeclaracaoNivel frmAnexo23::declaracaoAditivos() const
 {
     using C = ColunaNivel;
-    DeclaracaoNivel d{.nome = QStringLiteral("GridAditivos"), .tabela = QStringLiteral("tabAnexo23Aditivos")};
+    // The hidden columns, the number and the date stay in place when the grid scrolls sideways.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAditivos"), .tabela = QStringLiteral("tabAnexo23Aditivos"), .colunasFixas = 5};
     d.colunas = {
         colunaDaChave(QStringLiteral("idAditivo"), QStringLiteral("IdAditivo"), 500, 6, {.limite16 = true}),
         colunaDoPai(QStringLiteral("idServico"), QStringLiteral("IdObra"), 6, lblObraAd),
@@ -35,10 +36,7 @@ DeclaracaoNivel frmAnexo23::declaracaoAditivos() const
     return d;
 }
 
-void frmAnexo23::FormataGridAditivos()
-{
-    if (formataGrade(aditivos())) GridAditivos->setColunasFixas(5);
-}
+void frmAnexo23::FormataGridAditivos() { formataGrade(aditivos()); }
 
 void frmAnexo23::PreencheGridAditivos(const QString&)
 {
@@ -71,7 +69,8 @@ DeclaracaoNivel frmAnexo23::declaracaoAcompanhamentos() const
     const char* nomes[] = {"Contratada aguardando OS", "Emitida OS e aguardando início", "Em andamento normal",
                            "Em andamento lento", "Paralisada", "Concluída", "Inacabada"};
     for (int i = 0; i < 7; ++i) situacoes.append({QString::number(i + 1), QString::fromUtf8(nomes[i])});
-    DeclaracaoNivel d{.nome = QStringLiteral("GridAcompanha"), .tabela = QStringLiteral("tabAnexo23Acompanhamentos")};
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAcompanha"), .tabela = QStringLiteral("tabAnexo23Acompanhamentos"),
+                      .colunasFixas = 4};
     d.colunas = {
         // Follow-up keys are not limited to 16 bits.
         colunaDaChave(QStringLiteral("idAcompanhamento"), QStringLiteral("IdAcompanha"), 500, 10, {}),
@@ -88,10 +87,7 @@ DeclaracaoNivel frmAnexo23::declaracaoAcompanhamentos() const
     return d;
 }
 
-void frmAnexo23::FormataGridAcompanha()
-{
-    if (formataGrade(acompanhamentos())) GridAcompanha->setColunasFixas(4);
-}
+void frmAnexo23::FormataGridAcompanha() { formataGrade(acompanhamentos()); }
 
 void frmAnexo23::PreencheGridAcompanha(const QString& idServico)
 {
@@ -102,11 +98,11 @@ void frmAnexo23::ligaAcompanhamentos()
 {
     auto& nivel = acompanhamentos();
     auto* g = GridAcompanha;
-    const int situacao = nivel.coluna(QStringLiteral("SituacaoObra"));
-    const int justificativa = nivel.coluna(QStringLiteral("Justificativa"));
     nivel.teclas = [&nivel](int& tecla) { FiltraTeclaRegistro(nivel, tecla); };
     g->CellEdited = [&nivel](int coluna) { FormataCelulaRegistro(nivel, coluna); };
     exigePai(nivel, lblObraA, QStringLiteral("Selecione uma Obra."));
+    const int situacao = nivel.coluna(QStringLiteral("SituacaoObra"));
+    const int justificativa = nivel.coluna(QStringLiteral("Justificativa"));
     // After the required cells: a slow or stopped service says why.
     nivel.regraLinha = [g, situacao, justificativa](bool& cancelar) {
         if (!CelulaVazia(g->valor(justificativa))) return;

@@ -34,7 +34,8 @@ DeclaracaoNivel frmAnexo23::declaracaoServicos() const
 {
     using C = ColunaNivel;
     using transforma::dataOuNulo;
-    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = QStringLiteral("tabAnexo23Contratadas")};
+    // The hidden columns and the service stay in place when the grid scrolls sideways.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = QStringLiteral("tabAnexo23Contratadas"), .colunasFixas = 4};
     const auto texto = [](const char* nome, const char* titulo, int largura, int tamanho) {
         return C::texto(QString::fromLatin1(nome), QString::fromUtf8(titulo), largura, tamanho);
     };
@@ -64,10 +65,7 @@ DeclaracaoNivel frmAnexo23::declaracaoServicos() const
     return d;
 }
 
-void frmAnexo23::FormataGridServicos()
-{
-    if (formataGrade(servicos())) GridServicos->setColunasFixas(4);
-}
+void frmAnexo23::FormataGridServicos() { formataGrade(servicos()); }
 
 void frmAnexo23::PreencheGridServicos(const QString& idObra)
 {
@@ -79,10 +77,8 @@ void frmAnexo23::ligaServicos()
 {
     auto& nivel = servicos();
     auto* g = GridServicos;
-    const auto banco = contexto().BancoOrgao;
     const int documento = nivel.coluna(QStringLiteral("CNPJ"));
     const int processo = nivel.coluna(QStringLiteral("ProcessoLicitacao"));
-    const int valor = nivel.coluna(QStringLiteral("ValorContrato"));
     nivel.aoLer = [documento](int, BufferLinha& b) {
         const QString doc = TextoCampo(b.valor(documento));
         if (documentoNumerico(doc)) b.setValor(documento, FormataCpfCnpj(doc.trimmed(), true));
@@ -121,7 +117,8 @@ void frmAnexo23::ligaServicos()
     };
     exigePai(nivel, lblObraS, QStringLiteral("Selecione uma Obra."));
     // After the required cells: the tender a contract of 15.000,00 or more needs.
-    nivel.regraLinha = [g, banco, processo, valor](bool& cancelar) {
+    const int valor = nivel.coluna(QStringLiteral("ValorContrato"));
+    nivel.regraLinha = [g, banco = contexto().BancoOrgao, processo, valor](bool& cancelar) {
         try {
             const RecusaLinha recusa{g, cancelar};
             if (CelulaVazia(g->valor(valor)) || MoedaDaCelula(g->valor(valor)) < Moeda::deCentavos(1500000)) return;

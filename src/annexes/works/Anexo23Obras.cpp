@@ -14,7 +14,7 @@ DeclaracaoNivel frmAnexo23::declaracaoObras() const
     // A work whose city has no row is listed, its city blank.
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo23Obras"),
                       .origem = QStringLiteral("tabAnexo23Obras o LEFT JOIN Cidades c ON c.IdCidade = o.idCidade"),
-                      .alias = QStringLiteral("o")};
+                      .alias = QStringLiteral("o"), .colunasFixas = 3};
     // The required cells are the row's whole check.
     const auto moeda = [](const char* nome, const char* titulo) {
         return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
@@ -50,10 +50,7 @@ DeclaracaoNivel frmAnexo23::declaracaoObras() const
     return d;
 }
 
-void frmAnexo23::FormataGrid()
-{
-    if (formataGrade(obras())) GridAnexo->setColunasFixas(3);
-}
+void frmAnexo23::FormataGrid() { formataGrade(obras()); }
 
 void frmAnexo23::PreencheGrid() { obras().carregaOnde(QStringLiteral("WHERE o.BimReferencia = ?"), {bimestre()}); }
 
