@@ -94,7 +94,7 @@ void frmAnexo23::ExtraiFoto()
     QFile::remove(preview());
     try {
         auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Foto FROM tabAnexo23Fotos WHERE idfoto = ?"),
-                                                 {fotos().chaveAtual()});
+                                                 {fotos().chaveAtual(fotos().coluna(QStringLiteral("idfoto")))});
         if (rs.eof()) return;
         QFile arquivo(preview());
         const QByteArray bytes = rs.campo(0).paraBytes();
