@@ -17,8 +17,8 @@ frmAnexo06::frmAnexo06(QWidget* pai)
     : Demonstrativo(pai, QStringLiteral("anexo06")), LinhasReceita(tabelaDaGrade(QStringLiteral("Grid"))),
       LinhasDespesa(tabelaDaGrade(QStringLiteral("Griddesp")))
 {
-    Grid = grade(1);
-    Griddesp = grade(25);
+    Grid = findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("Grid"));
+    Griddesp = findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("Griddesp"));
     txta = caixa(41, 0);
     txtb = caixa(41, 1);
     txtc = caixa(41, 2);
