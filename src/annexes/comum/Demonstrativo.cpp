@@ -665,7 +665,17 @@ void Demonstrativo::gravaZerosSeVazio()
 
 void Demonstrativo::carregaLinhas()
 {
-    if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) gravaZerosSeVazio();
+    if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) {
+        if (leiaute_.erroZeros.isEmpty()) {
+            gravaZerosSeVazio();
+        } else {
+            try {
+                gravaZerosSeVazio();
+            } catch (const std::exception& e) {
+                MensagemErro(leiaute_.erroZeros, e);
+            }
+        }
+    }
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)

@@ -162,6 +162,7 @@ public:
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
+        l_.erroZeros = r.texto("erroZeros");
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
         l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});

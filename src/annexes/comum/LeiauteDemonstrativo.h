@@ -201,6 +201,9 @@ struct LeiauteDemonstrativo {
     // otherwise it leaves the formula's target as it was.
     QString erroCalculo;
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
+    // When set, a failure of the opening's zero rows shows its own box of this text and the load
+    // goes on; otherwise it stops the load with erroCarga.
+    QString erroZeros;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;
