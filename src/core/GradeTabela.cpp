@@ -457,13 +457,20 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
             const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;
             if (perguntaAntes && !confirma()) return;
             QString aviso;
+            QString informa;
             {
                 plataforma::ui::Ampulheta ampulheta;
                 try {
                     for (const auto& f : regra.filhos) {
+                        if (f.soInforma && !informa.isEmpty()) continue;
                         const Valor chave = f.chaveComoTexto ? Valor(textoAtual(f.coluna)) : Valor(chaveAtual(f.coluna));
                         if (contexto_.BancoOrgao.consulta(f.consulta, {chave}).eof()) continue;
-                        aviso += f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        const QString texto = f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        if (f.soInforma) {
+                            informa = texto;
+                            continue;
+                        }
+                        aviso += texto;
                         if (!regra.todasAsLinhas) break;
                     }
                 } catch (const std::exception& ex) {
@@ -477,7 +484,11 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
                 cancelar = true;
                 return;
             }
-            if (!perguntaAntes) confirma();
+            if (!informa.isEmpty())
+                Mensagem(informa);
+            else if (!perguntaAntes && !confirma())
+                return;
+            if (regra.aoPassar) regra.aoPassar();
         },
         Dono, "BeforeRowDelete");
 }

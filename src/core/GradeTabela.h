@@ -229,11 +229,15 @@ public:
         QString aviso;
         int colunaAviso = 0;
         bool chaveComoTexto = false;
+        // A child that goes with the row instead of keeping it: when no other child refuses,
+        // its Mensagem says so and the delete goes on without the question.
+        bool soInforma = false;
     };
     // BeforeRowDelete of a parent row: the question (Yes/No; No keeps the row) and the checks of
     // `filhos`, in the order `ordem` says. The first child found refuses with its Mensagem, or,
     // with `todasAsLinhas`, every child found is one line of a single Mensagem. A check that
-    // fails refuses too, after MensagemErro with `textoErro`.
+    // fails refuses too, after MensagemErro with `textoErro`. A row that passed runs `aoPassar`
+    // (what the window lets go with it), before its delete.
     struct RegraExclusao {
         enum class Ordem { PerguntaAntes, ChecaAntes };
         Ordem ordem = Ordem::PerguntaAntes;
@@ -242,6 +246,7 @@ public:
         bool todasAsLinhas = false;
         QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
         QString titulo = QStringLiteral("Atenção");
+        std::function<void()> aoPassar = {};
     };
     void exclusaoSemFilhos(RegraExclusao regra);
 

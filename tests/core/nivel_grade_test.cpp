@@ -192,4 +192,62 @@ TEST_F(NivelDeclarado, ExclusaoComFilhosPerguntaEVerificaNaOrdemDada)
     }
 }
 
+// A child that goes with its parent informs instead of refusing, and the window's own step runs
+// only once the row passed every check and, when asked, the question.
+TEST_F(NivelDeclarado, ExclusaoQueLevaFilhosInformaEPassoDaJanelaSoQuandoPassa)
+{
+    executa({"CREATE TABLE tabFilhoA (idNivel INTEGER)", "CREATE TABLE tabFilhoB (idNivel INTEGER)"});
+    using Ordem = GradeTabela::RegraExclusao::Ordem;
+    const struct {
+        const char* caso;
+        Ordem ordem;
+        QList<const char*> filhos;   // rows written first
+        bool resposta;               // to the question, when it is asked
+        QStringList caixas;
+        bool excluida;
+    } casos[] = {
+        {"filho que impede e filho que vai junto: só a recusa", Ordem::ChecaAntes,
+         {"INSERT INTO tabFilhoA VALUES (7)", "INSERT INTO tabFilhoB VALUES (7)"}, true, {"Há A."}, false},
+        {"só o filho que vai junto: informa e exclui sem perguntar", Ordem::ChecaAntes,
+         {"INSERT INTO tabFilhoB VALUES (7)"}, true, {"B vai junto."}, true},
+        {"filho de outra linha não conta", Ordem::ChecaAntes, {"INSERT INTO tabFilhoB VALUES (8)"}, true,
+         {"Confirma a Exclusão da Linha ?"}, true},
+        {"sem filhos, não", Ordem::ChecaAntes, {}, false, {"Confirma a Exclusão da Linha ?"}, false},
+        {"pergunta antes e informa depois", Ordem::PerguntaAntes, {"INSERT INTO tabFilhoB VALUES (7)"}, true,
+         {"Confirma a Exclusão da Linha ?", "B vai junto."}, true},
+        {"pergunta antes, não: nada é verificado", Ordem::PerguntaAntes, {"INSERT INTO tabFilhoB VALUES (7)"}, false,
+         {"Confirma a Exclusão da Linha ?"}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
+                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
+        executa(c.filhos);
+        JanelaDeclarada j;
+        QStringList passos;
+        j.nivel->exclusaoSemFilhos(
+            {.ordem = c.ordem,
+             .filhos = {{.consulta = "SELECT 1 FROM tabFilhoA WHERE idNivel = ?", .aviso = "Há A."},
+                        {.consulta = "SELECT 1 FROM tabFilhoB WHERE idNivel = ?", .aviso = "B vai junto.", .soInforma = true}},
+             .textoErro = "Erro na Verificação",
+             // What the window drops with the row sees it still stored and still current.
+             .aoPassar = [&] {
+                 passos << TextoCampo(j.grade->valor(2)) + u'|' + linhas("SELECT COUNT(*) FROM tabNivel").join(u',');
+             }});
+        ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
+        dialogos.limpa();
+        if (c.caixas.contains("Confirma a Exclusão da Linha ?")) {
+            if (c.resposta)
+                dialogos.sim();
+            else
+                dialogos.nao();
+        }
+        teste::DirigeGrade(j.grade).clicar(1, 2);
+        EXPECT_EQ(j.grade->excluirSelecionadas(), c.excluida ? 1 : 0);
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(passos, c.excluida ? QStringList{"N-7|1"} : QStringList());
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.excluida ? "0" : "1"});
+    }
+}
+
 }  // namespace
