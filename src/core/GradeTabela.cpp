@@ -86,6 +86,14 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto
     linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
 }
 
+GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                         const QString& textoExibicao)
+    : GradeTabela(grade, contexto, declaracao.campos(), textoExibicao)
+{
+    declaracao_ = std::make_unique<const DeclaracaoNivel>(std::move(declaracao));
+    linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
+}
+
 const DeclaracaoNivel& GradeTabela::declaracao() const
 {
     if (!declaracao_) throw std::logic_error("GradeTabela: nível sem declaração");
@@ -96,7 +104,7 @@ void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoe
 
 bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
 {
-    return carrega(declaracao().select() + u' ' + resto, valores);
+    return carrega(declaracao().select() + u' ' + resto, valores, true, declaracao().origens());
 }
 
 bool GradeTabela::faltaObrigatoria()

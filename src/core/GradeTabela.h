@@ -116,6 +116,10 @@ public:
     // columns, the required cells and the SELECT list come from `declaracao`.
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
                 TextosGrade textos);
+    // A declared level that only shows rows (no table; nothing typed is stored): the array's
+    // kinds, the grid's columns and the SELECT list come from `declaracao`.
+    GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                const QString& textoExibicao);
     // Gives the grid its events back.
     ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;

@@ -250,4 +250,47 @@ TEST_F(NivelDeclarado, ExclusaoQueLevaFilhosInformaEPassoDaJanelaSoQuandoPassa)
     }
 }
 
+// A level that only shows rows: its descriptions come from registries read once per load, found
+// by the row's key, whether the key is a declared column or a field read for it alone.
+TEST_F(NivelDeclarado, NivelSoDeExibicaoComDescricoesDeRegistro)
+{
+    executa({"CREATE TABLE tabDono (Bim TEXT, Nome TEXT)", "INSERT INTO tabDono VALUES ('201203', 'Primeiro')",
+             "INSERT INTO tabCidade VALUES (150, 'Fora do filtro')",
+             "INSERT INTO tabNivel VALUES (8, '201204', 'N-8', 0, 9)", "INSERT INTO tabNivel VALUES (9, '201203', 'N-9', 0, 150)"});
+    DeclaracaoNivel d{.nome = "GridSo", .origem = "tabNivel n", .alias = "n"};
+    d.colunas = {
+        ColunaNivel::texto("idNivel", "Id", 500),
+        ColunaNivel::texto("NomeCidade", "Cidade", 2000)
+            .doRegistro("SELECT idCidade, Nome FROM tabCidade WHERE idCidade < ?", [] { return QList<Valor>{Valor(100)}; },
+                        {"n.idCidade"}, "?"),
+        ColunaNivel::texto("Numero", "Número", 1500),
+        ColunaNivel::texto("Dono", "Dono", 2000).doRegistro("SELECT Bim, Nome FROM tabDono", {}, {"n.BimReferencia"}, "-"),
+        ColunaNivel::interna("idCidade"),
+    };
+    JanelaEntrada janela;
+    auto* grade = new GradeNaoVinculada(&janela);
+    GradeTabela nivel(grade, janela.contexto(), d, QStringLiteral("Erro na Exibição dos Dados"));
+    nivel.defineColunas();
+    EXPECT_EQ(grade->numeroColunas(), 5);
+    EXPECT_EQ(nivel.declaracao().select(),
+              "SELECT n.idNivel, n.Numero, n.idCidade, n.BimReferencia AS Dono_Chave1 FROM tabNivel n");
+
+    ASSERT_TRUE(nivel.carregaOnde("ORDER BY n.idNivel"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    QStringList mostradas;
+    for (int r = 1; r <= grade->itemCount(); ++r) {
+        QStringList l;
+        for (int c = 1; c <= 5; ++c) l << TextoCampo(grade->valorNaLinha(r, c));
+        mostradas << l.join(u'|');
+    }
+    EXPECT_EQ(mostradas, (QStringList{"7|Ribeira|N-7|Primeiro|4", "8|?|N-8|-|9", "9|?|N-9|Primeiro|150"}));
+
+    // The key read for the registry alone is a field of the query like any other.
+    dialogos.limpa();
+    EXPECT_FALSE(nivel.carrega("SELECT n.idNivel, n.Numero, n.idCidade FROM tabNivel n"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].contains("GridSo: falta à consulta o campo 4 (Dono_Chave1)"))
+        << dialogos.textos()[0].toStdString();
+}
+
 }  // namespace
