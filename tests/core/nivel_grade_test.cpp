@@ -257,7 +257,7 @@ TEST_F(NivelDeclarado, NivelSoDeExibicaoComDescricoesDeRegistro)
     executa({"CREATE TABLE tabDono (Bim TEXT, Nome TEXT)", "INSERT INTO tabDono VALUES ('201203', 'Primeiro')",
              "INSERT INTO tabCidade VALUES (150, 'Fora do filtro')",
              "INSERT INTO tabNivel VALUES (8, '201204', 'N-8', 0, 9)", "INSERT INTO tabNivel VALUES (9, '201203', 'N-9', 0, 150)"});
-    DeclaracaoNivel d{.nome = "GridSo", .origem = "tabNivel n", .alias = "n"};
+    DeclaracaoNivel d{.nome = "GridSo", .tabela = {}, .origem = "tabNivel n", .alias = "n"};
     d.colunas = {
         ColunaNivel::texto("idNivel", "Id", 500),
         ColunaNivel::texto("NomeCidade", "Cidade", 2000)

@@ -63,7 +63,7 @@ DeclaracaoNivel frmAnexo02::declaracao() const
     const auto valor = [](const char* nome, const char* titulo, int largura = 1500) {
         return C::moeda(QString::fromUtf8(nome), QString::fromUtf8(titulo), largura).naoEditavel();
     };
-    DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .origem = QStringLiteral("tabDespFuncMovimento m"),
+    DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = {}, .origem = QStringLiteral("tabDespFuncMovimento m"),
                       .alias = QStringLiteral("m")};
     d.colunas = {
         codigo("Codigo_FontedeRecursos", "Código Fonte"),

@@ -38,7 +38,7 @@ DeclaracaoNivel frmAnexo1R::declaracaoResumo()
 {
     using C = ColunaNivel;
     // Every code of the chart, with the bimester's sums of its detail rows (none: empty).
-    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"),
+    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = {},
                       .origem = QStringLiteral("tabReceitaCodigoNovo c LEFT JOIN tabReceitaMovimento m "
                                                "ON m.Codigo_tabReceitaCodigo = c.codigo AND m.BimReferencia = ?"),
                       .alias = QStringLiteral("c")};
