@@ -459,7 +459,8 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
     grade_->BeforeRowDelete.instala(
         [this, regra = std::move(regra)](bool& cancelar) {
             const auto confirma = [&] {
-                cancelar = !plataforma::servicos().dialogos().pergunta(regra.pergunta, regra.titulo);
+                cancelar = !plataforma::servicos().dialogos().pergunta(
+                    regra.perguntaDaLinha ? regra.perguntaDaLinha() : regra.pergunta, regra.titulo);
                 return !cancelar;
             };
             const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;

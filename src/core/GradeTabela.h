@@ -251,6 +251,8 @@ public:
         QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
         QString titulo = QStringLiteral("Atenção");
         std::function<void()> aoPassar = {};
+        // The question made from the current row (one that names it); empty: `pergunta`.
+        std::function<QString()> perguntaDaLinha = {};
     };
     void exclusaoSemFilhos(RegraExclusao regra);
 

@@ -5,7 +5,6 @@
 #include "registries/CodigosDespesa.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
@@ -143,11 +142,11 @@ void frmAnexo1D::ligaEventos()
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     despesas_->regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
-    g->BeforeRowDelete = [g](bool& cancelar) {
-        const QString texto = QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
-                              orcamento::texto(g->valor(10)) + QStringLiteral(" ?");
-        cancelar = !plataforma::servicos().dialogos().pergunta(texto, QStringLiteral("Excluir"));
-    };
+    // The question names the row's nature code.
+    despesas_->exclusaoSemFilhos({.titulo = QStringLiteral("Excluir"), .perguntaDaLinha = [g] {
+                                      return QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
+                                             orcamento::texto(g->valor(10)) + QStringLiteral(" ?");
+                                  }});
 }
 
 QList<plataforma::db::Valor> frmAnexo1D::chaveAtual() const
