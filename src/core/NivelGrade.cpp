@@ -171,9 +171,10 @@ QList<DeclaracaoNivel::CampoConsulta> DeclaracaoNivel::camposDaConsulta() const
             r << CampoConsulta{c.expressao, c.nome};
         else if (c.guardada.isEmpty())
             r << CampoConsulta{QStringLiteral("NULL"), c.nome};
+        else if (c.guardada.first().nome.compare(c.nome, Qt::CaseInsensitive) == 0)
+            r << CampoConsulta{prefixo + c.nome, c.nome, true};
         else
-            r << CampoConsulta{prefixo + c.guardada.first().nome, c.nome,
-                       c.guardada.first().nome.compare(c.nome, Qt::CaseInsensitive) == 0};
+            r << CampoConsulta{prefixo + c.guardada.first().nome, c.nome};
     }
     for (const auto& c : colunas) {
         if (!c.registro) continue;
