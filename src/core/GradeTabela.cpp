@@ -100,7 +100,11 @@ const DeclaracaoNivel& GradeTabela::declaracao() const
     return *declaracao_;
 }
 
-void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoes()); }
+void GradeTabela::defineColunas()
+{
+    DefineColunas(grade_, declaracao().definicoes());
+    if (declaracao().colunasFixas > 0) grade_->setColunasFixas(declaracao().colunasFixas);
+}
 
 bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
 {
@@ -312,9 +316,10 @@ void GradeTabela::antesDeGravar(bool& cancelar)
     }
     const auto moeda = [this] { return recusaMoedaAntes && RecusaMoedaIlegivel(grade_, moeda_); };
     const auto regra = [this] {
-        if (faltaObrigatoria()) return true;
-        // Its own flag: the rule may write false into it, which must not let a refused row pass.
+        // Its own flag: a rule may write false into it, which must not let a refused row pass.
         bool recusada = false;
+        if (regraAntes) regraAntes(recusada);
+        if (recusada || faltaObrigatoria()) return true;
         if (regraLinha) regraLinha(recusada);
         return recusada;
     };

@@ -112,6 +112,14 @@ QList<int> DeclaracaoNivel::colunasDo(Campo t) const
     return r;
 }
 
+QList<int> DeclaracaoNivel::colunasNumericas() const
+{
+    QList<int> r;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].numerica) r << i + 1;
+    return r;
+}
+
 QList<Campo> DeclaracaoNivel::campos() const
 {
     QList<Campo> r;

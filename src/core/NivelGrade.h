@@ -56,6 +56,8 @@ struct ColunaNivel {
         QString ausente;    // what a key the registry lacks shows
     };
     std::optional<DoRegistro> registro;
+    // Typed as a number: digits, minus, Enter and Delete (TeclaNumero), in the registers' keys.
+    bool numerica = false;
 
     // ---- the kinds ----
     // The row's integer id, numbered by the insert, hidden.
@@ -109,6 +111,7 @@ struct ColunaNivel {
     ColunaNivel& comFormato(const QString& f) { grade.formato = f; return *this; }
 
     ColunaNivel& obrigatoria(const QString& mensagem) { obrigatoriaDiz = mensagem; return *this; }
+    ColunaNivel& soNumeros() { numerica = true; return *this; }
 
 private:
     CampoTabela& ultima();
@@ -130,6 +133,9 @@ struct DeclaracaoNivel {
     QStringList chave = {};
     // Text cells stored as typed, apostrophes included (VinculoTabela::mantemApostrofos).
     bool mantemApostrofos = false;
+    // The leading columns that stay in place when the grid scrolls sideways (0: none is frozen
+    // by the declaration).
+    int colunasFixas = 0;
 
     int numeroDeColunas() const { return int(colunas.size()); }
     // The grid column (from 1) of the column named `n`; an unknown name is a mistake of the
@@ -137,6 +143,8 @@ struct DeclaracaoNivel {
     int coluna(const QString& n) const;
     // The grid columns of every column of kind `t` (money, dates…), in order.
     QList<int> colunasDo(MatrizLinhas::Campo t) const;
+    // The grid columns typed as numbers (soNumeros), in order.
+    QList<int> colunasNumericas() const;
 
     QList<MatrizLinhas::Campo> campos() const;
     QList<Colunas::Def> definicoes() const;

@@ -5,6 +5,7 @@
 #include "core/GradeTabela.h"
 #include "core/Grades.h"
 #include "core/JanelaEntrada.h"
+#include "core/Mensagens.h"
 #include "core/NivelGrade.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
@@ -291,6 +292,53 @@ TEST_F(NivelDeclarado, NivelSoDeExibicaoComDescricoesDeRegistro)
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].contains("GridSo: falta à consulta o campo 4 (Dono_Chave1)"))
         << dialogos.textos()[0].toStdString();
+}
+
+// The form's first check (a child row with no parent chosen) speaks before the declared required
+// cells, which speak before the form's own rule; the first refusal is the only box.
+TEST_F(NivelDeclarado, RegraAntesFalaAntesDasObrigatoriasQueFalamAntesDaRegraDaLinha)
+{
+    const struct {
+        const char* caso;
+        bool antesRecusa;
+        const char* numero;
+        bool linhaRecusa;
+        QStringList caixas;
+        bool guardada;
+    } casos[] = {
+        {"antes recusa, número em branco", true, "", true, {"Escolha o pai."}, false},
+        {"antes passa, número em branco", false, "", true, {"Informe o Número."}, false},
+        {"obrigatórias preenchidas, a regra recusa", false, "N-8", true, {"Regra da linha."}, false},
+        {"nada recusa", false, "N-8", false, {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabNivel WHERE idNivel <> 7"});
+        JanelaDeclarada j;
+        j.nivel->regraAntes = [&c](bool& cancelar) {
+            if (!c.antesRecusa) return;
+            Mensagem(QStringLiteral("Escolha o pai."));
+            cancelar = true;
+        };
+        j.nivel->regraLinha = [&c](bool& cancelar) {
+            if (!c.linhaRecusa) return;
+            Mensagem(QStringLiteral("Regra da linha."));
+            cancelar = true;
+        };
+        ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
+        teste::DirigeGrade g(j.grade);
+        g.clicar(-1, 3);
+        g.digitar("12,5");
+        if (*c.numero) {
+            g.clicar(-1, 2);
+            g.digitar(QString::fromUtf8(c.numero));
+        }
+        g.tab();
+        dialogos.limpa();
+        EXPECT_EQ(j.grade->gravarLinhaPendente(), c.guardada);
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.guardada ? "2" : "1"});
+    }
 }
 
 }  // namespace
