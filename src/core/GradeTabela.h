@@ -98,6 +98,10 @@ public:
     // columns, the required cells and the SELECT list come from `declaracao`.
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
                 TextosGrade textos);
+    // A declared level that only shows rows (no table; nothing typed is stored): the array's
+    // kinds, the grid's columns and the SELECT list come from `declaracao`.
+    GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                const QString& textoExibicao);
     // Gives the grid its events back.
     ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;
@@ -215,11 +219,15 @@ public:
         QString aviso;
         int colunaAviso = 0;
         bool chaveComoTexto = false;
+        // A child that goes with the row instead of keeping it: when no other child refuses,
+        // its Mensagem says so and the delete goes on without the question.
+        bool soInforma = false;
     };
     // BeforeRowDelete of a parent row: the question (Yes/No; No keeps the row) and the checks of
     // `filhos`, in the order `ordem` says. The first child found refuses with its Mensagem, or,
     // with `todasAsLinhas`, every child found is one line of a single Mensagem. A check that
-    // fails refuses too, after MensagemErro with `textoErro`.
+    // fails refuses too, after MensagemErro with `textoErro`. A row that passed runs `aoPassar`
+    // (what the window lets go with it), before its delete.
     struct RegraExclusao {
         enum class Ordem { PerguntaAntes, ChecaAntes };
         Ordem ordem = Ordem::PerguntaAntes;
@@ -228,6 +236,9 @@ public:
         bool todasAsLinhas = false;
         QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
         QString titulo = QStringLiteral("Atenção");
+        std::function<void()> aoPassar = {};
+        // The question made from the current row (one that names it); empty: `pergunta`.
+        std::function<QString()> perguntaDaLinha = {};
     };
     void exclusaoSemFilhos(RegraExclusao regra);
 
