@@ -129,6 +129,9 @@ protected:
     // A cell of one of the layout's grids was edited (its row not committed yet): figures of the
     // line that follow what is typed.
     virtual void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) { (void)grade, (void)coluna; }
+    // The table of lines behind the layout's grid `grade` (row r: grid row r; field f: grid
+    // column f + 1), which the window keeps in step with the model.
+    MatrizLinhas& tabelaDaGrade(const QString& grade);
 
     // Two pieces a form may add to the window the layout built, in its constructor before abre():
     // - a tab after the layout's pages showing one free grid, named `nome`, whose rows are the
@@ -171,6 +174,8 @@ private:
     QWidget* montaPagina(const PaginaLeiaute& p);
     QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
     void gravaZerosSeVazio();
+    void gravaZerosQueFaltam();
+    QString expandeNaGrade(const QString& texto, int primeiraLinha) const;
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
     QString textoLegenda(const LinhaLeiaute& l) const;
@@ -193,6 +198,8 @@ private:
     comum::CaixasMoeda* caixas_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;     // the window's row of buttons
     QHash<int, QString> legendasCatalogo_;
+    QHash<int, bool> grupoCatalogo_;    // Campo -> the catalogue's flag (the layout's `grupo`)
+    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks: no row, no cells
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
     QList<QList<Celula>> celulas_;      // [line position][value column]
     QList<QLabel*> legendas_;           // [line position]

@@ -146,7 +146,8 @@ public:
         l_.zerosAoAbrir = opcao<L::ZerosAoAbrir>(r, "zerosAoAbrir",
                                                  {{"nunca", L::ZerosAoAbrir::Nunca},
                                                   {"seHaOutroBimestre", L::ZerosAoAbrir::SeHaOutroBimestre},
-                                                  {"sempre", L::ZerosAoAbrir::Sempre}});
+                                                  {"sempre", L::ZerosAoAbrir::Sempre},
+                                                  {"faltantes", L::ZerosAoAbrir::Faltantes}});
         l_.confereSecao = opcao<L::ConfereSecao>(
             r, "confereSecao", {{"", L::ConfereSecao::Nao}, {"ignora", L::ConfereSecao::Ignora}, {"falha", L::ConfereSecao::Falha}});
         if (l_.confereSecao != L::ConfereSecao::Nao && l_.catalogo.isEmpty())
@@ -157,9 +158,11 @@ public:
                                               {"calculaSeCarregou", L::AoCarregar::CalculaSeCarregou}});
         l_.leitura = opcao<L::Leitura>(r, "leitura", {{"estrita", L::Leitura::Estrita}, {"exibicao", L::Leitura::Exibicao}});
         l_.erroCalculo = r.texto("erroCalculo");
+        leGrupo(r);
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
+        l_.erroZeros = r.texto("erroZeros");
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
         l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});
@@ -191,6 +194,47 @@ private:
         l_.teclas = opcao<L::Teclas>(
             r, "teclas", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
         l_.aoSair = leAoSair(r);
+        if (r.tem("teclasDaGrade"))
+            l_.teclasDaGrade = opcao<L::Teclas>(
+                r, "teclasDaGrade", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
+    }
+
+    void leGrupo(LeitorJson& r)
+    {
+        l_.soLinhasDoCatalogo = r.logico("soLinhasDoCatalogo", false);
+        if (l_.soLinhasDoCatalogo && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"soLinhasDoCatalogo\" pede um \"catalogo\""));
+        const auto o = r.objeto("grupo");
+        if (!o) return;
+        if (l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"grupo\" pede um \"catalogo\""));
+        LeitorJson c(*o, r.lugar(QStringLiteral("grupo")));
+        LeiauteDemonstrativo::GrupoCatalogo g;
+        g.campo = c.texto("campo", {}, true);
+        g.fechaMarcada = opcao<bool>(c, "fecha", {{"marcada", true}, {"zero", false}});
+        c.confere();
+        l_.grupo = g;
+    }
+
+    // {"legenda": {"titulo": "Descrição", "cinza": true}, "a": {"largura": 1500}}
+    QHash<QString, AjusteColunaGrade> leAjustesDaGrade(LeitorJson& c, const QStringList& colunas, bool emGrade)
+    {
+        QHash<QString, AjusteColunaGrade> r;
+        const auto o = c.objeto("ajustesDaGrade");
+        if (!o) return r;
+        if (!emGrade) c.falha(QStringLiteral("\"ajustesDaGrade\" só numa página ou num item em grade"));
+        for (auto it = o->begin(); it != o->end(); ++it) {
+            const QString& id = it.key();
+            const bool conhecida = colunas.isEmpty() ? id == u"legenda" || l_.indiceColuna(id) >= 0 : colunas.contains(id);
+            if (!conhecida) c.falha(QStringLiteral("\"ajustesDaGrade\": \"%1\" não é coluna da grade").arg(id));
+            LeitorJson a(c.objetoDe(it.value(), id), c.lugar(QStringLiteral("ajustesDaGrade.") + id));
+            AjusteColunaGrade aj;
+            if (a.tem("titulo")) aj.titulo = a.texto("titulo");
+            if (a.tem("largura")) aj.largura = int(a.inteiro("largura", 0));
+            aj.tamanho = int(a.inteiro("tamanho", 0));
+            aj.cinza = a.logico("cinza", false);
+            a.confere();
+            r.insert(id, aj);
+        }
+        return r;
     }
 
     void leColunas(LeitorJson& r)
@@ -250,6 +294,7 @@ private:
             lin.carrega = c.logico("carrega", true);
             if (c.tem("aoSair")) lin.aoSair = leAoSair(c);
             lin.sufixo = c.texto("sufixo");
+            lin.zeraAoAbrir = c.logico("zeraAoAbrir", true);
             l_.linhas << lin;
         });
     }
@@ -342,7 +387,8 @@ private:
         const QStringList r = c.textos("colunasDaGrade");
         for (int i = 0; i < r.size(); ++i) {
             const QString& id = r.at(i);
-            if (id != u"campo" && id != u"legenda" && l_.indiceColuna(id) < 0)
+            if (id == u"grupo" && !l_.grupo) c.falha(QStringLiteral("\"colunasDaGrade\": \"grupo\" pede o \"grupo\" do leiaute"));
+            if (id != u"campo" && id != u"legenda" && id != u"grupo" && l_.indiceColuna(id) < 0)
                 c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" não é \"campo\", \"legenda\" nem coluna do leiaute").arg(id));
             if (r.indexOf(id) != i) c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" repetida").arg(id));
         }
@@ -357,6 +403,8 @@ private:
             p.aba = c.texto("aba");
             p.grade = c.texto("grade");
             p.colunasDaGrade = leColunasDaGrade(c, !p.grade.isEmpty());
+            p.ajustesDaGrade = leAjustesDaGrade(c, p.colunasDaGrade, !p.grade.isEmpty());
+            p.erroAtualizacao = c.texto("erroAtualizacao");
             p.titulosDeSecao = c.logico("titulosDeSecao", false);
             if (c.tem("linhas") == c.tem("itens")) c.falha(QStringLiteral("uma página tem \"linhas\" ou \"itens\""));
             if (!p.grade.isEmpty() && (c.tem("itens") || c.tem("cabecalho")))
@@ -364,12 +412,18 @@ private:
             if (p.grade.isEmpty())
                 p.itens = leCabecalho(c, c.tem("cabecalho") ? c.lista("cabecalho") : padrao,
                                       c.tem("cabecalho") ? c.lugar(QStringLiteral("cabecalho")) : QStringLiteral("cabecalho"));
-            if (c.tem("linhas")) p.itens << leFaixa(c, c.lista("linhas"));
+            if (c.tem("linhas")) {
+                p.itens << leFaixa(c, c.lista("linhas"));
+                p.itens.last().ajustesDaGrade = p.ajustesDaGrade;
+                p.itens.last().erroAtualizacao = p.erroAtualizacao;
+            }
             c.objetos("itens", false, [&](LeitorJson& it, int) {
                 if (it.tem("linhas")) {
                     p.itens << leFaixa(it, it.lista("linhas"));
                     p.itens.last().grade = it.texto("grade");
                     p.itens.last().colunasDaGrade = leColunasDaGrade(it, !p.itens.last().grade.isEmpty());
+                    p.itens.last().ajustesDaGrade = leAjustesDaGrade(it, p.itens.last().colunasDaGrade, !p.itens.last().grade.isEmpty());
+                    p.itens.last().erroAtualizacao = it.texto("erroAtualizacao");
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

@@ -64,6 +64,7 @@ struct LinhaLeiaute {
     bool carrega = true;       // false: the load leaves it as it shows (the form fills it, or it follows the others)
     std::optional<AoSairCaixa> aoSair;        // leaving its boxes, in place of the layout's
     QString sufixo;            // a text right after its values (a unit: "%")
+    bool zeraAoAbrir = true;   // false: the zero rows of the opening leave it out (it exists once saved)
 };
 
 struct SecaoLeiaute {
@@ -82,6 +83,14 @@ struct CelulaCabecalho {
     int alinhamento = 0;   // Qt::AlignmentFlag; 0: left for the captions' column, centred otherwise
 };
 
+// What a grid says of one of its columns in place of the layout's column (empty: as the column).
+struct AjusteColunaGrade {
+    std::optional<QString> titulo;   // {exercicio}, and {anoBimestre-1}: the open bimester's year less one
+    std::optional<int> largura;      // twips
+    int tamanho = 0;                 // at most so many characters typed (0: no limit)
+    bool cinza = false;              // drawn "Cinza" on every line
+};
+
 struct ItemPagina {
     enum class Tipo { Cabecalho, Titulos, Linhas, Titulo, Espaco, Moldura };
     Tipo tipo = Tipo::Linhas;
@@ -92,6 +101,8 @@ struct ItemPagina {
     // and value column ids; a value column it leaves out stays in the model, out of sight.
     // Empty: the captions, then every value column.
     QStringList colunasDaGrade;
+    QHash<QString, AjusteColunaGrade> ajustesDaGrade;   // by column id ("legenda", "grupo", "a")
+    QString erroAtualizacao;          // the grid's box when a committed row cannot be taken; empty: the common one
     QString texto;                    // Titulo: a heading over the whole row
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
@@ -102,6 +113,8 @@ struct PaginaLeiaute {
     QString aba;                // the tab's caption; empty for a window without tabs
     QString grade;              // a grid page: the grid's name; empty: boxes
     QStringList colunasDaGrade; // as ItemPagina's
+    QHash<QString, AjusteColunaGrade> ajustesDaGrade;   // as ItemPagina's
+    QString erroAtualizacao;    // as ItemPagina's
     bool titulosDeSecao = false;
     QList<ItemPagina> itens;
 };
@@ -157,7 +170,9 @@ struct LeiauteDemonstrativo {
     int larguraLegendas = 4000;   // twips of a grid's caption column
     // Opening a bimester that holds no row writes its zero rows at once: never, when another
     // bimester holds rows of the statement, or always.
-    enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre } zerosAoAbrir = ZerosAoAbrir::Nunca;
+    // Faltantes: every opening writes the zero rows of the lines the bimester lacks (a bimester an
+    // import left with only some of them gets the others), all in one transaction.
+    enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre, Faltantes } zerosAoAbrir = ZerosAoAbrir::Nunca;
     // A stored row shows where the catalogue's TipoCampo is its line's section: Ignora leaves out
     // a row of another section, Falha fails the load; Nao: no check.
     enum class ConfereSecao { Nao, Ignora, Falha } confereSecao = ConfereSecao::Nao;
@@ -169,10 +184,26 @@ struct LeiauteDemonstrativo {
     // How a computation reads a value: Estrita, a text that is no amount stops the formula
     // (told once); Exibicao, as the figures shown are read (ConverteValor: its box, and 0).
     enum class Leitura { Estrita, Exibicao } leitura = Leitura::Estrita;
+    // The key filter of the grids' value cells, in place of `teclas` (Valor: the money keys).
+    std::optional<Teclas> teclasDaGrade;
+    // The catalogue's flag of a line's kind (`grupo`): its column, shown in a grid's "grupo"
+    // column, and whether a flag set (or a flag zero) marks the lines the grids close to typing
+    // and paint grey, in place of the lines' types.
+    struct GrupoCatalogo {
+        QString campo;
+        bool fechaMarcada = true;
+    };
+    std::optional<GrupoCatalogo> grupo;
+    // A line shown in a grid stands there only when the catalogue lists it: one the catalogue
+    // lacks has no row, and a computation or a save that needs it fails.
+    bool soLinhasDoCatalogo = false;
     // When set, any other failure of a computation stops it with the error box of this text;
     // otherwise it leaves the formula's target as it was.
     QString erroCalculo;
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
+    // When set, a failure of the opening's zero rows shows its own box of this text and the load
+    // goes on; otherwise it stops the load with erroCarga.
+    QString erroZeros;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;

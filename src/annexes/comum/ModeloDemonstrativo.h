@@ -75,6 +75,10 @@ public:
     void recebe(int campo, int coluna, const QString& texto);
     void recebe(int campo, int coluna, Moeda v);
 
+    // The line has no cells at all (a line of a grid its catalogue lacks): reading or writing
+    // it throws std::logic_error, so the computation step that needs it fails.
+    void retira(int campo);
+
     // The form's rule the layout's step {"regra": nome} names; false stops the computation.
     std::function<bool(const QString& nome)> regra;
     // A cell was written (the window renders it).
