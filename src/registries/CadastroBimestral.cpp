@@ -65,7 +65,7 @@ CadastroBimestral::~CadastroBimestral() = default;
 DeclaracaoNivel CadastroBimestral::declaracao() const
 {
     using C = ColunaNivel;
-    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = def_.tabela};
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = def_.tabela, .colunasFixas = def_.colunasFixas};
     auto codigo = C::texto(def_.campoCodigo, def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo);
     if (def_.codigoCinza) codigo.cinza();
     d.colunas = {codigo, C::texto(QStringLiteral("Descricao"), def_.tituloDescricao, def_.larguraDescricao, def_.tamanhoDescricao)};
@@ -87,7 +87,6 @@ void CadastroBimestral::formataColunas()
 {
     JanelaLista::formataColunas();
     if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
-    GridAnexo->setColunasFixas(def_.colunasFixas);
 }
 
 void CadastroBimestral::ligaEventos()

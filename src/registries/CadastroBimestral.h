@@ -88,6 +88,7 @@ public:
     const DefinicaoCadastro& definicao() const { return def_; }
 
 protected:
+    // The grey style of a grey code column.
     void formataColunas() override;
     // "E&xcluir" of the funding sources: a source the bimester's revenue rows use stays.
     bool podeExcluir() override;
