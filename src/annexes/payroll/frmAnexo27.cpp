@@ -125,16 +125,10 @@ void frmAnexo27::ligaEventos()
 {
     auto* g = GridAnexo;
     // The money columns take the money keys from the row engine.
-    nivel().teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case ColCpf: TeclaCpf(tecla); break;
-        case ColVinculo: TeclaNumero(tecla); break;
-        case ColAdmissao:
-        case ColAfastamento: TeclaDataDigitada(g, tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
-    };
+    nivel().teclas = TeclasDaFolha(g, {{ColCpf, TeclasDaCelula::Cpf},
+                                        {ColVinculo, TeclasDaCelula::Numero},
+                                        {ColAdmissao, TeclasDaCelula::DataDigitada},
+                                        {ColAfastamento, TeclasDaCelula::DataDigitada}});
     nivel().regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
     // The key of a new row: the largest of the whole table plus one, read as it is stored.
     nivel().antesDeIncluir = [this](plataforma::ui::BufferLinha& b) {

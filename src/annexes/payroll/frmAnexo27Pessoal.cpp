@@ -69,16 +69,10 @@ bool frmAnexo27Pessoal::ExisteCPF(const QString& cpf)
 void frmAnexo27Pessoal::ligaEventos()
 {
     auto* g = GridAnexo;
-    nivel().teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case ColCpf: TeclaCpf(tecla); break;
-        case ColRg:
-        case ColTitulo: TeclaData(tecla); break;
-        case ColNascimento: TeclaDataDigitada(g, tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
-    };
+    nivel().teclas = TeclasDaFolha(g, {{ColCpf, TeclasDaCelula::Cpf},
+                                        {ColRg, TeclasDaCelula::Data},
+                                        {ColTitulo, TeclasDaCelula::Data},
+                                        {ColNascimento, TeclasDaCelula::DataDigitada}});
     // After the declared required cells: a CPF that the edit's check never saw (its box failed)
     // is checked again, so no row is stored under a CPF with wrong check digits.
     nivel().regraLinha = [g](bool& cancelar) {
