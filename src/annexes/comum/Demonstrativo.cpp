@@ -182,6 +182,12 @@ void Demonstrativo::montaJanela()
         QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
         base->setWordWrap(false);
         botoes_ = plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar});
+        // Further captions follow the first one, before the buttons.
+        for (int i = 0; i < leiaute_.abaixoMais.size(); ++i) {
+            QLabel* l = plataforma::ui::criaLegenda(this, leiaute_.abaixoMais.at(i), false);
+            l->setWordWrap(false);
+            botoes_->insertWidget(i + 1, l);
+        }
     }
     geral->addLayout(botoes_);
     if (leiaute_.largura > 0) resize(leiaute_.largura, leiaute_.altura);
@@ -280,7 +286,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
         case ItemPagina::Tipo::Linhas:
             if (!item.grade.isEmpty()) {
                 // Lines shown as a grid among the page's titles: the grid takes the spare height.
-                g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade), r, 0, 1, colunas + 1);
+                g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade, &item), r, 0, 1, colunas + 1);
                 g->setRowStretch(r++, 1);
                 enche = true;
                 break;
@@ -338,7 +344,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         }
         controle->setFixedWidth(plataforma::ui::twipsParaPixels(coluna.largura, this));
         if (l.caixasEmNegrito) poeNegrito(controle);
-        if (l.semCalculo) semCalculo_ << controle;
+        if (l.semCalculo || l.semCalculoEm.contains(k)) semCalculo_ << controle;
         celulas_[indice][k].controle = controle;
         enderecos_.insert(controle, Endereco(l.campo, k));
         // What is typed or pasted in a box goes back into the model.
@@ -361,8 +367,23 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     }
 }
 
-QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade)
+bool Demonstrativo::colunaAberta(int coluna) const
 {
+    const QStringList& bimestres = leiaute_.colunas.at(coluna).bimestres;
+    return bimestres.isEmpty() || bimestres.contains(contexto().BimReferencia);
+}
+
+QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade,
+                                   const ItemPagina* opcoes)
+{
+    const ItemPagina semOpcoes;
+    const ItemPagina& o = opcoes ? *opcoes : semOpcoes;
+    // A line none of whose values is typed: a heading or a total.
+    const auto fechada = [this](int indice) {
+        for (TipoCelula t : leiaute_.linhas.at(indice).tipos)
+            if (t == TipoCelula::Digitada) return false;
+        return true;
+    };
     auto dados = std::make_unique<GradeDaPagina>();
     GradeDaPagina* gp = dados.get();
     gp->grade = criaGrade(nome.toLatin1().constData(), this);
@@ -381,23 +402,45 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     QList<Colunas::Def> defs;
     QList<int> colunasValor;
     gp->campos = QList<int>(leiaute_.colunas.size(), -1);
-    int campoNumero = -1, campoLegenda = -1;
+    int campoNumero = -1, campoLegenda = -1, campoGrupo = -1;
+    QSet<int> exatos;   // fields of the columns that hold a number as it is
     for (const QString& id : ordem) {
         const int campo = int(campos.size());
-        if (id == u"campo") {
+        if (id == u"grupo") {
+            campoGrupo = campo;
+            campos << MatrizLinhas::Campo::Qualquer;
+            defs << Colunas::texto(QStringLiteral("grupo"), 500, 6).soExibicao().oculta();
+        } else if (id == u"campo") {
             campoNumero = campo;
             campos << MatrizLinhas::Campo::Inteiro;
             defs << Colunas::texto(QString(), 0).oculta().soExibicao();
         } else if (id == u"legenda") {
             campoLegenda = campo;
             campos << MatrizLinhas::Campo::Texto;
-            defs << Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao();
+            Colunas::Def d = Colunas::texto(o.titulos.value(QStringLiteral("legenda")), leiaute_.larguraLegendas, 0).soExibicao();
+            if (o.legendaCinza) d.cinza();
+            defs << d;
         } else {
             const int k = leiaute_.indiceColuna(id);
+            const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
             gp->campos[k] = campo;
-            campos << MatrizLinhas::Campo::Moeda;
-            defs << Colunas::moeda(expande(leiaute_.colunas.at(k).titulo, primeiraLinha), leiaute_.colunas.at(k).largura);
-            colunasValor << campo + 1;
+            const QString titulo = expande(o.titulos.value(id, coluna.titulo), primeiraLinha);
+            Colunas::Def d;
+            if (coluna.exato) {
+                // A number as the rule wrote it, with two decimals and no thousands points.
+                exatos.insert(campo);
+                campos << MatrizLinhas::Campo::Qualquer;
+                d = Colunas::texto(titulo, coluna.largura, coluna.tamanhoMaximo).soExibicao();
+                d.formato = QStringLiteral("fixed");
+                d.alinhamento = plataforma::ui::Alinhamento::Direita;
+            } else {
+                campos << MatrizLinhas::Campo::Moeda;
+                d = Colunas::moeda(titulo, coluna.largura);
+                if (coluna.tamanhoMaximo > 0) d.comTamanho(coluna.tamanhoMaximo);
+                colunasValor << campo + 1;
+            }
+            if (o.ocultas.contains(id) || !colunaAberta(k)) d.oculta();
+            defs << d;
         }
     }
     gp->tabela = MatrizLinhas(campos);
@@ -408,6 +451,8 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             for (int campo = 0; campo < campos.size(); ++campo)
                 e << (campo == campoNumero   ? QVariant(leiaute_.linhas.at(i).campo)
                       : campo == campoLegenda ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
+                      : campo == campoGrupo   ? QVariant(fechada(i))
+                      : exatos.contains(campo) ? QVariant(0.0)
                                               : QVariant::fromValue(Moeda()));
             gp->tabela.acrescentaValores(e, true);
             gp->linhas << i;
@@ -423,6 +468,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         contexto().Perfil.executivoMunicipal())
         DefineEstilos(gp->grade, {"Cinza"});
     gp->grade->aplicarAparenciaPadrao();
+    if (o.colunasFixas > 0) gp->grade->setColunasFixas(o.colunasFixas);
     gp->grade->setPermiteIncluir(false);
     gp->grade->setPermiteExcluir(false);
     if (leiaute_.teclas == LeiauteDemonstrativo::Teclas::Valor)
@@ -432,16 +478,13 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         };
     RegrasLinhasFixas regras;
     regras.colunasValor = colunasValor;
-    regras.linhaFechada = [this, gp](int r) {
-        if (r < 1 || r > gp->linhas.size()) return true;
-        for (TipoCelula t : leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos)
-            if (t == TipoCelula::Digitada) return false;
-        return true;
-    };
+    regras.linhaFechada = [gp, fechada](int r) { return r < 1 || r > gp->linhas.size() || fechada(gp->linhas.at(r - 1)); };
     regras.celulaAberta = [this, gp](int r, int c) {
         return r >= 1 && r <= gp->linhas.size() && gp->coluna(c - 1) >= 0 &&
-               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada;
+               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada &&
+               colunaAberta(gp->coluna(c - 1));
     };
+    regras.erroAtualizacao = leiaute_.erroAtualizacao;
     regras.recalcula = [this, gp] {
         leGrade(*gp);
         CalculaTotais();
@@ -458,9 +501,12 @@ void Demonstrativo::abre()
 {
     if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
     CarregaMovimento();
-    // Its values reach the database only through "&Gravar": closing with some changed asks.
-    gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
+    // Its values reach the database only through "&Gravar": closing with some changed asks,
+    // unless every close saves them.
+    if (!leiaute_.gravaAoFechar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
 }
+
+bool Demonstrativo::podeFechar() { return !leiaute_.gravaAoFechar || Gravar(); }
 
 QStringList Demonstrativo::retratoGravado() const
 {
@@ -511,6 +557,13 @@ GradeNaoVinculada* Demonstrativo::grade(int campo) const
     return c && c->grade ? c->grade->grade : nullptr;
 }
 
+const MatrizLinhas& Demonstrativo::tabelaDaGrade(const GradeNaoVinculada* grade) const
+{
+    for (const auto& g : grades_)
+        if (g->grade == grade) return g->tabela;
+    throw std::logic_error("Demonstrativo: grade fora do leiaute");
+}
+
 void Demonstrativo::ligaModelo()
 {
     modelo_.regra = [this](const QString& nome) { return regra(nome); };
@@ -524,7 +577,10 @@ void Demonstrativo::mostra(int campo, int coluna)
     const Celula* c = celula(campo, coluna);
     if (!c) return;
     if (c->grade) {
-        if (const int f = c->grade->campos.at(coluna); f >= 0) c->grade->tabela.setMoeda(c->linhaGrade, f, modelo_.valor(campo, coluna));
+        if (const int f = c->grade->campos.at(coluna); f >= 0) {
+            if (leiaute_.colunas.at(coluna).exato) c->grade->tabela.setValor(c->linhaGrade, f, modelo_.exato(campo, coluna));
+            else c->grade->tabela.setMoeda(c->linhaGrade, f, modelo_.valor(campo, coluna));
+        }
         return;
     }
     // A box tells its own changes back to the model (textChanged), which knows the text already.
@@ -538,7 +594,9 @@ void Demonstrativo::leGrade(const GradeDaPagina& g)
     for (int r = 0; r < g.linhas.size(); ++r) {
         const int campo = leiaute_.linhas.at(g.linhas.at(r)).campo;
         for (int k = 0; k < leiaute_.colunas.size(); ++k)
-            if (const int f = g.campos.at(k); f >= 0) modelo_.recebe(campo, k, g.tabela.moeda(r + 1, f));
+            if (const int f = g.campos.at(k); f < 0) continue;
+            else if (leiaute_.colunas.at(k).exato) modelo_.recebeExato(campo, k, g.tabela.valor(r + 1, f).toDouble());
+            else modelo_.recebe(campo, k, g.tabela.moeda(r + 1, f));
     }
 }
 
@@ -607,7 +665,8 @@ void Demonstrativo::carregaLinhas()
             const int k = indices.at(i);
             if (l->tipos.at(k) == TipoCelula::Nenhuma) continue;
             const Valor& v = rs.campo(i + 1);
-            escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
+            if (leiaute_.colunas.at(k).exato) modelo_.escreveExato(campo, k, v.ehNulo() ? 0.0 : v.paraReal());
+            else escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
         }
     }
     for (const auto& g : grades_) g->grade->reler();
@@ -634,10 +693,12 @@ Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 
 void Demonstrativo::gravaLinhas()
 {
-    gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); });
+    gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); },
+                [this](int campo, int coluna) { return modelo_.exato(campo, coluna); });
 }
 
-void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe)
+void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe,
+                                const std::function<double(int campo, int coluna)>& exatoDe)
 {
     MovimentoBimestre movimento{leiaute_.tabela, {QStringLiteral("Campo")}};
     QList<int> colunas;
@@ -658,7 +719,11 @@ void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)
         for (int k : colunas) {
             const Celula* c = celula(campo, k);
             if (l->tipos.at(k) == TipoCelula::Nenhuma || (!c->controle && !c->grade))
-                v << (leiaute_.gravacao.semControleZero ? Valor(Moeda()) : Valor());
+                v << (l->zeros.contains(k) ? (leiaute_.colunas.at(k).real ? Valor(0.0) : Valor(Moeda()))
+                      : leiaute_.gravacao.semControleZero ? Valor(Moeda())
+                                                          : Valor());
+            else if (exatoDe && leiaute_.colunas.at(k).exato && c->grade)
+                v << Valor(exatoDe(campo, k));
             else if (leiaute_.colunas.at(k).real)
                 v << Valor(valorDe(campo, k).paraDouble());
             else

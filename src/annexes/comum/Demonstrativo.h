@@ -91,6 +91,9 @@ public:
     QLineEdit* caixa(int campo, int coluna) const;
     QLabel* legenda(int campo) const;
     plataforma::ui::GradeNaoVinculada* grade(int campo) const;
+    // The table of lines behind one of the layout's grids (entry r is grid row r, field f grid
+    // column f + 1), as the window last showed or read it.
+    const MatrizLinhas& tabelaDaGrade(const plataforma::ui::GradeNaoVinculada* grade) const;
     // The empty frames of the layout's pages, in their order.
     const QList<QFrame*>& molduras() const { return molduras_; }
 
@@ -145,6 +148,9 @@ protected:
         const std::function<RodapeDaGrade(QWidget* pagina, plataforma::ui::GradeNaoVinculada* grade)>& rodape = {});
     void acrescentaBotao(QPushButton* botao);
 
+    // A layout that saves at every close (gravaAoFechar): the close waits for the save.
+    bool podeFechar() override;
+
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
@@ -169,9 +175,14 @@ private:
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
-    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
+    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade,
+                        const ItemPagina* opcoes = nullptr);
+    // The value column is open in the window's bimester (its layout may name the bimesters).
+    bool colunaAberta(int coluna) const;
     void gravaZerosSeVazio();
-    void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
+    // `exatoDe`, when given, writes the grid cells of the exact columns.
+    void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe,
+                     const std::function<double(int campo, int coluna)>& exatoDe = {});
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
     QString textoLegenda(const LinhaLeiaute& l) const;
     void naLarguraDaColuna(QLabel* titulo, int coluna) const;

@@ -125,7 +125,20 @@ public:
         l_.ajuda = int(r.inteiro("ajuda", 0));
         l_.botaoGravar = r.texto("botaoGravar", l_.botaoGravar);
         leAcima(r);
-        l_.abaixo = r.texto("abaixo");
+        // One caption beside the buttons, or a list of them.
+        const QJsonValue abaixo = r.valor("abaixo");
+        if (abaixo.isArray()) {
+            const QJsonArray textos = abaixo.toArray();
+            for (int i = 0; i < textos.size(); ++i) {
+                if (!textos.at(i).isString()) r.falha(QStringLiteral("\"abaixo\" dá textos"));
+                if (i == 0) l_.abaixo = textos.at(i).toString();
+                else l_.abaixoMais << textos.at(i).toString();
+            }
+        } else if (abaixo.isString()) {
+            l_.abaixo = abaixo.toString();
+        } else if (!abaixo.isUndefined()) {
+            r.falha(QStringLiteral("\"abaixo\" é um texto ou uma lista de textos"));
+        }
         leTeclas(r);
         l_.recuoNaTela = r.logico("recuoNaTela", true);
         l_.quebraTexto = r.logico("quebraTexto", true);
@@ -158,6 +171,8 @@ public:
         l_.leitura = opcao<L::Leitura>(r, "leitura", {{"estrita", L::Leitura::Estrita}, {"exibicao", L::Leitura::Exibicao}});
         l_.erroCalculo = r.texto("erroCalculo");
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
+        l_.gravaAoFechar = r.logico("gravaAoFechar", false);
+        l_.erroAtualizacao = r.texto("erroAtualizacao", l_.erroAtualizacao);
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
@@ -207,6 +222,10 @@ private:
             col.largura = int(c.inteiro("largura", col.largura));
             col.selecionaAoEntrar = c.logico("selecionaAoEntrar", true);
             col.real = c.logico("real", false);
+            col.exato = c.logico("exato", false);
+            if (col.exato && !col.real) c.falha(QStringLiteral("\"exato\" é de uma coluna \"real\""));
+            col.tamanhoMaximo = int(c.inteiro("tamanhoMaximo", 0));
+            col.bimestres = c.textos("bimestres");
             l_.colunas << col;
         });
     }
@@ -241,7 +260,22 @@ private:
             lin.extensaoLegenda = int(c.inteiro("extensaoLegenda", 1));
             if (lin.extensaoLegenda < 1 || lin.extensaoLegenda > l_.colunas.size())
                 c.falha(QStringLiteral("\"extensaoLegenda\" fora das colunas"));
-            lin.semCalculo = c.logico("semCalculo", false);
+            // true: every box of the line; a list: the boxes of those columns.
+            if (const QJsonValue sc = c.valor("semCalculo"); sc.isArray()) {
+                for (const QJsonValue& id : sc.toArray()) {
+                    const int k = l_.indiceColuna(id.toString());
+                    if (k < 0) c.falha(QStringLiteral("\"semCalculo\": coluna \"%1\" desconhecida").arg(id.toString()));
+                    lin.semCalculoEm << k;
+                }
+            } else {
+                lin.semCalculo = c.logico("semCalculo", false);
+            }
+            for (const QString& id : c.textos("zeros")) {
+                const int k = l_.indiceColuna(id);
+                if (k < 0) c.falha(QStringLiteral("\"zeros\": coluna \"%1\" desconhecida").arg(id));
+                if (lin.tipos.at(k) != TipoCelula::Nenhuma) c.falha(QStringLiteral("\"zeros\": a linha mostra a coluna \"%1\"").arg(id));
+                lin.zeros << k;
+            }
             lin.negrito = c.logico("negrito", false);
             lin.caixasEmNegrito = c.logico("caixasEmNegrito", false);
             lin.destaque = c.logico("destaque", false);
@@ -342,11 +376,30 @@ private:
         const QStringList r = c.textos("colunasDaGrade");
         for (int i = 0; i < r.size(); ++i) {
             const QString& id = r.at(i);
-            if (id != u"campo" && id != u"legenda" && l_.indiceColuna(id) < 0)
+            if (id != u"campo" && id != u"legenda" && id != u"grupo" && l_.indiceColuna(id) < 0)
                 c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" não é \"campo\", \"legenda\" nem coluna do leiaute").arg(id));
             if (r.indexOf(id) != i) c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" repetida").arg(id));
         }
         return r;
+    }
+
+    // What a grid item may say of its own columns.
+    void leOpcoesDaGrade(LeitorJson& c, ItemPagina& item)
+    {
+        const bool algo = c.tem("titulos") || c.tem("ocultas") || c.tem("colunasFixas") || c.tem("legendaCinza");
+        if (algo && item.grade.isEmpty()) c.falha(QStringLiteral("\"titulos\", \"ocultas\", \"colunasFixas\" e \"legendaCinza\" são de um item em grade"));
+        const QJsonObject titulos = c.objeto("titulos").value_or(QJsonObject());
+        for (auto it = titulos.begin(); it != titulos.end(); ++it) {
+            if (it.key() != u"legenda" && l_.indiceColuna(it.key()) < 0)
+                c.falha(QStringLiteral("\"titulos\": coluna \"%1\" desconhecida").arg(it.key()));
+            if (!it.value().isString()) c.falha(QStringLiteral("\"titulos\" dá textos"));
+            item.titulos.insert(it.key(), it.value().toString());
+        }
+        item.ocultas = c.textos("ocultas");
+        for (const QString& id : item.ocultas)
+            if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("\"ocultas\": coluna \"%1\" desconhecida").arg(id));
+        item.colunasFixas = int(c.inteiro("colunasFixas", 0));
+        item.legendaCinza = c.logico("legendaCinza", false);
     }
 
     void lePaginas(LeitorJson& r)
@@ -370,6 +423,7 @@ private:
                     p.itens << leFaixa(it, it.lista("linhas"));
                     p.itens.last().grade = it.texto("grade");
                     p.itens.last().colunasDaGrade = leColunasDaGrade(it, !p.itens.last().grade.isEmpty());
+                    leOpcoesDaGrade(it, p.itens.last());
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

@@ -44,6 +44,12 @@ struct ColunaLeiaute {
     bool selecionaAoEntrar = true;
     // The stored column holds a plain number (a REAL share), not money: written and read as one.
     bool real = false;
+    // A REAL column whose cells in a grid hold the number a rule wrote as it is, unrounded (a
+    // percentage): shown with two decimals and no thousands points, stored as written.
+    bool exato = false;
+    int tamanhoMaximo = 0;   // characters a grid cell takes; 0: the money columns' own
+    // The column is shown in grids and takes typing only in these bimesters (empty: in all).
+    QStringList bimestres;
 };
 
 struct LinhaLeiaute {
@@ -55,6 +61,8 @@ struct LinhaLeiaute {
     QString nomeLegenda;       // objectName of the caption, when the form names it
     int extensaoLegenda = 1;   // grid columns the caption spans (its values stand after them)
     bool semCalculo = false;   // leaving its boxes formats them and computes nothing
+    QList<int> semCalculoEm;   // the value columns whose boxes compute nothing when left
+    QList<int> zeros;          // value columns the line shows nothing in that its row stores as 0
     bool negrito = false;      // caption in bold, on screen and in print
     bool caixasEmNegrito = false;
     bool destaque = false;     // printed in bold (a total line) though not bold on screen
@@ -96,6 +104,13 @@ struct ItemPagina {
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
     QString nome;                     // Moldura (an empty frame that fills the page's spare height): its name
+    // Linhas in a grid: the captions of its columns where they are its own (by column id, and
+    // "legenda" over the captions), the value columns it keeps out of sight, the columns that
+    // stay in place when it scrolls sideways, the captions' cells in "Cinza".
+    QHash<QString, QString> titulos;
+    QStringList ocultas;
+    int colunasFixas = 0;
+    bool legendaCinza = false;
 };
 
 struct PaginaLeiaute {
@@ -139,6 +154,7 @@ struct LeiauteDemonstrativo {
     };
     QList<Rotulo> acima;   // the row above the pages
     QString abaixo;        // the caption beside the buttons
+    QStringList abaixoMais; // further captions after it
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
     using AoSair = AoSairCaixa;
     AoSair aoSair = AoSair::FormataAtual;
@@ -163,6 +179,10 @@ struct LeiauteDemonstrativo {
     enum class ConfereSecao { Nao, Ignora, Falha } confereSecao = ConfereSecao::Nao;
     enum class AoCarregar { Nada, Calcula, CalculaSeCarregou } aoCarregar = AoCarregar::Nada;
     bool recarregaAposGravar = false;
+    // Every close saves the whole bimester (a failed save keeps the window open), in place of
+    // asking about the values not saved.
+    bool gravaAoFechar = false;
+    QString erroAtualizacao = QStringLiteral("Erro na Atualização.");
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;
