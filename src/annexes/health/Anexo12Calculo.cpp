@@ -13,7 +13,7 @@ namespace {
 constexpr int Previsao = 1, Realizado = 2, RPNP = 3, ColunaPercentual = 4;
 }  // namespace
 
-void PercentuaisAnexo12(comum::ModeloDemonstrativo& m, const LinhasAnexo12& l)
+void PercentuaisAnexo12(comum::ModeloDemonstrativo& m, const comum::NumeracaoAnexo12& l)
 {
     const auto soma = [&m](int campo) { return m.valor(campo, Realizado) + m.valor(campo, RPNP); };
     const auto quociente = [](Moeda parte, Moeda todo) {

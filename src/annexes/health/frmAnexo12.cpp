@@ -33,7 +33,7 @@ frmAnexo12::frmAnexo12(QWidget* pai)
       Matrizdesp(tabelaDe(*this, "Griddesp")),
       MatrizdespPropia(tabelaDe(*this, "GriddespPropia")),
       MatrizDespFuncao(tabelaDe(*this, "GridDespFuncao")),
-      linhas_{leiaute().variante.isEmpty() ? 15 : 14}
+      linhas_(comum::NumeracaoDoAnexo12(contexto().Perfil))
 {
     GridRecSaude = grade(1);
     Griddesp = grade(linhas_.despesa(1));

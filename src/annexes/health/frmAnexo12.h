@@ -11,32 +11,21 @@
 // the model); a typed value is shown as money and typing goes on at the next line's first
 // value; each grid opens on its first line that takes typing.
 #include "annexes/comum/Demonstrativo.h"
+#include "annexes/comum/LinhasAnexo12.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace saude {
-// The lines of the statement in the window's numbering: the revenue lines first, then 9 lines by
-// nature, 8 of own expenditure, the restos-a-pagar line, the percentage line and 8 lines by
-// subfunction, each block numbered on from the one before.
-struct LinhasAnexo12 {
-    int receita;   // the revenue lines: 15 for a municipal executive, 14 for the others
-    int despesa(int k) const { return receita + k; }
-    int propria(int k) const { return receita + 9 + k; }
-    int restos() const { return receita + 18; }
-    int participacao() const { return receita + 19; }
-    int funcao(int k) const { return receita + 19 + k; }
-};
-
 // The percentage column of every line and the participation percentage, on the statement's
 // figures (value columns Inicial, previsao, ateoBimestre, RPNP and porcentagem, 0 to 4):
 // revenue lines realised over the updated forecast, lines by nature realised plus RPNP over the
 // updated appropriation, own expenditure over its line 1 and lines by subfunction over their
-// total line 8 (each only while the realised amount of that line is not zero), "0,00" otherwise.
+// total line 8 (each only while the realised amount of that line is not zero), 0 otherwise.
 // Then, while the net tax revenue is above zero, the participation: own expenditure (realised
 // plus RPNP of line 8) less the restos cancelled, over that revenue. A divisor that sums to zero
 // throws, and so does a cancelled amount that is no money.
-void PercentuaisAnexo12(comum::ModeloDemonstrativo& m, const LinhasAnexo12& l);
+void PercentuaisAnexo12(comum::ModeloDemonstrativo& m, const comum::NumeracaoAnexo12& l);
 }  // namespace saude
 
 class frmAnexo12 : public comum::Demonstrativo {
@@ -71,5 +60,5 @@ protected:
 private:
     void abreNaPrimeiraDigitavel();
 
-    saude::LinhasAnexo12 linhas_;
+    comum::NumeracaoAnexo12 linhas_;
 };
