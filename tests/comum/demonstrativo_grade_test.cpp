@@ -1,9 +1,10 @@
 // A statement grid that speaks for its own columns (captions, hidden columns, fixed columns, the
 // closed lines' flag), a column open only in some bimesters, a share kept as the unrounded number
 // a rule wrote, a line of boxes that stores zeros where it shows nothing and computes nothing
-// when one of its boxes is left, a window that saves at every close, and the captions beside the
-// buttons.
+// when one of its boxes is left, a window that saves at every close and one that never does,
+// the captions beside the buttons, and labels that tell their changes.
 #include "annexes/comum/Demonstrativo.h"
+#include "annexes/comum/RotuloValor.h"
 #include "platform/base/LeitorJson.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
@@ -246,6 +247,40 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
         }
     }
+}
+
+// A window of boxes that closes without saving or asking, with a named caption beside its
+// buttons; its labels tell each change of what the computation writes there, once.
+const char* const LeiauteSemGravar = R"json({
+  "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteParte",
+  "abaixo": "Só com o botão", "nomeAbaixo": "lblBase", "fechaSemGravar": true,
+  "colunas": [{"id": "a", "campo": "A", "nome": "txta{campo}"}],
+  "linhas": [{"campo": 1, "legenda": "Um"}, {"campo": 2, "legenda": "Dois", "tipo": "rotulo", "nomes": {"a": "lblDois"}}],
+  "paginas": [{"linhas": [1, 2]}],
+  "formulas": [{"alvo": 2, "soma": [1]}]
+})json";
+
+TEST_F(DemonstrativoGrade, FechaSemGravarNemPerguntarERotuloQueDizSuasMudancas)
+{
+    struct SemGravar : comum::Demonstrativo {
+        SemGravar() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteSemGravar, QStringLiteral("teste"))) { abre(); }
+    } janela;
+    comum::Demonstrativo* j = &janela;
+    EXPECT_EQ(j->findChild<QLabel*>(QStringLiteral("lblBase"))->text(), QStringLiteral("Só com o botão"));
+    auto* dois = qobject_cast<comum::RotuloValor*>(j->controle(2, 0));
+    ASSERT_NE(dois, nullptr);
+    QStringList mudancas;
+    QObject::connect(dois, &comum::RotuloValor::textoAlterado, [&mudancas](const QString& t) { mudancas << t; });
+    mostra(*j);
+    digitaESai(j->caixa(1, 0), QStringLiteral("8"), j->cmdFechar);
+    j->caixa(1, 0)->setFocus();
+    j->cmdFechar->setFocus();   // left again, nothing changed: no change told
+    EXPECT_EQ(mudancas, QStringList{QStringLiteral("8,00")});
+    dialogos.limpa();
+    clica(j->cmdFechar);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(gravadas().isEmpty());
 }
 
 }  // namespace demonstrativo_grade

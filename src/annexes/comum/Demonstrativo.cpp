@@ -2,6 +2,7 @@
 
 #include "GravacaoBimestre.h"
 #include "LinhasFixas.h"
+#include "RotuloValor.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -181,6 +182,7 @@ void Demonstrativo::montaJanela()
     } else {
         QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
         base->setWordWrap(false);
+        if (!leiaute_.nomeAbaixo.isEmpty()) base->setObjectName(leiaute_.nomeAbaixo);
         botoes_ = plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar});
         // Further captions follow the first one, before the buttons.
         for (int i = 0; i < leiaute_.abaixoMais.size(); ++i) {
@@ -502,8 +504,8 @@ void Demonstrativo::abre()
     if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
     CarregaMovimento();
     // Its values reach the database only through "&Gravar": closing with some changed asks,
-    // unless every close saves them.
-    if (!leiaute_.gravaAoFechar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
+    // unless every close saves them, or none does.
+    if (!leiaute_.gravaAoFechar && !leiaute_.fechaSemGravar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
 }
 
 bool Demonstrativo::podeFechar() { return !leiaute_.gravaAoFechar || Gravar(); }
@@ -586,6 +588,7 @@ void Demonstrativo::mostra(int campo, int coluna)
     // A box tells its own changes back to the model (textChanged), which knows the text already.
     const QString texto = modelo_.texto(campo, coluna);
     if (auto* caixa = qobject_cast<QLineEdit*>(c->controle)) caixa->setText(texto);
+    else if (auto* valor = qobject_cast<RotuloValor*>(c->controle)) valor->setText(texto);   // tells its change
     else if (auto* rotulo = qobject_cast<QLabel*>(c->controle); rotulo && rotulo->text() != texto) rotulo->setText(texto);
 }
 

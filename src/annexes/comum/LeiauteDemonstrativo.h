@@ -155,6 +155,7 @@ struct LeiauteDemonstrativo {
     QList<Rotulo> acima;   // the row above the pages
     QString abaixo;        // the caption beside the buttons
     QStringList abaixoMais; // further captions after it
+    QString nomeAbaixo;     // the objectName of the caption beside the buttons, when the form names it
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
     using AoSair = AoSairCaixa;
     AoSair aoSair = AoSair::FormataAtual;
@@ -183,6 +184,8 @@ struct LeiauteDemonstrativo {
     // asking about the values not saved.
     bool gravaAoFechar = false;
     QString erroAtualizacao = QStringLiteral("Erro na Atualização.");
+    // Closing neither saves nor asks: the values reach the database only through "&Gravar".
+    bool fechaSemGravar = false;
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;

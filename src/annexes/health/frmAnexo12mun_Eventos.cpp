@@ -22,7 +22,7 @@ QString textoDe(const QWidget* w)
     return {};
 }
 
-void escreve(QWidget* w, const QString& texto)
+void escreveEm(QWidget* w, const QString& texto)
 {
     if (auto* c = qobject_cast<QLineEdit*>(w)) c->setText(texto);
     else if (auto* r = qobject_cast<comum::RotuloValor*>(w)) r->setText(texto);
@@ -42,7 +42,7 @@ struct Percentagem {
     {
         if (!t) return;
         const Moeda parte = ConverteValor(textoDe(n));
-        if (const auto p = saude::Percentual(parte, ConverteValor(textoDe(d)))) escreve(t, saude::FormataPercentual(*p));
+        if (const auto p = saude::Percentual(parte, ConverteValor(textoDe(d)))) escreveEm(t, saude::FormataPercentual(*p));
     }
 };
 }  // namespace saude::semestre
@@ -149,7 +149,7 @@ void frmAnexo12mun::SomaCampos()
     // again) before the next step: each step reads the boxes as they stand.
     comum::AplicaFormulas(
         formulas, [&](int x) { return ConverteValor(textoDe(alvo(x))); },
-        [&](int x, Moeda v) { escreve(alvo(x), v.formatado(2)); });
+        [&](int x, Moeda v) { escreveEm(alvo(x), v.formatado(2)); });
 
     // Step 15: the main percentages; a zero divisor leaves its target as it was.
     const Percentagem percentagens[] = {
@@ -253,12 +253,13 @@ void frmAnexo12mun::ligaEventos()
     for (auto it = regras_.cbegin(); it != regras_.cend(); ++it) {
         auto* caixa = const_cast<QLineEdit*>(it.key());
         const Regras* r = it.value().get();
-        if (r->seleciona && caixa->isEnabled()) caixas_->adiciona(caixa);
+        // Entry selection is a rule of some boxes only.
+        if (r->seleciona) caixas()->defineSelecaoAoEntrar(caixa, true);
         if (r->aoMudar || r->cemAoMudar)
             connect(caixa, &QLineEdit::textChanged, this, [this, r] {
                 protege([r] {
                     // txt21c reads 100,00 whatever its line holds.
-                    if (r->cemAoMudar) escreve(r->cemAoMudar, saude::FormataPercentual(100));
+                    if (r->cemAoMudar) escreveEm(r->cemAoMudar, saude::FormataPercentual(100));
                     r->aoMudar.aplica();
                 });
             });
