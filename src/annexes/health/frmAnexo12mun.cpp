@@ -1,6 +1,6 @@
 #include "frmAnexo12mun.h"
 
-#include "annexes/comum/CaixasMoeda.h"
+#include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/RotuloValor.h"
 #include "core/EstadoTrabalho.h"
 #include "core/LeituraValor.h"

@@ -7,8 +7,9 @@
 // nothing.
 //
 // Leaving a typed box formats the box last typed in (ControleAtual) and recomputes every total
-// (SomaCampos); some boxes and labels also recompute a percentage whenever their text changes.
-// A change is raised only when a text really changes, which ends the nested recomputations.
+// (SomaCampos: the layout's formulas, then the main percentages); some boxes and labels also
+// recompute a percentage whenever their text changes. A change is raised only when a text really
+// changes, which ends the nested recomputations.
 #include "annexes/comum/Demonstrativo.h"
 
 #include <QHash>
@@ -19,11 +20,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTabWidget;
-namespace comum {
-class CaixasMoeda;
-class RotuloValor;
-}  // namespace comum
+namespace comum { class RotuloValor; }
 
 class frmAnexo12mun : public comum::Demonstrativo {
     Q_OBJECT
@@ -77,6 +74,10 @@ public:
     // "&Gravar": the whole bimester in one transaction; true when it was stored.
     bool gravar() { return Gravar(); }
     bool Gravar() override;
+
+protected:
+    // The main percentages of the recomputation, after the layout's formulas.
+    bool regra(const QString& nome) override;
 
 private:
     struct Regras;
