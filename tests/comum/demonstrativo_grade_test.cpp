@@ -1,8 +1,8 @@
 // A statement grid that speaks for its own columns (captions, hidden columns, fixed columns, the
 // closed lines' flag), a column open only in some bimesters, a share kept as the unrounded number
 // a rule wrote, a line of boxes that stores zeros where it shows nothing and computes nothing
-// when one of its boxes is left, a window that saves at every close and one that never does,
-// the captions beside the buttons, and labels that tell their changes.
+// when one of its boxes is left, a window that saves at every close, the captions beside the
+// buttons, and labels that tell their changes.
 #include "annexes/comum/Demonstrativo.h"
 #include "annexes/comum/RotuloValor.h"
 #include "platform/base/LeitorJson.h"
@@ -249,21 +249,21 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
     }
 }
 
-// A window of boxes that closes without saving or asking, with a named caption beside its
-// buttons; its labels tell each change of what the computation writes there, once.
+// A window of boxes with a named caption beside its buttons; its labels tell each change of what
+// the computation writes there, once.
 const char* const LeiauteSemGravar = R"json({
   "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteParte",
-  "abaixo": "Só com o botão", "nomeAbaixo": "lblBase", "fechaSemGravar": true,
+  "abaixo": "Só com o botão", "nomeAbaixo": "lblBase",
   "colunas": [{"id": "a", "campo": "A", "nome": "txta{campo}"}],
   "linhas": [{"campo": 1, "legenda": "Um"}, {"campo": 2, "legenda": "Dois", "tipo": "rotulo", "nomes": {"a": "lblDois"}}],
   "paginas": [{"linhas": [1, 2]}],
   "formulas": [{"alvo": 2, "soma": [1]}]
 })json";
 
-TEST_F(DemonstrativoGrade, FechaSemGravarNemPerguntarERotuloQueDizSuasMudancas)
+TEST_F(DemonstrativoGrade, LegendaNomeadaERotuloQueDizSuasMudancas)
 {
-    struct SemGravar : comum::Demonstrativo {
-        SemGravar() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteSemGravar, QStringLiteral("teste"))) { abre(); }
+    struct DeCaixas : comum::Demonstrativo {
+        DeCaixas() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteSemGravar, QStringLiteral("teste"))) { abre(); }
     } janela;
     comum::Demonstrativo* j = &janela;
     EXPECT_EQ(j->findChild<QLabel*>(QStringLiteral("lblBase"))->text(), QStringLiteral("Só com o botão"));
@@ -276,11 +276,9 @@ TEST_F(DemonstrativoGrade, FechaSemGravarNemPerguntarERotuloQueDizSuasMudancas)
     j->caixa(1, 0)->setFocus();
     j->cmdFechar->setFocus();   // left again, nothing changed: no change told
     EXPECT_EQ(mudancas, QStringList{QStringLiteral("8,00")});
-    dialogos.limpa();
-    clica(j->cmdFechar);
-    EXPECT_FALSE(j->isVisible());
-    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
-    EXPECT_TRUE(gravadas().isEmpty());
+    j->caixa(1, 0)->setFocus();
+    digitaESai(j->caixa(1, 0), QStringLiteral("5"), j->cmdGravar);
+    EXPECT_EQ(mudancas, (QStringList{QStringLiteral("8,00"), QStringLiteral("5,00")}));
 }
 
 }  // namespace demonstrativo_grade

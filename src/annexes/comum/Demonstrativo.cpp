@@ -504,8 +504,8 @@ void Demonstrativo::abre()
     if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
     CarregaMovimento();
     // Its values reach the database only through "&Gravar": closing with some changed asks,
-    // unless every close saves them, or none does.
-    if (!leiaute_.gravaAoFechar && !leiaute_.fechaSemGravar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
+    // unless every close saves them.
+    if (!leiaute_.gravaAoFechar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
 }
 
 bool Demonstrativo::podeFechar() { return !leiaute_.gravaAoFechar || Gravar(); }

@@ -172,8 +172,6 @@ public:
         l_.erroCalculo = r.texto("erroCalculo");
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.gravaAoFechar = r.logico("gravaAoFechar", false);
-        l_.fechaSemGravar = r.logico("fechaSemGravar", false);
-        if (l_.gravaAoFechar && l_.fechaSemGravar) r.falha(QStringLiteral("\"gravaAoFechar\" ou \"fechaSemGravar\", não os dois"));
         l_.nomeAbaixo = r.texto("nomeAbaixo");
         l_.erroAtualizacao = r.texto("erroAtualizacao", l_.erroAtualizacao);
         l_.carregaGravados = r.logico("carregaGravados", true);

@@ -184,8 +184,6 @@ struct LeiauteDemonstrativo {
     // asking about the values not saved.
     bool gravaAoFechar = false;
     QString erroAtualizacao = QStringLiteral("Erro na Atualização.");
-    // Closing neither saves nor asks: the values reach the database only through "&Gravar".
-    bool fechaSemGravar = false;
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;
