@@ -3,8 +3,8 @@
 // data/statements/anexo12mun.json): 44 numbered lines of four money boxes each (initial, updated,
 // realised up to the semester, percentage) on five tabs, with the totals in value labels. It
 // stores into tabAnexo12Movimento under its own numbering: campos 1 to 44, 46 (the fifth tab's
-// total) and 47 (the compensation of cancelled payables). No menu opens it; closing it saves
-// nothing.
+// total) and 47 (the compensation of cancelled payables). No menu opens it; its values reach the
+// database only through "&Gravar" (closing with values not saved asks first).
 //
 // Leaving a typed box formats the box last typed in (ControleAtual) and recomputes every total
 // (SomaCampos: the layout's formulas, then the main percentages); some boxes and labels also
