@@ -86,17 +86,29 @@ GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto
     linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
 }
 
+GradeTabela::GradeTabela(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                         const QString& textoExibicao)
+    : GradeTabela(grade, contexto, declaracao.campos(), textoExibicao)
+{
+    declaracao_ = std::make_unique<const DeclaracaoNivel>(std::move(declaracao));
+    linhas.aoVerCampos = [d = declaracao_.get()](const QStringList& campos) { d->confere(campos); };
+}
+
 const DeclaracaoNivel& GradeTabela::declaracao() const
 {
     if (!declaracao_) throw std::logic_error("GradeTabela: nível sem declaração");
     return *declaracao_;
 }
 
-void GradeTabela::defineColunas() { DefineColunas(grade_, declaracao().definicoes()); }
+void GradeTabela::defineColunas()
+{
+    DefineColunas(grade_, declaracao().definicoes());
+    if (declaracao().colunasFixas > 0) grade_->setColunasFixas(declaracao().colunasFixas);
+}
 
 bool GradeTabela::carregaOnde(const QString& resto, const QList<Valor>& valores)
 {
-    return carrega(declaracao().select() + u' ' + resto, valores);
+    return carrega(declaracao().select() + u' ' + resto, valores, true, declaracao().origens());
 }
 
 bool GradeTabela::faltaObrigatoria()
@@ -304,9 +316,10 @@ void GradeTabela::antesDeGravar(bool& cancelar)
     }
     const auto moeda = [this] { return recusaMoedaAntes && RecusaMoedaIlegivel(grade_, moeda_); };
     const auto regra = [this] {
-        if (faltaObrigatoria()) return true;
-        // Its own flag: the rule may write false into it, which must not let a refused row pass.
+        // Its own flag: a rule may write false into it, which must not let a refused row pass.
         bool recusada = false;
+        if (regraAntes) regraAntes(recusada);
+        if (recusada || faltaObrigatoria()) return true;
         if (regraLinha) regraLinha(recusada);
         return recusada;
     };
@@ -451,19 +464,27 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
     grade_->BeforeRowDelete.instala(
         [this, regra = std::move(regra)](bool& cancelar) {
             const auto confirma = [&] {
-                cancelar = !plataforma::servicos().dialogos().pergunta(regra.pergunta, regra.titulo);
+                cancelar = !plataforma::servicos().dialogos().pergunta(
+                    regra.perguntaDaLinha ? regra.perguntaDaLinha() : regra.pergunta, regra.titulo);
                 return !cancelar;
             };
             const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;
             if (perguntaAntes && !confirma()) return;
             QString aviso;
+            QString informa;
             {
                 plataforma::ui::Ampulheta ampulheta;
                 try {
                     for (const auto& f : regra.filhos) {
+                        if (f.soInforma && !informa.isEmpty()) continue;
                         const Valor chave = f.chaveComoTexto ? Valor(textoAtual(f.coluna)) : Valor(chaveAtual(f.coluna));
                         if (contexto_.BancoOrgao.consulta(f.consulta, {chave}).eof()) continue;
-                        aviso += f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        const QString texto = f.aviso + (f.colunaAviso > 0 ? textoAtual(f.colunaAviso) : QString());
+                        if (f.soInforma) {
+                            informa = texto;
+                            continue;
+                        }
+                        aviso += texto;
                         if (!regra.todasAsLinhas) break;
                     }
                 } catch (const std::exception& ex) {
@@ -477,7 +498,11 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
                 cancelar = true;
                 return;
             }
-            if (!perguntaAntes) confirma();
+            if (!informa.isEmpty())
+                Mensagem(informa);
+            else if (!perguntaAntes && !confirma())
+                return;
+            if (regra.aoPassar) regra.aoPassar();
         },
         Dono, "BeforeRowDelete");
 }

@@ -21,8 +21,9 @@
 //   1. a saved row of another bimester (outrosBimestres) is refused with its Mensagem; with
 //      `interrompe` false the checks below still run and show their boxes, but the row stays
 //      refused;
-//   2. and 3. in the order `ordem` says (the declared required cells, in the list's order, are
-//      the first part of the form's rule: a blank one shows its Mensagem, takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
+//   2. and 3. in the order `ordem` says (`regraAntes`, then the declared required cells, in
+//      the list's order, are the first part of the form's rule: a blank one shows its Mensagem,
+//      takes the focus) (MoedaAntesDaRegra by default; registers with tabs use
 //      RegraAntesDaMoeda): every money cell must read as money — one that does not shows the
 //      money refusal box once (MensagemValorIlegivel), gets the cursor, and the row stays
 //      pending with what was typed — and the form's `regraLinha`;
@@ -43,28 +44,9 @@
 //     fontes_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, 1, 2); };
 //     fontes_->carrega("SELECT Fonte, Descricao FROM tabFonte WHERE BimReferencia = ?", {bim});
 //
-// A register of three levels (tenders → participants → contracts), each level one GradeTabela on
-// its tab (see RegistroEmAbas for the window):
-//
-//     auto& l = acrescentaNivel("Licitações", "GridLicitacao",
-//         VinculoTabela(contexto(), "tabLicitacao",
-//             {CampoTabela(1, "idLicitacao").numerada(), CampoTabela(2, "NumeroProcesso").soNaInclusao(), {3, "Objeto"},
-//              {4, "Valor"}, CampoTabela(5, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
-//         {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto}, textosLicitacao);
-//     l.outrosBimestres({.campo = 4, .aviso = "Licitação Não Pode Ser Modificada…"});
-//     l.regraLinha = [g = l.grade()](bool& cancelar) { … };
-//
-//     auto& p = acrescentaNivel("Participantes", "GridEmpresa",
-//         VinculoTabela(contexto(), "tabParticipante",
-//             {CampoTabela(1, "idParticipante").numerada(), {2, "Nome"},
-//              CampoTabela("idLicitacao", [&l] { return Valor(l.chaveAtual()); }).soNaInclusao(), …}), …);
-//     p.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabContrato WHERE idParticipante = ?",
-//                                      .aviso = "Existem contratos…"}}, .textoErro = "Erro…"});
-//     // …and the contracts alike, their parent being p.chaveAtual().
-//
-//     void aoMudarAba(int aba) override {   // the window lists the children of the parent row
-//         if (aba == 1) p.carrega("SELECT … WHERE idLicitacao = ? AND " + filtroBimestre(), {l.chaveAtual(), bimestre()});
-//     }
+// A register with drill-down tabs puts one declared level (NivelGrade.h) on each tab: see
+// RegistroEmAbas for the window, and for a child level that refuses a row before its parent is
+// chosen (regraAntes) and a parent row that keeps its children (exclusaoSemFilhos).
 #include "LinhasSobDemanda.h"
 #include "MatrizLinhas.h"
 #include "NivelGrade.h"
@@ -116,6 +98,10 @@ public:
     // columns, the required cells and the SELECT list come from `declaracao`.
     GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
                 TextosGrade textos);
+    // A declared level that only shows rows (no table; nothing typed is stored): the array's
+    // kinds, the grid's columns and the SELECT list come from `declaracao`.
+    GradeTabela(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                const QString& textoExibicao);
     // Gives the grid its events back.
     ~GradeTabela();
     GradeTabela(const GradeTabela&) = delete;
@@ -127,6 +113,9 @@ public:
     // ---- hooks ----
     // BeforeRowCommit: the form's row check (set `cancelar` to refuse; show why first).
     std::function<void(bool& cancelar)> regraLinha;
+    // BeforeRowCommit: the form's check that comes before the declared required cells (a row
+    // of a child level with no parent row chosen is refused first for that).
+    std::function<void(bool& cancelar)> regraAntes;
     // KeyPress of the columns that do not take the money keys (0 drops the key).
     std::function<void(int& tecla)> teclas;
     // RowRead, after the array filled the row: what the row shows differs from what is stored.
@@ -174,7 +163,8 @@ public:
     const DeclaracaoNivel& declaracao() const;
     // The grid column (from 1) of the declared column `nome`.
     int coluna(const QString& nome) const { return declaracao().coluna(nome); }
-    // The grid's columns as declared (DefineColunas), row count 0.
+    // The grid's columns as declared (DefineColunas), row count 0, its declared leading columns
+    // frozen.
     void defineColunas();
     // carrega with the declared SELECT followed by `resto` (its WHERE, ORDER BY).
     bool carregaOnde(const QString& resto, const QList<plataforma::db::Valor>& valores = {});
@@ -229,11 +219,15 @@ public:
         QString aviso;
         int colunaAviso = 0;
         bool chaveComoTexto = false;
+        // A child that goes with the row instead of keeping it: when no other child refuses,
+        // its Mensagem says so and the delete goes on without the question.
+        bool soInforma = false;
     };
     // BeforeRowDelete of a parent row: the question (Yes/No; No keeps the row) and the checks of
     // `filhos`, in the order `ordem` says. The first child found refuses with its Mensagem, or,
     // with `todasAsLinhas`, every child found is one line of a single Mensagem. A check that
-    // fails refuses too, after MensagemErro with `textoErro`.
+    // fails refuses too, after MensagemErro with `textoErro`. A row that passed runs `aoPassar`
+    // (what the window lets go with it), before its delete.
     struct RegraExclusao {
         enum class Ordem { PerguntaAntes, ChecaAntes };
         Ordem ordem = Ordem::PerguntaAntes;
@@ -242,6 +236,9 @@ public:
         bool todasAsLinhas = false;
         QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
         QString titulo = QStringLiteral("Atenção");
+        std::function<void()> aoPassar = {};
+        // The question made from the current row (one that names it); empty: `pergunta`.
+        std::function<QString()> perguntaDaLinha = {};
     };
     void exclusaoSemFilhos(RegraExclusao regra);
 

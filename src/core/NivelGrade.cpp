@@ -4,6 +4,7 @@
 #include "platform/base/Moeda.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Campo = MatrizLinhas::Campo;
@@ -82,6 +83,14 @@ ColunaNivel& ColunaNivel::guardadaEm(const QString& coluna)
     return *this;
 }
 
+ColunaNivel& ColunaNivel::doRegistro(const QString& consulta, std::function<QList<plataforma::db::Valor>()> valores,
+                                     const QStringList& chaves, const QString& ausente)
+{
+    guardada.clear();
+    registro = DoRegistro{consulta, std::move(valores), chaves, ausente};
+    return *this;
+}
+
 ColunaNivel& ColunaNivel::tambemEm(const QString& coluna)
 {
     guardada.append(CampoTabela(0, coluna));
@@ -100,6 +109,14 @@ QList<int> DeclaracaoNivel::colunasDo(Campo t) const
     QList<int> r;
     for (int i = 0; i < colunas.size(); ++i)
         if (colunas[i].tipo == t) r << i + 1;
+    return r;
+}
+
+QList<int> DeclaracaoNivel::colunasNumericas() const
+{
+    QList<int> r;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].numerica) r << i + 1;
     return r;
 }
 
@@ -152,35 +169,79 @@ QString DeclaracaoNivel::select() const
     return QStringLiteral("SELECT ") + listaSelect() + QStringLiteral(" FROM ") + (origem.isEmpty() ? tabela : origem);
 }
 
+QList<DeclaracaoNivel::CampoConsulta> DeclaracaoNivel::camposDaConsulta() const
+{
+    QList<CampoConsulta> r;
+    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
+    for (const auto& c : colunas) {
+        if (c.registro) continue;
+        if (!c.expressao.isEmpty())
+            r << CampoConsulta{c.expressao, c.nome};
+        else if (c.guardada.isEmpty())
+            r << CampoConsulta{QStringLiteral("NULL"), c.nome};
+        else if (c.guardada.first().nome.compare(c.nome, Qt::CaseInsensitive) == 0)
+            r << CampoConsulta{prefixo + c.nome, c.nome, true};
+        else
+            r << CampoConsulta{prefixo + c.guardada.first().nome, c.nome};
+    }
+    for (const auto& c : colunas) {
+        if (!c.registro) continue;
+        for (int k = 0; k < c.registro->chaves.size(); ++k) {
+            const QString& chave = c.registro->chaves[k];
+            const bool lido = std::any_of(r.cbegin(), r.cend(),
+                                          [&](const CampoConsulta& f) { return f.texto.compare(chave, Qt::CaseInsensitive) == 0; });
+            if (!lido) r << CampoConsulta{chave, QStringLiteral("%1_Chave%2").arg(c.nome).arg(k + 1)};
+        }
+    }
+    return r;
+}
+
 QString DeclaracaoNivel::listaSelect() const
 {
     QStringList lista;
-    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
-    for (const auto& c : colunas) {
-        if (!c.expressao.isEmpty())
-            lista << c.expressao + QStringLiteral(" AS ") + c.nome;
-        else if (c.guardada.isEmpty())
-            lista << QStringLiteral("NULL AS ") + c.nome;
-        else if (c.guardada.first().nome.compare(c.nome, Qt::CaseInsensitive) == 0)
-            lista << prefixo + c.nome;
-        else
-            lista << prefixo + c.guardada.first().nome + QStringLiteral(" AS ") + c.nome;
-    }
+    for (const auto& f : camposDaConsulta()) lista << (f.proprio ? f.texto : f.texto + QStringLiteral(" AS ") + f.nome);
     return lista.join(QStringLiteral(", "));
+}
+
+QList<MatrizLinhas::Origem> DeclaracaoNivel::origens() const
+{
+    QList<MatrizLinhas::Origem> r;
+    if (std::none_of(colunas.cbegin(), colunas.cend(), [](const ColunaNivel& c) { return c.registro.has_value(); }))
+        return r;
+    const auto campos = camposDaConsulta();
+    const auto indice = [&campos](const QString& texto) {
+        for (int i = 0; i < campos.size(); ++i)
+            if (campos[i].texto.compare(texto, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    };
+    int lido = 0;
+    for (const auto& c : colunas) {
+        if (!c.registro) {
+            r << MatrizLinhas::Origem(lido++);
+            continue;
+        }
+        QList<int> chave;
+        for (const QString& k : c.registro->chaves) chave << indice(k);
+        r << MatrizLinhas::Origem(c.registro->consulta, c.registro->valores ? c.registro->valores() : QList<plataforma::db::Valor>{},
+                                  chave, c.registro->ausente);
+    }
+    return r;
 }
 
 void DeclaracaoNivel::confere(const QStringList& lidos) const
 {
-    const auto n = std::min(lidos.size(), colunas.size());
+    QStringList nomes;
+    for (const auto& f : camposDaConsulta()) nomes << f.nome;
+    const auto n = std::min(lidos.size(), nomes.size());
     for (qsizetype i = 0; i < n; ++i) {
-        if (lidos[i].compare(colunas[i].nome, Qt::CaseInsensitive) == 0) continue;
+        if (lidos[i].compare(nomes[i], Qt::CaseInsensitive) == 0) continue;
         erroDoNivel(nome, QStringLiteral("o campo %1 da consulta é %2, a coluna declarada é %3")
                               .arg(i + 1)
-                              .arg(lidos[i], colunas[i].nome));
+                              .arg(lidos[i], nomes[i]));
     }
-    if (lidos.size() < colunas.size())
-        erroDoNivel(nome, QStringLiteral("falta à consulta o campo %1 (%2)").arg(n + 1).arg(colunas[n].nome));
-    if (lidos.size() > colunas.size())
+    if (lidos.size() < nomes.size())
+        erroDoNivel(nome, QStringLiteral("falta à consulta o campo %1 (%2)").arg(n + 1).arg(nomes[n]));
+    if (lidos.size() > nomes.size())
         erroDoNivel(nome, QStringLiteral("a consulta tem o campo %1 (%2), que não é declarado").arg(n + 1).arg(lidos[n]));
 }
 

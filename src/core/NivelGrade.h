@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace plataforma::ui { class GradeNaoVinculada; }
 
@@ -47,6 +48,16 @@ struct ColunaNivel {
     QList<CampoTabela> guardada;
     // Not empty: the row is not stored while the cell is blank; this Mensagem says why.
     QString obrigatoriaDiz;
+    // A description read once per load from a registry, instead of a field of the query.
+    struct DoRegistro {
+        QString consulta;   // each key's columns, then the description
+        std::function<QList<plataforma::db::Valor>()> valores;
+        QStringList chaves; // the SELECT texts of the row's key, in the order of the registry's
+        QString ausente;    // what a key the registry lacks shows
+    };
+    std::optional<DoRegistro> registro;
+    // Typed as a number: digits, minus, Enter and Delete (TeclaNumero), in the registers' keys.
+    bool numerica = false;
 
     // ---- the kinds ----
     // The row's integer id, numbered by the insert, hidden.
@@ -79,6 +90,12 @@ struct ColunaNivel {
     ColunaNivel& tambemEm(const QString& coluna);
     // The SELECT reads `expr` for the field, named as the column.
     ColunaNivel& exibe(const QString& expr) { expressao = expr; return *this; }
+    // Shown only: the description `consulta` (with `valores`) gives for the row's key, read once
+    // per load and found in memory by the key (letters without case). `chaves` are SELECT texts
+    // of the level's query: a declared field's own (e.g. "d.Codigo_Programa") is that field, any
+    // other is read after the declared fields.
+    ColunaNivel& doRegistro(const QString& consulta, std::function<QList<plataforma::db::Valor>()> valores,
+                            const QStringList& chaves, const QString& ausente = {});
 
     // ---- the grid ----
     ColunaNivel& comBotao() { grade.comBotao(); return *this; }
@@ -94,6 +111,7 @@ struct ColunaNivel {
     ColunaNivel& comFormato(const QString& f) { grade.formato = f; return *this; }
 
     ColunaNivel& obrigatoria(const QString& mensagem) { obrigatoriaDiz = mensagem; return *this; }
+    ColunaNivel& soNumeros() { numerica = true; return *this; }
 
 private:
     CampoTabela& ultima();
@@ -115,6 +133,9 @@ struct DeclaracaoNivel {
     QStringList chave = {};
     // Text cells stored as typed, apostrophes included (VinculoTabela::mantemApostrofos).
     bool mantemApostrofos = false;
+    // The leading columns that stay in place when the grid scrolls sideways (0: none is frozen
+    // by the declaration).
+    int colunasFixas = 0;
 
     int numeroDeColunas() const { return int(colunas.size()); }
     // The grid column (from 1) of the column named `n`; an unknown name is a mistake of the
@@ -122,6 +143,8 @@ struct DeclaracaoNivel {
     int coluna(const QString& n) const;
     // The grid columns of every column of kind `t` (money, dates…), in order.
     QList<int> colunasDo(MatrizLinhas::Campo t) const;
+    // The grid columns typed as numbers (soNumeros), in order.
+    QList<int> colunasNumericas() const;
 
     QList<MatrizLinhas::Campo> campos() const;
     QList<Colunas::Def> definicoes() const;
@@ -136,7 +159,20 @@ struct DeclaracaoNivel {
     // The query's fields must be the declaration's, in order (names compared without case):
     // otherwise std::logic_error naming the level and the first field out of place.
     void confere(const QStringList& campos) const;
+    // Where each array field comes from (MatrizLinhas::carrega): empty while no column is read
+    // from a registry (the query's fields are the array's).
+    QList<MatrizLinhas::Origem> origens() const;
     // The required cells of the grid's current row, in the list's order: the message of the
     // first blank one ("" when every one is filled) and its column.
     std::pair<QString, int> faltaObrigatoria(const plataforma::ui::GradeNaoVinculada* grade) const;
+
+private:
+    // The query's fields: each column not read from a registry, then the registries' keys that
+    // are none of those; the SELECT text and the name of each.
+    struct CampoConsulta {
+        QString texto;
+        QString nome;
+        bool proprio = false;   // a stored column under its own name: no AS
+    };
+    QList<CampoConsulta> camposDaConsulta() const;
 };

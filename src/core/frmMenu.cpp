@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -44,7 +45,11 @@ namespace {
 // Qt sees such a key as ambiguous (both are shortcuts of the main window) and would open the
 // menu or only move the focus to the button. When exactly one button, or one label with a
 // companion field, of the active window answers the key, it acts as if the key were its alone;
-// otherwise the key is left to Qt (the menu keeps the letters the window does not use).
+// when none does, the key opens its menu (the menu keeps the letters the window does not use).
+//
+// One control yields: the window's help button. Nearly every window shows "&Ajuda", so if it
+// kept its letter no window would let Alt+A reach "&Arquivo"; help stays a click, or Tab and
+// Enter, away.
 class AtalhosDaJanelaAtiva : public QObject {
 public:
     AtalhosDaJanelaAtiva(frmMenu* menu, QMdiArea* area) : QObject(menu), menu_(menu), area_(area) {}
@@ -58,13 +63,22 @@ public:
         auto* w = qobject_cast<QWidget*>(alvo);
         if (!sub || !sub->widget() || !w || (w != menu_->menuBar() && !sub->isAncestorOf(w))) return false;
         const QKeySequence tecla = atalho->key();
+        QAction* doMenu = nullptr;
+        for (QAction* a : menu_->menuBar()->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == tecla) doMenu = a;
         QWidget* escolhido = nullptr;
         int quantos = 0;
         for (auto* b : sub->widget()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled() && b->shortcut() == tecla) escolhido = b, ++quantos;
+            if (b->isVisible() && b->isEnabled() && b->shortcut() == tecla && !(doMenu && b->text() == u"&Ajuda"))
+                escolhido = b, ++quantos;
         for (auto* l : sub->widget()->findChildren<QLabel*>())
             if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == tecla)
                 escolhido = l, ++quantos;
+        if (quantos == 0 && doMenu && w != menu_->menuBar()) {
+            // Qt handed the key to a control that gives it up: open the menu as its letter would.
+            menu_->menuBar()->setActiveAction(doMenu);
+            return true;
+        }
         if (quantos != 1) return false;
         if (auto* b = qobject_cast<QAbstractButton*>(escolhido)) {
             if (b->focusPolicy() != Qt::NoFocus) b->setFocus(Qt::ShortcutFocusReason);

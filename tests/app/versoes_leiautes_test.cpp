@@ -1,8 +1,9 @@
-// The import and statement layouts are part of the program, and a body folder's copies of the
-// definitions built from them are brought up to date by "versao": a layout edited at the same
-// versao would leave two different files under one number. Each shipped (file, versao) is
-// recorded with the hash of its bytes, as the report definitions are; the statement layouts are
-// also held to one written form, so a diff of one shows only what changed.
+// The import and statement layouts (and the Anexo 22A sheet's) are part of the program, and a
+// body folder's copies of the definitions built from them are brought up to date by "versao": a
+// layout edited at the same versao would leave two different files under one number. Each
+// shipped (file, versao) is recorded with the hash of its bytes, as the report definitions are;
+// the statement and sheet layouts are also held to one written form, so a diff of one shows only
+// what changed.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ TEST(VersoesDosLeiautes, LeiauteMudadoSemSubirAVersaoEhRecusado)
 {
     const QHash<QString, QString> tabela = registradas();
     int lidos = 0;
-    for (const QString& pasta : {QStringLiteral("data/import"), QStringLiteral("data/statements")}) {
+    for (const QString& pasta : {QStringLiteral("data/import"), QStringLiteral("data/statements"), QStringLiteral("data/sheets")}) {
         const QDir dir(fonte(pasta));
         const QStringList nomes = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         ASSERT_FALSE(nomes.isEmpty()) << dir.path().toStdString();
@@ -83,7 +84,7 @@ TEST(VersoesDosLeiautes, LeiauteMudadoSemSubirAVersaoEhRecusado)
                 continue;
             }
             EXPECT_EQ(*registrada, hash) << "o leiaute mudou sem subir \"versao\" (" << versao << ")";
-            if (pasta.endsWith(u"statements")) {
+            if (!pasta.endsWith(u"import")) {
                 EXPECT_EQ(foraDaForma(bytes), QString()) << "fora da forma única";
             }
         }

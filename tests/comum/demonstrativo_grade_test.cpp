@@ -18,13 +18,15 @@
 // Named, so that its names stay apart from the other files' in a unity build.
 namespace demonstrativo_grade {
 
-// Line 1 is the total of lines 2 and 3 in columns a, b and r; the rule writes each line's share
-// of the total of column a into column p. Line 4 is a line of two boxes.
+// Line 1 is the total of lines 2 and 3 in columns a, b and r, the catalogue's one group line; the
+// rule writes each line's share of the total of column a into column p. Line 4 is a line of two
+// boxes.
 const char* const Leiaute = R"json({
   "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteParte", "teclas": "valor",
+  "catalogo": "tabTesteParteCampos", "grupo": {"campo": "Grupo", "fecha": "marcada"},
   "abaixo": ["Nota da base", "em R$"], "gravaAoFechar": true, "erroGravacao": "Erro ao gravar.",
   "colunas": [
-    {"id": "a", "campo": "A", "titulo": "A do leiaute", "tamanhoMaximo": 6, "nome": "txta{campo}"},
+    {"id": "a", "campo": "A", "titulo": "A do leiaute", "nome": "txta{campo}"},
     {"id": "b", "campo": "B", "titulo": "B", "nome": "txtb{campo}"},
     {"id": "r", "campo": "R", "titulo": "R", "bimestres": ["201006"]},
     {"id": "p", "campo": "P", "titulo": "%", "real": true, "exato": true, "largura": 850}
@@ -37,7 +39,8 @@ const char* const Leiaute = R"json({
   ],
   "paginas": [{"itens": [
     {"grade": "GridTeste", "linhas": [1, 3], "colunasDaGrade": ["grupo", "legenda", "a", "b", "r", "p", "campo"],
-     "titulos": {"legenda": "Linhas", "a": "A da grade"}, "ocultas": ["b"], "colunasFixas": 2, "legendaCinza": true},
+     "ajustesDaGrade": {"legenda": {"titulo": "Linhas", "cinza": true}, "a": {"titulo": "A da grade", "tamanho": 6}, "b": {"oculta": true}},
+     "colunasFixas": 2},
     {"linhas": [4, 4]}
   ]}],
   "formulas": [{"alvo": 1, "soma": [2, 3], "colunas": ["a", "b", "r"]}, {"regra": "partes"}]
@@ -54,7 +57,7 @@ public:
         abre();
     }
     plataforma::ui::GradeNaoVinculada* grade() const { return Demonstrativo::grade(2); }
-    const MatrizLinhas& tabela() const { return tabelaDaGrade(grade()); }
+    MatrizLinhas& tabela() { return tabelaDaGrade(QStringLiteral("GridTeste")); }
     int regras = 0;   // runs of the rule
 
 protected:
@@ -78,7 +81,9 @@ protected:
         if (estado().BancoCadastro.aberto())
             estado().BancoCadastro.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = 'P001'"));
         abreBimestre(QStringLiteral("P001"), bim, QStringLiteral("DGR%1").arg(++aberturas_));
-        executa({"CREATE TABLE tabTesteParte (BimReferencia TEXT, Campo INTEGER, A CURRENCY, B CURRENCY, R CURRENCY, P REAL)"});
+        executa({"CREATE TABLE tabTesteParte (BimReferencia TEXT, Campo INTEGER, A CURRENCY, B CURRENCY, R CURRENCY, P REAL)",
+                 "CREATE TABLE tabTesteParteCampos (Campo INTEGER, Descricao TEXT, Grupo BOOLEAN)",
+                 "INSERT INTO tabTesteParteCampos VALUES (1, 'Total', 1), (2, 'Dois', 0), (3, 'Três', 0), (4, 'Quatro', 0)"});
     }
     QStringList gravadas()
     {
@@ -230,9 +235,7 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
         {R"("real": true, "exato": true)", R"("exato": true)", "\"exato\" é de uma coluna \"real\""},
         {R"("zeros": ["p"])", R"("zeros": ["a"])", "\"zeros\": a linha mostra a coluna \"a\""},
         {R"("semCalculo": ["a"])", R"("semCalculo": ["z"])", "\"semCalculo\": coluna \"z\" desconhecida"},
-        {R"("ocultas": ["b"])", R"("ocultas": ["y"])", "\"ocultas\": coluna \"y\" desconhecida"},
-        {R"("titulos": {"legenda": "Linhas", "a": "A da grade"})", R"("titulos": {"q": "Q"})", "\"titulos\": coluna \"q\" desconhecida"},
-        {R"({"linhas": [4, 4]})", R"({"linhas": [4, 4], "colunasFixas": 1})", "são de um item em grade"},
+        {R"({"linhas": [4, 4]})", R"({"linhas": [4, 4], "colunasFixas": 1})", "\"colunasFixas\" é de um item em grade"},
         {R"("abaixo": ["Nota da base", "em R$"])", R"("abaixo": ["Nota", 3])", "\"abaixo\" dá textos"},
     };
     for (const auto& c : casos) {
@@ -251,7 +254,7 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
 
 // A window of boxes with a named caption beside its buttons; its labels tell each change of what
 // the computation writes there, once.
-const char* const LeiauteSemGravar = R"json({
+const char* const LeiauteDeCaixas = R"json({
   "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteParte",
   "abaixo": "Só com o botão", "nomeAbaixo": "lblBase",
   "colunas": [{"id": "a", "campo": "A", "nome": "txta{campo}"}],
@@ -263,7 +266,7 @@ const char* const LeiauteSemGravar = R"json({
 TEST_F(DemonstrativoGrade, LegendaNomeadaERotuloQueDizSuasMudancas)
 {
     struct DeCaixas : comum::Demonstrativo {
-        DeCaixas() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteSemGravar, QStringLiteral("teste"))) { abre(); }
+        DeCaixas() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteDeCaixas, QStringLiteral("teste"))) { abre(); }
     } janela;
     comum::Demonstrativo* j = &janela;
     EXPECT_EQ(j->findChild<QLabel*>(QStringLiteral("lblBase"))->text(), QStringLiteral("Só com o botão"));

@@ -472,6 +472,14 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
          "teste.json: \"aoCarregar\" deve ser nada, calcula ou calculaSeCarregou"},
         {"\"ajuda\": 1,", "\"ajuda\": 1, \"confereSecao\": \"sim\",", "", "\"confereSecao\" deve ser ignora ou falha"},
         {"{\"C\": 3}", "{\"C\": 3}, \"semControle\": \"um\"", "", "teste.json: gravacao: \"semControle\" deve ser nulo ou zero"},
+        {"\"ajuda\": 1,", "\"ajuda\": 1, \"zerosAoAbrir\": \"alguns\",", "",
+         "\"zerosAoAbrir\" deve ser nunca, seHaOutroBimestre, sempre ou faltantes"},
+        {"\"ajuda\": 1,", "\"ajuda\": 1, \"grupo\": {\"campo\": \"G\", \"fecha\": \"sim\"},", "", "\"fecha\" deve ser marcada ou zero"},
+        // A grid's catalogue flag needs the layout's, and a grid adjusts only its own columns.
+        {"\"linhas\": [1, 7]}", "\"linhas\": [1, 7], \"colunasDaGrade\": [\"grupo\", \"legenda\"]}", "grade",
+         "\"colunasDaGrade\": \"grupo\" pede o \"grupo\" do leiaute"},
+        {"\"linhas\": [1, 7]}", "\"linhas\": [1, 7], \"ajustesDaGrade\": {\"z\": {\"titulo\": \"Z\"}}}", "grade",
+         "\"ajustesDaGrade\": \"z\" não é coluna da grade"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.para);
@@ -484,6 +492,92 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
         }
     }
+}
+
+// A grid whose lines are those of its catalogue: the catalogue's flag closes lines whatever their
+// types, and shows in the grid's own column; the grid has its own titles, widths and lengths,
+// the money keys while the boxes filter none; each opening writes the rows the bimester lacks.
+// A line the catalogue lacks has no row: what needs it fails, and no other line takes its place.
+const char* const LeiauteDoCatalogo = R"json({
+  "versao": 1, "janela": "frmTesteGrupo", "titulo": "Teste", "tabela": "tabTesteMovimento", "catalogo": "tabTesteGrupos",
+  "grupo": {"campo": "Grupo", "fecha": "zero"}, "soLinhasDoCatalogo": true, "zerosAoAbrir": "faltantes",
+  "erroCalculo": "Erro ao somar.", "teclas": "qualquer", "teclasDaGrade": "valor",
+  "colunas": [{"id": "a", "campo": "A"}, {"id": "b", "campo": "B"}],
+  "linhas": [{"campo": 1, "tipo": "calculada"}, {"campo": 2}, {"campo": 3}, {"campo": 4},
+             {"campo": 5, "legenda": "Cinco", "tipo": "nenhuma", "tipos": {"b": "digitada"}, "nomes": {"b": "txt5"}, "zeraAoAbrir": false}],
+  "paginas": [{"aba": "Grade", "grade": "GridG", "linhas": [1, 4], "colunasDaGrade": ["grupo", "legenda", "a", "b"],
+               "ajustesDaGrade": {"legenda": {"titulo": "Descrição", "largura": 3000, "tamanho": 50, "cinza": true},
+                                  "b": {"titulo": "Até {anoBimestre-1}"}}},
+              {"aba": "Caixa", "linhas": [5, 5]}],
+  "formulas": [{"alvo": 1, "soma": [2, 3, 4]}],
+  "gravacao": {"semControle": "zero"}
+})json";
+
+class JanelaDoCatalogo : public comum::Demonstrativo {
+public:
+    JanelaDoCatalogo()
+        : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteDoCatalogo, QStringLiteral("teste")))
+    {
+        abre();
+    }
+    using Demonstrativo::tabelaDaGrade;
+};
+
+TEST_F(Demonstrativo, GradeDasLinhasDoCatalogoFechadasPeloSeuGrupo)
+{
+    executa({"CREATE TABLE tabTesteGrupos (Campo INTEGER, Descricao TEXT, Grupo BOOLEAN)",
+             "INSERT INTO tabTesteGrupos VALUES (1, 'Total', 0), (2, 'Dois', 1), (3, 'Três', 1), (4, 'Quatro', 0), "
+             "(5, 'Cinco', 1)",
+             "INSERT INTO tabTesteMovimento (BimReferencia, Campo, A) VALUES ('201204', 2, 50000)"});
+    {
+        JanelaDoCatalogo j;
+        // The missing lines got their rows; the stored one stays as it was; line 5 waits for a save.
+        EXPECT_EQ(gravadas(), (QStringList{"1|0|0|", "2|5||", "3|0|0|", "4|0|0|"}));
+        auto* grade = j.findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridG"));
+        ASSERT_NE(grade, nullptr);
+        mostra(j);
+        ASSERT_EQ(grade->itemCount(), 4);
+        EXPECT_FALSE(grade->definicaoColuna(1).visivel);
+        const MatrizLinhas& tabela = j.tabelaDaGrade(QStringLiteral("GridG"));
+        EXPECT_EQ((QList<qint64>{tabela.inteiro(1, 0), tabela.inteiro(2, 0), tabela.inteiro(4, 0)}), (QList<qint64>{0, 1, 0}));
+        const plataforma::ui::Coluna& legenda = grade->definicaoColuna(2);
+        EXPECT_EQ(legenda.titulo, QStringLiteral("Descrição"));
+        EXPECT_EQ(legenda.larguraTwips, 3000);
+        EXPECT_EQ(legenda.tamanhoMaximo, 50);
+        EXPECT_EQ(legenda.estilo, QStringLiteral("Cinza"));
+        EXPECT_EQ(grade->definicaoColuna(4).titulo, QStringLiteral("Até 2011"));
+        // Line 4 is typed by its layout, yet its flag closes it.
+        teste::DirigeGrade g(grade);
+        EXPECT_EQ(grade->estiloDaCelula(4, 3), QStringLiteral("Cinza"));
+        g.clicar(4, 3);
+        g.digitar(QStringLiteral("1"));
+        EXPECT_EQ(grade->editorAtual(), nullptr);
+        g.esc();
+        // The point key types the comma in the grid.
+        g.clicar(3, 3);
+        g.digitar(QStringLiteral("1.5"));
+        ASSERT_TRUE(grade->gravarLinhaPendente());
+        EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("6,50"));
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    }
+
+    executa({"DELETE FROM tabTesteGrupos WHERE Campo = 3", "DELETE FROM tabTesteMovimento"});
+    JanelaDoCatalogo j;
+    auto* grade = j.findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridG"));
+    mostra(j);
+    ASSERT_EQ(grade->itemCount(), 3);
+    teste::DirigeGrade g(grade);
+    EXPECT_EQ(g.textoExibido(3, 2), QStringLiteral("Quatro"));
+    const QStringList antes = gravadas();
+    g.clicar(2, 3);
+    g.digitar(QStringLiteral("7"));
+    ASSERT_TRUE(grade->gravarLinhaPendente());
+    EXPECT_EQ(g.textoExibido(1, 3), QStringLiteral("0,00")) << "o total que pede a linha 3 não é feito";
+    clica(j.cmdGravar);
+    ASSERT_EQ(dialogos.caixas().size(), 2) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao somar.\r")));
+    EXPECT_TRUE(dialogos.caixas()[1].texto.startsWith(QStringLiteral("Erro ao tentar Gravar Dados.\r")));
+    EXPECT_EQ(gravadas(), antes);
 }
 
 // The window renders its model and reads what is typed back into it: a computation sees a box as

@@ -4,6 +4,7 @@
 #include "core/Acesso.h"
 #include "core/Janelas.h"
 #include "core/Versao.h"
+#include "platform/ui/Controles.h"
 
 #include <QAction>
 #include <QDialog>
@@ -408,6 +409,104 @@ TEST_F(JanelaPrincipal, AltDoMenuNaoVaiParaUmaJanelaDeTras)
     ASSERT_NE(janela->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(janela->menuBar()->activeAction()->text(), QStringLiteral("&Arquivo"));
     janela->menuBar()->activeAction()->menu()->close();
+}
+
+// Which Alt letters the window in front keeps and which reach the menu bar. The window's help
+// button gives its letter up to "&Arquivo" (nearly every window shows "&Ajuda"); every other
+// letter the window shows is the window's, a letter it does not show opens its menu.
+TEST_F(JanelaPrincipal, AltDoMenuOuDaJanelaDaFrenteCasoACaso)
+{
+    struct Caso {
+        const char* nota;
+        QStringList frente;   // the front window's buttons, beside a field labelled "&Valor:"
+        QStringList tras;     // the buttons of a window behind it
+        Qt::Key tecla;
+        const char* clicado;  // the button the key presses ("": none)
+        const char* menu;     // the menu it opens ("": none)
+        bool focoNoValor;
+    };
+    const QStringList comum{QStringLiteral("&Gravar"), QStringLiteral("&Ajuda")};
+    const Caso casos[] = {
+        {"a ajuda cede o A ao Arquivo", comum, {}, Qt::Key_A, "", "&Arquivo", false},
+        {"só a ajuda, na frente e atrás", {QStringLiteral("&Ajuda")}, {QStringLiteral("&Ajuda")}, Qt::Key_A, "", "&Arquivo", false},
+        {"outro A da janela vence", {QStringLiteral("&Anterior"), QStringLiteral("&Ajuda")}, {}, Qt::Key_A, "&Anterior", "", false},
+        {"G da janela vence Registrar", comum, {}, Qt::Key_G, "&Gravar", "", false},
+        {"rótulo com campo", comum, {}, Qt::Key_V, "", "", true},
+        {"letra que a frente não mostra", comum, {QStringLiteral("&Recalcular")}, Qt::Key_R, "", "&Relatórios", false},
+        {"letra do menu sem controle algum", comum, {}, Qt::Key_T, "", "U&tilitários", false},
+    };
+    entraComAJanelaAtiva();
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        QStringList clicados;
+        QLineEdit* campo = nullptr;
+        QLineEdit* valor = nullptr;
+        const auto registra = [&](const QString& nome, const QStringList& botoes, bool daFrente) {
+            RegistraJanela(nome, [&, nome, botoes, daFrente](QWidget* pai) -> QWidget* {
+                auto* w = new QWidget(pai);
+                w->setObjectName(nome);
+                auto* l = new QVBoxLayout(w);
+                auto* caixa = new QLineEdit(w);
+                auto* outra = new QLineEdit(w);
+                auto* rotulo = new QLabel(daFrente ? QStringLiteral("&Valor:") : QStringLiteral("Nota:"), w);
+                rotulo->setBuddy(outra);
+                for (QWidget* x : {static_cast<QWidget*>(caixa), static_cast<QWidget*>(rotulo), static_cast<QWidget*>(outra)})
+                    l->addWidget(x);
+                for (const QString& legenda : botoes) {
+                    auto* b = plataforma::ui::criaBotao(w, QStringLiteral("cmd%1").arg(l->count()), legenda);
+                    QObject::connect(b, &QPushButton::clicked, [&clicados, legenda, daFrente] {
+                        clicados << (daFrente ? legenda : QStringLiteral("atrás ") + legenda);
+                    });
+                    l->addWidget(b);
+                }
+                if (daFrente) campo = caixa, valor = outra;
+                return w;
+            });
+        };
+        const QString tras = QStringLiteral("frmTras%1").arg(n), frente = QStringLiteral("frmFrente%1").arg(n);
+        ++n;
+        if (!c.tras.isEmpty()) {
+            registra(tras, c.tras, false);
+            ASSERT_NE(AbreNaoModal(tras, janela.get(), QStringLiteral("Atrás")), nullptr);
+        }
+        registra(frente, c.frente, true);
+        QWidget* daFrente = AbreNaoModal(frente, janela.get(), QStringLiteral("Frente"));
+        ASSERT_NE(daFrente, nullptr);
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(campo->hasFocus());
+
+        QTest::keyClick(campo, c.tecla, Qt::AltModifier);
+        EXPECT_EQ(clicados, *c.clicado ? QStringList{QString::fromUtf8(c.clicado)} : QStringList());
+        QAction* aberto = janela->menuBar()->activeAction();
+        if (*c.menu) {
+            ASSERT_NE(aberto, nullptr);
+            EXPECT_EQ(aberto->text(), QString::fromUtf8(c.menu));
+            EXPECT_TRUE(aberto->menu()->isVisible());
+            QTest::keyClick(aberto->menu(), Qt::Key_Down);   // and goes on by keyboard
+            EXPECT_NE(aberto->menu()->activeAction(), nullptr);
+            aberto->menu()->close();
+        } else {
+            EXPECT_EQ(aberto, nullptr) << qPrintable(aberto->text());
+        }
+        EXPECT_EQ(valor->hasFocus(), c.focoNoValor);
+
+        // The help button that gave its letter up is still pressed by Tab and Enter.
+        if (c.frente.contains(QStringLiteral("&Ajuda")) && !*c.clicado) {
+            QWidget* antes = c.frente.size() > 1 ? static_cast<QWidget*>(daFrente->findChild<QPushButton*>(QStringLiteral("cmd3"))) : valor;
+            ASSERT_NE(antes, nullptr);
+            antes->setFocus();
+            QTest::keyClick(antes, Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QStringLiteral("&Ajuda"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(clicados.value(clicados.size() - 1), QStringLiteral("&Ajuda"));
+        }
+        fechaJanelas(*janela);
+    }
 }
 
 // Every window shows the program's icon in its frame, the windows of the work area too; Qt's

@@ -5,6 +5,7 @@
 #include "core/GradeTabela.h"
 #include "core/Grades.h"
 #include "core/JanelaEntrada.h"
+#include "core/Mensagens.h"
 #include "core/NivelGrade.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
@@ -189,6 +190,154 @@ TEST_F(NivelDeclarado, ExclusaoComFilhosPerguntaEVerificaNaOrdemDada)
         for (auto& t : caixas) t = t.endsWith(u'\r') ? t.chopped(1) : t;
         EXPECT_EQ(caixas, c.caixas);
         EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.excluida ? "0" : "1"});
+    }
+}
+
+// A child that goes with its parent informs instead of refusing, and the window's own step runs
+// only once the row passed every check and, when asked, the question.
+TEST_F(NivelDeclarado, ExclusaoQueLevaFilhosInformaEPassoDaJanelaSoQuandoPassa)
+{
+    executa({"CREATE TABLE tabFilhoA (idNivel INTEGER)", "CREATE TABLE tabFilhoB (idNivel INTEGER)"});
+    using Ordem = GradeTabela::RegraExclusao::Ordem;
+    const struct {
+        const char* caso;
+        Ordem ordem;
+        QList<const char*> filhos;   // rows written first
+        bool resposta;               // to the question, when it is asked
+        QStringList caixas;
+        bool excluida;
+    } casos[] = {
+        {"filho que impede e filho que vai junto: só a recusa", Ordem::ChecaAntes,
+         {"INSERT INTO tabFilhoA VALUES (7)", "INSERT INTO tabFilhoB VALUES (7)"}, true, {"Há A."}, false},
+        {"só o filho que vai junto: informa e exclui sem perguntar", Ordem::ChecaAntes,
+         {"INSERT INTO tabFilhoB VALUES (7)"}, true, {"B vai junto."}, true},
+        {"filho de outra linha não conta", Ordem::ChecaAntes, {"INSERT INTO tabFilhoB VALUES (8)"}, true,
+         {"Confirma a Exclusão da Linha ?"}, true},
+        {"sem filhos, não", Ordem::ChecaAntes, {}, false, {"Confirma a Exclusão da Linha ?"}, false},
+        {"pergunta antes e informa depois", Ordem::PerguntaAntes, {"INSERT INTO tabFilhoB VALUES (7)"}, true,
+         {"Confirma a Exclusão da Linha ?", "B vai junto."}, true},
+        {"pergunta antes, não: nada é verificado", Ordem::PerguntaAntes, {"INSERT INTO tabFilhoB VALUES (7)"}, false,
+         {"Confirma a Exclusão da Linha ?"}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
+                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
+        executa(c.filhos);
+        JanelaDeclarada j;
+        QStringList passos;
+        j.nivel->exclusaoSemFilhos(
+            {.ordem = c.ordem,
+             .filhos = {{.consulta = "SELECT 1 FROM tabFilhoA WHERE idNivel = ?", .aviso = "Há A."},
+                        {.consulta = "SELECT 1 FROM tabFilhoB WHERE idNivel = ?", .aviso = "B vai junto.", .soInforma = true}},
+             .textoErro = "Erro na Verificação",
+             // What the window drops with the row sees it still stored and still current.
+             .aoPassar = [&] {
+                 passos << TextoCampo(j.grade->valor(2)) + u'|' + linhas("SELECT COUNT(*) FROM tabNivel").join(u',');
+             }});
+        ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
+        dialogos.limpa();
+        if (c.caixas.contains("Confirma a Exclusão da Linha ?")) {
+            if (c.resposta)
+                dialogos.sim();
+            else
+                dialogos.nao();
+        }
+        teste::DirigeGrade(j.grade).clicar(1, 2);
+        EXPECT_EQ(j.grade->excluirSelecionadas(), c.excluida ? 1 : 0);
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(passos, c.excluida ? QStringList{"N-7|1"} : QStringList());
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.excluida ? "0" : "1"});
+    }
+}
+
+// A level that only shows rows: its descriptions come from registries read once per load, found
+// by the row's key, whether the key is a declared column or a field read for it alone.
+TEST_F(NivelDeclarado, NivelSoDeExibicaoComDescricoesDeRegistro)
+{
+    executa({"CREATE TABLE tabDono (Bim TEXT, Nome TEXT)", "INSERT INTO tabDono VALUES ('201203', 'Primeiro')",
+             "INSERT INTO tabCidade VALUES (150, 'Fora do filtro')",
+             "INSERT INTO tabNivel VALUES (8, '201204', 'N-8', 0, 9)", "INSERT INTO tabNivel VALUES (9, '201203', 'N-9', 0, 150)"});
+    DeclaracaoNivel d{.nome = "GridSo", .tabela = {}, .origem = "tabNivel n", .alias = "n"};
+    d.colunas = {
+        ColunaNivel::texto("idNivel", "Id", 500),
+        ColunaNivel::texto("NomeCidade", "Cidade", 2000)
+            .doRegistro("SELECT idCidade, Nome FROM tabCidade WHERE idCidade < ?", [] { return QList<Valor>{Valor(100)}; },
+                        {"n.idCidade"}, "?"),
+        ColunaNivel::texto("Numero", "Número", 1500),
+        ColunaNivel::texto("Dono", "Dono", 2000).doRegistro("SELECT Bim, Nome FROM tabDono", {}, {"n.BimReferencia"}, "-"),
+        ColunaNivel::interna("idCidade"),
+    };
+    JanelaEntrada janela;
+    auto* grade = new GradeNaoVinculada(&janela);
+    GradeTabela nivel(grade, janela.contexto(), d, QStringLiteral("Erro na Exibição dos Dados"));
+    nivel.defineColunas();
+    EXPECT_EQ(grade->numeroColunas(), 5);
+    EXPECT_EQ(nivel.declaracao().select(),
+              "SELECT n.idNivel, n.Numero, n.idCidade, n.BimReferencia AS Dono_Chave1 FROM tabNivel n");
+
+    ASSERT_TRUE(nivel.carregaOnde("ORDER BY n.idNivel"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    QStringList mostradas;
+    for (int r = 1; r <= grade->itemCount(); ++r) {
+        QStringList l;
+        for (int c = 1; c <= 5; ++c) l << TextoCampo(grade->valorNaLinha(r, c));
+        mostradas << l.join(u'|');
+    }
+    EXPECT_EQ(mostradas, (QStringList{"7|Ribeira|N-7|Primeiro|4", "8|?|N-8|-|9", "9|?|N-9|Primeiro|150"}));
+
+    // The key read for the registry alone is a field of the query like any other.
+    dialogos.limpa();
+    EXPECT_FALSE(nivel.carrega("SELECT n.idNivel, n.Numero, n.idCidade FROM tabNivel n"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].contains("GridSo: falta à consulta o campo 4 (Dono_Chave1)"))
+        << dialogos.textos()[0].toStdString();
+}
+
+// The form's first check (a child row with no parent chosen) speaks before the declared required
+// cells, which speak before the form's own rule; the first refusal is the only box.
+TEST_F(NivelDeclarado, RegraAntesFalaAntesDasObrigatoriasQueFalamAntesDaRegraDaLinha)
+{
+    const struct {
+        const char* caso;
+        bool antesRecusa;
+        const char* numero;
+        bool linhaRecusa;
+        QStringList caixas;
+        bool guardada;
+    } casos[] = {
+        {"antes recusa, número em branco", true, "", true, {"Escolha o pai."}, false},
+        {"antes passa, número em branco", false, "", true, {"Informe o Número."}, false},
+        {"obrigatórias preenchidas, a regra recusa", false, "N-8", true, {"Regra da linha."}, false},
+        {"nada recusa", false, "N-8", false, {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabNivel WHERE idNivel <> 7"});
+        JanelaDeclarada j;
+        j.nivel->regraAntes = [&c](bool& cancelar) {
+            if (!c.antesRecusa) return;
+            Mensagem(QStringLiteral("Escolha o pai."));
+            cancelar = true;
+        };
+        j.nivel->regraLinha = [&c](bool& cancelar) {
+            if (!c.linhaRecusa) return;
+            Mensagem(QStringLiteral("Regra da linha."));
+            cancelar = true;
+        };
+        ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
+        teste::DirigeGrade g(j.grade);
+        g.clicar(-1, 3);
+        g.digitar("12,5");
+        if (*c.numero) {
+            g.clicar(-1, 2);
+            g.digitar(QString::fromUtf8(c.numero));
+        }
+        g.tab();
+        dialogos.limpa();
+        EXPECT_EQ(j.grade->gravarLinhaPendente(), c.guardada);
+        EXPECT_EQ(dialogos.textos(), c.caixas);
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabNivel"), QStringList{c.guardada ? "2" : "1"});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "annexes/comum/RotuloValor.h"
 #include "annexes/fiscal/frmAnexo15.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,6 +65,25 @@ TEST_F(Anexo15, DigitarCalculaAsLinhasEARclDaOPercentualEOsLimites)
     EXPECT_EQ(f.txta[4]->text(), QStringLiteral("0,00"));
     EXPECT_EQ(f.txta[1]->text(), QStringLiteral("1.800.000,00"));
     EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// The second page ends with the empty frame "frmmostra" under the limit lines, filling the page.
+TEST_F(Anexo15, SegundaPaginaTerminaNaMolduraVaziaComSeuNome)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo15 f;
+    mostra(f);
+    f.SSTab1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QList<QFrame*> nomeadas = f.findChildren<QFrame*>(QStringLiteral("frmmostra"));
+    ASSERT_EQ(nomeadas.size(), 1);
+    QFrame* moldura = nomeadas.first();
+    EXPECT_TRUE(f.SSTab1->widget(1)->isAncestorOf(moldura));
+    EXPECT_TRUE(moldura->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(moldura->isVisible());
+    QWidget* pagina = f.SSTab1->widget(1);
+    EXPECT_GT(moldura->mapTo(pagina, QPoint(0, 0)).y(), f.labTotal_D->mapTo(pagina, QPoint(0, f.labTotal_D->height())).y());
+    EXPECT_GT(moldura->height(), f.labTotal_D->height());
 }
 
 // The boxes of lines 1 to 11 carry the names "txt1a" … "txt11b", column letter included.

@@ -353,4 +353,17 @@ TEST_F(Anexo04PeloMenu, MenuDeNovoMostraAMesmaJanelaComOQueFoiDigitado)
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?")});
 }
+TEST_F(Anexo04, FalhaAoCriarAsLinhasAvisaEACargaContinua)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    executa(QStringLiteral("INSERT INTO tabAnexo04Movimento (BimReferencia, Campo, Inicial) VALUES ('201204', 5, 10000)"));
+    executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabAnexo04Movimento BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    frmAnexo04 f;
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro Ajustando Anexo 04\r")));
+    // Nothing was created, and the stored line still shows in its place.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo04Movimento")), QStringList{"1"});
+    EXPECT_EQ(f.GridRecPrev->itemCount(), 27);
+    EXPECT_EQ(f.MatrizRecPrev.moeda(5, 2), reais("1"));
+}
 }  // namespace

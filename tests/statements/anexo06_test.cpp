@@ -258,4 +258,25 @@ TEST_F(Anexo06, CaixaQueNaoEDinheiroFazAGravacaoFalharSemMudarNada)
     clica(f.cmdAjuda);
     EXPECT_EQ(ajuda.aberturas, (QList<std::optional<int>>{10006}));
 }
+TEST_F(Anexo06, LinhaForaDoCatalogoNaoTomaOLugarDeOutraEFazCalculoEGravacaoFalharem)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    executa(QStringLiteral("DELETE FROM tabAnexo06Campos WHERE campo = 30"));
+    frmAnexo06 f;
+    mostra(f);
+    const QStringList antes = gravadas();
+    ASSERT_EQ(f.Griddesp->itemCount(), 15);
+    // Each line keeps its number: line 31 is the row after line 29, not line 30's.
+    EXPECT_EQ(f.LinhasDespesa.inteiro(6, 0), 31);
+    EXPECT_EQ(teste::DirigeGrade(f.Griddesp).textoExibido(6, 2), QStringLiteral("Investimentos"));
+    lanca(f, 26, 3, QStringLiteral("10"));
+    clica(f.cmdgravar);
+    // The edited cell and the committed row each recompute and fail; then the save fails.
+    ASSERT_EQ(dialogos.caixas().size(), 3) << dialogos.textos().join(u'\n').toStdString();
+    for (int i : {0, 1}) EXPECT_TRUE(dialogos.caixas()[i].texto.startsWith(QStringLiteral("Erro ao tentar somar valores.\r")));
+    EXPECT_TRUE(dialogos.caixas()[2].texto.startsWith(QStringLiteral("Erro ao tentar gravar dados.\r")));
+    EXPECT_EQ(gravadas(), antes);
+    // The lines computed before the one that needs line 30 keep their new values.
+    EXPECT_EQ(f.LinhasDespesa.moeda(1, 2), reais("10"));
+}
 }  // namespace

@@ -206,6 +206,56 @@ TEST_F(Filhos, OrcamentariaSemUnidadeRecusadaComUnidadeLigadaAEla)
     EXPECT_EQ(mostrado(j->GridOrcamentaria, -1, OCod), QString());
 }
 
+// A budget unit goes with its managers after the information box and without a question; one
+// without managers is asked for; a look-up that fails keeps the unit and its managers.
+TEST_F(Filhos, ExclusaoDaOrcamentariaConformeOsResponsaveis)
+{
+    const QString juntos = QStringLiteral("Essa exclusão implicará na exclusão dos dados do Responsável por essa unidade!");
+    const QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
+    const struct {
+        const char* caso;
+        bool comResponsavel;
+        bool consultaFalha;
+        bool resposta;
+        QStringList caixas;   // the first line of each box
+        QStringList restam;   // budget units | managers, the management unit's own included
+    } casos[] = {
+        {"com responsável: informa e leva", true, false, true, {juntos}, {"0|1"}},
+        {"sem responsável, sim", false, false, true, {pergunta}, {"0|1"}},
+        {"sem responsável, não", false, false, false, {pergunta}, {"1|1"}},
+        {"consulta que falha", true, true, true, {"Erro na Exclusão dados da Unidade orçamentária."}, {"1|2"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa({"DELETE FROM tabAnexo42UnidadeGestora", "DELETE FROM tabAnexo42UnidadeOrcamentaria",
+                 "DELETE FROM tabAnexo42ResponsavelGestor"});
+        unidade(1, "201204", "10", "Gabinete");
+        orcamentaria(1, "201204", 1, "10", "1001");
+        responsavel(5, "201204", 1, "10", 0, "", "Da Gestora");
+        if (c.comResponsavel) responsavel(6, "201204", 0, "", 1, "1001", "Da Orçamentária");
+        abreJanela();
+        aba(frmAnexo42::AbaOrcamentarias);
+        ASSERT_EQ(j->GridOrcamentaria->itemCount(), 1);
+        seleciona(j->GridOrcamentaria, 1);
+        dialogos.limpa();
+        if (c.caixas.contains(pergunta)) {
+            if (c.resposta)
+                dialogos.sim();
+            else
+                dialogos.nao();
+        }
+        if (c.consultaFalha) executa({"ALTER TABLE tabAnexo42ResponsavelGestor RENAME TO tabGuardada"});
+        exclui();
+        if (c.consultaFalha) executa({"ALTER TABLE tabGuardada RENAME TO tabAnexo42ResponsavelGestor"});
+        QStringList caixas;
+        for (const QString& t : dialogos.textos()) caixas << t.section(u'\r', 0, 0);
+        EXPECT_EQ(caixas, c.caixas);
+        EXPECT_EQ(linhas("SELECT (SELECT COUNT(*) FROM tabAnexo42UnidadeOrcamentaria) || '|' || "
+                         "(SELECT COUNT(*) FROM tabAnexo42ResponsavelGestor)"),
+                  c.restam);
+    }
+}
+
 TEST_F(Filhos, ResponsaveisPorAbaComCpfMascaradoEChavesDeUmaSequencia)
 {
     unidade(1, "201204", "10", "Gabinete");

@@ -6,8 +6,10 @@
 #include "annexes/comum/LinhasAnexo12.h"
 #include "annexes/summary/FolhaAnexo22a.h"
 #include "annexes/summary/frmAnexo22a.h"
+#include "platform/base/LeitorJson.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -531,6 +533,50 @@ TEST(FolhaAnexo22a, CentoEOnzeColunasNaOrdemDosBlocos)
     EXPECT_EQ(nomes.mid(nomes.indexOf(QStringLiteral("94")), 4), QStringList({"94", "101", "102", "103"}));
     EXPECT_EQ(controles.at(nomes.indexOf(QStringLiteral("1015"))), QStringLiteral("lblrreo5c(5)"));
     EXPECT_EQ(nomes.last(), QStringLiteral("132"));
+}
+
+// The sheet's layout file: the one the program holds reads; a fault made in it fails the read
+// naming the place and the reason, before any window draws or saves a wrong sheet.
+TEST(FolhaAnexo22a, LeiauteComFalhaNomeiaOLugar)
+{
+    QFile f(QStringLiteral(":/folhas/anexo22a.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(resumo::LeLeiauteAnexo22a(texto.toUtf8(), QStringLiteral("anexo22a.json")).size(), 5);
+
+    const struct {
+        const char* troca;
+        const char* por;
+        const char* falha;  // place and reason in the error
+    } casos[] = {
+        {R"j("versao": 1,)j", R"j("versao": 0,)j", "anexo22a.json: \"versao\""},
+        {R"j("legenda": "RREO(2)",)j", R"j("legenda": "RREO(2)", "abs": 1,)j", "abas[1]: chave desconhecida \"abs\""},
+        {R"j("titulo": "BALANÇO ORÇAMENTÁRIO - DESPESAS",)j", R"j("titulo": "BALANÇO ORÇAMENTÁRIO - DESPESAS", "tiulo": "x",)j",
+         "abas[0].secoes[1]: chave desconhecida \"tiulo\""},
+        {R"j(, {"rotulo": "lblrreo1b(1)", "coluna": "11"})j", "", "abas[0].secoes[0].linhas[0]: 1 células numa seção de 2 colunas"},
+        {R"j({"rotulo": "lblrreo1b(1)", "coluna": "11"})j", R"j({"rotulo": "lblrreo1b(1)"})j",
+         "abas[0].secoes[0].linhas[0].celulas[1]: falta \"coluna\""},
+        {R"j({"fixo": "lblbo01(0)", "texto": "-"})j", R"j({"fixo": "lblbo01(0)", "texto": "-", "coluna": "19"})j",
+         "linhas[0].celulas[0]: uma legenda fixa não é gravada"},
+        {R"j({"caixa": "txt1a4", "coluna": "15"})j", R"j({"caixa": "txt1a4", "rotulo": "txt1a4", "coluna": "15"})j",
+         "linhas[4].celulas[0]: a célula é \"rotulo\", \"caixa\" ou \"fixo\", uma só"},
+        {R"j("lblrreo1b(2)")j", R"j("lblrreo1b(1)")j", "o controle \"lblrreo1b(1)\" aparece duas vezes"},
+        {R"j("coluna": "12")j", R"j("coluna": "11")j", "a coluna \"11\" aparece duas vezes"},
+        {R"j("grupoDe": 1,)j", R"j("grupoDe": 3,)j", "abas[4].secoes[2]: \"grupoDe\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.falha);
+        const QString troca = QString::fromUtf8(c.troca);
+        ASSERT_TRUE(texto.contains(troca)) << c.troca;
+        QString mudado = texto;
+        mudado.replace(mudado.indexOf(troca), troca.size(), QString::fromUtf8(c.por));
+        try {
+            resumo::LeLeiauteAnexo22a(mudado.toUtf8(), QStringLiteral("anexo22a.json"));
+            ADD_FAILURE() << "lido sem falha";
+        } catch (const plataforma::ErroDefinicao& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.falha))) << e.what();
+        }
+    }
 }
 
 TEST(FolhaAnexo22a, FormasDeTexto)

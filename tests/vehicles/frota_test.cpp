@@ -187,6 +187,44 @@ TEST_F(Frota, ProcessoComVeiculosDaSuaSituacaoNaoEExcluido)
     EXPECT_EQ(teste::DirigeGrade(j.GridLocacao).linhasExibidas({3}), QStringList{"LOC-5"});
 }
 
+// A saved process's update writes what can change on it (document, name, dates, value), never
+// its bimester or its process number, whatever the row still shows of them.
+TEST_F(Frota, AtualizacaoDoProcessoNaoReescreveBimestreNemNumero)
+{
+    const struct {
+        int aba;
+        const char* tabela;
+        const char* linha;
+        const char* nome;
+    } casos[] = {
+        {F::AbaAquisicao, "tabAnexo28Aquisicao", "(4, '201204', 'P-4', '33000167000101', 'Antes', '01/02/2012', 10)", "nomeContratado"},
+        {F::AbaLocacao, "tabAnexo28Locacao",
+         "(4, '201204', 'P-4', '71428793860', 'Antes', '01/02/2012', '01/02/2012', '01/03/2012', 10)", "nomeLocatario"},
+        {F::AbaCessao, "tabAnexo28Cessao", "(4, '201204', 'P-4', '714.287.938-60', 'Antes', '01/02/2012', '01/03/2012')",
+         "orgaoCedente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        auto& banco = estado().BancoOrgao;
+        banco.executa(QStringLiteral("DELETE FROM %1").arg(tabela));
+        banco.executa(QStringLiteral("INSERT INTO %1 VALUES %2").arg(tabela, QString::fromLatin1(c.linha)));
+        dialogos.limpa();
+        F j;
+        j.show();
+        j.SSTab1->setCurrentIndex(c.aba);
+        // Another writer moves the row after the window read it.
+        banco.executa(QStringLiteral("UPDATE %1 SET BimReferencia = '201203', ProcessoOrigem = 'P-9'").arg(tabela));
+        teste::DirigeGrade g(j.gradeProcesso(c.aba));
+        g.clicar(1, frota::ColNome);
+        g.digitar(QStringLiteral("Depois"));
+        clica(j.cmdgravar);
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT BimReferencia, ProcessoOrigem, %1 FROM %2").arg(QString::fromLatin1(c.nome), tabela)),
+                  QStringList{"201203|P-9|Depois"});
+    }
+}
+
 TEST_F(Frota, VeiculosDoProcessoSelecionadoENovoVeiculoComSuaOrigem)
 {
     executa({"INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, ProcessoOrigem, CNPJ, nomeContratado) "

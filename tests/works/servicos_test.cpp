@@ -357,4 +357,46 @@ TEST_F(Servicos, ChavesDeCadaNivelAposAMaiorAte16BitsMenosNosAcompanhamentos)
     }
 }
 
+// Each column takes the keys of its kind, the apostrophe dropped everywhere, and a money or date
+// cell is formatted when it is left: the services' and the amendments' columns alike.
+TEST_F(Servicos, CadaColunaTomaAsTeclasDoSeuTipoEFormataAoSair)
+{
+    obra(1, "201204", "Creche");
+    servico(7, 1, "201204", "Fundação");
+    abreServicos();
+    const struct {
+        plataforma::ui::GradeNaoVinculada* grade;
+        int coluna;
+        const char* digitado;
+        const char* enquantoDigita;
+        const char* aoSair;
+    } casos[] = {
+        {j->GridServicos, SServico, "Mu'ro 1.5b", "Muro 1.5b", "Muro 1.5b"},
+        {j->GridServicos, SValor, "1234.5x'", "1234,5", "1.234,50"},
+        {j->GridServicos, SInicio, "2512a2012", "25/12/2012", "25/12/2012"},
+        {j->GridServicos, 14, "A'R.T-9", "AR.T-9", "AR.T-9"},
+        {j->GridServicos, 15, "7.25", "7,25", "7,25"},
+        {j->GridServicos, 16, "1a2.-'", "12-", "12-"},
+        {j->GridAditivos, 4, "3b.'4", "34", "34"},
+        {j->GridAditivos, 5, "0106x2012", "01/06/2012", "01/06/2012"},
+        {j->GridAditivos, 8, "10.5", "10,5", "10,50"},
+        {j->GridAditivos, 6, "90' dias.", "90 dias.", "90 dias."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.coluna) + " " + c.digitado);
+        if (c.grade == j->GridAditivos && j->SSTab1->currentIndex() != int(frmAnexo23::AbaAditivos)) {
+            // The services' line typed so far is no service: it goes before the amendments open.
+            j->GridServicos->cancelarLinhaPendente();
+            teste::DirigeGrade(j->GridServicos).duploClique(1, SServico);
+        }
+        ASSERT_TRUE(j->SSTab1->currentWidget()->isAncestorOf(c.grade));
+        teste::DirigeGrade g(c.grade);
+        g.clicar(-1, c.coluna);
+        g.digitar(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(TextoCampo(c.grade->valor(c.coluna)), QString::fromUtf8(c.enquantoDigita));
+        g.tab();
+        EXPECT_EQ(TextoCampo(c.grade->valor(c.coluna)), QString::fromUtf8(c.aoSair));
+    }
+}
+
 }  // namespace

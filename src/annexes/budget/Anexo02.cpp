@@ -1,7 +1,6 @@
 #include "Anexo02.h"
 
 #include "annexes/comum/ReconstrucaoAnexo02.h"
-#include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "platform/db/Transacao.h"
@@ -41,9 +40,7 @@ frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {Label1, cmdgravar, cmdExcluir, cmdFechar, cmdAjuda}, false);
     resize(1100, 520);
 
-    QList<MatrizLinhas::Campo> campos(11, MatrizLinhas::Campo::Texto);
-    campos += QList<MatrizLinhas::Campo>(7, MatrizLinhas::Campo::Moeda);
-    anexo02_ = std::make_unique<GradeTabela>(GridDespesas, contexto(), campos, QStringLiteral("Erro na exibição dos Dados"));
+    anexo02_ = std::make_unique<GradeTabela>(GridDespesas, contexto(), declaracao(), QStringLiteral("Erro na exibição dos Dados"));
     carrega([this] {
         DefineEstilos(GridDespesas, {"Cinza"});
         FormataGrids(this);
@@ -52,22 +49,53 @@ frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
+DeclaracaoNivel frmAnexo02::declaracao() const
+{
+    using C = ColunaNivel;
+    const auto codigo = [](const char* nome, const char* titulo) {
+        return C::texto(QString::fromUtf8(nome), QString::fromUtf8(titulo), 1500).naoEditavel().cinza();
+    };
+    // A description whose registry entry is missing shows 0.
+    const auto descricao = [](const char* nome, const char* registro) {
+        return C::texto(QString::fromUtf8(nome), QStringLiteral("Descrição"), 4000).naoEditavel().cinza().naoGuardada()
+            .exibe(QStringLiteral("COALESCE((%1), 0)").arg(QString::fromUtf8(registro)));
+    };
+    const auto valor = [](const char* nome, const char* titulo, int largura = 1500) {
+        return C::moeda(QString::fromUtf8(nome), QString::fromUtf8(titulo), largura).naoEditavel();
+    };
+    DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = {}, .origem = QStringLiteral("tabDespFuncMovimento m"),
+                      .alias = QStringLiteral("m")};
+    d.colunas = {
+        codigo("Codigo_FontedeRecursos", "Código Fonte"),
+        descricao("DescricaoFonte", "SELECT f.Descricao FROM tabFonte f WHERE f.Fonte = m.Codigo_FontedeRecursos "
+                                    "AND f.BimReferencia = m.BimReferencia"),
+        codigo("Codigo_ClassInstitucional", "Código Institucional"),
+        descricao("DescricaoInstitucional", "SELECT i.Descricao FROM tabInstitucional i WHERE i.Codigo = m.Codigo_ClassInstitucional "
+                                            "AND i.BimReferencia = m.BimReferencia"),
+        codigo("Codigo_Programa", "Código Programa"),
+        descricao("DescricaoPrograma", "SELECT p.Descricao FROM tabPrograma p WHERE p.Programa = m.Codigo_Programa "
+                                       "AND p.bimreferencia = m.BimReferencia"),
+        codigo("Codigo_Atividade", "Código Projeto\\Atividade"),
+        descricao("DescricaoAtividade", "SELECT j.Descricao FROM tabProjeto j WHERE j.Projeto = m.Codigo_Atividade "
+                                        "AND j.Programa = m.Codigo_Programa AND j.bimreferencia = m.BimReferencia"),
+        codigo("Funcional", "Codigo").exibe(QStringLiteral("m.Codigo_tabDespFuncFuncao || m.Codigo_tabDespFuncSubFuncao")),
+        descricao("DescricaoSubFuncao", "SELECT s.Descricao FROM tabDespFuncSubFuncao s WHERE s.Codigo = m.Codigo_tabDespFuncSubFuncao"),
+        C::lista(QStringLiteral("Codigo_TipoOrcamento"), QStringLiteral("Tipo Orçamento"), 1500,
+                 {{QStringLiteral("1"), QStringLiteral("1-Orçamentária")}, {QStringLiteral("2"), QStringLiteral("2-Intra-Orçamentária")}}),
+        valor("ValorDotInicial", "Dot. Inicial"),
+        valor("ValorDotAtualizada", "Dot. Atualizada"),
+        valor("ValorEmpBimestre", "Emp. No Bimestre"),
+        valor("ValorEmpExercicio", "Emp. Até o Bimestre"),
+        valor("ValorLiqBimestre", "Liq. Bimestre"),
+        valor("ValorLiqExercicio", "Liq. Exercício"),
+        valor("ValorRPNP", "Inscrita em Resto a Pagar Não Processado", contexto().BimReferencia == u"201106" ? 1500 : 10),
+    };
+    return d;
+}
+
 void frmAnexo02::FormataGrid()
 {
-    using Colunas::moeda;
-    const auto codigo = [](const char* titulo, int largura) { return Colunas::texto(titulo, largura).naoEditavel().cinza(); };
-    DefineColunas(GridDespesas, {
-        codigo("Código Fonte", 1500), codigo("Descrição", 4000), codigo("Código Institucional", 1500),
-        codigo("Descrição", 4000), codigo("Código Programa", 1500), codigo("Descrição", 4000),
-        codigo("Código Projeto\\Atividade", 1500), codigo("Descrição", 4000), codigo("Codigo", 1500),
-        codigo("Descrição", 4000),
-        Colunas::lista("Tipo Orçamento", 1500, {{QStringLiteral("1"), QStringLiteral("1-Orçamentária")},
-                                                 {QStringLiteral("2"), QStringLiteral("2-Intra-Orçamentária")}}),
-        moeda("Dot. Inicial").naoEditavel(), moeda("Dot. Atualizada").naoEditavel(),
-        moeda("Emp. No Bimestre").naoEditavel(), moeda("Emp. Até o Bimestre").naoEditavel(),
-        moeda("Liq. Bimestre").naoEditavel(), moeda("Liq. Exercício").naoEditavel(),
-        moeda("Inscrita em Resto a Pagar Não Processado", contexto().BimReferencia == u"201106" ? 1500 : 10).naoEditavel(),
-    });
+    anexo02_->defineColunas();
     GridDespesas->setPermiteIncluir(false);
     GridDespesas->setPermiteEditar(false);
     GridDespesas->setPermiteExcluir(false);
@@ -76,25 +104,7 @@ void frmAnexo02::FormataGrid()
 
 void frmAnexo02::PreencheGrid()
 {
-    // A description whose registry entry is missing shows 0.
-    anexo02_->carrega(
-        QStringLiteral("SELECT m.Codigo_FontedeRecursos, "
-                       "COALESCE((SELECT f.Descricao FROM tabFonte f WHERE f.Fonte = m.Codigo_FontedeRecursos "
-                       "AND f.BimReferencia = m.BimReferencia), 0), "
-                       "m.Codigo_ClassInstitucional, "
-                       "COALESCE((SELECT i.Descricao FROM tabInstitucional i WHERE i.Codigo = m.Codigo_ClassInstitucional "
-                       "AND i.BimReferencia = m.BimReferencia), 0), "
-                       "m.Codigo_Programa, "
-                       "COALESCE((SELECT p.Descricao FROM tabPrograma p WHERE p.Programa = m.Codigo_Programa "
-                       "AND p.bimreferencia = m.BimReferencia), 0), "
-                       "m.Codigo_Atividade, "
-                       "COALESCE((SELECT j.Descricao FROM tabProjeto j WHERE j.Projeto = m.Codigo_Atividade "
-                       "AND j.Programa = m.Codigo_Programa AND j.bimreferencia = m.BimReferencia), 0), "
-                       "m.Codigo_tabDespFuncFuncao || m.Codigo_tabDespFuncSubFuncao, "
-                       "COALESCE((SELECT s.Descricao FROM tabDespFuncSubFuncao s WHERE s.Codigo = m.Codigo_tabDespFuncSubFuncao), 0), "
-                       "m.Codigo_TipoOrcamento, m.ValorDotInicial, m.ValorDotAtualizada, m.ValorEmpBimestre, "
-                       "m.ValorEmpExercicio, m.ValorLiqBimestre, m.ValorLiqExercicio, m.ValorRPNP "
-                       "FROM tabDespFuncMovimento m WHERE m.BimReferencia = ? "
-                       "ORDER BY m.Codigo_FontedeRecursos, m.Codigo_tabDespFuncSubFuncao, m.Codigo_TipoOrcamento"),
-        {contexto().BimReferencia});
+    anexo02_->carregaOnde(QStringLiteral("WHERE m.BimReferencia = ? "
+                                         "ORDER BY m.Codigo_FontedeRecursos, m.Codigo_tabDespFuncSubFuncao, m.Codigo_TipoOrcamento"),
+                          {contexto().BimReferencia});
 }

@@ -29,5 +29,7 @@ public:
     void PreencheGrid();
 
 private:
+    DeclaracaoNivel declaracao() const;
+
     std::unique_ptr<GradeTabela> anexo02_;   // MatrizAnexo02: 18 fields by rows
 };

@@ -20,26 +20,61 @@ bool pertence(const QString& codigo, const QString& grupo)
     const qlonglong g = grupo.toLongLong(&ok2);
     return ok1 && ok2 && a == g;
 }
+
+// The summary's array fields, found by their declared names.
+struct CamposResumo {
+    int codigo, analitica, inicial, bimestre, exercicio, grupo;
+    explicit CamposResumo(const GradeTabela& g)
+        : codigo(g.coluna(QStringLiteral("codigo")) - 1), analitica(g.coluna(QStringLiteral("IndRecebeMovimento")) - 1),
+          inicial(g.coluna(QStringLiteral("ValorPrevistoInicial")) - 1),
+          bimestre(g.coluna(QStringLiteral("ValorRealizadoBimestre")) - 1),
+          exercicio(g.coluna(QStringLiteral("ValorRealizadoExercicio")) - 1), grupo(g.coluna(QStringLiteral("grupo_stn")) - 1)
+    {
+    }
+};
 }  // namespace
+
+DeclaracaoNivel frmAnexo1R::declaracaoResumo()
+{
+    using C = ColunaNivel;
+    // Every code of the chart, with the bimester's sums of its detail rows (none: empty).
+    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = {},
+                      .origem = QStringLiteral("tabReceitaCodigoNovo c LEFT JOIN tabReceitaMovimento m "
+                                               "ON m.Codigo_tabReceitaCodigo = c.codigo AND m.BimReferencia = ?"),
+                      .alias = QStringLiteral("c")};
+    const auto soma = [](const char* nome, const char* titulo) {
+        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo)).naoEditavel()
+            .exibe(QStringLiteral("SUM(m.%1)").arg(QString::fromLatin1(nome)));
+    };
+    d.colunas = {
+        C::texto(QStringLiteral("codigo"), QStringLiteral("Código"), 1200, 15).naoEditavel().cinza(),
+        C::texto(QStringLiteral("IndRecebeMovimento"), QStringLiteral("indice"), 1500, 15).naoEditavel().oculta()
+            .como(MatrizLinhas::Campo::Inteiro),
+        C::texto(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 4000, 100).naoEditavel().cinza(),
+        soma("ValorPrevistoInicial", "Inicial"),
+        soma("ValorPrevistoAtualizado", "Atualizada"),
+        soma("ValorRealizadoBimestre", "No Bimestre"),
+        soma("ValorRealizadoExercicio", "Até o Bimestre"),
+        C::texto(QStringLiteral("grupo_stn"), QStringLiteral("grupo"), 1500, 15).naoEditavel().oculta(),
+    };
+    return d;
+}
 
 void frmAnexo1R::ligaEventosResumo()
 {
-    GridServicos->RowPaint = [](BufferLinha& b) {
-        if (!b.valor(2).toBool()) b.setEstilo(QStringLiteral("Cinza"));
+    // Total lines (codes that take no rows of their own) are grey.
+    GridServicos->RowPaint = [analitica = resumo_->coluna(QStringLiteral("IndRecebeMovimento"))](BufferLinha& b) {
+        if (!b.valor(analitica).toBool()) b.setEstilo(QStringLiteral("Cinza"));
     };
 }
 
 void frmAnexo1R::PreencheGrid()
 {
     auto& m = resumo_->linhas;
+    const CamposResumo f(*resumo_);
     const auto& bim = contexto().BimReferencia;
-    const bool carregou = resumo_->carrega(
-        QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.Descricao, SUM(m.ValorPrevistoInicial), "
-                       "SUM(m.ValorPrevistoAtualizado), SUM(m.ValorRealizadoBimestre), "
-                       "SUM(m.ValorRealizadoExercicio), c.grupo_stn "
-                       "FROM tabReceitaCodigoNovo c LEFT JOIN tabReceitaMovimento m "
-                       "ON m.Codigo_tabReceitaCodigo = c.codigo AND m.BimReferencia = ? "
-                       "WHERE c.competencia = 'EM' OR c.competencia = ? "
+    const bool carregou = resumo_->carregaOnde(
+        QStringLiteral("WHERE c.competencia = 'EM' OR c.competencia = ? "
                        "GROUP BY c.codigo, c.IndRecebeMovimento, c.Descricao, c.grupo_stn ORDER BY c.codigo"),
         {bim, municipal() ? QStringLiteral("M") : QStringLiteral("E")});
     if (!carregou) return;
@@ -48,12 +83,12 @@ void frmAnexo1R::PreencheGrid()
     for (int r = 1; r <= m.linhas(); ++r) {
         // Deductions (codes beginning with 9) reduce the revenue: shown negative, the
         // year-to-date sum included, so a line's four columns always share one sign.
-        if (m.texto(r, 0).startsWith(u'9'))
-            for (int f = 3; f <= 6; ++f) {
-                const Moeda v = m.moeda(r, f);
-                m.setMoeda(r, f, v < Moeda() ? v : -v);
+        if (m.texto(r, f.codigo).startsWith(u'9'))
+            for (int k = f.inicial; k <= f.exercicio; ++k) {
+                const Moeda v = m.moeda(r, k);
+                m.setMoeda(r, k, v < Moeda() ? v : -v);
             }
-        MatrizExercicio[r] = primeiro ? Moeda() : m.moeda(r, 6);
+        MatrizExercicio[r] = primeiro ? Moeda() : m.moeda(r, f.exercicio);
     }
     somavalor();
     GridServicos->setItemCount(m.linhas());
@@ -63,25 +98,26 @@ void frmAnexo1R::somavalor()
 {
     try {
         auto& m = resumo_->linhas;
+        const CamposResumo f(*resumo_);
         const int n = m.linhas();
-        const auto analitica = [&m](int r) { return m.inteiro(r, 1) != 0; };
+        const auto analitica = [&](int r) { return m.inteiro(r, f.analitica) != 0; };
         const auto totaliza = [&](int primeiro, int ultimo) {
             for (int s = 1; s <= n; ++s) {
                 if (analitica(s)) continue;
-                const QString grupo = m.texto(s, 7).trimmed();
-                for (int f = primeiro; f <= ultimo; ++f) {
+                const QString grupo = m.texto(s, f.grupo).trimmed();
+                for (int k = primeiro; k <= ultimo; ++k) {
                     Moeda total;
                     // Every total line adds the analytic lines directly, never other totals.
                     for (int a = 1; a <= n; ++a)
-                        if (analitica(a) && pertence(m.texto(a, 0), grupo)) total += m.moeda(a, f);
-                    m.setMoeda(s, f, total);
+                        if (analitica(a) && pertence(m.texto(a, f.codigo), grupo)) total += m.moeda(a, k);
+                    m.setMoeda(s, k, total);
                 }
             }
         };
-        totaliza(3, 6);
+        totaliza(f.inicial, f.exercicio);
         const bool primeiro = contexto().BimReferencia.mid(4, 2) == u"01";
-        for (int r = 1; r <= n; ++r) m.setMoeda(r, 6, primeiro ? m.moeda(r, 5) : MatrizExercicio.value(r));
-        totaliza(6, 6);
+        for (int r = 1; r <= n; ++r) m.setMoeda(r, f.exercicio, primeiro ? m.moeda(r, f.bimestre) : MatrizExercicio.value(r));
+        totaliza(f.exercicio, f.exercicio);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar soma valores."), ex);
     }

@@ -3,10 +3,8 @@
 #include "Anexo02.h"
 #include "Celulas.h"
 #include "registries/CodigosDespesa.h"
-#include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
-#include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
@@ -17,37 +15,6 @@
 using plataforma::ui::BufferLinha;
 using plataforma::ui::TipoEdicao;
 
-namespace {
-using Campo = MatrizLinhas::Campo;
-
-// Grid column c of a row is stored in these table columns; the functional code (5) and the
-// nature code (10) each hold several key parts.
-QList<CampoTabela> camposDespesa()
-{
-    const auto parte = [](int inicio, int tamanho) {
-        return [inicio, tamanho](const QString& t) { return t.mid(inicio, tamanho); };
-    };
-    return {{1, "Codigo_FontedeRecursos"},
-            {3, "Codigo_ClassInstitucional"},
-            {5, "Codigo_Funcao", [](const QString& t) { return t.left(2); }},
-            {5, "Codigo_SubFuncao", [](const QString& t) { return t.right(3); }},
-            {7, "Codigo_Programa"},
-            {8, "Codigo_Atividade"},
-            {10, "Codigo_tabDespesaCategoriaEconomica", parte(0, 1)},
-            {10, "Codigo_tabDespesaGrupoDespesa", parte(1, 1)},
-            {10, "Codigo_tabDespesaModalidadeAplicacao", parte(2, 2)},
-            {10, "Codigo_tabDespesaElementoDespesa", parte(4, 2)},
-            {12, "ValorDotInicial"},
-            {13, "ValorCredAdcionais"},
-            {14, "ValorDotAtualizada"},
-            {15, "ValorEmpBimestre"},
-            {16, "ValorEmpExercicio"},
-            {17, "ValorLiqBimestre"},
-            {18, "ValorLiqExercicio"},
-            {19, "ValorRPNP"}};
-}
-}  // namespace
-
 frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
 {
     plataforma::ui::nomeiaJanela(this, "frmAnexo1D", QStringLiteral("Anexo 01 - Despesa"));
@@ -56,10 +23,8 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
     plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});
     resize(1100, 520);
 
-    QList<Campo> campos(11, Campo::Texto);
-    campos += QList<Campo>(8, Campo::Moeda);
     despesas_ = std::make_unique<GradeTabela>(
-        GridDespesas, VinculoTabela(contexto(), "tabDespesaMovimento", camposDespesa()), campos,
+        GridDespesas, contexto(), declaracao(),
         TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão",
                     "Erro na exibição dos Dados"});
     ligaEventos();
@@ -71,34 +36,79 @@ frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
     });
 }
 
+// The functional code (5) and the nature code (10) each hold several stored key parts. The
+// descriptions come from the registries of the window's bimester, each read once per load (a
+// code a registry lacks, or a Null description, shows 0); a row whose element is not in the
+// chart is not listed.
+DeclaracaoNivel frmAnexo1D::declaracao() const
+{
+    using C = ColunaNivel;
+    using plataforma::db::Valor;
+    const QString bim = contexto().BimReferencia;
+    const auto doBimestre = [bim] { return QList<Valor>{bim}; };
+    const auto descricao = [](const char* nome, const char* registro, std::function<QList<Valor>()> valores,
+                              const QStringList& chaves) {
+        return C::texto(QString::fromLatin1(nome), QStringLiteral("Descrição"), 4000, 100).cinza().soExibicao()
+            .doRegistro(QString::fromLatin1(registro), std::move(valores), chaves, QStringLiteral("0"));
+    };
+    const auto parte = [](int inicio, int tamanho) {
+        return [inicio, tamanho](const QString& t) { return t.mid(inicio, tamanho); };
+    };
+    const auto valor = [](const char* nome, const char* titulo, int largura = 1500) {
+        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), largura).zeroNaLinhaNova();
+    };
+    // Column 19 takes input only in the last bimester of the previous exercise.
+    const bool rpnp = bim == u"201106";
+    auto restos = valor("ValorRPNP", "Inscrita em Resto a Pagar Não Processado", rpnp ? 1500 : 10);
+    if (!rpnp) restos.soExibicao();
+
+    DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = QStringLiteral("tabDespesaMovimento"),
+                      .origem = QStringLiteral("tabDespesaMovimento d INNER JOIN tabDespesaElementoDespesa e "
+                                               "ON e.Codigo = d.Codigo_tabDespesaElementoDespesa"),
+                      .alias = QStringLiteral("d")};
+    d.colunas = {
+        C::texto(QStringLiteral("Codigo_FontedeRecursos"), QStringLiteral("Código Fonte"), 1000, 3).cinza().comBotao(),
+        descricao("DescricaoFonte", "SELECT Fonte, COALESCE(Descricao, 0) FROM tabFonte WHERE BimReferencia = ?", doBimestre,
+                  {QStringLiteral("d.Codigo_FontedeRecursos")}),
+        C::texto(QStringLiteral("Codigo_ClassInstitucional"), QStringLiteral("Classificação Institucional"), 1500, 15).cinza()
+            .comBotao(),
+        descricao("DescricaoInstitucional", "SELECT Codigo, COALESCE(Descricao, 0) FROM tabInstitucional WHERE BimReferencia = ?",
+                  doBimestre, {QStringLiteral("d.Codigo_ClassInstitucional")}),
+        C::texto(QStringLiteral("Funcional"), QStringLiteral("Código Funcional"), 1500, 5).cinza().comBotao()
+            .guardadaEm(QStringLiteral("Codigo_Funcao")).parte([](const QString& t) { return t.left(2); })
+            .tambemEm(QStringLiteral("Codigo_SubFuncao")).parte([](const QString& t) { return t.right(3); })
+            .exibe(QStringLiteral("d.Codigo_Funcao || d.Codigo_SubFuncao")),
+        descricao("DescricaoSubFuncao", "SELECT Codigo, COALESCE(Descricao, 0) FROM tabDespFuncSubFuncao", {},
+                  {QStringLiteral("d.Codigo_SubFuncao")}),
+        C::texto(QStringLiteral("Codigo_Programa"), QStringLiteral("Código Programa"), 1500, 10).cinza(),
+        C::texto(QStringLiteral("Codigo_Atividade"), QStringLiteral("Código Projeto\\Atividade"), 1500, 10).cinza().comBotao(),
+        descricao("DescricaoAtividade", "SELECT Programa, Projeto, COALESCE(Descricao, 0) FROM tabProjeto WHERE bimreferencia = ?",
+                  doBimestre, {QStringLiteral("d.Codigo_Programa"), QStringLiteral("d.Codigo_Atividade")}),
+        // CellMove opens it on the new-row line.
+        C::texto(QStringLiteral("natureza"), QStringLiteral("Código"), 1500, 6).cinza().naoEditavel()
+            .guardadaEm(QStringLiteral("Codigo_tabDespesaCategoriaEconomica")).parte(parte(0, 1))
+            .tambemEm(QStringLiteral("Codigo_tabDespesaGrupoDespesa")).parte(parte(1, 1))
+            .tambemEm(QStringLiteral("Codigo_tabDespesaModalidadeAplicacao")).parte(parte(2, 2))
+            .tambemEm(QStringLiteral("Codigo_tabDespesaElementoDespesa")).parte(parte(4, 2))
+            .exibe(QStringLiteral("d.Codigo_tabDespesaCategoriaEconomica || d.Codigo_tabDespesaGrupoDespesa || "
+                                  "d.Codigo_tabDespesaModalidadeAplicacao || d.Codigo_tabDespesaElementoDespesa")),
+        C::texto(QStringLiteral("DescricaoElemento"), QStringLiteral("Descrição"), 4000, 100).cinza().soExibicao().naoGuardada()
+            .exibe(QStringLiteral("COALESCE(e.Descricao, 0)")),
+        valor("ValorDotInicial", "Dot. Inicial"),
+        valor("ValorCredAdcionais", "Créditos Adicionais"),
+        valor("ValorDotAtualizada", "Dot. Atualizada").soExibicao(),
+        valor("ValorEmpBimestre", "Emp. No Bimestre"),
+        valor("ValorEmpExercicio", "Emp. Até o Bimestre").soExibicao(),
+        valor("ValorLiqBimestre", "Liq. Bimestre"),
+        valor("ValorLiqExercicio", "Liq. Exercício").soExibicao(),
+        restos,
+    };
+    return d;
+}
+
 void frmAnexo1D::FormataGrid()
 {
-    using Colunas::moeda;
-    using Colunas::texto;
-    // Column 19 takes input only in the last bimester of the previous exercise.
-    const bool rpnp = contexto().BimReferencia == u"201106";
-    DefineColunas(GridDespesas, {
-        texto("Código Fonte", 1000, 3).cinza().comBotao(),
-        texto("Descrição", 4000, 100).cinza().soExibicao(),
-        texto("Classificação Institucional", 1500, 15).cinza().comBotao(),
-        texto("Descrição", 4000, 100).cinza().soExibicao(),
-        texto("Código Funcional", 1500, 5).cinza().comBotao(),
-        texto("Descrição", 4000, 100).cinza().soExibicao(),
-        texto("Código Programa", 1500, 10).cinza(),
-        texto("Código Projeto\\Atividade", 1500, 10).cinza().comBotao(),
-        texto("Descrição", 4000, 100).cinza().soExibicao(),
-        texto("Código", 1500, 6).cinza().naoEditavel(),   // CellMove opens it on the new-row line
-        texto("Descrição", 4000, 100).cinza().soExibicao(),
-        moeda("Dot. Inicial").comPadraoZero(),
-        moeda("Créditos Adicionais").comPadraoZero(),
-        moeda("Dot. Atualizada").comPadraoZero().soExibicao(),
-        moeda("Emp. No Bimestre").comPadraoZero(),
-        moeda("Emp. Até o Bimestre").comPadraoZero().soExibicao(),
-        moeda("Liq. Bimestre").comPadraoZero(),
-        moeda("Liq. Exercício").comPadraoZero().soExibicao(),
-        rpnp ? moeda("Inscrita em Resto a Pagar Não Processado").comPadraoZero()
-             : moeda("Inscrita em Resto a Pagar Não Processado", 10).comPadraoZero().soExibicao(),
-    });
+    despesas_->defineColunas();
     GridDespesas->setPermiteIncluir(true);
     GridDespesas->setPermiteEditar(true);
     GridDespesas->setPermiteExcluir(true);
@@ -107,38 +117,10 @@ void frmAnexo1D::FormataGrid()
 
 void frmAnexo1D::PreencheGrid()
 {
-    // Descriptions come from the registries of the window's bimester, each read once (a code a
-    // registry lacks, or a Null description, shows 0); a row whose element is not in the chart
-    // is not listed.
-    const auto& bim = contexto().BimReferencia;
-    const auto registro = [](const char* sql, QList<plataforma::db::Valor> valores, QList<int> chave) {
-        return MatrizLinhas::Origem(QString::fromUtf8(sql), std::move(valores), std::move(chave), QStringLiteral("0"));
-    };
-    despesas_->carrega(
-        QStringLiteral("SELECT d.Codigo_FontedeRecursos, d.Codigo_ClassInstitucional, d.Codigo_Funcao || d.Codigo_SubFuncao, "
-                       "d.Codigo_SubFuncao, d.Codigo_Programa, d.Codigo_Atividade, "
-                       "d.Codigo_tabDespesaCategoriaEconomica || d.Codigo_tabDespesaGrupoDespesa || "
-                       "d.Codigo_tabDespesaModalidadeAplicacao || d.Codigo_tabDespesaElementoDespesa AS natureza, "
-                       "COALESCE(e.Descricao, 0), d.ValorDotInicial, d.ValorCredAdcionais, d.ValorDotAtualizada, "
-                       "d.ValorEmpBimestre, d.ValorEmpExercicio, d.ValorLiqBimestre, d.ValorLiqExercicio, d.ValorRPNP "
-                       "FROM tabDespesaMovimento d INNER JOIN tabDespesaElementoDespesa e "
-                       "ON e.Codigo = d.Codigo_tabDespesaElementoDespesa "
-                       "WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
-                       "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
-                       "d.Codigo_Atividade"),
-        {bim}, true,
-        {0,
-         registro("SELECT Fonte, COALESCE(Descricao, 0) FROM tabFonte WHERE BimReferencia = ?", {bim}, {0}),
-         1,
-         registro("SELECT Codigo, COALESCE(Descricao, 0) FROM tabInstitucional WHERE BimReferencia = ?", {bim}, {1}),
-         2,
-         registro("SELECT Codigo, COALESCE(Descricao, 0) FROM tabDespFuncSubFuncao", {}, {3}),
-         4,
-         5,
-         registro("SELECT Programa, Projeto, COALESCE(Descricao, 0) FROM tabProjeto WHERE bimreferencia = ?", {bim}, {4, 5}),
-         6,
-         7,
-         8, 9, 10, 11, 12, 13, 14, 15});
+    despesas_->carregaOnde(QStringLiteral("WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
+                                          "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
+                                          "d.Codigo_Atividade"),
+                           {contexto().BimReferencia});
 }
 
 void frmAnexo1D::ligaEventos()
@@ -160,11 +142,11 @@ void frmAnexo1D::ligaEventos()
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     despesas_->regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
-    g->BeforeRowDelete = [g](bool& cancelar) {
-        const QString texto = QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
-                              orcamento::texto(g->valor(10)) + QStringLiteral(" ?");
-        cancelar = !plataforma::servicos().dialogos().pergunta(texto, QStringLiteral("Excluir"));
-    };
+    // The question names the row's nature code.
+    despesas_->exclusaoSemFilhos({.titulo = QStringLiteral("Excluir"), .perguntaDaLinha = [g] {
+                                      return QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
+                                             orcamento::texto(g->valor(10)) + QStringLiteral(" ?");
+                                  }});
 }
 
 QList<plataforma::db::Valor> frmAnexo1D::chaveAtual() const

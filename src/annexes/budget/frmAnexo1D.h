@@ -34,6 +34,7 @@ protected:
     void aoFechar() override;
 
 private:
+    DeclaracaoNivel declaracao() const;
     void ligaEventos();
     void celulaEditada(int coluna);
     void antesDeGravar(bool& cancelar);

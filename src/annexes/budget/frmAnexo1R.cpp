@@ -1,7 +1,6 @@
 #include "frmAnexo1R.h"
 
 #include "Celulas.h"
-#include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
 #include "core/Somas.h"
@@ -16,7 +15,6 @@
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
-using Campo = MatrizLinhas::Campo;
 
 frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
 {
@@ -50,9 +48,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
         GridReceita, contexto(), declaracaoReceitas(),
         TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro ao tentar Atualizar dados.",
                     "Erro na exibição dos Dados"});
-    resumo_ = std::make_unique<GradeTabela>(GridServicos, contexto(),
-                                            QList{Campo::Texto, Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Moeda,
-                                                  Campo::Moeda, Campo::Moeda, Campo::Texto},
+    resumo_ = std::make_unique<GradeTabela>(GridServicos, contexto(), declaracaoResumo(),
                                             QStringLiteral("Erro na exibição dos Dados"));
     ligaEventosDetalhe();
     ligaEventosResumo();
@@ -102,23 +98,12 @@ DeclaracaoNivel frmAnexo1R::declaracaoReceitas() const
 
 void frmAnexo1R::FormataGrid()
 {
-    using Colunas::moeda;
-    using Colunas::texto;
     try {
         receitas_->defineColunas();
         GridReceita->setPermiteIncluir(true);
         GridReceita->setColunasFixas(4);
 
-        DefineColunas(GridServicos, {
-            texto("Código", 1200, 15).naoEditavel().cinza(),
-            texto("indice", 1500, 15).naoEditavel().oculta(),
-            texto("Descrição", 4000, 100).naoEditavel().cinza(),
-            moeda("Inicial").naoEditavel(),
-            moeda("Atualizada").naoEditavel(),
-            moeda("No Bimestre").naoEditavel(),
-            moeda("Até o Bimestre").naoEditavel(),
-            texto("grupo", 1500, 15).naoEditavel().oculta(),
-        });
+        resumo_->defineColunas();
         // Nothing typed in the summary could ever be stored, so it takes no input.
         GridServicos->setPermiteIncluir(false);
         GridServicos->setPermiteEditar(false);
@@ -163,7 +148,7 @@ void frmAnexo1R::ligaEventosDetalhe()
     // The code and the source are never typed in: a key typed there opens their search with it.
     BuscaAoDigitar(g, {1, 2}, [this](int coluna, const QString& texto) { botaoCelula(coluna, texto); });
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    receitas_->exclusaoSemFilhos({});
 }
 
 void frmAnexo1R::botaoCelula(int coluna, const QString& busca)

@@ -44,8 +44,9 @@ private:
     // The search of the code (1) or source (2) column; `busca`: what was typed to open it.
     void botaoCelula(int coluna, const QString& busca = {});
     bool municipal() const;
-    // The revenue grid's columns, declared once.
+    // The revenue grid's columns, declared once; and the summary's.
     DeclaracaoNivel declaracaoReceitas() const;
+    static DeclaracaoNivel declaracaoResumo();
 
     // Detail (MatrizReceita): code, source, indicator, description, four amounts, group. A row
     // shown from bimester 01 that the open bimester does not hold yet is not stored: its first

@@ -10,6 +10,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
@@ -92,15 +93,20 @@ Demonstrativo::~Demonstrativo() = default;
 
 void Demonstrativo::leCatalogo()
 {
-    bool precisa = false;
+    bool precisa = leiaute_.grupo || leiaute_.soLinhasDoCatalogo;
     for (const LinhaLeiaute& l : leiaute_.linhas) precisa = precisa || l.doCatalogo;
     if (!precisa) return;
     carrega(
         [this] {
+            const QString grupo = leiaute_.grupo ? QStringLiteral(", ") + leiaute_.grupo->campo : QString();
             for (auto rs = contexto().BancoOrgao.consulta(
-                     QStringLiteral("SELECT Campo, Descricao FROM %1").arg(leiaute_.catalogo));
-                 !rs.eof(); rs.proximo())
-                legendasCatalogo_.insert(int(rs.campo(0).paraInteiro()), rs.campo(1).paraTexto());
+                     QStringLiteral("SELECT Campo, Descricao%2 FROM %1").arg(leiaute_.catalogo, grupo));
+                 !rs.eof(); rs.proximo()) {
+                const int campo = int(rs.campo(0).paraInteiro());
+                legendasCatalogo_.insert(campo, rs.campo(1).paraTexto());
+                // An empty flag counts as zero.
+                if (leiaute_.grupo) grupoCatalogo_.insert(campo, !rs.campo(2).ehNulo() && rs.campo(2).paraBool());
+            }
         },
         leiaute_.erroCarga);
 }
@@ -133,6 +139,25 @@ QString Demonstrativo::expande(const QString& texto, int primeiraLinha) const
                   QString::number(QStringLiteral(EXERCICIO_ATUAL).toInt() + m.captured(1).toInt()));
     r.replace(QStringLiteral("{secao}"), leiaute_.tituloSecao(primeiraLinha));
     return r;
+}
+
+QString Demonstrativo::expandeNaGrade(const QString& texto, int primeiraLinha) const
+{
+    // {anoBimestre-1}: the year of the open bimester, less one (the previous exercise of a
+    // bimester of another year).
+    static const QRegularExpression ano(QStringLiteral("\\{anoBimestre([+-]\\d+)?\\}"));
+    QString r = expande(texto, primeiraLinha);
+    for (auto m = ano.match(r); m.hasMatch(); m = ano.match(r))
+        r.replace(m.capturedStart(), m.capturedLength(),
+                  QString::number(contexto().BimReferencia.left(4).toInt() + m.captured(1).toInt()));
+    return r;
+}
+
+MatrizLinhas& Demonstrativo::tabelaDaGrade(const QString& grade)
+{
+    for (const auto& g : grades_)
+        if (g->grade->objectName() == grade) return g->tabela;
+    throw std::logic_error("Demonstrativo: grade sem tabela: " + grade.toStdString());
 }
 
 void Demonstrativo::montaJanela()
@@ -288,7 +313,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
         case ItemPagina::Tipo::Linhas:
             if (!item.grade.isEmpty()) {
                 // Lines shown as a grid among the page's titles: the grid takes the spare height.
-                g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade, &item), r, 0, 1, colunas + 1);
+                g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade), r, 0, 1, colunas + 1);
                 g->setRowStretch(r++, 1);
                 enche = true;
                 break;
@@ -375,17 +400,8 @@ bool Demonstrativo::colunaAberta(int coluna) const
     return bimestres.isEmpty() || bimestres.contains(contexto().BimReferencia);
 }
 
-QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade,
-                                   const ItemPagina* opcoes)
+QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade)
 {
-    const ItemPagina semOpcoes;
-    const ItemPagina& o = opcoes ? *opcoes : semOpcoes;
-    // A line none of whose values is typed: a heading or a total.
-    const auto fechada = [this](int indice) {
-        for (TipoCelula t : leiaute_.linhas.at(indice).tipos)
-            if (t == TipoCelula::Digitada) return false;
-        return true;
-    };
     auto dados = std::make_unique<GradeDaPagina>();
     GradeDaPagina* gp = dados.get();
     gp->grade = criaGrade(nome.toLatin1().constData(), this);
@@ -395,6 +411,10 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             primeiraLinha = item.primeira;
             break;
         }
+    // What the grid's own item says of its columns and of its box.
+    const ItemPagina* dadosDaGrade = nullptr;
+    for (const ItemPagina& item : itens)
+        if (item.tipo == ItemPagina::Tipo::Linhas && !dadosDaGrade) dadosDaGrade = &item;
     QStringList ordem = colunasDaGrade;
     if (ordem.isEmpty()) {
         ordem << QStringLiteral("legenda");
@@ -409,9 +429,10 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     for (const QString& id : ordem) {
         const int campo = int(campos.size());
         if (id == u"grupo") {
+            // The catalogue's flag of the line, out of sight.
             campoGrupo = campo;
-            campos << MatrizLinhas::Campo::Qualquer;
-            defs << Colunas::texto(QStringLiteral("grupo"), 500, 6).soExibicao().oculta();
+            campos << MatrizLinhas::Campo::Inteiro;
+            defs << Colunas::interna(QStringLiteral("grupo"));
         } else if (id == u"campo") {
             campoNumero = campo;
             campos << MatrizLinhas::Campo::Inteiro;
@@ -419,43 +440,56 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         } else if (id == u"legenda") {
             campoLegenda = campo;
             campos << MatrizLinhas::Campo::Texto;
-            Colunas::Def d = Colunas::texto(o.titulos.value(QStringLiteral("legenda")), leiaute_.larguraLegendas, 0).soExibicao();
-            if (o.legendaCinza) d.cinza();
-            defs << d;
+            defs << Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao();
         } else {
             const int k = leiaute_.indiceColuna(id);
             const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
             gp->campos[k] = campo;
-            const QString titulo = expande(o.titulos.value(id, coluna.titulo), primeiraLinha);
-            Colunas::Def d;
+            const QString titulo = expande(coluna.titulo, primeiraLinha);
             if (coluna.exato) {
                 // A number as the rule wrote it, with two decimals and no thousands points.
                 exatos.insert(campo);
                 campos << MatrizLinhas::Campo::Qualquer;
-                d = Colunas::texto(titulo, coluna.largura, coluna.tamanhoMaximo).soExibicao();
+                Colunas::Def d = Colunas::texto(titulo, coluna.largura).soExibicao();
                 d.formato = QStringLiteral("fixed");
                 d.alinhamento = plataforma::ui::Alinhamento::Direita;
+                defs << d;
             } else {
                 campos << MatrizLinhas::Campo::Moeda;
-                d = Colunas::moeda(titulo, coluna.largura);
-                if (coluna.tamanhoMaximo > 0) d.comTamanho(coluna.tamanhoMaximo);
+                defs << Colunas::moeda(titulo, coluna.largura);
                 colunasValor << campo + 1;
             }
-            if (o.ocultas.contains(id) || !colunaAberta(k)) d.oculta();
-            defs << d;
+            // A column open only in some bimesters is out of sight in the others.
+            if (!colunaAberta(k)) defs.last().oculta();
         }
     }
+    if (dadosDaGrade)
+        for (int c = 0; c < ordem.size(); ++c) {
+            const auto aj = dadosDaGrade->ajustesDaGrade.constFind(ordem.at(c));
+            if (aj == dadosDaGrade->ajustesDaGrade.constEnd()) continue;
+            if (aj->titulo) defs[c].titulo = expandeNaGrade(*aj->titulo, primeiraLinha);
+            if (aj->largura) defs[c].largura(*aj->largura);
+            if (aj->tamanho > 0) defs[c].comTamanho(aj->tamanho);
+            if (aj->cinza) defs[c].cinza();
+            if (aj->oculta) defs[c].oculta();
+        }
     gp->tabela = MatrizLinhas(campos);
     for (const ItemPagina& item : itens) {
         if (item.tipo != ItemPagina::Tipo::Linhas) continue;
         for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
+            const int numero = leiaute_.linhas.at(i).campo;
+            if (leiaute_.soLinhasDoCatalogo && !legendasCatalogo_.contains(numero)) {
+                foraDoCatalogo_.insert(numero);
+                modelo_.retira(numero);
+                continue;
+            }
             QList<QVariant> e;
             for (int campo = 0; campo < campos.size(); ++campo)
-                e << (campo == campoNumero   ? QVariant(leiaute_.linhas.at(i).campo)
-                      : campo == campoLegenda ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
-                      : campo == campoGrupo   ? QVariant(fechada(i))
+                e << (campo == campoNumero    ? QVariant(leiaute_.linhas.at(i).campo)
+                      : campo == campoLegenda  ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
+                      : campo == campoGrupo    ? QVariant(grupoCatalogo_.value(numero) ? 1 : 0)
                       : exatos.contains(campo) ? QVariant(0.0)
-                                              : QVariant::fromValue(Moeda()));
+                                               : QVariant::fromValue(Moeda()));
             gp->tabela.acrescentaValores(e, true);
             gp->linhas << i;
             for (int k = 0; k < leiaute_.colunas.size(); ++k) {
@@ -470,23 +504,33 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         contexto().Perfil.executivoMunicipal())
         DefineEstilos(gp->grade, {"Cinza"});
     gp->grade->aplicarAparenciaPadrao();
-    if (o.colunasFixas > 0) gp->grade->setColunasFixas(o.colunasFixas);
+    if (dadosDaGrade && dadosDaGrade->colunasFixas > 0) gp->grade->setColunasFixas(dadosDaGrade->colunasFixas);
     gp->grade->setPermiteIncluir(false);
     gp->grade->setPermiteExcluir(false);
-    if (leiaute_.teclas == LeiauteDemonstrativo::Teclas::Valor)
+    if (leiaute_.teclasDaGrade.value_or(leiaute_.teclas) == LeiauteDemonstrativo::Teclas::Valor)
         // The money keys of the house: the keypad's "." types the decimal comma.
         gp->grade->KeyPress = [g = gp->grade, colunasValor](int& tecla) {
             if (colunasValor.contains(g->coluna())) TeclaValor(tecla);
         };
     RegrasLinhasFixas regras;
     regras.colunasValor = colunasValor;
-    regras.linhaFechada = [gp, fechada](int r) { return r < 1 || r > gp->linhas.size() || fechada(gp->linhas.at(r - 1)); };
-    regras.celulaAberta = [this, gp](int r, int c) {
-        return r >= 1 && r <= gp->linhas.size() && gp->coluna(c - 1) >= 0 &&
-               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada &&
-               colunaAberta(gp->coluna(c - 1));
+    if (dadosDaGrade && !dadosDaGrade->erroAtualizacao.isEmpty()) regras.erroAtualizacao = dadosDaGrade->erroAtualizacao;
+    // A line the catalogue flags (the layout's `grupo`) is closed by its flag, whatever its types.
+    const auto fechadaNoCatalogo = [this, gp](int r) {
+        return grupoCatalogo_.value(leiaute_.linhas.at(gp->linhas.at(r - 1)).campo) == leiaute_.grupo->fechaMarcada;
     };
-    regras.erroAtualizacao = leiaute_.erroAtualizacao;
+    regras.linhaFechada = [this, gp, fechadaNoCatalogo](int r) {
+        if (r < 1 || r > gp->linhas.size()) return true;
+        if (leiaute_.grupo) return fechadaNoCatalogo(r);
+        for (TipoCelula t : leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos)
+            if (t == TipoCelula::Digitada) return false;
+        return true;
+    };
+    regras.celulaAberta = [this, gp, fechadaNoCatalogo](int r, int c) {
+        if (r < 1 || r > gp->linhas.size() || gp->coluna(c - 1) < 0 || !colunaAberta(gp->coluna(c - 1))) return false;
+        if (leiaute_.grupo) return !fechadaNoCatalogo(r);
+        return leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada;
+    };
     regras.recalcula = [this, gp] {
         leGrade(*gp);
         CalculaTotais();
@@ -559,13 +603,6 @@ GradeNaoVinculada* Demonstrativo::grade(int campo) const
     return c && c->grade ? c->grade->grade : nullptr;
 }
 
-const MatrizLinhas& Demonstrativo::tabelaDaGrade(const GradeNaoVinculada* grade) const
-{
-    for (const auto& g : grades_)
-        if (g->grade == grade) return g->tabela;
-    throw std::logic_error("Demonstrativo: grade fora do leiaute");
-}
-
 void Demonstrativo::ligaModelo()
 {
     modelo_.regra = [this](const QString& nome) { return regra(nome); };
@@ -622,8 +659,41 @@ void Demonstrativo::aoDeixar(QWidget* caixa)
     modelo_.calculaAoDeixar(enderecos_.value(caixa, -1));
 }
 
+void Demonstrativo::gravaZerosQueFaltam()
+{
+    const plataforma::db::Banco& banco = contexto().BancoOrgao;
+    const QString bimestre = contexto().BimReferencia;
+    QStringList colunas{QStringLiteral("BimReferencia"), QStringLiteral("Campo")};
+    QList<Valor> zeros;
+    for (const ColunaLeiaute& c : leiaute_.colunas)
+        if (!c.campo.isEmpty()) {
+            colunas << c.campo;
+            zeros << Valor(Moeda());
+        }
+    for (auto it = leiaute_.gravacao.constantes.constBegin(); it != leiaute_.gravacao.constantes.constEnd(); ++it) {
+        colunas << it.key();
+        zeros << Valor(Moeda::deCentavos(it.value() * 100));
+    }
+    QStringList marcas;
+    for (int i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 "
+                                       "WHERE BimReferencia = ? AND Campo = ?)")
+                            .arg(leiaute_.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    // Every line in its place: all the missing rows, or none.
+    plataforma::db::Transacao t(banco);
+    for (const LinhaLeiaute& l : leiaute_.linhas) {
+        if (!l.grava || !l.zeraAoAbrir) continue;
+        banco.executa(sql, QList<Valor>{bimestre, l.campo} + zeros + QList<Valor>{bimestre, l.campo});
+    }
+    t.confirma();
+}
+
 void Demonstrativo::gravaZerosSeVazio()
 {
+    if (leiaute_.zerosAoAbrir == LeiauteDemonstrativo::ZerosAoAbrir::Faltantes) {
+        gravaZerosQueFaltam();
+        return;
+    }
     const plataforma::db::Banco& banco = contexto().BancoOrgao;
     const QString bimestre = contexto().BimReferencia;
     if (!banco.consulta(QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(leiaute_.tabela), {bimestre}).eof())
@@ -636,7 +706,17 @@ void Demonstrativo::gravaZerosSeVazio()
 
 void Demonstrativo::carregaLinhas()
 {
-    if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) gravaZerosSeVazio();
+    if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) {
+        if (leiaute_.erroZeros.isEmpty()) {
+            gravaZerosSeVazio();
+        } else {
+            try {
+                gravaZerosSeVazio();
+            } catch (const std::exception& e) {
+                MensagemErro(leiaute_.erroZeros, e);
+            }
+        }
+    }
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -666,7 +746,7 @@ void Demonstrativo::carregaLinhas()
         }
         for (int i = 0; i < indices.size(); ++i) {
             const int k = indices.at(i);
-            if (l->tipos.at(k) == TipoCelula::Nenhuma) continue;
+            if (l->tipos.at(k) == TipoCelula::Nenhuma || !modelo_.tem(campo, k)) continue;
             const Valor& v = rs.campo(i + 1);
             if (leiaute_.colunas.at(k).exato) modelo_.escreveExato(campo, k, v.ehNulo() ? 0.0 : v.paraReal());
             else escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
@@ -717,6 +797,9 @@ void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)
             if (l.grava) ordem << l.campo;
     GravaBimestre(contexto().BancoOrgao, movimento, contexto().BimReferencia, int(ordem.size()), [&](int i) {
         const int campo = ordem.at(i);
+        // A line of a grid whose catalogue lacks it has no value to write.
+        if (foraDoCatalogo_.contains(campo))
+            throw plataforma::db::ErroBanco(9, QStringLiteral("Subscrito fora do intervalo"), QStringLiteral("Tuvo"));
         const LinhaLeiaute* l = leiaute_.linha(campo);
         QList<Valor> v{campo};
         for (int k : colunas) {

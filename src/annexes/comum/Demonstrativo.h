@@ -91,9 +91,6 @@ public:
     QLineEdit* caixa(int campo, int coluna) const;
     QLabel* legenda(int campo) const;
     plataforma::ui::GradeNaoVinculada* grade(int campo) const;
-    // The table of lines behind one of the layout's grids (entry r is grid row r, field f grid
-    // column f + 1), as the window last showed or read it.
-    const MatrizLinhas& tabelaDaGrade(const plataforma::ui::GradeNaoVinculada* grade) const;
     // The empty frames of the layout's pages, in their order.
     const QList<QFrame*>& molduras() const { return molduras_; }
 
@@ -132,6 +129,9 @@ protected:
     // A cell of one of the layout's grids was edited (its row not committed yet): figures of the
     // line that follow what is typed.
     virtual void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) { (void)grade, (void)coluna; }
+    // The table of lines behind the layout's grid `grade` (row r: grid row r; field f: grid
+    // column f + 1), which the window keeps in step with the model.
+    MatrizLinhas& tabelaDaGrade(const QString& grade);
 
     // Two pieces a form may add to the window the layout built, in its constructor before abre():
     // - a tab after the layout's pages showing one free grid, named `nome`, whose rows are the
@@ -175,11 +175,12 @@ private:
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
-    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade,
-                        const ItemPagina* opcoes = nullptr);
+    QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
     // The value column is open in the window's bimester (its layout may name the bimesters).
     bool colunaAberta(int coluna) const;
     void gravaZerosSeVazio();
+    void gravaZerosQueFaltam();
+    QString expandeNaGrade(const QString& texto, int primeiraLinha) const;
     // `exatoDe`, when given, writes the grid cells of the exact columns.
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe,
                      const std::function<double(int campo, int coluna)>& exatoDe = {});
@@ -204,6 +205,8 @@ private:
     comum::CaixasMoeda* caixas_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;     // the window's row of buttons
     QHash<int, QString> legendasCatalogo_;
+    QHash<int, bool> grupoCatalogo_;    // Campo -> the catalogue's flag (the layout's `grupo`)
+    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks: no row, no cells
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
     QList<QList<Celula>> celulas_;      // [line position][value column]
     QList<QLabel*> legendas_;           // [line position]

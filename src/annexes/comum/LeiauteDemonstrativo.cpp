@@ -159,7 +159,8 @@ public:
         l_.zerosAoAbrir = opcao<L::ZerosAoAbrir>(r, "zerosAoAbrir",
                                                  {{"nunca", L::ZerosAoAbrir::Nunca},
                                                   {"seHaOutroBimestre", L::ZerosAoAbrir::SeHaOutroBimestre},
-                                                  {"sempre", L::ZerosAoAbrir::Sempre}});
+                                                  {"sempre", L::ZerosAoAbrir::Sempre},
+                                                  {"faltantes", L::ZerosAoAbrir::Faltantes}});
         l_.confereSecao = opcao<L::ConfereSecao>(
             r, "confereSecao", {{"", L::ConfereSecao::Nao}, {"ignora", L::ConfereSecao::Ignora}, {"falha", L::ConfereSecao::Falha}});
         if (l_.confereSecao != L::ConfereSecao::Nao && l_.catalogo.isEmpty())
@@ -170,12 +171,13 @@ public:
                                               {"calculaSeCarregou", L::AoCarregar::CalculaSeCarregou}});
         l_.leitura = opcao<L::Leitura>(r, "leitura", {{"estrita", L::Leitura::Estrita}, {"exibicao", L::Leitura::Exibicao}});
         l_.erroCalculo = r.texto("erroCalculo");
+        leGrupo(r);
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
         l_.gravaAoFechar = r.logico("gravaAoFechar", false);
         l_.nomeAbaixo = r.texto("nomeAbaixo");
-        l_.erroAtualizacao = r.texto("erroAtualizacao", l_.erroAtualizacao);
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
+        l_.erroZeros = r.texto("erroZeros");
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
         l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});
@@ -207,6 +209,48 @@ private:
         l_.teclas = opcao<L::Teclas>(
             r, "teclas", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
         l_.aoSair = leAoSair(r);
+        if (r.tem("teclasDaGrade"))
+            l_.teclasDaGrade = opcao<L::Teclas>(
+                r, "teclasDaGrade", {{"duasCasas", L::Teclas::DuasCasas}, {"valor", L::Teclas::Valor}, {"qualquer", L::Teclas::Qualquer}});
+    }
+
+    void leGrupo(LeitorJson& r)
+    {
+        l_.soLinhasDoCatalogo = r.logico("soLinhasDoCatalogo", false);
+        if (l_.soLinhasDoCatalogo && l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"soLinhasDoCatalogo\" pede um \"catalogo\""));
+        const auto o = r.objeto("grupo");
+        if (!o) return;
+        if (l_.catalogo.isEmpty()) r.falha(QStringLiteral("\"grupo\" pede um \"catalogo\""));
+        LeitorJson c(*o, r.lugar(QStringLiteral("grupo")));
+        LeiauteDemonstrativo::GrupoCatalogo g;
+        g.campo = c.texto("campo", {}, true);
+        g.fechaMarcada = opcao<bool>(c, "fecha", {{"marcada", true}, {"zero", false}});
+        c.confere();
+        l_.grupo = g;
+    }
+
+    // {"legenda": {"titulo": "Descrição", "cinza": true}, "a": {"largura": 1500}}
+    QHash<QString, AjusteColunaGrade> leAjustesDaGrade(LeitorJson& c, const QStringList& colunas, bool emGrade)
+    {
+        QHash<QString, AjusteColunaGrade> r;
+        const auto o = c.objeto("ajustesDaGrade");
+        if (!o) return r;
+        if (!emGrade) c.falha(QStringLiteral("\"ajustesDaGrade\" só numa página ou num item em grade"));
+        for (auto it = o->begin(); it != o->end(); ++it) {
+            const QString& id = it.key();
+            const bool conhecida = colunas.isEmpty() ? id == u"legenda" || l_.indiceColuna(id) >= 0 : colunas.contains(id);
+            if (!conhecida) c.falha(QStringLiteral("\"ajustesDaGrade\": \"%1\" não é coluna da grade").arg(id));
+            LeitorJson a(c.objetoDe(it.value(), id), c.lugar(QStringLiteral("ajustesDaGrade.") + id));
+            AjusteColunaGrade aj;
+            if (a.tem("titulo")) aj.titulo = a.texto("titulo");
+            if (a.tem("largura")) aj.largura = int(a.inteiro("largura", 0));
+            aj.tamanho = int(a.inteiro("tamanho", 0));
+            aj.cinza = a.logico("cinza", false);
+            aj.oculta = a.logico("oculta", false);
+            a.confere();
+            r.insert(id, aj);
+        }
+        return r;
     }
 
     void leColunas(LeitorJson& r)
@@ -225,7 +269,6 @@ private:
             col.real = c.logico("real", false);
             col.exato = c.logico("exato", false);
             if (col.exato && !col.real) c.falha(QStringLiteral("\"exato\" é de uma coluna \"real\""));
-            col.tamanhoMaximo = int(c.inteiro("tamanhoMaximo", 0));
             col.bimestres = c.textos("bimestres");
             l_.colunas << col;
         });
@@ -285,6 +328,7 @@ private:
             lin.carrega = c.logico("carrega", true);
             if (c.tem("aoSair")) lin.aoSair = leAoSair(c);
             lin.sufixo = c.texto("sufixo");
+            lin.zeraAoAbrir = c.logico("zeraAoAbrir", true);
             l_.linhas << lin;
         });
     }
@@ -377,30 +421,12 @@ private:
         const QStringList r = c.textos("colunasDaGrade");
         for (int i = 0; i < r.size(); ++i) {
             const QString& id = r.at(i);
+            if (id == u"grupo" && !l_.grupo) c.falha(QStringLiteral("\"colunasDaGrade\": \"grupo\" pede o \"grupo\" do leiaute"));
             if (id != u"campo" && id != u"legenda" && id != u"grupo" && l_.indiceColuna(id) < 0)
                 c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" não é \"campo\", \"legenda\" nem coluna do leiaute").arg(id));
             if (r.indexOf(id) != i) c.falha(QStringLiteral("\"colunasDaGrade\": \"%1\" repetida").arg(id));
         }
         return r;
-    }
-
-    // What a grid item may say of its own columns.
-    void leOpcoesDaGrade(LeitorJson& c, ItemPagina& item)
-    {
-        const bool algo = c.tem("titulos") || c.tem("ocultas") || c.tem("colunasFixas") || c.tem("legendaCinza");
-        if (algo && item.grade.isEmpty()) c.falha(QStringLiteral("\"titulos\", \"ocultas\", \"colunasFixas\" e \"legendaCinza\" são de um item em grade"));
-        const QJsonObject titulos = c.objeto("titulos").value_or(QJsonObject());
-        for (auto it = titulos.begin(); it != titulos.end(); ++it) {
-            if (it.key() != u"legenda" && l_.indiceColuna(it.key()) < 0)
-                c.falha(QStringLiteral("\"titulos\": coluna \"%1\" desconhecida").arg(it.key()));
-            if (!it.value().isString()) c.falha(QStringLiteral("\"titulos\" dá textos"));
-            item.titulos.insert(it.key(), it.value().toString());
-        }
-        item.ocultas = c.textos("ocultas");
-        for (const QString& id : item.ocultas)
-            if (l_.indiceColuna(id) < 0) c.falha(QStringLiteral("\"ocultas\": coluna \"%1\" desconhecida").arg(id));
-        item.colunasFixas = int(c.inteiro("colunasFixas", 0));
-        item.legendaCinza = c.logico("legendaCinza", false);
     }
 
     void lePaginas(LeitorJson& r)
@@ -411,6 +437,8 @@ private:
             p.aba = c.texto("aba");
             p.grade = c.texto("grade");
             p.colunasDaGrade = leColunasDaGrade(c, !p.grade.isEmpty());
+            p.ajustesDaGrade = leAjustesDaGrade(c, p.colunasDaGrade, !p.grade.isEmpty());
+            p.erroAtualizacao = c.texto("erroAtualizacao");
             p.titulosDeSecao = c.logico("titulosDeSecao", false);
             if (c.tem("linhas") == c.tem("itens")) c.falha(QStringLiteral("uma página tem \"linhas\" ou \"itens\""));
             if (!p.grade.isEmpty() && (c.tem("itens") || c.tem("cabecalho")))
@@ -418,13 +446,21 @@ private:
             if (p.grade.isEmpty())
                 p.itens = leCabecalho(c, c.tem("cabecalho") ? c.lista("cabecalho") : padrao,
                                       c.tem("cabecalho") ? c.lugar(QStringLiteral("cabecalho")) : QStringLiteral("cabecalho"));
-            if (c.tem("linhas")) p.itens << leFaixa(c, c.lista("linhas"));
+            if (c.tem("linhas")) {
+                p.itens << leFaixa(c, c.lista("linhas"));
+                p.itens.last().ajustesDaGrade = p.ajustesDaGrade;
+                p.itens.last().erroAtualizacao = p.erroAtualizacao;
+            }
             c.objetos("itens", false, [&](LeitorJson& it, int) {
                 if (it.tem("linhas")) {
                     p.itens << leFaixa(it, it.lista("linhas"));
                     p.itens.last().grade = it.texto("grade");
                     p.itens.last().colunasDaGrade = leColunasDaGrade(it, !p.itens.last().grade.isEmpty());
-                    leOpcoesDaGrade(it, p.itens.last());
+                    p.itens.last().ajustesDaGrade = leAjustesDaGrade(it, p.itens.last().colunasDaGrade, !p.itens.last().grade.isEmpty());
+                    p.itens.last().erroAtualizacao = it.texto("erroAtualizacao");
+                    p.itens.last().colunasFixas = int(it.inteiro("colunasFixas", 0));
+                    if (p.itens.last().colunasFixas > 0 && p.itens.last().grade.isEmpty())
+                        it.falha(QStringLiteral("\"colunasFixas\" é de um item em grade"));
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

@@ -47,7 +47,6 @@ struct ColunaLeiaute {
     // A REAL column whose cells in a grid hold the number a rule wrote as it is, unrounded (a
     // percentage): shown with two decimals and no thousands points, stored as written.
     bool exato = false;
-    int tamanhoMaximo = 0;   // characters a grid cell takes; 0: the money columns' own
     // The column is shown in grids and takes typing only in these bimesters (empty: in all).
     QStringList bimestres;
 };
@@ -72,6 +71,7 @@ struct LinhaLeiaute {
     bool carrega = true;       // false: the load leaves it as it shows (the form fills it, or it follows the others)
     std::optional<AoSairCaixa> aoSair;        // leaving its boxes, in place of the layout's
     QString sufixo;            // a text right after its values (a unit: "%")
+    bool zeraAoAbrir = true;   // false: the zero rows of the opening leave it out (it exists once saved)
 };
 
 struct SecaoLeiaute {
@@ -90,6 +90,15 @@ struct CelulaCabecalho {
     int alinhamento = 0;   // Qt::AlignmentFlag; 0: left for the captions' column, centred otherwise
 };
 
+// What a grid says of one of its columns in place of the layout's column (empty: as the column).
+struct AjusteColunaGrade {
+    std::optional<QString> titulo;   // {exercicio}, and {anoBimestre-1}: the open bimester's year less one
+    std::optional<int> largura;      // twips
+    int tamanho = 0;                 // at most so many characters typed (0: no limit)
+    bool cinza = false;              // drawn "Cinza" on every line
+    bool oculta = false;             // out of sight (still loaded, computed and saved)
+};
+
 struct ItemPagina {
     enum class Tipo { Cabecalho, Titulos, Linhas, Titulo, Espaco, Moldura };
     Tipo tipo = Tipo::Linhas;
@@ -100,23 +109,22 @@ struct ItemPagina {
     // and value column ids; a value column it leaves out stays in the model, out of sight.
     // Empty: the captions, then every value column.
     QStringList colunasDaGrade;
+    QHash<QString, AjusteColunaGrade> ajustesDaGrade;   // by column id ("legenda", "grupo", "a")
+    QString erroAtualizacao;          // the grid's box when a committed row cannot be taken; empty: the common one
     QString texto;                    // Titulo: a heading over the whole row
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
     QString nome;                     // Moldura (an empty frame that fills the page's spare height): its name
-    // Linhas in a grid: the captions of its columns where they are its own (by column id, and
-    // "legenda" over the captions), the value columns it keeps out of sight, the columns that
-    // stay in place when it scrolls sideways, the captions' cells in "Cinza".
-    QHash<QString, QString> titulos;
-    QStringList ocultas;
+    // Linhas in a grid: the columns that stay in place when it scrolls sideways (0: none).
     int colunasFixas = 0;
-    bool legendaCinza = false;
 };
 
 struct PaginaLeiaute {
     QString aba;                // the tab's caption; empty for a window without tabs
     QString grade;              // a grid page: the grid's name; empty: boxes
     QStringList colunasDaGrade; // as ItemPagina's
+    QHash<QString, AjusteColunaGrade> ajustesDaGrade;   // as ItemPagina's
+    QString erroAtualizacao;    // as ItemPagina's
     bool titulosDeSecao = false;
     QList<ItemPagina> itens;
 };
@@ -174,7 +182,9 @@ struct LeiauteDemonstrativo {
     int larguraLegendas = 4000;   // twips of a grid's caption column
     // Opening a bimester that holds no row writes its zero rows at once: never, when another
     // bimester holds rows of the statement, or always.
-    enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre } zerosAoAbrir = ZerosAoAbrir::Nunca;
+    // Faltantes: every opening writes the zero rows of the lines the bimester lacks (a bimester an
+    // import left with only some of them gets the others), all in one transaction.
+    enum class ZerosAoAbrir { Nunca, SeHaOutroBimestre, Sempre, Faltantes } zerosAoAbrir = ZerosAoAbrir::Nunca;
     // A stored row shows where the catalogue's TipoCampo is its line's section: Ignora leaves out
     // a row of another section, Falha fails the load; Nao: no check.
     enum class ConfereSecao { Nao, Ignora, Falha } confereSecao = ConfereSecao::Nao;
@@ -183,17 +193,32 @@ struct LeiauteDemonstrativo {
     // Every close saves the whole bimester (a failed save keeps the window open), in place of
     // asking about the values not saved.
     bool gravaAoFechar = false;
-    QString erroAtualizacao = QStringLiteral("Erro na Atualização.");
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;
     // How a computation reads a value: Estrita, a text that is no amount stops the formula
     // (told once); Exibicao, as the figures shown are read (ConverteValor: its box, and 0).
     enum class Leitura { Estrita, Exibicao } leitura = Leitura::Estrita;
+    // The key filter of the grids' value cells, in place of `teclas` (Valor: the money keys).
+    std::optional<Teclas> teclasDaGrade;
+    // The catalogue's flag of a line's kind (`grupo`): its column, shown in a grid's "grupo"
+    // column, and whether a flag set (or a flag zero) marks the lines the grids close to typing
+    // and paint grey, in place of the lines' types.
+    struct GrupoCatalogo {
+        QString campo;
+        bool fechaMarcada = true;
+    };
+    std::optional<GrupoCatalogo> grupo;
+    // A line shown in a grid stands there only when the catalogue lists it: one the catalogue
+    // lacks has no row, and a computation or a save that needs it fails.
+    bool soLinhasDoCatalogo = false;
     // When set, any other failure of a computation stops it with the error box of this text;
     // otherwise it leaves the formula's target as it was.
     QString erroCalculo;
     QString erroCarga = QStringLiteral("Erro ao tentar carregar formulário.");
+    // When set, a failure of the opening's zero rows shows its own box of this text and the load
+    // goes on; otherwise it stops the load with erroCarga.
+    QString erroZeros;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;

@@ -51,6 +51,13 @@ ModeloDemonstrativo::Celula& ModeloDemonstrativo::celulaParaEscrever(int campo, 
     return const_cast<Celula&>(*c);
 }
 
+void ModeloDemonstrativo::retira(int campo)
+{
+    const auto it = indice_.constFind(campo);
+    if (it == indice_.constEnd()) return;
+    for (Celula& c : celulas_[*it]) c.existe = false;
+}
+
 bool ModeloDemonstrativo::tem(int campo, int coluna) const { return celula(campo, coluna) != nullptr; }
 
 bool ModeloDemonstrativo::emGrade(int campo) const

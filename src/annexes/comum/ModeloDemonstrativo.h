@@ -83,6 +83,10 @@ public:
     // The number of the cell: as written when it was written as one, otherwise its amount.
     double exato(int campo, int coluna) const;
 
+    // The line has no cells at all (a line of a grid its catalogue lacks): reading or writing
+    // it throws std::logic_error, so the computation step that needs it fails.
+    void retira(int campo);
+
     // The form's rule the layout's step {"regra": nome} names; false stops the computation.
     std::function<bool(const QString& nome)> regra;
     // A cell was written (the window renders it).

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,6 +58,28 @@ void FiltraTeclaRegistro(GradeNaoVinculada* grade, int& tecla, std::initializer_
     FiltraTeclaRegistro(grade, tecla, QList<int>(datas), QList<int>(moedas));
 }
 
+void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla)
+{
+    auto* grade = nivel.grade();
+    const auto& d = nivel.declaracao();
+    FiltraTeclaRegistro(grade, tecla, d.colunasDo(MatrizLinhas::Campo::Data), d.colunasDo(MatrizLinhas::Campo::Moeda));
+    if (tecla != 8 && d.colunasNumericas().contains(grade->coluna())) TeclaNumero(tecla);
+}
+
+void FormataCelulaRegistro(const GradeTabela& nivel, int coluna)
+{
+    auto* grade = nivel.grade();
+    const auto& colunas = nivel.declaracao().colunas;
+    if (coluna < 1 || coluna > colunas.size()) return;
+    const auto tipo = colunas[coluna - 1].tipo;
+    const QString texto = TextoCampo(grade->valor(coluna));
+    if (texto.trimmed().isEmpty()) return;
+    if (tipo == MatrizLinhas::Campo::Moeda)
+        grade->setValor(coluna, FormataValor(texto));
+    else if (tipo == MatrizLinhas::Campo::Data)
+        grade->setValor(coluna, FormataData(texto));
+}
+
 void RecusaLinha::operator()(const char* texto, bool foco) const
 {
     Mensagem(QString::fromUtf8(texto));
@@ -77,13 +100,6 @@ RegistroEmAbas::RegistroEmAbas(QWidget* pai) : JanelaEntrada(pai)
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int aba) {
         if (!fechando_) aoMudarAba(aba);
     });
-}
-
-GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
-                                             const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo)
-{
-    auto* grade = paginaNova(legendaAba, nomeGrade, rotulo);
-    return poeNivel(std::make_unique<GradeTabela>(grade, std::move(vinculo), campos, textosGrade(textos)));
 }
 
 GradeTabela& RegistroEmAbas::acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,

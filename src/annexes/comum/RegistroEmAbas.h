@@ -5,8 +5,8 @@
 // its rows, its table, its row events and checks); the window is a JanelaEntrada (context
 // captured at opening, guarded load, close that first stores the pending rows).
 //
-// A level is best declared once (core/NivelGrade.h: acrescentaNivel with a DeclaracaoNivel): its
-// columns, binding, required cells and SELECT list come from the one list.
+// Each level is declared once (core/NivelGrade.h: a DeclaracaoNivel): its columns, binding,
+// required cells and SELECT list come from the one list.
 //
 // RegistroEmAbas — the window: the tab control SSTab1, one page per level (an optional label
 // above its grid), "&Gravar" / "E&xcluir" acting on the grid of the visible tab, "&Fechar",
@@ -23,15 +23,18 @@
 //
 //     class frmAnexoXX : public RegistroEmAbas {
 //         frmAnexoXX(QWidget* pai) : RegistroEmAbas(pai) {
-//             auto& pais = acrescentaNivel("Pais", "GridPai",
-//                 VinculoTabela(contexto(), "tabPai", {CampoTabela(1, "idPai").numerada(), {2, "Nome"}, {3, "Valor"},
-//                     CampoTabela(4, "BimReferencia", [this] { return bimestre(); }).soNaInclusao()}),
-//                 {Campo::Inteiro, Campo::Texto, Campo::Moeda, Campo::Texto}, textosPai);
-//             pais.outrosBimestres({.campo = 3, .aviso = "…Pertence a Outro Bimestre"});
-//             auto& filhos = acrescentaNivel("Filhos", "GridFilho",
-//                 VinculoTabela(contexto(), "tabFilho", {CampoTabela(1, "idFilho").numerada(), {2, "Item"},
-//                     CampoTabela("idPai", [this] { return Valor(nivel(0).chaveAtual()); }).soNaInclusao()}),
-//                 {Campo::Inteiro, Campo::Texto}, textosFilho, criaRotulo("lblFilho", "Pai:"));
+//             DeclaracaoNivel p{.nome = "GridPai", .tabela = "tabPai"};
+//             p.colunas = {ColunaNivel::id("idPai"), ColunaNivel::texto("Nome", "Nome", 3000, 50).obrigatoria("Digite o Nome."),
+//                          ColunaNivel::moeda("Valor", "Valor"), ColunaNivel::bimestre("Bim", 0, [this] { return bimestre(); })};
+//             auto& pais = acrescentaNivel("Pais", p, textosPai);
+//             pais.outrosBimestres({.campo = pais.coluna("BimReferencia") - 1, .aviso = "…Pertence a Outro Bimestre"});
+//             DeclaracaoNivel f{.nome = "GridFilho", .tabela = "tabFilho"};
+//             f.colunas = {ColunaNivel::id("idFilho"), ColunaNivel::texto("Item", "Item", 3000, 50)};
+//             f.fixos = {ChaveDoPai("idPai", pais)};
+//             auto& filhos = acrescentaNivel("Filhos", f, textosFilho, criaRotulo("lblFilho", "Pai:"));
+//             filhos.teclas = [&filhos](int& tecla) { FiltraTeclaRegistro(filhos, tecla); };
+//             filhos.regraAntes = [&pais](bool& cancelar) {   // before its blank cells are named
+//                 if (pais.chaveAtual() == 0) { Mensagem("Selecione um Pai."); cancelar = true; } };
 //             pais.exclusaoSemFilhos({.filhos = {{.consulta = "SELECT 1 FROM tabFilho WHERE idPai = ?",
 //                                                 .aviso = "Existem filhos…"}}, .textoErro = "Erro…"});
 //             abreAbaAoDuploClique(0, 1);
@@ -40,7 +43,7 @@
 //             carrega([this] { … });
 //         }
 //         void aoMudarAba(int aba) override {
-//             if (aba == 1) nivel(1).carrega("SELECT … WHERE idPai = ? AND " + filtroBimestre(), {nivel(0).chaveAtual(), bimestre()});
+//             if (aba == 1) nivel(1).carregaOnde("WHERE idPai = ? AND " + filtroBimestre(), {nivel(0).chaveAtual(), bimestre()});
 //         }
 //     };
 #include "core/GradeTabela.h"
@@ -92,6 +95,12 @@ void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, s
                          std::initializer_list<int> moedas = {});
 void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, const QList<int>& datas,
                          const QList<int>& moedas);
+// The same for a declared level, its columns by their declaration: the date and money columns by
+// their kind, and TeclaNumero in the columns declared numeric (ColunaNivel::soNumeros).
+void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla);
+// CellEdited of a declared level: a money cell left not blank gets FormataValor of its text, a
+// date cell FormataData; the other columns are left as they are.
+void FormataCelulaRegistro(const GradeTabela& nivel, int coluna);
 // The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
 // (unless `foco` is false), and the row refused.
 //
@@ -135,11 +144,8 @@ public:
 protected:
     explicit RegistroEmAbas(QWidget* pai = nullptr);
 
-    // A new level on a new tab of SSTab1: its grid (named), stored through `vinculo`, and above
-    // it `rotulo` when given.
-    GradeTabela& acrescentaNivel(const QString& legendaAba, const char* nomeGrade, VinculoTabela vinculo,
-                                 const QList<MatrizLinhas::Campo>& campos, TextosNivel textos, QLabel* rotulo = nullptr);
-    // The same for a level declared once (core/NivelGrade.h), its grid named as the declaration.
+    // A new level on a new tab of SSTab1, declared once (core/NivelGrade.h): its grid, named as
+    // the declaration, and above it `rotulo` when given.
     GradeTabela& acrescentaNivel(const QString& legendaAba, DeclaracaoNivel declaracao, TextosNivel textos,
                                  QLabel* rotulo = nullptr);
     // The page layout of a level: the window may put widgets above or below the grid.

@@ -12,7 +12,6 @@
 #include "platform/ui/Controles.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -38,9 +37,6 @@ frmAnexo15::frmAnexo15(QWidget* pai) : Demonstrativo(pai, QStringLiteral("anexo1
     lblAll18 = legenda(11);
     lblAll15 = legenda(linha15::Maximo);
     lblAll16 = legenda(linha15::Prudencial);
-    // The empty frame under the limits. (Named here: in a data file a name that begins with
-    // "frm" names a window.)
-    molduras().value(0)->setObjectName(QStringLiteral("frmmostra"));
     anexo03Devido_ = contexto().Perfil.devido(3);
     nomeOrgao_ = estado().NomeOrgao;
     // The page control getting the focus runs the RCL computation: a click on a tab, or Tab.

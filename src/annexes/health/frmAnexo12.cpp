@@ -18,21 +18,16 @@ namespace {
 // The catalogue of the body's kind: the municipal one is the layout itself.
 QString variante() { return PerfilOrgao::atual().executivoMunicipal() ? QString() : QStringLiteral("outrosOrgaos"); }
 
-const MatrizLinhas& tabelaDe(const comum::Demonstrativo& f, const char* grade)
-{
-    return f.tabelaDaGrade(f.findChild<GradeNaoVinculada*>(QLatin1String(grade)));
-}
-
 // Grid columns: the four amounts, then the percentage.
 constexpr int PrimeiroValor = 3, ColunaRPNP = 6;
 }  // namespace
 
 frmAnexo12::frmAnexo12(QWidget* pai)
     : Demonstrativo(pai, QStringLiteral("anexo12"), variante()),
-      MatrizRecSaude(tabelaDe(*this, "GridRecSaude")),
-      Matrizdesp(tabelaDe(*this, "Griddesp")),
-      MatrizdespPropia(tabelaDe(*this, "GriddespPropia")),
-      MatrizDespFuncao(tabelaDe(*this, "GridDespFuncao")),
+      MatrizRecSaude(tabelaDaGrade(QStringLiteral("GridRecSaude"))),
+      Matrizdesp(tabelaDaGrade(QStringLiteral("Griddesp"))),
+      MatrizdespPropia(tabelaDaGrade(QStringLiteral("GriddespPropia"))),
+      MatrizDespFuncao(tabelaDaGrade(QStringLiteral("GridDespFuncao"))),
       linhas_(comum::NumeracaoDoAnexo12(contexto().Perfil))
 {
     GridRecSaude = grade(1);
@@ -97,7 +92,7 @@ void frmAnexo12::abreNaPrimeiraDigitavel()
 {
     // Each grid opens on the first amount of its first line that takes typing.
     for (GradeNaoVinculada* g : {GridRecSaude, Griddesp, GriddespPropia, GridDespFuncao}) {
-        const MatrizLinhas& t = tabelaDaGrade(g);
+        const MatrizLinhas& t = tabelaDaGrade(g->objectName());
         int r = 1;
         while (r < t.linhas() && t.valor(r, 0).toBool()) ++r;
         if (r <= t.linhas()) {

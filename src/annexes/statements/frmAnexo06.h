@@ -1,23 +1,20 @@
 #pragma once
-// Anexo 06, primary result: the fiscal revenue lines (1 to 24) and expenditure lines (25 to 40)
-// of the open bimester in two fixed-line grids, and the result block (line 41, computed; 42,
-// the balance of earlier exercises; 43, the target). Committing a grid row recomputes the total
-// lines and the result (somavalor) in the tables behind the grids only; "&Gravar" stores the 43
-// lines as one whole-bimester save. The bimester's missing lines are written as zeros at opening.
-#include "core/JanelaEntrada.h"
-#include "core/MatrizLinhas.h"
+// Anexo 06, primary result (layout data/statements/anexo06.json): the fiscal revenue lines (1 to
+// 24) and expenditure lines (25 to 40) of the open bimester in two fixed-line grids, and the
+// result block (line 41, computed; 42, the balance of earlier exercises; 43, the target).
+// Committing a grid row, or editing a cell, recomputes the total lines and the result; "&Gravar"
+// stores the 43 lines as one whole-bimester save. The form's own rules: the RPNP column shown only
+// in the bimester that asked for it, and the target taken from the exercise's first or third
+// bimester and open to typing only in some bimesters.
+#include "annexes/comum/Demonstrativo.h"
 
 class QLineEdit;
-class QTabWidget;
-namespace comum { class CaixasMoeda; }
-namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo06 : public JanelaEntrada {
+class frmAnexo06 : public comum::Demonstrativo {
     Q_OBJECT
 public:
     explicit frmAnexo06(QWidget* pai = nullptr);
 
-    QTabWidget* SSTab1 = nullptr;
     plataforma::ui::GradeNaoVinculada *Grid = nullptr, *Griddesp = nullptr;   // revenue, expenditure
     // Line 41 (computed): Atualizada, NoBimestre, ateBimAnoAtual, ateBimAnoAnterior.
     QLineEdit *txta = nullptr, *txtb = nullptr, *txtc = nullptr, *txtd = nullptr;
@@ -27,30 +24,17 @@ public:
 
     // Entry k is row k of Grid and line k: 0 campo, 1 descricao, 2 Atualizada, 3 NoBimestre,
     // 4 ateBimAnoAtual, 5 ateBimAnoAnterior, 6 grupo.
-    MatrizLinhas LinhasReceita;
+    MatrizLinhas& LinhasReceita;
     // Entry k is row k of Griddesp and line 24 + k: 0 campo, 1 descricao, 2 Atualizada,
-    // 3 NoBimestre, 4 ateBimAnoAtual, 5 ateBimAnoAtualRPNP, 6 ateBimAnoAnterior, 7 grupo,
-    // 8 ateBimAnoAnteriorRPNP (kept in a hidden column: it has none of its own).
-    MatrizLinhas LinhasDespesa;
+    // 3 NoBimestre, 4 ateBimAnoAtual, 5 ateBimAnoAtualRPNP, 6 ateBimAnoAnterior, 7 grupo (the
+    // previous exercise's RPNP has no column: the window keeps, computes and saves it).
+    MatrizLinhas& LinhasDespesa;
 
-    void FormataGrid();
-    void PreencheGrid();
-    void somavalor();
+protected:
+    void aposCarregar() override;
+    void aposEditar(plataforma::ui::GradeNaoVinculada* grade, int coluna) override;
 
 private:
-    void montaJanela();
-    void ligaGrades();
-    void completaLinhas();
+    void mostraMeta();
     bool metaAberta();
-    // "&Gravar"; true when the save completed.
-    bool gravar();
-    void gravaLinhas();
-    // A line's value in the table of its grid (`campo`: the table's field).
-    Moeda valorDaLinha(int linha, int campo) const;
-    void setValorDaLinha(int linha, int campo, Moeda valor);
-
-    comum::CaixasMoeda* caixas_ = nullptr;
-    // The window works on the body, database and bimester it opened with (contexto()).
-    const plataforma::db::Banco& banco_;
-    const QString& bim_;
 };

@@ -98,6 +98,11 @@ QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::fu
             ColunaNivel::id(id, numeracao)};
 }
 
+QString AvisoResponsaveisJuntos()
+{
+    return QStringLiteral("Essa exclusão implicará na exclusão dos dados do Responsável por essa unidade!");
+}
+
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha&)
 {
     bool ok = false;

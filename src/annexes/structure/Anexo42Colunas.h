@@ -52,6 +52,8 @@ QList<ColunaNivel> SituacaoENorma();
 // A level's first two columns: its bimester (written by every statement) and its id.
 QList<ColunaNivel> BimestreEId(const QString& titulo, const QString& id, std::function<plataforma::db::Valor()> bimestre,
                                NumeracaoChave numeracao);
+// What the delete of a unit with managers says: they go with it.
+QString AvisoResponsaveisJuntos();
 // A list cell holding an integer code: the number, Null when the cell is empty.
 QVariant InteiroOuNulo(const QVariant& celula, const CelulasLinha& linha);
 

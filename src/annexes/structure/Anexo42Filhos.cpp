@@ -7,7 +7,6 @@
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Mensagens.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
@@ -53,21 +52,14 @@ void frmAnexo42::ligaOrcamentarias()
         }
         cancelar = codigoRepetido(QStringLiteral("tabAnexo42UnidadeOrcamentaria"), OCod, g);
     };
-    g->BeforeRowDelete = [this](bool& cancelar) {
-        try {
-            if (!contexto()
-                     .BancoOrgao
-                     .consulta(QStringLiteral("SELECT 1 FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeOrcamentaria = ?"),
-                               {Valor(orcamentarias().chaveAtual(OId))})
-                     .eof())
-                Mensagem(QStringLiteral("Essa exclusão implicará na exclusão dos dados do Responsável por essa unidade!"));
-            else
-                ConfirmaExclusaoDaLinha(cancelar);
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Exclusão dados da Unidade orçamentária."), ex);
-        }
-    };
+    // A unit with managers goes with them (told, not asked).
+    n.exclusaoSemFilhos(
+        {.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+         .filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeOrcamentaria = ?"),
+                     .coluna = OId,
+                     .aviso = AvisoResponsaveisJuntos(),
+                     .soInforma = true}},
+         .textoErro = QStringLiteral("Erro na Exclusão dados da Unidade orçamentária.")});
     n.antesDeExcluir = [this](const VinculoTabela::Celulas& guardadas) {
         contexto().BancoOrgao.executa(QStringLiteral("DELETE FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeOrcamentaria = ?"),
                                       {Valor(TextoCampo(guardadas(OId)).toLongLong())});
@@ -129,5 +121,5 @@ void frmAnexo42::ligaResponsaveis(bool daOrcamentaria)
         Aviso(semPai);
         throw FalhaJaInformada();
     };
-    g->BeforeRowDelete = [](bool& cancelar) { ConfirmaExclusaoDaLinha(cancelar); };
+    n.exclusaoSemFilhos({});
 }

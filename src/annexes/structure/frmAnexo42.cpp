@@ -155,24 +155,16 @@ void frmAnexo42::ligaUnidades()
         cancelar = RecusaDataInvalida(g, UData) || (g->linha() == -1 && codigoRepetido(QStringLiteral("tabAnexo42UnidadeGestora"), UCod, g));
     };
     // A unit with budget units stays; one with managers goes with them (told, not asked).
-    g->BeforeRowDelete = [this](bool& cancelar) {
-        try {
-            const Valor id(unidades().chaveAtual(UId));
-            auto& banco = contexto().BancoOrgao;
-            if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeOrcamentaria WHERE IdUnidadeGestora = ?"), {id}).eof()) {
-                Mensagem(QStringLiteral("Existem Unidades orçamentárias vinculadas a essa Unidade Gestora!"));
-                cancelar = true;
-            } else if (!banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeGestora = ?"), {id})
-                            .eof()) {
-                Mensagem(QStringLiteral("Essa exclusão implicará na exclusão dos dados do Responsável por essa unidade!"));
-            } else {
-                ConfirmaExclusaoDaLinha(cancelar);
-            }
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro na Exclusão dados da Unidade Gestora."), ex);
-        }
-    };
+    n.exclusaoSemFilhos(
+        {.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+         .filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo42UnidadeOrcamentaria WHERE IdUnidadeGestora = ?"),
+                     .coluna = UId,
+                     .aviso = QStringLiteral("Existem Unidades orçamentárias vinculadas a essa Unidade Gestora!")},
+                    {.consulta = QStringLiteral("SELECT 1 FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeGestora = ?"),
+                     .coluna = UId,
+                     .aviso = AvisoResponsaveisJuntos(),
+                     .soInforma = true}},
+         .textoErro = QStringLiteral("Erro na Exclusão dados da Unidade Gestora.")});
     // The unit and its managers leave together or not at all.
     n.antesDeExcluir = [this](const VinculoTabela::Celulas& guardadas) {
         contexto().BancoOrgao.executa(QStringLiteral("DELETE FROM tabAnexo42ResponsavelGestor WHERE IdUnidadeGestora = ?"),

@@ -2,184 +2,64 @@
 
 #include "core/Conversoes.h"
 #include "core/LeituraValor.h"
+#include "platform/base/LeitorJson.h"
 #include "platform/db/ErroBanco.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+
+using plataforma::ErroDefinicao;
+using plataforma::LeitorJson;
 
 namespace resumo {
 
 namespace {
 
-// A label cell saved in `coluna`.
-Celula22a rotulo22a(const char* controle, const char* coluna)
+// The cell of a line: a label the computation writes ("rotulo") or a box the user types in
+// ("caixa"), both starting at "0,00" and saved in the scratch column "coluna"; or a fixed
+// caption ("fixo") with its "texto", which nothing changes or saves.
+Celula22a leCelula(LeitorJson& l)
 {
-    return {QString::fromLatin1(controle), QString::fromLatin1(coluna)};
-}
-// A text box saved in `coluna`.
-Celula22a caixa22a(const char* controle, const char* coluna)
-{
-    return {QString::fromLatin1(controle), QString::fromLatin1(coluna), QStringLiteral("0,00"), true};
-}
-// A fixed caption that no step changes and nothing saves.
-Celula22a fixo22a(const char* controle, const char* inicial)
-{
-    return {QString::fromLatin1(controle), QString(), QString::fromUtf8(inicial)};
-}
-
-Linha22a linha22a(const char* legenda, QList<Celula22a> celulas) { return {QString::fromUtf8(legenda), std::move(celulas)}; }
-
-QStringList cabecalhos22a(std::initializer_list<const char*> textos)
-{
-    QStringList r;
-    for (const char* t : textos) r << QString::fromUtf8(t);
-    return r;
-}
-
-// The unpaid-commitments table: row k of the four arrays is cell 4 × (k − 1) + column of block 7.
-QList<Linha22a> restosAPagar22a()
-{
-    static const char* const legendas[] = {
-        "POR PODER E MINISTÉRIO PÚBLICO", "RESTOS A PAGAR PROCESSADOS", "Poder Executivo", "Poder Legislativo",
-        "Poder Judiciário", "Ministério Publico", "RESTOS A PAGAR NÃO PROCESSADOS", "Poder Executivo",
-        "Poder Legislativo", "Poder Judiciário", "Ministério Publico"};
-    QList<Linha22a> r;
-    for (int k = 1; k <= 11; ++k) {
-        Linha22a l{QString::fromUtf8(legendas[k - 1]), {}};
-        for (int c = 1; c <= 4; ++c)
-            l.celulas << Celula22a{QStringLiteral("lblrreo3%1(%2)").arg(QChar(u'a' + c - 1)).arg(k),
-                                   QStringLiteral("7%1").arg(4 * (k - 1) + c)};
-        r << l;
+    Celula22a c;
+    const QString rotulo = l.texto("rotulo"), caixa = l.texto("caixa"), fixo = l.texto("fixo");
+    if (int(!rotulo.isEmpty()) + int(!caixa.isEmpty()) + int(!fixo.isEmpty()) != 1)
+        l.falha(QStringLiteral("a célula é \"rotulo\", \"caixa\" ou \"fixo\", uma só, com o nome do controle"));
+    if (!fixo.isEmpty()) {
+        if (l.tem("coluna")) l.falha(QStringLiteral("uma legenda fixa não é gravada: sem \"coluna\""));
+        c.controle = fixo;
+        c.inicial = l.texto("texto", {}, true);
+        return c;
     }
-    return r;
+    c.controle = rotulo.isEmpty() ? caixa : rotulo;
+    c.caixa = !caixa.isEmpty();
+    c.coluna = l.texto("coluna", {}, true);
+    if (c.coluna.isEmpty()) l.falha(QStringLiteral("\"coluna\" vazia"));
+    return c;
 }
 
-// The actuarial projection: row k of the three columns is cell 3 × (k − 1) + column of block 10.
-QList<Linha22a> projecaoAtuarial22a()
+Secao22a leSecao(LeitorJson& l)
 {
-    static const char* const legendas[] = {"Repasse da Contribuição Patronal (III)", "Receitas  Previdenciárias(IV)",
-                                           "Despesas Previdenciárias(V)", "Resultado Previdenciário(IV-V)",
-                                           "Repasse Recebido pra Cobertura de Déficit dp RPPS(VI)"};
-    QList<Linha22a> r;
-    for (int k = 1; k <= 5; ++k) {
-        Linha22a l{QString::fromUtf8(legendas[k - 1]), {}};
-        for (int c = 1; c <= 3; ++c)
-            l.celulas << Celula22a{QStringLiteral("lblrreo5%1(%2)").arg(QChar(u'a' + c - 1)).arg(k),
-                                   QStringLiteral("10%1").arg(3 * (k - 1) + c)};
-        r << l;
-    }
-    return r;
-}
-
-QList<Aba22a> montaLeiaute22a()
-{
-    const QStringList bimestre = cabecalhos22a({"No Bimestre", "Até o Bimestre"});
-    const QStringList apuradoSaldo = cabecalhos22a({"Valor Apurado até o  Bimestre", "Saldo a Realizar"});
-    QList<Aba22a> abas;
-
-    abas << Aba22a{QStringLiteral("RREO(1)"),
-                   {
-                       {QStringLiteral("BALANÇO ORÇAMENTÁRIO - RECEITAS"), {}, bimestre,
-                        {
-                            linha22a("Previsão Inicial da Receita", {fixo22a("lblbo01(0)", "-"), rotulo22a("lblrreo1b(1)", "11")}),
-                            linha22a("Previsão Atualizada da Receita",
-                                     {fixo22a("lblbo01(1)", "-"), rotulo22a("lblrreo1b(2)", "12")}),
-                            linha22a("Receitas Realizadas", {rotulo22a("lblrreo1a(3)", "13"), rotulo22a("lblrreo1b(3)", "14")}),
-                            linha22a("Déficit Orçamentário", {rotulo22a("lblrreo1a(5)", "17"), rotulo22a("lblrreo1b(5)", "18")}),
-                            linha22a("Saldo de Exercicios Anteriores", {caixa22a("txt1a4", "15"), caixa22a("txt1b4", "16")}),
-                        }},
-                       {QStringLiteral("BALANÇO ORÇAMENTÁRIO - DESPESAS"), {}, bimestre,
-                        {
-                            linha22a("Dotação Inicial", {fixo22a("lblbo01(2)", "-"), rotulo22a("lblrreo1b(6)", "21")}),
-                            linha22a("Dotação Atualizada", {fixo22a("lblbo01(3)", "-"), rotulo22a("lblrreo1b(7)", "22")}),
-                            linha22a("Despesas Empenhadas", {rotulo22a("lblrreo1a(8)", "23"), rotulo22a("lblrreo1b(8)", "24")}),
-                            linha22a("Despesas Liquidadas", {rotulo22a("lblrreo1a(9)", "25"), rotulo22a("lblrreo1b(9)", "26")}),
-                            linha22a("Superávit Orçamentário",
-                                     {rotulo22a("lblrreo1a(10)", "27"), rotulo22a("lblrreo1b(10)", "28")}),
-                        }},
-                       {QStringLiteral("DESPESA POR FUNÇÃO/SUBFUNÇÃO"), {}, bimestre,
-                        {
-                            linha22a("Despesas Empenhadas", {rotulo22a("lblrreo1a(11)", "31"), rotulo22a("lblrreo1b(11)", "32")}),
-                            linha22a("Despesas Liquidadas", {rotulo22a("lblrreo1a(12)", "33"), rotulo22a("lblrreo1b(12)", "34")}),
-                        }},
-                   }};
-
-    abas << Aba22a{
-        QStringLiteral("RREO(2)"),
-        {
-            {QStringLiteral("RECEITA CORRENTE LIQUIDA - RCL"), {}, cabecalhos22a({"Até o Bimestre"}),
-             {linha22a("Receita Corrente Liquida", {rotulo22a("lblrreo2c(1)", "41")})}},
-            {QStringLiteral("RECEITA/DESPESA DOS REGIMES DE PREVIDÊNCIA"),
-             QStringLiteral("Regime Própio de Previdência Social dos Servidores Públicos"), bimestre,
-             {
-                 linha22a("Receitas Previdenciárias (IV)", {rotulo22a("lblrreo2b(3)", "51"), rotulo22a("lblrreo2c(3)", "52")}),
-                 linha22a("Despesas Previdenciárias(V)", {rotulo22a("lblrreo2b(4)", "53"), rotulo22a("lblrreo2c(4)", "54")}),
-                 linha22a("Resultado Previdenciário(VI)=(IV-V)",
-                          {rotulo22a("lblrreo2b(5)", "55"), rotulo22a("lblrreo2c(5)", "56")}),
-             }},
-            {QStringLiteral("RESULTADO NOMINAL E PRIMÁRIO"), {},
-             cabecalhos22a({"Meta Fixada no Anexo de Metas Fiscais da LDO   (a)", "Resultado Apurado até o Bimestre ( b)",
-                            "% em Relação à Meta (b/a)"}),
-             {
-                 linha22a("Resultado Nominal",
-                          {caixa22a("txtrreo5a", "61"), rotulo22a("lblrreo2b(6)", "62"), rotulo22a("lblrreo2c(6)", "63")}),
-                 linha22a("Resultado Primário",
-                          {caixa22a("txtrreo6a", "64"), rotulo22a("lblrreo2b(7)", "65"), rotulo22a("lblrreo2c(7)", "66")}),
-             }},
-        }};
-
-    abas << Aba22a{QStringLiteral("RREO(3)"),
-                   {{QStringLiteral("MOVIMENTAÇÃO DOS RESTOS A PAGAR"), {},
-                     cabecalhos22a({"Inscrição", "Cancelamento até o bimestre", "Pagamento até o bimestre", "Saldo"}),
-                     restosAPagar22a()}}};
-
-    abas << Aba22a{
-        QStringLiteral("RREO(4)"),
-        {
-            {QStringLiteral("DESPESAS COM AÇÕES TÍPICAS DE  - MDE"), {},
-             cabecalhos22a({"Valor Apurado até o Bimestre", "% Minimo a Aplicar no Exercício", "% Aplicado até o Bimestre"}),
-             {
-                 linha22a("Mínimo Anual de <18% / 25%> das Receitas de Impostos na Manutenção e Desenvolvimento do Ensino",
-                          {rotulo22a("lblrreo4a(1)", "81"), fixo22a("lblrreo4b(1)", "25%"), rotulo22a("lblrreo4c(1)", "82")}),
-                 linha22a("Mínimo Anual de 60% do FUNDEB na Remuneração do Magistério com Ensino Fundamental e Médio",
-                          {rotulo22a("lblrreo4a(2)", "83"), fixo22a("lblrreo4b(2)", "60%"), rotulo22a("lblrreo4c(2)", "84")}),
-                 linha22a("Complementação da União ao FUNDEB", {rotulo22a("lblrreo4a(3)", "85"),
-                                                                 fixo22a("lblrreo4b(0)", "3.000.000,00"),
-                                                                 rotulo22a("lblrreo4c(3)", "86")}),
-             },
-             QStringLiteral("Limites Constitucionais Anuais")},
-            {QStringLiteral("RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPEAS DE CAPITAL"), {}, apuradoSaldo,
-             {
-                 linha22a("Receita de Operação de Crédito", {rotulo22a("lblrreo4b(4)", "91"), rotulo22a("lblrreo4c(4)", "92")}),
-                 linha22a("Despesa de Capital Líquida", {rotulo22a("lblrreo4b(5)", "93"), rotulo22a("lblrreo4c(5)", "94")}),
-             }},
-        }};
-
-    abas << Aba22a{
-        QStringLiteral("RREO(5)"),
-        {
-            {QStringLiteral("PROJEÇÃO ATUARIAL DOS REGIMES DE PREVIDÊNCIA"), QStringLiteral("Regime Próprio de Previdência Social"),
-             cabecalhos22a({"Exercício em Referência", "10º Exercício", "20º Exercício"}), projecaoAtuarial22a()},
-            {QStringLiteral("RECEITA DE ALIENAÇÃO DE ATIVOS E APLICAÇÃO DE RECURSOS"), {}, apuradoSaldo,
-             {
-                 linha22a("Receita de Capital  Resultante da Alienação de Ativos",
-                          {rotulo22a("lblrreo5b(6)", "111"), rotulo22a("lblrreo5c(6)", "112")}),
-                 linha22a("Aplicação de Recursos da Alienação de Ativos",
-                          {rotulo22a("lblrreo5b(7)", "113"), rotulo22a("lblrreo5c(7)", "114")}),
-             }},
-            {QStringLiteral("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE"), {},
-             cabecalhos22a({"Valor Apurado até o Bimestre", "% Minimo a Aplicar no Exercício", "% Aplicado até o Bimestre"}),
-             {linha22a("Despesas Próprias em Ações e Serviços Públicos de Saúde",
-                       {rotulo22a("lblrreo5a(8)", "121"), rotulo22a("lblrreo5b(8)", "122"), rotulo22a("lblrreo5c(8)", "123")})},
-             {},
-             QStringLiteral("Limites Constitucionais Anuais"),
-             1},
-            {QStringLiteral("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S"), {}, cabecalhos22a({"% RCL", "Valor Exercício"}),
-             {linha22a("DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP´S",
-                       {rotulo22a("lblrreo5b(9)", "131"), rotulo22a("lblrreo5c(9)", "132")})}},
-        }};
-    return abas;
+    Secao22a s;
+    s.titulo = l.texto("titulo", {}, true);
+    s.subtitulo = l.texto("subtitulo");
+    s.sobretitulo = l.texto("sobretitulo");
+    s.grupo = l.texto("grupo");
+    s.grupoDe = int(l.inteiro("grupoDe", 0));
+    s.cabecalhos = l.textos("cabecalhos");
+    if (s.cabecalhos.isEmpty()) l.falha(QStringLiteral("falta \"cabecalhos\": um por coluna de valores"));
+    if (s.grupoDe < 0 || s.grupoDe >= s.cabecalhos.size() || (s.grupoDe > 0 && s.grupo.isEmpty()))
+        l.falha(QStringLiteral("\"grupoDe\" é uma coluna de valores (0 a %1) sob o \"grupo\"").arg(s.cabecalhos.size() - 1));
+    l.objetos("linhas", true, [&s](LeitorJson& e, int) {
+        Linha22a linha{e.texto("legenda", {}, true), {}};
+        e.objetos("celulas", true, [&linha](LeitorJson& c, int) { linha.celulas << leCelula(c); });
+        if (linha.celulas.size() != s.cabecalhos.size())
+            e.falha(QStringLiteral("%1 células numa seção de %2 colunas").arg(linha.celulas.size()).arg(s.cabecalhos.size()));
+        s.linhas << linha;
+    });
+    return s;
 }
 
 // A column's block and cell: "710" is block 7, cell 10. Block 1 has eight cells and every
@@ -196,9 +76,40 @@ std::pair<int, int> blocoECelula(const QString& coluna)
 
 }  // namespace
 
+QList<Aba22a> LeLeiauteAnexo22a(const QByteArray& json, const QString& origem)
+{
+    LeitorJson r(LeitorJson::documento(json, origem), origem);
+    if (r.inteiro("versao", 0, true) < 1) r.falha(QStringLiteral("\"versao\" deve ser um número inteiro a partir de 1"));
+    QList<Aba22a> abas;
+    r.objetos("abas", true, [&abas](LeitorJson& a, int) {
+        Aba22a aba{a.texto("legenda", {}, true), {}};
+        a.objetos("secoes", true, [&aba](LeitorJson& s, int) { aba.secoes << leSecao(s); });
+        abas << aba;
+    });
+    r.confere();
+    // The sheet addresses its cells by control and the save its columns by name: each once.
+    QSet<QString> controles, colunas;
+    for (const Aba22a& a : abas)
+        for (const Secao22a& s : a.secoes)
+            for (const Linha22a& l : s.linhas)
+                for (const Celula22a& c : l.celulas) {
+                    if (controles.contains(c.controle))
+                        r.falha(QStringLiteral("o controle \"%1\" aparece duas vezes").arg(c.controle));
+                    if (!c.coluna.isEmpty() && colunas.contains(c.coluna))
+                        r.falha(QStringLiteral("a coluna \"%1\" aparece duas vezes").arg(c.coluna));
+                    controles.insert(c.controle);
+                    if (!c.coluna.isEmpty()) colunas.insert(c.coluna);
+                }
+    return abas;
+}
+
 const QList<Aba22a>& LeiauteAnexo22a()
 {
-    static const QList<Aba22a> leiaute = montaLeiaute22a();
+    static const QList<Aba22a> leiaute = [] {
+        QFile f(QStringLiteral(":/folhas/anexo22a.json"));
+        if (!f.open(QIODevice::ReadOnly)) throw ErroDefinicao(QStringLiteral("Leiaute da folha não encontrado: anexo22a"));
+        return LeLeiauteAnexo22a(f.readAll(), QStringLiteral("anexo22a.json"));
+    }();
     return leiaute;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The Anexo 22A sheet as data: five tabs of sections, each a small table of lines whose value
-// cells are named after the window's controls ("lblrreo1b(3)", "txt1a4"). The sheet keeps its
+// The Anexo 22A sheet as data (data/sheets/anexo22a.json): five tabs of sections, each a small
+// table of lines whose value cells are named after the window's controls ("lblrreo1b(3)",
+// "txt1a4"); its computation stays in the program (CargaAnexo22a). The sheet keeps its
 // figures only as the texts of those cells: later steps of the load and the saves read them
 // back, so a sum is always made of amounts already rounded to the cent.
 //
@@ -9,6 +10,7 @@
 // the order the columns are written, and the window, its saves and the report all follow it.
 #include "platform/base/Moeda.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -47,8 +49,12 @@ struct Aba22a {
     QList<Secao22a> secoes;
 };
 
-// The sheet, tab by tab, in the order the window shows it.
+// The sheet, tab by tab, in the order the window shows it, read from the program's
+// data/sheets/anexo22a.json.
 const QList<Aba22a>& LeiauteAnexo22a();
+// Reads a sheet layout; a fault throws plataforma::ErroDefinicao naming `origem` and the place
+// ("anexo22a.json: abas[0].secoes[1].linhas[2]: 3 células numa seção de 2 colunas").
+QList<Aba22a> LeLeiauteAnexo22a(const QByteArray& json, const QString& origem);
 
 // One column of the scratch table and the control whose text goes there.
 struct ColunaTemp22a {

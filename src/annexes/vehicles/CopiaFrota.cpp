@@ -26,7 +26,7 @@ qint64 conta(const plataforma::db::Banco& banco, const QString& sql, const QList
 bool confirmaAcrescimo(const ContextoOrgao& contexto, const DefinicaoProcesso& def)
 {
     const auto& banco = contexto.BancoOrgao;
-    const qint64 processos = conta(banco, QStringLiteral("SELECT count(*) FROM %1 WHERE BimReferencia = ?").arg(def.tabela),
+    const qint64 processos = conta(banco, QStringLiteral("SELECT count(*) FROM %1 WHERE BimReferencia = ?").arg(def.tabela()),
                                    {contexto.BimReferencia});
     if (processos == 0) return true;
     const qint64 veiculos =
@@ -47,7 +47,7 @@ void CopiaProcessosBimAnterior(const ContextoOrgao& contexto, const DefinicaoPro
     const auto& banco = contexto.BancoOrgao;
     // Every column after the key and the bimester, as it is; the vehicles of the kind's
     // situation that the source process held in its own bimester, under the new process key.
-    comum::CopiaDeBimestre copia{def.tabela, def.colunasTabela.mid(2), def.chave};
+    comum::CopiaDeBimestre copia{def.tabela(), def.declaracao.colunasGuardadas().mid(2), def.chave()};
     copia.origem = comum::Origem::Anterior;
     comum::CopiaDeBimestre::Filho veiculos{QStringLiteral("tabAnexo28Veiculo"), ColunasVeiculo[1], ColunasVeiculo.mid(3),
                                            ColunasVeiculo[0], ColunasVeiculo[2]};

@@ -4,10 +4,8 @@
 // the new-row line only), the other party's CPF or CNPJ and name, dates, and for two of them a
 // value. What differs is data, given here once per kind; the window, the copy of the previous
 // bimester and the tests read the same definitions.
-#include "core/ColunasGrade.h"
 #include "core/GradeTabela.h"
-#include "core/MatrizLinhas.h"
-#include "core/VinculoTabela.h"
+#include "core/NivelGrade.h"
 
 #include <QList>
 #include <QString>
@@ -18,20 +16,14 @@ namespace frota {
 
 enum Situacao { Aquisicao = 1, Locacao = 2, Cessao = 3 };
 
-// Grid columns common to the three kinds.
+// Grid columns common to the three kinds, in the order of their declarations.
 enum ColunaProcesso { ColId = 1, ColBim = 2, ColProcesso = 3, ColDocumento = 4, ColNome = 5 };
 
 struct DefinicaoProcesso {
     Situacao situacao;
     QString aba;              // tab caption
-    const char* nomeGrade;
-    QString tabela;
-    QString chave;            // key column
-    QStringList colunasTabela;   // table columns in grid order (grid column c = entry c - 1)
-    QList<Colunas::Def> colunas;
-    QList<MatrizLinhas::Campo> tipos;
-    QList<int> datas;         // grid columns typed as dd/mm/yyyy
-    int colunaValor = 0;      // grid column of the contract value; 0: none
+    // The grid's columns, their table columns in the table's order (the grid shows them all).
+    DeclaracaoNivel declaracao;
     // Leases and acquisitions store the bare digits of the document and show them masked;
     // cessions store and show the document as the cell held it. Readers of the tables rely on
     // each form.
@@ -42,6 +34,15 @@ struct DefinicaoProcesso {
     QString erroCopia;        // the copy of the previous bimester failed
     // The row check (grid columns 1 … n as texts); leaves its lines in MensagemValidacao.
     std::function<bool(const QStringList&)> valida;
+
+    const QString& tabela() const { return declaracao.tabela; }
+    // The key column, the declaration's first.
+    const QString& chave() const { return declaracao.colunas.first().nome; }
+    // The query of a kind's rows of one bimester in key order (one "?": the bimester), after
+    // the declared SELECT.
+    QString ondeDoBimestre() const;
+    // The refusal of a process that still has vehicles of its situation.
+    GradeTabela::RegraExclusao regraExclusao() const;
 };
 
 const DefinicaoProcesso& Definicao(int tipo);   // 0 acquisitions, 1 leases, 2 cessions
@@ -57,11 +58,9 @@ QString DocumentoParaExibir(const QString& guardado);
 // the masked document when it passed, the typed text (after the box) when not.
 QString ConfereDocumento(const QString& texto);
 
-// The table binding of a kind's grid on the window's database.
-VinculoTabela VinculoProcesso(const DefinicaoProcesso& def, const ContextoOrgao& contexto);
-// The query that lists a kind's rows of one bimester in key order (one "?": the bimester).
-QString ConsultaProcessos(const DefinicaoProcesso& def);
-
+// The vehicles' grid: the vehicle's columns and, beside each code, its description read from
+// the code's table (only vehicles whose five codes exist are listed).
+DeclaracaoNivel DeclaracaoVeiculos();
 // The vehicles' table columns in table order, and the grid columns they are shown in.
 extern const QStringList ColunasVeiculo;
 extern const QList<int> ColunasGradeVeiculo;

@@ -4,7 +4,6 @@
 #include "SeletoresVeiculo.h"
 #include "registries/DialogoBusca.h"
 #include "annexes/comum/RegistroEmAbas.h"
-#include "core/ColunasGrade.h"
 #include "core/Combos.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
@@ -30,6 +29,7 @@ using namespace frota;
 namespace {
 QString U8(const char* t) { return QString::fromUtf8(t); }
 
+// The vehicle grid's columns, in the order of DeclaracaoVeiculos.
 enum ColunaVeiculo {
     VId = 1, VOrigem, VBim, VSituacao, VProcesso, VCodEspecie, VEspecie, VCodTipo, VTipo, VCodMarca, VMarca, VAno,
     VPlaca, VRenavam, VCodCombustivel, VCombustivel, VTanque, VCodCategoria, VCategoria
@@ -86,11 +86,11 @@ void frmAnexo28::criaProcesso(int tipo)
     auto& p = processos_[size_t(tipo)];
     p.def = &Definicao(tipo);
     auto* pagina = new QWidget(SSTab1);
-    p.grade = criaGrade(p.def->nomeGrade, pagina);
+    p.grade = criaGrade(p.def->declaracao.nome.toLatin1().constData(), pagina);
     auto* l = new QVBoxLayout(pagina);
     l->addWidget(p.grade);
     SSTab1->addTab(pagina, p.def->aba);
-    p.tabela = std::make_unique<GradeTabela>(p.grade, VinculoProcesso(*p.def, contexto()), p.def->tipos, p.def->textos);
+    p.tabela = std::make_unique<GradeTabela>(p.grade, contexto(), p.def->declaracao, p.def->textos);
     ligaProcesso(tipo);
 }
 
@@ -99,11 +99,13 @@ void frmAnexo28::ligaProcesso(int tipo)
     auto& p = processos_[size_t(tipo)];
     const DefinicaoProcesso& def = *p.def;
     GradeNaoVinculada* g = p.grade;
-    p.tabela->teclas = [g, &def](int& tecla) {
+    const QList<int> datas = def.declaracao.colunasDo(CampoM::Data);
+    const QList<int> valores = def.declaracao.colunasDo(CampoM::Moeda);
+    p.tabela->teclas = [g, &def, datas](int& tecla) {
         if (tecla == 8) return;
         BloqueiaApostrofo(tecla);
         const int c = g->coluna();
-        if (def.datas.contains(c))
+        if (datas.contains(c))
             TeclaDataNaGrade(g, tecla);
         else if (c == ColDocumento && !def.documentoMascaradoNaTabela)
             TeclaNumero(tecla);
@@ -112,7 +114,7 @@ void frmAnexo28::ligaProcesso(int tipo)
         if (g->linha() == -1) {
             try {
                 // A failed key lookup has shown its box; the row stays pending.
-                g->setValor(ColId, ProximoCodigo(contexto().BancoOrgao, def.tabela, def.chave));
+                g->setValor(ColId, ProximoCodigo(contexto().BancoOrgao, def.tabela(), def.chave()));
             } catch (const std::exception&) {
                 cancelar = true;
                 return;
@@ -120,7 +122,7 @@ void frmAnexo28::ligaProcesso(int tipo)
             g->setValor(ColBim, contexto().BimReferencia);
         }
         QList<int> colunas;
-        for (int c = 1; c <= def.colunasTabela.size(); ++c) colunas.append(c);
+        for (int c = 1; c <= def.declaracao.numeroDeColunas(); ++c) colunas.append(c);
         if (def.valida(textosDaLinha(g, colunas))) return;
         Mensagem(estado().MensagemValidacao);
         g->setFocus();
@@ -136,17 +138,20 @@ void frmAnexo28::ligaProcesso(int tipo)
             if (digitos != texto) g->setValor(ColDocumento, digitos);
         }
     };
-    g->CellEdited = [this, tipo, g, &def](int coluna) {
+    g->CellEdited = [this, tipo, g, datas, valores](int coluna) {
         const QString texto = TextoCampo(g->valor(coluna));
         if (coluna == ColDocumento) {
             documentoEditado(tipo);
-        } else if (def.datas.contains(coluna)) {
+        } else if (datas.contains(coluna)) {
             g->setValor(coluna, FormataData(texto));
-        } else if (coluna == def.colunaValor) {
+        } else if (valores.contains(coluna)) {
             g->setValor(coluna, FormataValor(texto));
         }
     };
-    g->BeforeRowDelete = [this, tipo](bool& cancelar) { antesDeExcluirProcesso(tipo, cancelar); };
+    // Asked first; a process with vehicles of its situation stays, named by its number.
+    auto regra = def.regraExclusao();
+    regra.aoPassar = [this, tipo] { processoSai(tipo); };
+    p.tabela->exclusaoSemFilhos(std::move(regra));
     g->Click = [this, tipo] { selecionaDe(tipo); };
     g->DblClick = [this, tipo] {
         selecionaDe(tipo);
@@ -158,7 +163,7 @@ void frmAnexo28::formataProcesso(int tipo)
 {
     const auto& p = processos_[size_t(tipo)];
     try {
-        DefineColunas(p.grade, p.def->colunas);
+        p.tabela->defineColunas();
         DefineEstilos(p.grade, {"Cinza"});
     } catch (const std::exception& ex) {
         MensagemErro(p.def->erroFormatar, ex);
@@ -168,7 +173,7 @@ void frmAnexo28::formataProcesso(int tipo)
 void frmAnexo28::preencheProcesso(int tipo)
 {
     auto& p = processos_[size_t(tipo)];
-    if (!p.tabela->carrega(ConsultaProcessos(*p.def), {contexto().BimReferencia})) return;
+    if (!p.tabela->carregaOnde(p.def->ondeDoBimestre(), {contexto().BimReferencia})) return;
     if (p.def->documentoMascaradoNaTabela) return;
     // Acquisitions and leases keep bare digits and show them masked.
     auto& linhas = p.tabela->linhas;
@@ -187,38 +192,15 @@ void frmAnexo28::documentoEditado(int tipo)
     if (resultado == texto) g->setFocus();
 }
 
-void frmAnexo28::antesDeExcluirProcesso(int tipo, bool& cancelar)
+void frmAnexo28::processoSai(int tipo)
 {
-    ConfirmaExclusaoDaLinha(cancelar);
-    if (cancelar) return;
-    const auto& p = processos_[size_t(tipo)];
-    GradeNaoVinculada* g = p.grade;
-    const qint64 chave = TextoCampo(g->valor(ColId)).toLongLong();
-    plataforma::ui::Ampulheta ampulheta;
-    try {
-        const bool temVeiculos = !contexto()
-                                      .BancoOrgao
-                                      .consulta(QStringLiteral("SELECT IdVeiculo FROM tabAnexo28Veiculo WHERE situacao = ? "
-                                                               "AND idOrigem = ?"),
-                                                {qint64(p.def->situacao), chave})
-                                      .eof();
-        if (temVeiculos) {
-            Mensagem(p.def->avisoVeiculos + TextoCampo(g->valor(ColProcesso)));
-            cancelar = true;
-            return;
-        }
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao Tentar Verificar Exclusão."), ex);
-        cancelar = true;
-        return;
-    }
     // A process about to go is no longer the vehicle tab's: a new vehicle cannot name it.
-    if (SituacaoSelecionada == p.def->situacao && IdOrigemSelecionada == chave) {
-        SituacaoSelecionada = 0;
-        IdOrigemSelecionada = 0;
-        ProcessoSelecionado.clear();
-        mostraSelecaoNaLinhaNova();
-    }
+    const auto& p = processos_[size_t(tipo)];
+    if (SituacaoSelecionada != p.def->situacao || IdOrigemSelecionada != p.tabela->chaveAtual(ColId)) return;
+    SituacaoSelecionada = 0;
+    IdOrigemSelecionada = 0;
+    ProcessoSelecionado.clear();
+    mostraSelecaoNaLinhaNova();
 }
 
 void frmAnexo28::selecionaDe(int tipo)
@@ -290,14 +272,8 @@ void frmAnexo28::criaVeiculos()
     l->addWidget(GridVeiculo);
     SSTab1->addTab(pagina, U8("Dados do Veiculo"));
 
-    QList<CampoTabela> campos;
-    for (int i = 0; i < ColunasVeiculo.size(); ++i) campos.append(CampoTabela(ColunasGradeVeiculo[i], ColunasVeiculo[i]));
     veiculos_ = std::make_unique<GradeTabela>(
-        GridVeiculo, VinculoTabela(contexto(), QStringLiteral("tabAnexo28Veiculo"), campos),
-        QList{CampoM::Inteiro, CampoM::Inteiro, CampoM::Texto, CampoM::Inteiro, CampoM::Texto,
-              CampoM::Inteiro, CampoM::Texto,   CampoM::Inteiro, CampoM::Texto, CampoM::Inteiro,
-              CampoM::Texto,   CampoM::Texto,   CampoM::Texto,   CampoM::Texto, CampoM::Inteiro,
-              CampoM::Texto,   CampoM::Texto,   CampoM::Inteiro, CampoM::Texto},
+        GridVeiculo, contexto(), DeclaracaoVeiculos(),
         TextosGrade{U8("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."),
                     U8("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."),
                     U8("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.")});
@@ -326,7 +302,7 @@ void frmAnexo28::criaVeiculos()
         g->setFocus();
         cancelar = true;
     };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    veiculos_->exclusaoSemFilhos({});
     // The situation shows its name from the value list, and is never chosen by hand.
     g->BeforeCellEdit = [](int coluna, bool& cancelar) {
         if (coluna == VSituacao) cancelar = true;
@@ -338,30 +314,8 @@ void frmAnexo28::criaVeiculos()
 
 void frmAnexo28::FormataGridVeiculo()
 {
-    using namespace Colunas;
     try {
-        DefineColunas(GridVeiculo, {
-            texto(U8("Id. Veículo"), 500, 20).oculta().naoEditavel(),
-            texto(U8("Id. Origem"), 500, 20).oculta().naoEditavel(),
-            texto(U8("Bim."), 500, 6).oculta().naoEditavel(),
-            lista(U8("Situação"), 2000, {{QStringLiteral("1"), U8("Aquisição")}, {QStringLiteral("2"), U8("Locação")}, {QStringLiteral("3"), U8("Cessão")}})
-                .cinza(),
-            texto(U8("Nº Processo Origem"), 1500, 20).naoEditavel().cinza(),
-            texto(U8("Cód. Espécie"), 1000, 10).naoEditavel().comBotao(),
-            texto(U8("Espécie"), 3000).soExibicao(),
-            texto(U8("Cód. Tipo"), 1000, 10).naoEditavel().comBotao(),
-            texto(U8("Tipo Veículo"), 3000).soExibicao(),
-            texto(U8("Cód. Marca/Modelo"), 1000, 10).naoEditavel().comBotao(),
-            texto(U8("Marca/Modelo"), 3000).soExibicao(),
-            texto(U8("Ano Fabricação"), 1000, 10),
-            texto(U8("Placa"), 1500, 7),
-            texto(U8("Renavam"), 2000, 15),
-            texto(U8("Cód. Combustível"), 1000, 10).naoEditavel().comBotao(),
-            texto(U8("Combustível"), 3000).soExibicao(),
-            texto(U8("Tanque(em Litros)"), 1000, 10),
-            texto(U8("Cód. Categoria"), 1000, 10).naoEditavel().comBotao(),
-            texto(U8("Categoria"), 3000).soExibicao(),
-        });
+        veiculos_->defineColunas();
         DefineEstilos(GridVeiculo, {"Cinza"});
         mostraSelecaoNaLinhaNova();
     } catch (const std::exception& ex) {
@@ -371,20 +325,8 @@ void frmAnexo28::FormataGridVeiculo()
 
 void frmAnexo28::PreencheGridVeiculo()
 {
-    // Only vehicles whose five codes exist in their code tables are listed.
-    veiculos_->carrega(
-        QStringLiteral(
-            "SELECT v.IdVeiculo, v.idOrigem, v.bimReferencia, v.situacao, v.processoOrigem, v.idEspecie, e.especie, "
-            "v.idTipo, t.tipoVeiculo, v.idMarcaModelo, m.marcaModelo, v.anoFabricacao, v.placa, v.renavam, "
-            "v.idCombustivel, c.combustivel, v.Tanque, v.idCategoria, k.categoria "
-            "FROM tabAnexo28Veiculo v "
-            "INNER JOIN tabAnexo28TipoVeiculo t ON t.idTipoVeiculo = v.idTipo "
-            "INNER JOIN tabAnexo28Especie e ON e.idEspecie = v.idEspecie "
-            "INNER JOIN tabAnexo28MarcaModelo m ON m.idMarcaModelo = v.idMarcaModelo "
-            "INNER JOIN tabAnexo28Combustivel c ON c.idCombustivel = v.idCombustivel "
-            "INNER JOIN tabAnexo28Categoria k ON k.idCategoria = v.idCategoria "
-            "WHERE v.bimReferencia = ? AND v.situacao = ? AND v.idOrigem = ? ORDER BY v.IdVeiculo"),
-        {contexto().BimReferencia, qint64(SituacaoSelecionada), IdOrigemSelecionada});
+    veiculos_->carregaOnde(QStringLiteral("WHERE v.bimReferencia = ? AND v.situacao = ? AND v.idOrigem = ? ORDER BY v.IdVeiculo"),
+                           {contexto().BimReferencia, qint64(SituacaoSelecionada), IdOrigemSelecionada});
 }
 
 void frmAnexo28::mostraSelecaoNaLinhaNova()

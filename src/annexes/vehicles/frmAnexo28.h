@@ -70,7 +70,8 @@ private:
     void selecionaDe(int tipo);
     void mudouAba(int aba);
     void documentoEditado(int tipo);
-    void antesDeExcluirProcesso(int tipo, bool& cancelar);
+    // A process passed its delete's checks: the selection lets it go.
+    void processoSai(int tipo);
     void criaVeiculos();
     // The picker of a code column; `busca`: what was typed to open it.
     void escolheCodigo(int coluna, const QString& busca = {});

@@ -3,7 +3,6 @@
 // files hold them; the grid never holds them.
 #include "frmAnexo23.h"
 
-#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Mensagens.h"
@@ -21,71 +20,61 @@
 using plataforma::db::Valor;
 
 namespace {
-// FtCaminho is no table column: the picture file chosen for the row while it is pending.
-enum ColFoto { FtChave = 1, FtAcompanhamento, FtBimestre, FtDescricao, FtFoto, FtCaminho };
-const char* const FotoEmAnexo = "Foto em Anexo";
+// The cell that is no table column: the picture file chosen for the row while it is pending.
+const QString CaminhoEscolhido = QStringLiteral("Caminho");
 
 // The photo row the picture dialog writes into. The file it chose goes into that row's hidden
 // cell, so it belongs to the row: whatever ends the pending row (stored, Esc, abandoned or
 // reloaded by code, a tab change that rebuilds the grid) takes the choice with it.
 class AlvoFoto : public AlvoGrade {
 public:
-    AlvoFoto(plataforma::ui::GradeNaoVinculada* grade, const QString* escolhido)
-        : AlvoGrade(grade), grade_(grade), escolhido_(escolhido) {}
+    AlvoFoto(plataforma::ui::GradeNaoVinculada* grade, int coluna, const QString* escolhido)
+        : AlvoGrade(grade), grade_(grade), coluna_(coluna), escolhido_(escolhido) {}
     bool gravaLinha() override
     {
-        grade_->setValor(FtCaminho, *escolhido_);
+        grade_->setValor(coluna_, *escolhido_);
         return AlvoGrade::gravaLinha();
     }
 
 private:
     plataforma::ui::GradeNaoVinculada* grade_;
+    int coluna_;
     const QString* escolhido_;
 };
 
 QString preview() { return CaminhoPrograma(QStringLiteral("fotoObra.jpg")); }
 }  // namespace
 
-VinculoTabela frmAnexo23::vinculoFotos() const
+DeclaracaoNivel frmAnexo23::declaracaoFotos() const
 {
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Fotos"),
-                    {CampoTabela(FtChave, QStringLiteral("idfoto")).numerada({.limite16 = true}),
-                     CampoTabela(FtAcompanhamento, QStringLiteral("idAcompanhamento"),
-                                 [this] { return Valor(anexo23::Chave(Tag(lblAcompanhamento))); })
-                         .soNaInclusao(),
-                     CampoTabela(FtBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {FtDescricao, QStringLiteral("Descricao")},
-                     // One statement writes the description and the picture: a change stores both or
-                     // neither, and a change with no picture chosen leaves the stored one untouched.
-                     CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); }).nuloMantemOGuardado()});
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridFotos"), .tabela = QStringLiteral("tabAnexo23Fotos")};
+    d.colunas = {
+        colunaDaChave(QStringLiteral("idfoto"), QStringLiteral("IdFoto"), 500, 10, {.limite16 = true}),
+        colunaDoPai(QStringLiteral("idAcompanhamento"), QStringLiteral("IdAcompanha"), 10, lblAcompanhamento),
+        colunaDoBimestre(QStringLiteral("Bim.Referencia"), 6),
+        C::texto(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 5000, 100).obrigatoria(QStringLiteral("Digite a Descrição.")),
+        // The picture is read only when the user opens it: the list shows that there is one.
+        C::texto(QStringLiteral("Foto"), QStringLiteral("Foto"), 2000).comBotao().naoGuardada()
+            .exibe(QStringLiteral("'Foto em Anexo'")),
+        C::interna(CaminhoEscolhido, QStringLiteral("Caminho")).naoGuardada(),
+    };
+    // One statement writes the description and the picture: a change stores both or neither,
+    // and a change with no picture chosen leaves the stored one untouched.
+    d.fixos = {CampoTabela(QStringLiteral("Foto"), [this] { return bytesDaFoto(); }).nuloMantemOGuardado()};
     // The description is stored as typed, apostrophes included.
-    v.mantemApostrofos();
-    return v;
+    d.mantemApostrofos = true;
+    return d;
 }
 
-void frmAnexo23::FormataGridFotos()
-{
-    carrega([&] {
-        DefineColunas(GridFotos, {
-            Colunas::texto(QStringLiteral("IdFoto"), 500, 10).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("IdAcompanha"), 500, 10).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("Bim.Referencia"), 500, 6).oculta().naoEditavel(),
-            Colunas::texto(QStringLiteral("Descrição"), 5000, 100),
-            Colunas::texto(QStringLiteral("Foto"), 2000, 0).comBotao(),
-            Colunas::texto(QStringLiteral("Caminho"), 0, 0).oculta().naoEditavel(),
-        });
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
+void frmAnexo23::FormataGridFotos() { formataGrade(fotos()); }
 
 void frmAnexo23::PreencheGridFotos(const QString& idAcompanhamento)
 {
-    // Every column but the picture, which is read only when the user opens it.
-    fotos().carrega(QStringLiteral("SELECT idfoto, idAcompanhamento, BimReferencia, Descricao, ? FROM tabAnexo23Fotos "
-                                   "WHERE idAcompanhamento = ?"),
-                    {QString::fromLatin1(FotoEmAnexo), anexo23::Chave(idAcompanhamento)});
+    fotos().carregaOnde(QStringLiteral("WHERE idAcompanhamento = ?"), {Chave(idAcompanhamento)});
 }
 
-QString frmAnexo23::caminhoFoto() const { return TextoCampo(GridFotos->valor(FtCaminho)).trimmed(); }
+QString frmAnexo23::caminhoFoto() const { return TextoCampo(GridFotos->valor(fotos().coluna(CaminhoEscolhido))).trimmed(); }
 
 Valor frmAnexo23::bytesDaFoto() const
 {
@@ -105,7 +94,7 @@ void frmAnexo23::ExtraiFoto()
     QFile::remove(preview());
     try {
         auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT Foto FROM tabAnexo23Fotos WHERE idfoto = ?"),
-                                                 {fotos().chaveAtual()});
+                                                 {fotos().chaveAtual(fotos().coluna(QStringLiteral("idfoto")))});
         if (rs.eof()) return;
         QFile arquivo(preview());
         const QByteArray bytes = rs.campo(0).paraBytes();
@@ -123,7 +112,7 @@ void frmAnexo23::escolheFoto()
         ExtraiFoto();
         dialogo.caminhoFoto = preview();
     }
-    AlvoFoto alvo(GridFotos, &dialogo.caminhoFoto);
+    AlvoFoto alvo(GridFotos, fotos().coluna(CaminhoEscolhido), &dialogo.caminhoFoto);
     dialogo.alvo = &alvo;
     dialogo.exec();
 }
@@ -132,31 +121,26 @@ void frmAnexo23::ligaFotos()
 {
     auto& nivel = fotos();
     auto* g = GridFotos;
-    g->CellButtonClick = [this](int coluna) {
-        if (coluna == FtFoto) escolheFoto();
+    const int foto = nivel.coluna(QStringLiteral("Foto"));
+    const int caminho = nivel.coluna(CaminhoEscolhido);
+    g->CellButtonClick = [this, foto](int coluna) {
+        if (coluna == foto) escolheFoto();
     };
-    nivel.regraLinha = [this, g](bool& cancelar) {
-        if (!anexo23::Numerico(Tag(lblAcompanhamento))) {
-            cancelar = anexo23::Recusa(g, QStringLiteral("Selecione um Acompanhamento de uma Obra."));
-            return;
-        }
-        if (g->linha() == -1 && g->itemCount() >= 5) {
-            cancelar = anexo23::Recusa(g, QStringLiteral("Permitido 5 fotos por Acompanhamento."));
-            return;
-        }
-        if (g->linha() == -1 && caminhoFoto().isEmpty()) {
-            cancelar = anexo23::Recusa(g, QStringLiteral("Selecione uma Foto."));
-            return;
-        }
+    // Before the description is asked for.
+    nivel.regraAntes = [this, g](bool& cancelar) {
+        const RecusaLinha recusa{g, cancelar};
+        if (!PaiEscolhido(lblAcompanhamento)) return recusa("Selecione um Acompanhamento de uma Obra.");
+        if (g->linha() == -1 && g->itemCount() >= 5) return recusa("Permitido 5 fotos por Acompanhamento.");
+        if (g->linha() == -1 && caminhoFoto().isEmpty()) return recusa("Selecione uma Foto.");
         // A picture file of no bytes is no photo: refused before anything is written, as an
         // empty document is; the row stays pending and a stored photo keeps its picture.
-        if (const QFileInfo foto(caminhoFoto()); !caminhoFoto().isEmpty() && foto.exists() && foto.size() == 0) {
+        if (const QFileInfo arquivo(caminhoFoto()); !caminhoFoto().isEmpty() && arquivo.exists() && arquivo.size() == 0) {
             Aviso(QStringLiteral("A foto que você está tentando inserir está vazia !!"));
             g->setFocus();
             cancelar = true;
-            return;
         }
-        cancelar = anexo23::RecusaVazia(g, {{FtDescricao, "Digite a Descrição."}});
     };
-    anexo23::ExclusaoSemFilhos(nivel, {});
+    // The array keeps no chosen file: a row read again has none.
+    nivel.aposGravar = [caminho](plataforma::ui::BufferLinha& b) { b.setValor(caminho, QVariant()); };
+    nivel.exclusaoSemFilhos({.textoErro = QStringLiteral("Erro ao verificar Exclusão dos dados no Anexo")});
 }

@@ -4,115 +4,75 @@
 #include "frmAnexo23.h"
 
 #include "annexes/comum/ImportacaoDoAnterior.h"
-#include "core/ColunasGrade.h"
-#include "core/Mensagens.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
 #include "registries/BuscasLocaliza.h"
 
-using plataforma::db::Valor;
-
-namespace {
-enum ColObra {
-    ObChave = 1, ObBimestre, ObNome, ObObjetivo, ObLocalizacao, ObLatitude, ObLongitude, ObCodCidade, ObCidade, ObFonte1,
-    ObValor1, ObFonte2, ObValor2, ObFonte3, ObValor3, ObOrcamento, ObProjetos, ObObs, ObRDC
-};
-}  // namespace
-
-VinculoTabela frmAnexo23::vinculoObras() const
+DeclaracaoNivel frmAnexo23::declaracaoObras() const
 {
-    VinculoTabela v(contexto(), QStringLiteral("tabAnexo23Obras"),
-                    {CampoTabela(ObChave, QStringLiteral("idObra")).numerada({.limite16 = true}),
-                     CampoTabela(ObBimestre, QStringLiteral("BimReferencia"), [this] { return bimestre(); }).soNaInclusao(),
-                     {ObNome, QStringLiteral("Obra")},
-                     {ObObjetivo, QStringLiteral("Objetivo")},
-                     {ObLocalizacao, QStringLiteral("Localizacao")},
-                     {ObLatitude, QStringLiteral("Latitude")},
-                     {ObLongitude, QStringLiteral("Longitude")},
-                     {ObCodCidade, QStringLiteral("idCidade")},
-                     {ObFonte1, QStringLiteral("Fonte_1")},
-                     {ObValor1, QStringLiteral("Valor_1")},
-                     {ObFonte2, QStringLiteral("Fonte_2")},
-                     {ObValor2, QStringLiteral("Valor_2")},
-                     {ObFonte3, QStringLiteral("Fonte_3")},
-                     {ObValor3, QStringLiteral("Valor_3")},
-                     {ObOrcamento, QStringLiteral("OrcamentoBase")},
-                     {ObProjetos, QStringLiteral("ProjetosExistentes")},
-                     {ObObs, QStringLiteral("Obs")},
-                     // Bound as text: a work whose mark was never chosen is changed like any other.
-                     {ObRDC, QStringLiteral("RDC")}});
-    return v;
+    using C = ColunaNivel;
+    // A work whose city has no row is listed, its city blank.
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo23Obras"),
+                      .origem = QStringLiteral("tabAnexo23Obras o LEFT JOIN Cidades c ON c.IdCidade = o.idCidade"),
+                      .alias = QStringLiteral("o"), .colunasFixas = 3};
+    // The required cells are the row's whole check.
+    const auto moeda = [](const char* nome, const char* titulo) {
+        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
+    };
+    d.colunas = {
+        colunaDaChave(QStringLiteral("idObra"), QStringLiteral("Código Obra"), 700, 10, {.limite16 = true}),
+        colunaDoBimestre(QStringLiteral("BimReferencia"), 6),
+        C::texto(QStringLiteral("Obra"), QStringLiteral("Obra"), 3500, 150).comEstilo(QStringLiteral("Amarelo"))
+            .obrigatoria(QStringLiteral("Digite o Nome da Obra.")),
+        C::texto(QStringLiteral("Objetivo"), QStringLiteral("Objetivo"), 3000, 50),
+        C::texto(QStringLiteral("Localizacao"), QStringLiteral("Localização"), 3000, 50)
+            .obrigatoria(QStringLiteral("Digite a Localização.")),
+        C::texto(QStringLiteral("Latitude"), QStringLiteral("Latitude"), 1500, 20).obrigatoria(QStringLiteral("Digite a Latitude.")),
+        C::texto(QStringLiteral("Longitude"), QStringLiteral("Longitude"), 1500, 20).obrigatoria(QStringLiteral("Digite a Longitude.")),
+        // Chosen through the city lookup only.
+        C::texto(QStringLiteral("idCidade"), QStringLiteral("Cód Cidade"), 1500).como(MatrizLinhas::Campo::Qualquer).naoEditavel()
+            .comBotao(),
+        C::texto(QStringLiteral("Cidade"), QStringLiteral("Cidade"), 2500).soExibicao().naoGuardada().exibe(QStringLiteral("c.Nome"))
+            .obrigatoria(QStringLiteral("Selecione a Cidade")),
+        C::texto(QStringLiteral("Fonte_1"), QStringLiteral("Fonte(1)"), 1500, 3).obrigatoria(QStringLiteral("Digite a Fonte(1).")),
+        moeda("Valor_1", "Valor(1)").obrigatoria(QStringLiteral("Digite o Valor da Fonte(1).")),
+        C::texto(QStringLiteral("Fonte_2"), QStringLiteral("Fonte(2)"), 1500, 3),
+        moeda("Valor_2", "Valor(2)"),
+        C::texto(QStringLiteral("Fonte_3"), QStringLiteral("Fonte(3)"), 1500, 3),
+        moeda("Valor_3", "Valor(3)"),
+        moeda("OrcamentoBase", "Orçamento Base"),
+        C::texto(QStringLiteral("ProjetosExistentes"), QStringLiteral("Projetos Existentes"), 4000, 150),
+        C::texto(QStringLiteral("Obs"), QStringLiteral("Observações"), 4000, 150),
+        // Bound as text: a work whose mark was never chosen is changed like any other.
+        C::lista(QStringLiteral("RDC"), QStringLiteral("RDC"), 1000,
+                 {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
+    };
+    return d;
 }
 
-void frmAnexo23::FormataGrid()
-{
-    carrega([&] {
-        const auto texto = [](const char* t, int largura, int tamanho) { return Colunas::texto(QString::fromUtf8(t), largura, tamanho); };
-        const auto moeda = [](const char* t) { return Colunas::moeda(QString::fromUtf8(t), 2000).comPadrao(QVariant()); };
-        DefineColunas(GridAnexo, {
-            texto("Código Obra", 700, 10).oculta().naoEditavel(),
-            texto("BimReferencia", 500, 6).oculta().naoEditavel(),
-            texto("Obra", 3500, 150).comEstilo(QStringLiteral("Amarelo")),
-            texto("Objetivo", 3000, 50),
-            texto("Localização", 3000, 50),
-            texto("Latitude", 1500, 20),
-            texto("Longitude", 1500, 20),
-            texto("Cód Cidade", 1500, 0).naoEditavel().comBotao(),
-            texto("Cidade", 2500, 0).soExibicao(),
-            texto("Fonte(1)", 1500, 3),
-            moeda("Valor(1)"),
-            texto("Fonte(2)", 1500, 3),
-            moeda("Valor(2)"),
-            texto("Fonte(3)", 1500, 3),
-            moeda("Valor(3)"),
-            moeda("Orçamento Base"),
-            texto("Projetos Existentes", 4000, 150),
-            texto("Observações", 4000, 150),
-            Colunas::lista(QStringLiteral("RDC"), 1000, {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
-        });
-        GridAnexo->setColunasFixas(3);
-    }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
+void frmAnexo23::FormataGrid() { formataGrade(obras()); }
 
-void frmAnexo23::PreencheGrid()
-{
-    obras().carrega(QStringLiteral("SELECT o.idObra, o.BimReferencia, o.Obra, o.Objetivo, o.Localizacao, o.Latitude, o.Longitude, "
-                                   "o.idCidade, c.Nome, o.Fonte_1, o.Valor_1, o.Fonte_2, o.Valor_2, o.Fonte_3, o.Valor_3, "
-                                   "o.OrcamentoBase, o.ProjetosExistentes, o.Obs, o.RDC "
-                                   "FROM tabAnexo23Obras o LEFT JOIN Cidades c ON c.IdCidade = o.idCidade "
-                                   "WHERE o.BimReferencia = ?"),
-                    {bimestre()});
-}
+void frmAnexo23::PreencheGrid() { obras().carregaOnde(QStringLiteral("WHERE o.BimReferencia = ?"), {bimestre()}); }
 
 void frmAnexo23::ligaObras()
 {
     auto& nivel = obras();
     auto* g = GridAnexo;
-    anexo23::LigaDigitacao(nivel, {.moedas = {ObValor1, ObValor2, ObValor3, ObOrcamento}});
-    g->CellButtonClick = [this, g](int coluna) {
-        if (coluna != ObCodCidade) return;
+    const int cidade = nivel.coluna(QStringLiteral("idCidade"));
+    nivel.teclas = [&nivel](int& tecla) { FiltraTeclaRegistro(nivel, tecla); };
+    g->CellEdited = [&nivel](int coluna) { FormataCelulaRegistro(nivel, coluna); };
+    g->CellButtonClick = [this, g, cidade](int coluna) {
+        if (coluna != cidade) return;
         AlvoGrade alvo(g);
         frmLocalizaCidade busca(this);
         busca.alvo = &alvo;
         busca.exec();
     };
-    nivel.regraLinha = [g](bool& cancelar) {
-        try {
-            cancelar = anexo23::RecusaVazia(g, {{ObNome, "Digite o Nome da Obra."},
-                                                {ObLocalizacao, "Digite a Localização."},
-                                                {ObLatitude, "Digite a Latitude."},
-                                                {ObLongitude, "Digite a Longitude."},
-                                                {ObCidade, "Selecione a Cidade"},
-                                                {ObFonte1, "Digite a Fonte(1)."},
-                                                {ObValor1, "Digite o Valor da Fonte(1)."}});
-        } catch (const std::exception& ex) {
-            // A check that cannot run lets nothing through.
-            MensagemErro(QStringLiteral("Erro ao Tentar Realizar críticas dos Dados"), ex);
-            cancelar = true;
-        }
-    };
-    anexo23::ExclusaoSemFilhos(nivel, {{QStringLiteral("SELECT idServico FROM tabAnexo23Contratadas WHERE idObra = ?"),
-                                        QStringLiteral("Exitem registros de empresas contratadas para a Obra.")}});
+    nivel.exclusaoSemFilhos({.ordem = GradeTabela::RegraExclusao::Ordem::ChecaAntes,
+                             .filhos = {{.consulta = QStringLiteral("SELECT idServico FROM tabAnexo23Contratadas WHERE idObra = ?"),
+                                         .coluna = nivel.coluna(QStringLiteral("idObra")),
+                                         .aviso = QStringLiteral("Exitem registros de empresas contratadas para a Obra.")}},
+                             .textoErro = QStringLiteral("Erro ao verificar Exclusão dos dados no Anexo")});
 }
 
 void frmAnexo23::ImportaBimestreAnterior()

@@ -1,10 +1,8 @@
 #include "frmAnexo23.h"
 
 #include "core/ColunasGrade.h"
-#include "core/Conversoes.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
@@ -13,78 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using Campo = MatrizLinhas::Campo;
 using plataforma::db::Valor;
-using plataforma::ui::GradeNaoVinculada;
-
-namespace anexo23 {
-
-bool Recusa(GradeNaoVinculada* grade, const QString& texto)
-{
-    Mensagem(texto);
-    grade->setFocus();
-    return true;
-}
-
-bool RecusaVazia(GradeNaoVinculada* grade, const Obrigatorias& colunas)
-{
-    for (const auto& [coluna, texto] : colunas)
-        if (CelulaVazia(grade->valor(coluna))) return Recusa(grade, QString::fromUtf8(texto));
-    return false;
-}
-
-bool Numerico(const QString& texto)
-{
-    bool ok = false;
-    texto.trimmed().toLongLong(&ok);
-    return ok;
-}
-
-qint64 Chave(const QString& texto) { return texto.trimmed().toLongLong(); }
-
-void LigaDigitacao(GradeTabela& nivel, const Digitacao& d, std::function<void(int coluna)> depois)
-{
-    GradeNaoVinculada* g = nivel.grade();
-    nivel.teclas = [g, d](int& tecla) {
-        if (tecla == 8) return;
-        const int c = g->coluna();
-        if (d.datas.contains(c)) return TeclaDataNaGrade(g, tecla);
-        BloqueiaApostrofo(tecla);
-        if (d.moedas.contains(c)) TeclaValor(tecla);
-        else if (d.numeros.contains(c)) TeclaNumero(tecla);
-    };
-    g->CellEdited = [g, d, depois = std::move(depois)](int c) {
-        const QString texto = TextoCampo(g->valor(c));
-        if (!texto.trimmed().isEmpty()) {
-            if (d.moedas.contains(c)) g->setValor(c, FormataValor(texto));
-            else if (d.datas.contains(c)) g->setValor(c, FormataData(texto));
-        }
-        if (depois) depois(c);
-    };
-}
-
-void ExclusaoSemFilhos(GradeTabela& nivel, const QList<std::pair<QString, QString>>& filhos)
-{
-    const auto banco = nivel.vinculo.contexto().BancoOrgao;
-    nivel.grade()->BeforeRowDelete = [&nivel, banco, filhos](bool& cancelar) {
-        try {
-            const qint64 chave = nivel.chaveAtual();
-            for (const auto& [consulta, aviso] : filhos) {
-                if (banco.consulta(consulta, {chave}).eof()) continue;
-                Mensagem(aviso);
-                cancelar = true;
-                return;
-            }
-        } catch (const std::exception& ex) {
-            cancelar = true;
-            MensagemErro(QStringLiteral("Erro ao verificar Exclusão dos dados no Anexo"), ex);
-            return;
-        }
-        ConfirmaExclusaoDaLinha(cancelar);
-    };
-}
-
-}  // namespace anexo23
 
 namespace {
 TextosNivel textos(const char* inclusao = "Erro na Inclusão dados no Anexo")
@@ -95,6 +22,45 @@ TextosNivel textos(const char* inclusao = "Erro na Inclusão dados no Anexo")
 }  // namespace
 
 QString frmAnexo23::Tag(const QLabel* rotulo) { return rotulo->property("Tag").toString(); }
+
+qint64 frmAnexo23::Chave(const QString& tag) { return tag.trimmed().toLongLong(); }
+
+ColunaNivel frmAnexo23::colunaDaChave(const QString& nome, const QString& titulo, int largura, int tamanho,
+                                      NumeracaoChave numeracao)
+{
+    return ColunaNivel::interna(nome, titulo, largura).comTamanho(tamanho).como(MatrizLinhas::Campo::Inteiro).numerada(numeracao);
+}
+
+ColunaNivel frmAnexo23::colunaDoPai(const QString& nome, const QString& titulo, int tamanho, const QLabel* rotulo)
+{
+    return ColunaNivel::interna(nome, titulo, 500)
+        .comTamanho(tamanho)
+        .como(MatrizLinhas::Campo::Inteiro)
+        .fixo([rotulo] { return Valor(Chave(Tag(rotulo))); })
+        .soNaInclusao();
+}
+
+ColunaNivel frmAnexo23::colunaDoBimestre(const QString& titulo, int tamanho) const
+{
+    return ColunaNivel::bimestre(titulo, 500, [this] { return bimestre(); }).comTamanho(tamanho);
+}
+
+bool frmAnexo23::PaiEscolhido(const QLabel* rotulo)
+{
+    bool numerica = false;
+    Tag(rotulo).trimmed().toLongLong(&numerica);
+    return numerica;
+}
+
+void frmAnexo23::exigePai(GradeTabela& nivel, const QLabel* rotulo, const QString& aviso)
+{
+    nivel.regraAntes = [g = nivel.grade(), rotulo, aviso](bool& cancelar) {
+        if (PaiEscolhido(rotulo)) return;
+        Mensagem(aviso);
+        g->setFocus();
+        cancelar = true;
+    };
+}
 
 frmAnexo23::frmAnexo23(QWidget* pai) : RegistroEmAbas(pai)
 {
@@ -113,31 +79,11 @@ frmAnexo23::frmAnexo23(QWidget* pai) : RegistroEmAbas(pai)
     lblObraF = criaRotulo("lblObraF", obra);
     lblAcompanhamento = criaRotulo("lblAcompanhamento", QStringLiteral("Acompanhamento : "));
 
-    GridAnexo = acrescentaNivel(QStringLiteral("Obras"), "GridAnexo", vinculoObras(),
-                                {Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                                 Campo::Qualquer, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Moeda, Campo::Texto,
-                                 Campo::Moeda, Campo::Moeda, Campo::Texto, Campo::Texto, Campo::Texto},
-                                textos())
-                    .grade();
-    GridServicos = acrescentaNivel(QStringLiteral("Contratadas da Obra"), "GridServicos", vinculoServicos(),
-                                   {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto, Campo::Texto,
-                                    Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Moeda, Campo::Data, Campo::Data,
-                                    Campo::Texto, Campo::Moeda, Campo::Texto, Campo::Moeda, Campo::Texto},
-                                   textos(), lblObraS)
-                       .grade();
-    GridAditivos = acrescentaNivel(QStringLiteral("Aditivos do Contrato"), "GridAditivos", vinculoAditivos(),
-                                   {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Data, Campo::Texto,
-                                    Campo::Texto, Campo::Moeda, Campo::Moeda, Campo::Texto, Campo::Texto},
-                                   textos(), lblObraAd)
-                       .grade();
-    GridAcompanha = acrescentaNivel(QStringLiteral("Acompanhamento"), "GridAcompanha", vinculoAcompanhamentos(),
-                                    {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Data, Campo::Texto, Campo::Texto,
-                                     Campo::Texto},
-                                    textos(), lblObraA)
-                        .grade();
-    GridFotos = acrescentaNivel(QStringLiteral("Fotos "), "GridFotos", vinculoFotos(),
-                                {Campo::Inteiro, Campo::Inteiro, Campo::Texto, Campo::Texto, Campo::Texto},
-                                textos("Erro na Inclusão dos Dados no Anexo"), lblObraF)
+    GridAnexo = acrescentaNivel(QStringLiteral("Obras"), declaracaoObras(), textos()).grade();
+    GridServicos = acrescentaNivel(QStringLiteral("Contratadas da Obra"), declaracaoServicos(), textos(), lblObraS).grade();
+    GridAditivos = acrescentaNivel(QStringLiteral("Aditivos do Contrato"), declaracaoAditivos(), textos(), lblObraAd).grade();
+    GridAcompanha = acrescentaNivel(QStringLiteral("Acompanhamento"), declaracaoAcompanhamentos(), textos(), lblObraA).grade();
+    GridFotos = acrescentaNivel(QStringLiteral("Fotos "), declaracaoFotos(), textos("Erro na Inclusão dos Dados no Anexo"), lblObraF)
                     .grade();
     // The service's firm, process and text head its amendments and follow-ups; the follow-up's
     // date heads its photos.
@@ -202,12 +148,15 @@ void frmAnexo23::aoMudarAba(int aba)
 void frmAnexo23::cabecalhoDoServico(QLabel* obra, QLabel* servico, QLabel* contratada, QLabel* licitacao)
 {
     const auto& s = servicos();
+    const auto texto = [&s](const char* coluna) { return s.textoAtual(s.coluna(QString::fromLatin1(coluna))); };
     obra->setText(lblObraS->text());
-    obra->setProperty("Tag", s.textoAtual(1));
-    servico->setText(QStringLiteral("Serviço : ") + s.textoAtual(4).toUpper());
-    contratada->setText(QStringLiteral("Contratada : ") + s.textoAtual(6).toUpper());
-    licitacao->setText(QStringLiteral("Nº do Processo de Licitação : ") + s.textoAtual(5).toUpper());
+    obra->setProperty("Tag", texto("idServico"));
+    servico->setText(QStringLiteral("Serviço : ") + texto("Servico").toUpper());
+    contratada->setText(QStringLiteral("Contratada : ") + texto("Empresa").toUpper());
+    licitacao->setText(QStringLiteral("Nº do Processo de Licitação : ") + texto("ProcessoLicitacao").toUpper());
 }
+
+QString frmAnexo23::nomeDaObra() const { return obras().textoAtual(obras().coluna(QStringLiteral("Obra"))); }
 
 void frmAnexo23::trocaAba(int aba)
 {
@@ -217,8 +166,8 @@ void frmAnexo23::trocaAba(int aba)
         break;
     case AbaServicos:
         for (int i : {AbaAditivos, AbaAcompanhamento, AbaFotos}) nivel(i).esvazia();
-        lblObraS->setText(QStringLiteral("Obra : ") + obras().textoAtual(3).toUpper());
-        lblObraS->setProperty("Tag", obras().textoAtual(1));
+        lblObraS->setText(QStringLiteral("Obra : ") + nomeDaObra().toUpper());
+        lblObraS->setProperty("Tag", obras().textoAtual(obras().coluna(QStringLiteral("idObra"))));
         FormataGridServicos();
         PreencheGridServicos(Tag(lblObraS));
         break;
@@ -233,13 +182,15 @@ void frmAnexo23::trocaAba(int aba)
         FormataGridAcompanha();
         PreencheGridAcompanha(Tag(lblObraA));
         break;
-    case AbaFotos:
-        lblObraF->setText(QStringLiteral("Obra : ") + obras().textoAtual(3).toUpper());
-        lblAcompanhamento->setText(QStringLiteral("Acompanhamento : ") + acompanhamentos().textoAtual(4));
-        lblAcompanhamento->setProperty("Tag", acompanhamentos().textoAtual(1));
+    case AbaFotos: {
+        const auto& a = acompanhamentos();
+        lblObraF->setText(QStringLiteral("Obra : ") + nomeDaObra().toUpper());
+        lblAcompanhamento->setText(QStringLiteral("Acompanhamento : ") + a.textoAtual(a.coluna(QStringLiteral("DataEvento"))));
+        lblAcompanhamento->setProperty("Tag", a.textoAtual(a.coluna(QStringLiteral("idAcompanhamento"))));
         FormataGridFotos();
         PreencheGridFotos(Tag(lblAcompanhamento));
         break;
+    }
     default: break;
     }
 }

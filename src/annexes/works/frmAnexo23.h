@@ -6,10 +6,7 @@
 // Anexo23Acompanhamento.cpp, Anexo23Fotos.cpp).
 #include "annexes/comum/RegistroEmAbas.h"
 
-#include <QList>
 #include <QString>
-#include <functional>
-#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -61,11 +58,13 @@ private:
     GradeTabela& acompanhamentos() const { return nivel(AbaAcompanhamento); }
     GradeTabela& fotos() const { return nivel(AbaFotos); }
 
-    VinculoTabela vinculoObras() const;
-    VinculoTabela vinculoServicos() const;
-    VinculoTabela vinculoAditivos() const;
-    VinculoTabela vinculoAcompanhamentos() const;
-    VinculoTabela vinculoFotos() const;
+    // Each grid's columns, declared once: what it shows, where each is stored, what the insert
+    // alone writes, which cells must be filled.
+    DeclaracaoNivel declaracaoObras() const;
+    DeclaracaoNivel declaracaoServicos() const;
+    DeclaracaoNivel declaracaoAditivos() const;
+    DeclaracaoNivel declaracaoAcompanhamentos() const;
+    DeclaracaoNivel declaracaoFotos() const;
 
     void ligaObras();
     void ligaServicos();
@@ -73,8 +72,27 @@ private:
     void ligaAcompanhamentos();
     void ligaFotos();
 
+    // A parent key as a heading label carries it, as a child row stores it and a child list is
+    // found by: blank (no parent row) or anything but a number reads as key 0, which no row has.
+    static qint64 Chave(const QString& tag);
+    // The hidden column of the row's key, numbered by the insert.
+    static ColunaNivel colunaDaChave(const QString& nome, const QString& titulo, int largura, int tamanho,
+                                     NumeracaoChave numeracao);
+    // The hidden column of a child grid that holds its parent's key, the key `rotulo` carries,
+    // written by the insert only.
+    static ColunaNivel colunaDoPai(const QString& nome, const QString& titulo, int tamanho, const QLabel* rotulo);
+    // The hidden column of the row's bimester, written by the insert only.
+    ColunaNivel colunaDoBimestre(const QString& titulo, int tamanho) const;
+    // Whether the label's key is a number: a parent row was chosen.
+    static bool PaiEscolhido(const QLabel* rotulo);
+    // The row check a child level runs first: while no parent row was chosen the row is refused
+    // with `aviso`.
+    void exigePai(GradeTabela& nivel, const QLabel* rotulo, const QString& aviso);
+
     // The tab switch proper; a switch asked from inside it runs once it is done.
     void trocaAba(int aba);
+    // The name of the work current on the works tab, as its grid holds it.
+    QString nomeDaObra() const;
     void cabecalhoDoServico(QLabel* obra, QLabel* servico, QLabel* contratada, QLabel* licitacao);
 
     // Photos: the dialog's choice, the bytes a photo row stores, the preview file.
@@ -85,32 +103,3 @@ private:
     bool trocando_ = false;
     int abaPendente_ = -1;
 };
-
-// What the shared row convention of the window's grids takes as data.
-namespace anexo23 {
-// Required cells, in the order they are checked: the first blank one shows its text
-// (Mensagem), gives the grid the focus and refuses the row.
-using Obrigatorias = QList<std::pair<int, const char*>>;
-bool RecusaVazia(plataforma::ui::GradeNaoVinculada* grade, const Obrigatorias& colunas);
-// Refuses the row with `texto` (Mensagem, focus back to the grid).
-bool Recusa(plataforma::ui::GradeNaoVinculada* grade, const QString& texto);
-// Whether a heading label's key is a number (a parent row was chosen).
-bool Numerico(const QString& texto);
-// A parent key as a heading label carries it: blank (no parent row) or anything but a number
-// reads as key 0, which no row has.
-qint64 Chave(const QString& texto);
-
-// The columns of a grid that take more than the apostrophe filter.
-struct Digitacao {
-    QList<int> datas = {};    // typed as digits, "/" added (TeclaNumero, IncluiBarraData); FormataData when left
-    QList<int> moedas = {};   // TeclaValor; FormataValor when left
-    QList<int> numeros = {};  // TeclaNumero
-};
-// KeyPress and CellEdited of a grid: Backspace passes, the apostrophe is dropped everywhere, the
-// columns of `d` take their own keys and are formatted when left; `depois` handles the rest.
-void LigaDigitacao(GradeTabela& nivel, const Digitacao& d, std::function<void(int coluna)> depois = {});
-// BeforeRowDelete of a parent row: each query (one "?", the row's key) that finds a child shows
-// its text and keeps the row; then "Confirma a Exclusão da Linha ?". A query that fails keeps
-// the row too.
-void ExclusaoSemFilhos(GradeTabela& nivel, const QList<std::pair<QString, QString>>& filhos);
-}  // namespace anexo23

@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace plataforma {
 namespace {
@@ -29,6 +34,46 @@ QString paginaDoContexto(const QString& mapa, int contexto)
         if (tab > 0 && QStringView(linha).left(tab).trimmed() == id) return linha.mid(tab + 1).trimmed();
     }
     return {};
+}
+
+// The window the user asked from: the modal one when one is open, else the window of the work
+// area that holds the focus, else the active window, else the main window.
+QWidget* janelaQuePediu(const QWidget* visor)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != visor) return modal;
+    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w)) return w;
+    if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != visor) return ativa;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// A viewer that opens places itself over the middle of the window that asked, frame and all
+// on that window's screen (left alone, the desktop puts a new window at the screen's corner,
+// away from what the user was looking at). Its frame is not known before it is first shown:
+// the asking window's frame, drawn by the same desktop, stands for it.
+void centraNaJanelaQuePediu(QWidget* visor)
+{
+    const QWidget* pediu = janelaQuePediu(visor);
+    QScreen* tela = pediu ? pediu->screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    QMargins moldura;
+    QRect sobre = area;
+    if (pediu) {
+        const QWidget* janela = pediu->window();
+        const QRect g = janela->geometry(), f = janela->frameGeometry();
+        moldura = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        sobre = pediu->isWindow() ? f : QRect(pediu->mapToGlobal(QPoint(0, 0)), pediu->size());
+    }
+    // On a small screen the viewer leaves a margin of the desktop around it.
+    const QSize tamanho = visor->size().boundedTo(QSize(area.width() * 4 / 5, area.height() * 4 / 5));
+    QRect r(QPoint(0, 0), tamanho.grownBy(moldura));
+    r.moveCenter(sobre.center());
+    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+    visor->setGeometry(r.marginsRemoved(moldura));
 }
 
 } // namespace
@@ -67,6 +112,7 @@ void AjudaQt::mostraPagina(const QString& pagina, const QString& faltando)
         v->setHtml(QStringLiteral("<h2>Tópico de ajuda não encontrado</h2><p>%1</p>").arg(faltando.toHtmlEscaped()));
     }
     colocaAcimaDoModal(v);
+    if (!v->isVisible()) centraNaJanelaQuePediu(v);
     v->show();
     v->raise();
     v->activateWindow();

@@ -1,5 +1,7 @@
 #include "platform/ui/AtalhosDeAbas.h"
 
+#include "platform/ui/FiltroDaAplicacao.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -114,10 +116,7 @@ void focaPrimeiroControle(QTabWidget* abas)
 
 void instalaAtalhosDeAbas()
 {
-    static bool instalado = false;
-    if (instalado || !qApp) return;
-    instalado = true;
-    qApp->installEventFilter(new AtalhosDeAbas(qApp));
+    instalaFiltroDaAplicacao<AtalhosDeAbas>();
 }
 
 }  // namespace plataforma::ui

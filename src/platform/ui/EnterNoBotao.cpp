@@ -1,5 +1,7 @@
 #include "platform/ui/EnterNoBotao.h"
 
+#include "platform/ui/FiltroDaAplicacao.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,10 +30,7 @@ public:
 
 void instalaEnterNoBotao()
 {
-    static bool instalado = false;
-    if (instalado || !qApp) return;
-    instalado = true;
-    qApp->installEventFilter(new EnterNoBotao(qApp));
+    instalaFiltroDaAplicacao<EnterNoBotao>();
 }
 
 }  // namespace plataforma::ui

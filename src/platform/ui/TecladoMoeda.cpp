@@ -1,5 +1,7 @@
 #include "platform/ui/TecladoMoeda.h"
 
+#include "platform/ui/FiltroDaAplicacao.h"
+
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
@@ -66,10 +68,7 @@ bool trocaDecimalDoTeclado(QObject* alvo, QEvent* evento)
 
 void instalaTecladoDeMoeda()
 {
-    static bool instalado = false;
-    if (instalado || !qApp) return;
-    instalado = true;
-    qApp->installEventFilter(new TecladoMoeda(qApp));
+    instalaFiltroDaAplicacao<TecladoMoeda>();
 }
 
 }  // namespace plataforma::ui
