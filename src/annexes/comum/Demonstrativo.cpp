@@ -77,8 +77,21 @@ Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const QString
 {
 }
 
+Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao)
+    : JanelaEntrada(pai),
+      modelo_(LeiauteDemonstrativo::le(leiaute, varianteDoOrgao(contexto().Perfil))),
+      leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
 Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute)
     : JanelaEntrada(pai), modelo_(std::move(leiaute)), leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
+void Demonstrativo::monta()
 {
     plataforma::ui::nomeiaJanela(this, leiaute_.janela.toLatin1().constData(), leiaute_.titulo);
     for (int i = 0; i < leiaute_.linhas.size(); ++i) indice_.insert(leiaute_.linhas.at(i).campo, i);

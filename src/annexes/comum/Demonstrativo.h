@@ -45,6 +45,7 @@
 #include "ModeloDemonstrativo.h"
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
+#include "core/PerfilOrgao.h"
 #include "platform/base/Moeda.h"
 #include "platform/db/Valor.h"
 
@@ -108,6 +109,10 @@ public:
 
 protected:
     Demonstrativo(QWidget* pai, const QString& leiaute, const QString& variante = {});
+    // The layout in the variant its body's kind takes, asked of the profile of the body the
+    // window opened with (a statement whose catalogue and numbering follow the body's kind).
+    using VariantePorOrgao = std::function<QString(const PerfilOrgao& perfil)>;
+    Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao);
     // A layout read elsewhere (a test's own).
     Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
 
@@ -171,6 +176,7 @@ private:
     struct GradeDaPagina;
     struct Celula;
 
+    void monta();
     void montaJanela();
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;

@@ -16,14 +16,14 @@ using plataforma::ui::GradeNaoVinculada;
 
 namespace {
 // The catalogue of the body's kind: the municipal one is the layout itself.
-QString variante() { return PerfilOrgao::atual().executivoMunicipal() ? QString() : QStringLiteral("outrosOrgaos"); }
+QString variante(const PerfilOrgao& perfil) { return perfil.executivoMunicipal() ? QString() : QStringLiteral("outrosOrgaos"); }
 
 // Grid columns: the four amounts, then the percentage.
 constexpr int PrimeiroValor = 3, ColunaRPNP = 6;
 }  // namespace
 
 frmAnexo12::frmAnexo12(QWidget* pai)
-    : Demonstrativo(pai, QStringLiteral("anexo12"), variante()),
+    : Demonstrativo(pai, QStringLiteral("anexo12"), VariantePorOrgao(variante)),
       MatrizRecSaude(tabelaDaGrade(QStringLiteral("GridRecSaude"))),
       Matrizdesp(tabelaDaGrade(QStringLiteral("Griddesp"))),
       MatrizdespPropia(tabelaDaGrade(QStringLiteral("GriddespPropia"))),
