@@ -366,4 +366,46 @@ TEST_F(Anexo04, FalhaAoCriarAsLinhasAvisaEACargaContinua)
     EXPECT_EQ(f.GridRecPrev->itemCount(), 27);
     EXPECT_EQ(f.MatrizRecPrev.moeda(5, 2), reais("1"));
 }
+TEST_F(Anexo04, FalhaAoMostrarGradesOuCaixasTemSuaCaixaEACargaSegue)
+{
+    // A fault in one step of the load: the grids' lines (their catalogue, their stored rows) or
+    // the boxes' lines. Each shows its own box and leaves the other step to load.
+    const struct {
+        const char* orgao;   // a database of its own per case
+        const char* falha;
+        const char* texto;
+        int linhasNaGrade;   // rows of GridRecPrev
+        const char* linha3;  // line 3's NoBimestre in its grid, "" when it has no row
+        const char* txt56a;
+        const char* txt57a;  // the box after the failing row, on the boxes' step
+    } casos[] = {
+        {"P001", "DROP TABLE tabAnexo04Campos", "Erro na exibição dos Dados.", 0, "", "56,00", "57,00"},
+        {"P002", "UPDATE tabAnexo04Movimento SET Atualizada = 'xis' WHERE Campo = 2",
+         "Erro na exibição dos Dados.", 27, "0,00", "56,00", "57,00"},
+        {"P003", "UPDATE tabAnexo04Movimento SET ateoBimestre = 'xis' WHERE Campo = 56",
+         "Erro ao Tentar Carregar Registro.", 27, "3,00", "56,00", "0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.falha);
+        abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
+        executa(QStringLiteral("INSERT INTO tabAnexo04Movimento (BimReferencia, Campo, Inicial, Atualizada, NoBimestre, "
+                               "ateoBimestre, ateoBimestreAnterior) VALUES ('201204', 2, 0, 0, 20000, 0, 0), "
+                               "('201204', 3, 0, 0, 30000, 0, 0), ('201204', 56, 0, 0, 560000, 0, 0), "
+                               "('201204', 57, 0, 0, 570000, 0, 0)"));
+        executa(QString::fromUtf8(c.falha));
+        dialogos.limpa();
+        frmAnexo04 f;
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QString::fromUtf8(c.texto) + u'\r'))
+            << dialogos.caixas()[0].texto.toStdString();
+        EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Mensagem do Sistema"));
+        EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Critico);
+        ASSERT_EQ(f.GridRecPrev->itemCount(), c.linhasNaGrade);
+        if (c.linhasNaGrade > 0) {
+            EXPECT_EQ(teste::DirigeGrade(f.GridRecPrev).textoExibido(3, 5), QString::fromUtf8(c.linha3));
+        }
+        EXPECT_EQ(f.txt56a->text(), QString::fromUtf8(c.txt56a));
+        EXPECT_EQ(f.txt57a->text(), QString::fromUtf8(c.txt57a));
+    }
+}
 }  // namespace

@@ -107,7 +107,8 @@ void Demonstrativo::leCatalogo()
                 if (leiaute_.grupo) grupoCatalogo_.insert(campo, !rs.campo(2).ehNulo() && rs.campo(2).paraBool());
             }
         },
-        leiaute_.erroCarga);
+        // The catalogue lists the grids' lines: failing to read it is a failure to show them.
+        leiaute_.erroCargaGrades.isEmpty() ? leiaute_.erroCarga : leiaute_.erroCargaGrades);
 }
 
 QLabel* Demonstrativo::legendaDe(QWidget* pai, const QString& texto, bool negrito, Qt::Alignment alinhamento) const
@@ -676,6 +677,22 @@ void Demonstrativo::carregaLinhas()
             }
         }
     }
+    if (leiaute_.erroCargaGrades.isEmpty() && leiaute_.erroCargaCaixas.isEmpty()) {
+        colocaGravados({});
+        return;
+    }
+    // Two steps, each with its own box: a failure in one leaves the other to load.
+    const auto passo = [this](const QString& texto, const std::function<void()>& f) {
+        if (texto.isEmpty()) f();
+        else carrega(f, texto);
+    };
+    passo(leiaute_.erroCargaGrades, [this] { colocaGravados([this](int campo) { return modelo_.emGrade(campo); }); });
+    passo(leiaute_.erroCargaCaixas, [this] { colocaGravados([this](int campo) { return !modelo_.emGrade(campo); }); });
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::colocaGravados(const std::function<bool(int campo)>& filtro)
+{
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -693,6 +710,7 @@ void Demonstrativo::carregaLinhas()
         const int campo = int(rs.campo(0).paraInteiro());
         const LinhaLeiaute* l = leiaute_.linha(campo);
         if (!l || !l->carrega) continue;   // a line the statement lacks, or one the load leaves as it shows
+        if (filtro && !filtro(campo)) continue;
         if (confere) {
             // The catalogue names the section of the row's controls: another section names none.
             const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();

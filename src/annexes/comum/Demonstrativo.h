@@ -174,6 +174,8 @@ private:
     QWidget* montaPagina(const PaginaLeiaute& p);
     QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
     void gravaZerosSeVazio();
+    // The bimester's stored rows onto their lines (only those `filtro` takes, when given).
+    void colocaGravados(const std::function<bool(int campo)>& filtro);
     void gravaZerosQueFaltam();
     QString expandeNaGrade(const QString& texto, int primeiraLinha) const;
     void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);

@@ -204,6 +204,12 @@ struct LeiauteDemonstrativo {
     // When set, a failure of the opening's zero rows shows its own box of this text and the load
     // goes on; otherwise it stops the load with erroCarga.
     QString erroZeros;
+    // When set, a failure while placing the lines of the grids (the catalogue that lists them,
+    // their stored rows) or of the boxes shows its own box of this text, and the load goes on
+    // with the other step: lines not placed yet keep what they show. Otherwise the failure stops
+    // the load with erroCarga.
+    QString erroCargaGrades;
+    QString erroCargaCaixas;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;
