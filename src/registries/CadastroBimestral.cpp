@@ -24,14 +24,13 @@ namespace {
 QString BimestreAnteriorNumerico(const QString& bim) { return QString::number(bim.toLongLong() - 1); }
 }  // namespace
 
-CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) : JanelaEntrada(pai), def_(std::move(definicao))
+CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai)
+    : JanelaLista(pai, definicao.nome.toLatin1().constData(), definicao.titulo), def_(std::move(definicao))
 {
-    setObjectName(def_.nome);
-    setWindowTitle(def_.titulo);
-    GridAnexo = criaGrade("GridAnexo");
+    GridAnexo = poeNivel(declaracao(), TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
     cmdgravar = botaoGravar(GridAnexo);
-    cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
-    auto* importar = botao(def_.nomeImportar, def_.legendaImportar, [this] { ImportarBimestreAnterior(); });
+    cmdExcluir = botaoExclusao();
+    auto* importar = botaoCopia(def_.nomeImportar, def_.legendaImportar);
     (QLatin1String(def_.nomeImportar) == QLatin1String("cmdImportar") ? cmdImportar : Command1) = importar;
     cmdAjuda = botaoAjuda(def_.contextoAjuda);
     cmdFechar = botaoFechar();
@@ -40,85 +39,69 @@ CadastroBimestral::CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai) 
         Label1->setWordWrap(true);
     }
     if (def_.importarPrimeiro)
-        plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {importar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+        dispoe({Label1}, {importar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     else
-        plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdgravar, cmdExcluir, importar, cmdAjuda, cmdFechar}, false);
+        dispoe({Label1}, {cmdgravar, cmdExcluir, importar, cmdAjuda, cmdFechar}, false);
     resize(def_.largura, 460);
 
-    QList<CampoTabela> campos{{1, def_.campoCodigo}, {2, QStringLiteral("Descricao")}};
-    QList<MatrizLinhas::Campo> tipos{MatrizLinhas::Campo::Texto, MatrizLinhas::Campo::Texto};
-    if (def_.colunaCodigo) {
-        const int largura = def_.colunaCodigo->larguraCodigo;
-        campos.append({3, def_.colunaCodigo->campo, [largura](const QString& t) { return t.left(largura); }});
-        tipos.append(MatrizLinhas::Campo::Texto);
-    }
-    cadastro_ = std::make_unique<GradeTabela>(
-        GridAnexo, VinculoTabela(contexto(), def_.tabela, campos), tipos,
-        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    // Codes ordered as text: 1, 10, 2.
+    listaOnde(QStringLiteral("WHERE %1BimReferencia = ? ORDER BY CAST(%1%2 AS TEXT)")
+                  .arg(def_.colunaCodigo ? QStringLiteral("r.") : QString(), def_.campoCodigo));
+    copiaDoAnterior([this] {
+        if (def_.importa)
+            def_.importa(*this);
+        else
+            importaAnterior();
+    });
     ligaEventos();
-    carrega([this] {
+    abre([this] {
         if (def_.desabilita201101 && contexto().BimReferencia == QLatin1String("201101"))
             (Command1 ? Command1 : cmdImportar)->setEnabled(false);
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
     });
 }
 
-void CadastroBimestral::FormataGrid()
+CadastroBimestral::~CadastroBimestral() = default;
+
+DeclaracaoNivel CadastroBimestral::declaracao() const
 {
-    try {
-        QList<Colunas::Def> colunas{Colunas::texto(def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo),
-                                    Colunas::texto(def_.tituloDescricao, def_.larguraDescricao, def_.tamanhoDescricao)};
-        if (def_.codigoCinza) colunas[0].cinza();
-        if (def_.colunaCodigo)
-            colunas.append(Colunas::texto(def_.colunaCodigo->titulo, def_.colunaCodigo->largura, def_.colunaCodigo->tamanho)
-                               .comBotao());
-        DefineColunas(GridAnexo, colunas);
-        if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
-        GridAnexo->setColunasFixas(def_.colunasFixas);
-    } catch (const std::exception& ex) {
-        MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
+    using C = ColunaNivel;
+    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = def_.tabela, .colunasFixas = def_.colunasFixas};
+    auto codigo = C::texto(def_.campoCodigo, def_.tituloCodigo, def_.larguraCodigo, def_.tamanhoCodigo);
+    if (def_.codigoCinza) codigo.cinza();
+    d.colunas = {codigo, C::texto(QStringLiteral("Descricao"), def_.tituloDescricao, def_.larguraDescricao, def_.tamanhoDescricao)};
+    if (def_.colunaCodigo) {
+        // The extra code with its description; one the code table lacks shows an empty cell.
+        const auto& extra = *def_.colunaCodigo;
+        d.origem = QStringLiteral("%1 r LEFT JOIN %2 t ON t.Codigo = r.%3").arg(def_.tabela, extra.tabelaCodigos, extra.campo);
+        d.alias = QStringLiteral("r");
+        d.colunas << C::texto(extra.campo, extra.titulo, extra.largura, extra.tamanho).comBotao()
+                         .exibe(QStringLiteral("r.%1 || '-' || t.Descricao").arg(extra.campo))
+                         .parte([largura = extra.larguraCodigo](const QString& t) { return t.left(largura); });
     }
+    // The first empty cell's own text, when the register gives one per column.
+    for (int i = 0; i < d.colunas.size() && i < def_.avisosVazios.size(); ++i) d.colunas[i].obrigatoria(def_.avisosVazios[i]);
+    return d;
 }
 
-void CadastroBimestral::PreencheGrid()
+void CadastroBimestral::formataColunas()
 {
-    // Codes ordered as text: 1, 10, 2.
-    if (!def_.colunaCodigo) {
-        cadastro_->carrega(QStringLiteral("SELECT %1, Descricao FROM %2 WHERE BimReferencia = ? ORDER BY CAST(%1 AS TEXT)")
-                               .arg(def_.campoCodigo, def_.tabela),
-                           {contexto().BimReferencia});
-        return;
-    }
-    // The extra code with its description; one the code table lacks shows an empty cell.
-    cadastro_->carrega(QStringLiteral("SELECT r.%1, r.Descricao, r.%3 || '-' || t.Descricao FROM %2 r "
-                                      "LEFT JOIN %4 t ON t.Codigo = r.%3 WHERE r.BimReferencia = ? ORDER BY CAST(r.%1 AS TEXT)")
-                           .arg(def_.campoCodigo, def_.tabela, def_.colunaCodigo->campo, def_.colunaCodigo->tabelaCodigos),
-                       {contexto().BimReferencia});
+    JanelaLista::formataColunas();
+    if (def_.codigoCinza) DefineEstilos(GridAnexo, {"Cinza"});
 }
 
 void CadastroBimestral::ligaEventos()
 {
     auto* g = GridAnexo;
-    cadastro_->teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
-    const int colunas = def_.colunaCodigo ? 3 : 2;
-    cadastro_->regraLinha = [this, g, colunas](bool& cancelar) {
-        if (def_.avisosVazios.isEmpty()) {
-            cancelar = FaltaPreencherCelulas(g, 1, colunas);
-            return;
-        }
-        for (int c = 1; c <= colunas && c <= def_.avisosVazios.size(); ++c) {
-            if (!TextoCampo(g->valor(c)).trimmed().isEmpty()) continue;
-            Mensagem(def_.avisosVazios[c - 1]);
-            g->setFocus();
-            cancelar = true;
-            return;
-        }
-    };
-    // The Part only warns about a code the bimester already has; storing it would break the
-    // table's key, so the commit refuses it with the same warning before any statement runs.
-    cadastro_->avisoChaveRepetida = def_.avisoDuplicado;
+    nivel().teclas = [](int& tecla) { BloqueiaApostrofo(tecla); };
+    // A register without a text per column asks for every cell at once.
+    if (def_.avisosVazios.isEmpty()) {
+        const int colunas = nivel().declaracao().numeroDeColunas();
+        nivel().regraLinha = [g, colunas](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, colunas); };
+    }
+    // Only a warning is given about a code the bimester already has as it is typed; storing it
+    // would break the table's key, so the commit refuses it with the same warning before any
+    // statement runs.
+    nivel().avisoChaveRepetida = def_.avisoDuplicado;
     // A saved row's code cannot change, only its description.
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna == 1) cancelar = g->linha() != -1;
@@ -141,7 +124,7 @@ void CadastroBimestral::codigoEditado()
         const QString digitado = TextoCampo(g->valor(1));
         const QString codigo = def_.normalizaCodigo ? def_.normalizaCodigo(digitado) : SoNumeros(digitado);
         g->setValor(1, codigo);
-        if (!cadastro_->vinculo.existe([g](int c) { return g->valor(c); })) return;
+        if (!nivel().vinculo.existe([g](int c) { return g->valor(c); })) return;
         if (def_.recusaDuplicadoAoDigitar) {
             Mensagem(def_.avisoDuplicado);
             g->setFocus();
@@ -192,38 +175,29 @@ void CadastroBimestral::escolheNaConsulta()
     }
 }
 
-void CadastroBimestral::Excluir()
+bool CadastroBimestral::podeExcluir()
 {
-    if (def_.verificaUsoReceita) {
-        // Every row the delete would remove is tested, not only the current one: with several
-        // rows selected, a source in use must not go out beside the others.
-        QList<int> linhas = GridAnexo->linhasSelecionadas();
-        if (linhas.isEmpty() && GridAnexo->linha() >= 1) linhas.append(GridAnexo->linha());
-        try {
-            for (const int r : std::as_const(linhas)) {
-                auto rs = contexto().BancoOrgao.consulta(
-                    QStringLiteral("SELECT FonteRecursos FROM tabReceitaMovimento WHERE FonteRecursos = ? AND BimReferencia = ?"),
-                    {TrocaApostrofo(GridAnexo->valorNaLinha(r, 1).toString()), contexto().BimReferencia});
-                if (!rs.eof()) {
-                    Aviso(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
-                    return;
-                }
+    if (!def_.verificaUsoReceita) return true;
+    // Every row the delete would remove is tested, not only the current one: with several
+    // rows selected, a source in use must not go out beside the others.
+    QList<int> linhas = GridAnexo->linhasSelecionadas();
+    if (linhas.isEmpty() && GridAnexo->linha() >= 1) linhas.append(GridAnexo->linha());
+    try {
+        for (const int r : std::as_const(linhas)) {
+            auto rs = contexto().BancoOrgao.consulta(
+                QStringLiteral("SELECT FonteRecursos FROM tabReceitaMovimento WHERE FonteRecursos = ? AND BimReferencia = ?"),
+                {TrocaApostrofo(GridAnexo->valorNaLinha(r, 1).toString()), contexto().BimReferencia});
+            if (!rs.eof()) {
+                Aviso(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
+                return false;
             }
-        } catch (const std::exception& ex) {
-            // A test that cannot run must not let the delete through.
-            MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
-            return;
         }
+    } catch (const std::exception& ex) {
+        // A test that cannot run must not let the delete through.
+        MensagemErro(QStringLiteral("Erro na Exclusão."), ex);
+        return false;
     }
-    GridAnexo->excluirSelecionadas();
-}
-
-void CadastroBimestral::ImportarBimestreAnterior()
-{
-    if (def_.importa)
-        def_.importa(*this);
-    else
-        importaAnterior();
+    return true;
 }
 
 void CadastroBimestral::importaAnterior()

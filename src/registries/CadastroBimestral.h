@@ -5,14 +5,13 @@
 // typed code is normalised, how a repeated code is met, the row checks' messages, the extra
 // code column, the buttons and the carry-over from an earlier bimester. The funding sources and
 // the institutional classification of the Anexo 01 rows are defined here; the registers of
-// other annexes define theirs beside their own windows.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
+// other annexes define theirs beside their own windows. The window is a list window
+// (JanelaLista): its one level is declared from the definition.
+#include "annexes/comum/JanelaLista.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QLabel;
@@ -74,10 +73,11 @@ struct DefinicaoCadastro {
     int largura = 720;
 };
 
-class CadastroBimestral : public JanelaEntrada {
+class CadastroBimestral : public JanelaLista {
     Q_OBJECT
 public:
     CadastroBimestral(DefinicaoCadastro definicao, QWidget* pai);
+    ~CadastroBimestral() override;
 
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     // The carry-over button, under the name the definition gives it; the other stays null.
@@ -87,19 +87,21 @@ public:
 
     const DefinicaoCadastro& definicao() const { return def_; }
 
-    void FormataGrid();
-    void PreencheGrid();
-    void Excluir();
-    void ImportarBimestreAnterior();
+protected:
+    // The grey style of a grey code column.
+    void formataColunas() override;
+    // "E&xcluir" of the funding sources: a source the bimester's revenue rows use stays.
+    bool podeExcluir() override;
 
 private:
+    // The grid's columns: code, description and, for some, the extra code, in that order.
+    DeclaracaoNivel declaracao() const;
     void ligaEventos();
     void codigoEditado();
     void colunaCodigoEditada();
     void escolheNaConsulta();
     void importaAnterior();
     DefinicaoCadastro def_;
-    std::unique_ptr<GradeTabela> cadastro_;   // field 0 code, field 1 description (field 2 the extra code)
 };
 
 class frmCadFontes : public CadastroBimestral {

@@ -1,5 +1,5 @@
 // The layering of the sources, read from their #include lines: the floors stand in one order
-// (platform, core, registries, the families of src/annexes/comum, the annex groups) and no floor
+// (platform, core, the families of src/annexes/comum, the registries, the annex groups) and no floor
 // includes one above it or beside it where the table below forbids it; an annex group builds on
 // the core, the registries and the families, never on the administration or on another annex
 // group; and no two parts of the core include each other (a header and its source count as one
@@ -63,6 +63,9 @@ const Proibida Proibidas[] = {
     {"core", "comum"},
     {"core", "grupos"},
     {"comum", "grupos"},
+    // The registers' list windows stand on the families, so the families never reach up to a
+    // register.
+    {"comum", "registries"},
     {"grupos", "import"},
     {"reports", "grupos"},
     {"submission", "grupos"},

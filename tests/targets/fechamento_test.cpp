@@ -4,8 +4,9 @@
 // typed and close without a question.
 #include "annexes/targets/DemonstrativosMetas.h"
 #include "annexes/targets/MetasEmGrade.h"
-#include "annexes/targets/MetasEmLinhas.h"
 #include "annexes/targets/frmAnexo34.h"
+#include "annexes/targets/frmAnexo35.h"
+#include "annexes/targets/frmAnexo37.h"
 #include "fiscal/FiscalDeTeste.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"

@@ -1,6 +1,7 @@
 // The fiscal target lists (Anexos 35 and 37): each row written as it is committed, keys as each
 // table numbers them, the cells a row needs, deletion of exactly the rows selected.
-#include "annexes/targets/MetasEmLinhas.h"
+#include "annexes/targets/frmAnexo35.h"
+#include "annexes/targets/frmAnexo37.h"
 #include "fiscal/FiscalDeTeste.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"

@@ -82,6 +82,25 @@ std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, 
     return Escolhido{consulta.codigo, consulta.descricao, consulta.selecionado};
 }
 
+std::function<void(int&)> TeclasDaFolha(plataforma::ui::GradeNaoVinculada* grade,
+                                        const QList<std::pair<int, TeclasDaCelula>>& colunas)
+{
+    return [grade, colunas](int& tecla) {
+        if (tecla == 8) return;
+        const int atual = grade->coluna();
+        for (const auto& [coluna, filtro] : colunas) {
+            if (coluna != atual) continue;
+            switch (filtro) {
+            case TeclasDaCelula::Cpf: TeclaCpf(tecla); return;
+            case TeclasDaCelula::Numero: TeclaNumero(tecla); return;
+            case TeclasDaCelula::Data: TeclaData(tecla); return;
+            case TeclasDaCelula::DataDigitada: TeclaDataDigitada(grade, tecla); return;
+            }
+        }
+        BloqueiaApostrofo(tecla);
+    };
+}
+
 void FormataGradeDaFolha(GradeTabela& folha, int colunasFixas)
 {
     folha.defineColunas();

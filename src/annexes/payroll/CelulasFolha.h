@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class GradeTabela;
 class QWidget;
@@ -42,6 +44,18 @@ std::optional<Escolhido> EscolheNaConsulta(QWidget* pai, const QString& tabela, 
 // KeyPress of a date cell typed as dd/mm/yyyy: the apostrophe and all but digits, "-", Enter and
 // Delete are dropped, and when the cell holds 2 or 5 characters "/" is appended first.
 void TeclaDataDigitada(plataforma::ui::GradeNaoVinculada* grade, int& tecla);
+
+// How a payroll cell filters its keys.
+enum class TeclasDaCelula {
+    Cpf,            // TeclaCpf
+    Numero,         // TeclaNumero
+    Data,           // TeclaData
+    DataDigitada,   // TeclaDataDigitada
+};
+// KeyPress of a payroll grid: Backspace passes; each listed column filters its keys as given,
+// every other column drops only the apostrophe.
+std::function<void(int& tecla)> TeclasDaFolha(plataforma::ui::GradeNaoVinculada* grade,
+                                              const QList<std::pair<int, TeclasDaCelula>>& colunas);
 
 // The payroll windows' grid as declared, with the styles they paint ("Cinza", "Amarelo") and the
 // first `colunasFixas` columns kept in view when it scrolls.

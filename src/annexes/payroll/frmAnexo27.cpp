@@ -30,11 +30,11 @@ QString Texto(const QVariant& celula) { return TextoCampo(celula); }
 bool Vazia(const QVariant& celula) { return TextoCampo(celula).trimmed().isEmpty(); }
 }  // namespace
 
-frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo27::frmAnexo27(QWidget* pai)
+    : JanelaLista(pai, "frmAnexo27", QStringLiteral("Anexo 27 - Informações do FUNDEF - Folha de Pagamento"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo27", QStringLiteral("Anexo 27 - Informações do FUNDEF - Folha de Pagamento"));
-    GridAnexo = criaGrade("GridAnexo");
-    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { importa(); });
+    GridAnexo = poeNivel(declaracao(), TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    cmdImportar = botaoCopia("cmdImportar", "&Importar do Bimestre Anterior");
     botoesPadrao(GridAnexo, 10027);
     Label2 = new QLabel(QStringLiteral("As informações a serem informadas nos campos : Vencimento Base, Outras Vantagens, INSS, "
                                        "IRRF, e Outros Descontos, devem corresponder aos valores acumulados até o bimestre "
@@ -42,19 +42,13 @@ frmAnexo27::frmAnexo27(QWidget* pai) : JanelaEntrada(pai)
                         this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {Label2}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    dispoe({Label2}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     resize(1200, 560);
 
-    folha_ = std::make_unique<GradeTabela>(
-        GridAnexo, contexto(), declaracao(),
-        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
-    folha_->sobDemanda();
+    nivel().sobDemanda();
+    copiaDoAnterior(importacao());
     ligaEventos();
-    carrega([this] {
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
+    abre();
 }
 
 DeclaracaoNivel frmAnexo27::declaracao()
@@ -110,19 +104,15 @@ DeclaracaoNivel frmAnexo27::declaracao()
     return d;
 }
 
-void frmAnexo27::FormataGrid()
-{
-    // The two hidden key columns and the registration number stay when the grid scrolls.
-    carrega([&] { FormataGradeDaFolha(*folha_, ColMatricula); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
+void frmAnexo27::formataColunas() { FormataGradeDaFolha(nivel(), ColMatricula); }
 
-void frmAnexo27::PreencheGrid()
+void frmAnexo27::listaLinhas()
 {
     // A payroll may hold half a million rows: the grid reads the page in view, in the order of
     // their keys (the bimester is the same for all), and the count comes from SQL. The
     // descriptions come from the bimester's registers, row by row of the page.
-    const auto& d = folha_->declaracao();
-    folha_->carregaSobDemanda({.colunas = d.listaSelect(),
+    const auto& d = nivel().declaracao();
+    nivel().carregaSobDemanda({.colunas = d.listaSelect(),
                                .tabela = d.origem,
                                .filtro = QStringLiteral("m.BimReferencia = ?"),
                                .valores = {contexto().BimReferencia},
@@ -135,19 +125,13 @@ void frmAnexo27::ligaEventos()
 {
     auto* g = GridAnexo;
     // The money columns take the money keys from the row engine.
-    folha_->teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case ColCpf: TeclaCpf(tecla); break;
-        case ColVinculo: TeclaNumero(tecla); break;
-        case ColAdmissao:
-        case ColAfastamento: TeclaDataDigitada(g, tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
-    };
-    folha_->regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
+    nivel().teclas = TeclasDaFolha(g, {{ColCpf, TeclasDaCelula::Cpf},
+                                        {ColVinculo, TeclasDaCelula::Numero},
+                                        {ColAdmissao, TeclasDaCelula::DataDigitada},
+                                        {ColAfastamento, TeclasDaCelula::DataDigitada}});
+    nivel().regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
     // The key of a new row: the largest of the whole table plus one, read as it is stored.
-    folha_->antesDeIncluir = [this](plataforma::ui::BufferLinha& b) {
+    nivel().antesDeIncluir = [this](plataforma::ui::BufferLinha& b) {
         auto rs = contexto().BancoOrgao.consulta(QStringLiteral("SELECT COALESCE(MAX(idAnexo27), 0) + 1 FROM tabAnexo27Movimento"));
         b.setValor(ColId, rs.campo(0).paraInteiro());
         b.setValor(ColBimestre, contexto().BimReferencia);
@@ -359,7 +343,7 @@ void frmAnexo27::antesDeGravar(bool& cancelar)
     }
 }
 
-void frmAnexo27::importa()
+comum::ImportacaoDoAnterior frmAnexo27::importacao()
 {
     auto importacao = ImportacaoDaFolha(
         QStringLiteral("tabAnexo27Movimento"),
@@ -375,6 +359,5 @@ void frmAnexo27::importa()
     // The payroll's codes name the registers of the same bimester.
     importacao.lembrete = QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, Cargo, Lotação e "
                                          "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?");
-    importacao.recarrega = [this] { PreencheGrid(); };
-    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
+    return importacao;
 }

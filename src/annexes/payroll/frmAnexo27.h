@@ -2,16 +2,13 @@
 // The education-fund payroll of the open bimester: one row per employment (registration number,
 // CPF and link number), with its dates, the codes of the bimester's registers and five amounts
 // accumulated up to the bimester.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
-
-#include <memory>
+#include "annexes/comum/JanelaLista.h"
 
 class QLabel;
 class QPushButton;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo27 : public JanelaEntrada {
+class frmAnexo27 : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo27(QWidget* pai = nullptr);
@@ -26,8 +23,11 @@ public:
     QPushButton* cmdImportar = nullptr;
     QLabel* Label2 = nullptr;
 
-    void FormataGrid();
-    void PreencheGrid();
+protected:
+    // The two hidden key columns and the registration number stay when the grid scrolls.
+    void formataColunas() override;
+    // Read a page at a time.
+    void listaLinhas() override;
 
 private:
     // The grid's columns, declared once in the order of Coluna.
@@ -44,7 +44,5 @@ private:
     void botaoDaCelula(int coluna);
     void antesDeGravar(bool& cancelar);
     bool ExisteMatricula();
-    void importa();
-
-    std::unique_ptr<GradeTabela> folha_;
+    static comum::ImportacaoDoAnterior importacao();
 };

@@ -13,24 +13,21 @@
 
 #include <QPushButton>
 
-frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai) : JanelaLista(pai, "frmAnexo27Pessoal", QStringLiteral("Anexo 27 - FUNDEB - Pessoal"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo27Pessoal", QStringLiteral("Anexo 27 - FUNDEB - Pessoal"));
-    GridAnexo = criaGrade("GridAnexo");
-    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { importa(); });
+    GridAnexo = poeNivel(declaracao(), TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    cmdImportar = botaoCopia("cmdImportar", "&Importar do Bimestre Anterior");
     botoesPadrao(GridAnexo, 10027);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    dispoe({}, {cmdImportar, cmdgravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     resize(1000, 480);
 
-    pessoal_ = std::make_unique<GradeTabela>(
-        GridAnexo, contexto(), declaracao(),
-        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
+    listaOnde(QStringLiteral("WHERE p.BimReferencia = ? ORDER BY p.Nome"));
+    copiaDoAnterior(ImportacaoDaFolha(QStringLiteral("tabAnexo27Pessoal"),
+                                      {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("id"),
+                                       QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")},
+                                      {QStringLiteral("DataNascimento")}));
     ligaEventos();
-    carrega([this] {
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
+    abre();
 }
 
 DeclaracaoNivel frmAnexo27Pessoal::declaracao()
@@ -58,15 +55,7 @@ DeclaracaoNivel frmAnexo27Pessoal::declaracao()
     return d;
 }
 
-void frmAnexo27Pessoal::FormataGrid()
-{
-    carrega([&] { FormataGradeDaFolha(*pessoal_, 2); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
-
-void frmAnexo27Pessoal::PreencheGrid()
-{
-    pessoal_->carregaOnde(QStringLiteral("WHERE p.BimReferencia = ? ORDER BY p.Nome"), {contexto().BimReferencia});
-}
+void frmAnexo27Pessoal::formataColunas() { FormataGradeDaFolha(nivel(), 2); }
 
 bool frmAnexo27Pessoal::ExisteCPF(const QString& cpf)
 {
@@ -80,25 +69,19 @@ bool frmAnexo27Pessoal::ExisteCPF(const QString& cpf)
 void frmAnexo27Pessoal::ligaEventos()
 {
     auto* g = GridAnexo;
-    pessoal_->teclas = [g](int& tecla) {
-        if (tecla == 8) return;
-        switch (g->coluna()) {
-        case ColCpf: TeclaCpf(tecla); break;
-        case ColRg:
-        case ColTitulo: TeclaData(tecla); break;
-        case ColNascimento: TeclaDataDigitada(g, tecla); break;
-        default: BloqueiaApostrofo(tecla); break;
-        }
-    };
+    nivel().teclas = TeclasDaFolha(g, {{ColCpf, TeclasDaCelula::Cpf},
+                                        {ColRg, TeclasDaCelula::Data},
+                                        {ColTitulo, TeclasDaCelula::Data},
+                                        {ColNascimento, TeclasDaCelula::DataDigitada}});
     // After the declared required cells: a CPF that the edit's check never saw (its box failed)
     // is checked again, so no row is stored under a CPF with wrong check digits.
-    pessoal_->regraLinha = [g](bool& cancelar) {
+    nivel().regraLinha = [g](bool& cancelar) {
         if (g->linha() != -1 || ValidaCPF(CpfGuardado(TextoCampo(g->valor(ColCpf)).trimmed()))) return;
         Mensagem(QStringLiteral("Informe o CPF Correto."));
         g->setFocus();
         cancelar = true;
     };
-    pessoal_->avisoChaveRepetida = QStringLiteral("CPF já Cadastrado.");
+    nivel().avisoChaveRepetida = QStringLiteral("CPF já Cadastrado.");
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna != ColCpf) return;
         cancelar = g->linha() != -1;
@@ -188,14 +171,4 @@ void frmAnexo27Pessoal::antesDeExcluir(bool& cancelar)
         return;
     }
     ConfirmaExclusaoDaLinha(cancelar);
-}
-
-void frmAnexo27Pessoal::importa()
-{
-    auto importacao = ImportacaoDaFolha(QStringLiteral("tabAnexo27Pessoal"),
-                                        {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("id"),
-                                         QStringLiteral("TituloEleitor"), QStringLiteral("Sexo"), QStringLiteral("CodGrauInstrucao")},
-                                        {QStringLiteral("DataNascimento")});
-    importacao.recarrega = [this] { PreencheGrid(); };
-    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
 }

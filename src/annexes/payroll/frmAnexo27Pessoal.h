@@ -1,15 +1,12 @@
 #pragma once
 // The staff register of the education-fund payroll: the persons of the open bimester, one row
 // per CPF, whom that bimester's payroll may name.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
-
-#include <memory>
+#include "annexes/comum/JanelaLista.h"
 
 class QPushButton;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo27Pessoal : public JanelaEntrada {
+class frmAnexo27Pessoal : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo27Pessoal(QWidget* pai = nullptr);
@@ -19,10 +16,12 @@ public:
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     QPushButton* cmdImportar = nullptr;
 
-    void FormataGrid();
-    void PreencheGrid();
     // True when the open bimester already registers that CPF (eleven digits).
     bool ExisteCPF(const QString& cpf);
+
+protected:
+    // The two first columns stay when the grid scrolls.
+    void formataColunas() override;
 
 private:
     // The grid's columns, declared once in the order of Coluna.
@@ -32,7 +31,4 @@ private:
     void grauEditado();
     void escolheGrau();
     void antesDeExcluir(bool& cancelar);
-    void importa();
-
-    std::unique_ptr<GradeTabela> pessoal_;
 };

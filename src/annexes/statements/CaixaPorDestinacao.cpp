@@ -4,6 +4,7 @@
 #include "annexes/comum/CaixasMoeda.h"
 #include "annexes/comum/GravacaoBimestre.h"
 #include "annexes/comum/LeituraMoeda.h"
+#include "annexes/comum/ListaDeclarada.h"
 #include "core/Combos.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
@@ -72,8 +73,8 @@ QList<QLineEdit*> CaixaPorDestinacao::caixasPrevidencia() const
     return r;
 }
 
-const MatrizLinhas& CaixaPorDestinacao::DadosVinc() const { return vinc_->linhas; }
-const MatrizLinhas& CaixaPorDestinacao::DadosNVinc() const { return nvinc_->linhas; }
+const MatrizLinhas& CaixaPorDestinacao::DadosVinc() const { return vinc_->nivel().linhas; }
+const MatrizLinhas& CaixaPorDestinacao::DadosNVinc() const { return nvinc_->nivel().linhas; }
 
 void CaixaPorDestinacao::montaJanela()
 {
@@ -102,7 +103,7 @@ void CaixaPorDestinacao::montaJanela()
 
     vinc_ = ligaGrade(GridVinc, 1);
     nvinc_ = ligaGrade(GridNVinc, 2);
-    nvinc_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridNVinc, 2, def_.ultimaObrigatoria); };
+    nvinc_->nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridNVinc, 2, def_.ultimaObrigatoria); };
 
     cmdgravar = botao("cmdgravar", "&Gravar", [this] { Gravar(); });
     cmdAjuda = botaoAjuda(def_.contextoAjuda);
@@ -148,7 +149,7 @@ QWidget* CaixaPorDestinacao::montaTotais()
     return pagina;
 }
 
-std::unique_ptr<GradeTabela> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada* g, int tipo)
+std::unique_ptr<ListaDeclarada> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada* g, int tipo)
 {
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = g->objectName(), .tabela = def_.tabela};
@@ -163,9 +164,10 @@ std::unique_ptr<GradeTabela> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada* g,
         d.colunas << c;
     }
     d.fixos = {CampoTabela(QStringLiteral("tipo"), [tipo] { return ValorDb(tipo); })};
-    auto t = LigaGradeImediata(g, contexto(), std::move(d));
+    auto t = std::make_unique<ListaDeclarada>(g, contexto(), std::move(d), TextosImediatos(), ListaDeclarada::Gravacao::Imediata);
+    t->onde(QStringLiteral("WHERE BimReferencia = ? AND tipo = %1 ORDER BY ID").arg(tipo));
     // The amounts take any key but the apostrophe (a typed "." is the thousands point).
-    t->teclaValorNaMoeda = false;
+    t->nivel().teclaValorNaMoeda = false;
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
     // The ID is typed only on the new-row line, and the add replaces it.
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
@@ -189,8 +191,7 @@ int CaixaPorDestinacao::numeroNovo() const
 
 void CaixaPorDestinacao::FormataGrid()
 {
-    for (GradeTabela* t : {nvinc_.get(), vinc_.get()})
-        carrega([&] { t->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
+    for (ListaDeclarada* t : {nvinc_.get(), vinc_.get()}) t->formata();
 }
 
 namespace {
@@ -204,13 +205,12 @@ QString colunasValor(const QList<CaixaPorDestinacao::Valor>& valores, const QStr
 
 void CaixaPorDestinacao::PreencheGridVinc()
 {
-    vinc_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? AND tipo = 1 ORDER BY ID"), {contexto().BimReferencia});
+    vinc_->preenche();
 }
 
 void CaixaPorDestinacao::PreencheGrid()
 {
-    if (!nvinc_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? AND tipo = 2 ORDER BY ID"), {contexto().BimReferencia}))
-        return;
+    if (!nvinc_->preenche()) return;
     try {
         plataforma::ui::Ampulheta a;
         auto rs = contexto().BancoOrgao.consulta(

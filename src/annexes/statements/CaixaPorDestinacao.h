@@ -7,7 +7,8 @@
 //   together, and the pension-regime line (tipo 3, descricao "RPPS") in money boxes.
 // - Grid rows are written at once, one bound statement each, under (bimester, ID); a new row's ID
 //   is the bimester's largest of every tipo plus one and must fit 16 bits. Amounts are stored
-//   only as money: a text that is not fails the row's own add or update with its box.
+//   only as money: a text that is not fails the row's own add or update with its box. Each grid
+//   is a declared list (ListaDeclarada) of its tipo.
 // - The totals are refreshed at every change of the selected tab (the load's included), never
 //   after an edit. "&Gravar" rewrites the pension-regime line in one transaction, then commits
 //   both grids, then says so.
@@ -25,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-class GradeTabela;
+class ListaDeclarada;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -94,7 +95,7 @@ protected:
 private:
     void montaJanela();
     QWidget* montaTotais();
-    std::unique_ptr<GradeTabela> ligaGrade(plataforma::ui::GradeNaoVinculada* g, int tipo);
+    std::unique_ptr<ListaDeclarada> ligaGrade(plataforma::ui::GradeNaoVinculada* g, int tipo);
     QString nomeCaixa(const QString& base, int coluna) const;
     QList<QLineEdit*> caixasPrevidencia() const;
     // Leaving a pension-regime box: an emptied box shows "0,00"; the computed box follows.
@@ -102,7 +103,7 @@ private:
     int numeroNovo() const;
 
     Definicao def_;
-    std::unique_ptr<GradeTabela> vinc_, nvinc_;
+    std::unique_ptr<ListaDeclarada> vinc_, nvinc_;
     comum::CaixasMoeda* caixas_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "annexes/comum/GradeImediata.h"
 #include "annexes/comum/ImportacaoDoAnterior.h"
 #include "annexes/comum/LeituraMoeda.h"
+#include "annexes/comum/ListaDeclarada.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/GradeTabela.h"
@@ -103,15 +104,18 @@ void frmAnexo07::montaJanela()
 
 GradeNaoVinculada* frmAnexo07::grade(int poder) const { return grades_.at(size_t(poder - 1))->grade(); }
 
-const MatrizLinhas& frmAnexo07::Dados(int poder) const { return grades_.at(size_t(poder - 1))->linhas; }
+const MatrizLinhas& frmAnexo07::Dados(int poder) const { return grades_.at(size_t(poder - 1))->nivel().linhas; }
 
 void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
 {
     auto d = declaracao(poder);
     d.nome = g->objectName();
-    auto t = LigaGradeImediata(g, contexto(), std::move(d));
+    auto t = std::make_unique<ListaDeclarada>(g, contexto(), std::move(d), TextosImediatos(), ListaDeclarada::Gravacao::Imediata);
+    // The rows are listed in the order they were numbered.
+    t->onde(QStringLiteral("WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq"),
+            [this, poder] { return QList<Valor>{contexto().BimReferencia, poder}; });
     // Every way a row is stored (leaving it, "&Gravar", closing the window) checks its body.
-    t->regraLinha = [g](bool& cancelar) {
+    t->nivel().regraLinha = [g](bool& cancelar) {
         if (!TextoCampo(g->valor(3)).trimmed().isEmpty()) return;
         Aviso(QStringLiteral("Informe algum Orgão"));
         g->setColuna(3);
@@ -183,17 +187,9 @@ DeclaracaoNivel frmAnexo07::declaracao(int poder) const
     return d;
 }
 
-void frmAnexo07::FormataGrid(int poder)
-{
-    carrega([&] { grades_.at(size_t(poder - 1))->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
+void frmAnexo07::FormataGrid(int poder) { grades_.at(size_t(poder - 1))->formata(); }
 
-bool frmAnexo07::PreencheGrid(int poder)
-{
-    // The rows are listed in the order they were numbered.
-    return grades_.at(size_t(poder - 1))
-        ->carregaOnde(QStringLiteral("WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq"), {contexto().BimReferencia, poder});
-}
+bool frmAnexo07::PreencheGrid(int poder) { return grades_.at(size_t(poder - 1))->preenche(); }
 
 void frmAnexo07::FormataTabs()
 {

@@ -3,7 +3,8 @@
 // Legislativo, Judiciário, Min. Público, R.P.Intra-Orçamentárias), the same thirteen columns in
 // each. Every committed, changed or deleted row is written at once, one bound statement naming
 // (bimester, power, Seq); the two "A Pagar" amounts are computed as the amounts are typed. The
-// whole bimester can be replaced by a copy of the latest earlier bimester that has rows.
+// whole bimester can be replaced by a copy of the latest earlier bimester that has rows. Each
+// grid is a declared list (ListaDeclarada) of its power.
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
 #include "core/NivelGrade.h"
@@ -11,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-class GradeTabela;
+class ListaDeclarada;
 class QPushButton;
 class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
@@ -56,5 +57,5 @@ private:
     DeclaracaoNivel declaracao(int poder) const;
     void celulaEditada(plataforma::ui::GradeNaoVinculada* g, int coluna);
 
-    std::vector<std::unique_ptr<GradeTabela>> grades_;   // index poder - 1
+    std::vector<std::unique_ptr<ListaDeclarada>> grades_;   // index poder - 1
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 using plataforma::ui::BufferLinha;
 
@@ -22,23 +23,10 @@ enum { ColBim = 1, ColSeq, ColExercicio, ColReceita, ColDespesa, ColResultado, C
 
 // The exercise whose row gets no balance of an earlier one: the first of the projection.
 const QLatin1String ExercicioSemSaldoAnterior("2011");
-}  // namespace
 
-frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
+// The grid's columns, declared once.
+DeclaracaoNivel Projecao()
 {
-    setObjectName(QStringLiteral("frmAnexo09"));
-    setWindowTitle(QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
-                                  "SOCIAL DOS SERVIDORES PÚBLICOS"));
-    GridAnexo = criaGrade("GridAnexo");
-    botoesPadrao(GridAnexo, 10009);
-    auto* moeda = new QLabel(QStringLiteral("em R$"), this);
-    auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
-                                           "§ 1 °, inciso II"),
-                            this);
-    base->setWordWrap(true);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
-    resize(1000, 460);
-
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo09Movimento")};
     // A new row starts empty: every cell from the exercise on must be filled before it is stored.
@@ -51,32 +39,35 @@ frmAnexo09::frmAnexo09(QWidget* pai) : JanelaEntrada(pai)
                  QStringLiteral("SALDO FINANCEIRO DO EXERCICIO (d) = (d exercício anterior) + (c)"), 5000)
             .soExibicao(),
     };
-    anexo_ = LigaGradeImediata(GridAnexo, contexto(), std::move(d));
-    anexo_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
+    return d;
+}
+}  // namespace
+
+frmAnexo09::frmAnexo09(QWidget* pai)
+    : JanelaLista(pai, "frmAnexo09",
+                  QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA "
+                                 "SOCIAL DOS SERVIDORES PÚBLICOS"))
+{
+    GridAnexo = poeNivel(Projecao(), TextosImediatos(), Gravacao::Imediata);
+    botoesPadrao(GridAnexo, 10009);
+    auto* moeda = new QLabel(QStringLiteral("em R$"), this);
+    auto* base = new QLabel(QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução Vesk/LU n° 036/2005, art. 4°, "
+                                           "§ 1 °, inciso II"),
+                            this);
+    base->setWordWrap(true);
+    dispoe({moeda, base}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1000, 460);
+
+    nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"));
     ligaEventos();
-    carrega([this] {
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
-}
-
-frmAnexo09::~frmAnexo09() = default;
-
-void frmAnexo09::FormataGrid()
-{
-    carrega([&] { anexo_->defineColunas(); }, QStringLiteral("Erro ao tentar Formatar o Grid."));
-}
-
-void frmAnexo09::PreencheGrid()
-{
-    anexo_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"), {contexto().BimReferencia});
+    abre();
 }
 
 void frmAnexo09::ligaEventos()
 {
     auto* g = GridAnexo;
-    anexo_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
+    nivel().regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
     g->CellEdited = [this](int coluna) { calculaCelulas(coluna); };
     g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }

@@ -3,22 +3,18 @@
 // the open bimester, one statement per row added, changed or deleted. Editing a row computes
 // its result (c) = (a - b) and its financial balance (d): the balance stored for the exercise
 // before it, from any bimester, plus (c).
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
+#include "annexes/comum/JanelaLista.h"
+#include "platform/base/Moeda.h"
 
-#include <memory>
+#include <optional>
 
-class frmAnexo09 : public JanelaEntrada {
+class frmAnexo09 : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo09(QWidget* pai = nullptr);
-    ~frmAnexo09() override;
 
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     // cmdgravar, cmdExcluir, cmdAjuda and cmdFechar are the base's.
-
-    void FormataGrid();
-    void PreencheGrid();
 
 private:
     void ligaEventos();
@@ -26,6 +22,4 @@ private:
     // The balance stored for `exercicio`: of the latest bimester that holds one, and there of
     // the highest Seq. Nothing when no row of that exercise exists.
     std::optional<Moeda> saldoDoExercicio(qint64 exercicio) const;
-
-    std::unique_ptr<GradeTabela> anexo_;
 };

@@ -2,8 +2,9 @@
 
 #include "DemonstrativosMetas.h"
 #include "MetasEmGrade.h"
-#include "MetasEmLinhas.h"
 #include "frmAnexo34.h"
+#include "frmAnexo35.h"
+#include "frmAnexo37.h"
 #include "frmAnexo38.h"
 #include "core/Janelas.h"
 

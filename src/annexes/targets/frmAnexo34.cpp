@@ -1,6 +1,7 @@
 #include "frmAnexo34.h"
 
 #include "annexes/comum/GradeImediata.h"
+#include "annexes/comum/ListaDeclarada.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
@@ -57,18 +58,21 @@ void frmAnexo34::montaProjecao()
         valor("ResultadoValor", "Resultado (d)= (a + b - c)"),
         valor("RepasseDeficit", "SALDO FINANCEIRO DO EXERCICIO"),
     };
-    projecao_ = LigaGradeImediata(GridAnexo, contexto(), std::move(d));
-    projecao_->defineColunas();
-    projecao_->antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
-    projecao_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColExercicio, ColSaldo); };
+    projecao_ = std::make_unique<ListaDeclarada>(GridAnexo, contexto(), std::move(d), TextosImediatos(),
+                                                 ListaDeclarada::Gravacao::Imediata);
+    projecao_->nivel().defineColunas();
+    // The bimester's rows by year.
+    projecao_->onde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"));
+    projecao_->nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
+    projecao_->nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColExercicio, ColSaldo); };
     GridAnexo->CellEdited = [this](int coluna) { calculaResultado(coluna); };
     GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
 }
 
 void frmAnexo34::aposCarregar()
 {
-    // The value grids are loaded; the projection lists the bimester's rows by year.
-    projecao_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY Exercicio, Seq"), {contexto().BimReferencia});
+    // The value grids are loaded; now the projection.
+    projecao_->preenche();
 }
 
 void frmAnexo34::calculaResultado(int coluna)

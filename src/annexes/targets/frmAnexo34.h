@@ -3,12 +3,13 @@
 // data/statements/anexo34.json): revenues, expenses and contributions to the regime in three
 // value grids over the catalogue, totalled by fixed steps when a row is committed and saved
 // whole by "&Gravar"; and, on the third tab, the yearly actuarial projection, a free list of
-// rows of the bimester written one statement per row added, changed or deleted.
+// rows of the bimester written one statement per row added, changed or deleted (a declared
+// list, ListaDeclarada).
 #include "annexes/comum/Demonstrativo.h"
-#include "core/GradeTabela.h"
 
 #include <memory>
 
+class ListaDeclarada;
 class QLabel;
 
 class frmAnexo34 : public comum::Demonstrativo {
@@ -33,5 +34,5 @@ private:
     void montaProjecao();
     void calculaResultado(int coluna);
 
-    std::unique_ptr<GradeTabela> projecao_;
+    std::unique_ptr<ListaDeclarada> projecao_;
 };

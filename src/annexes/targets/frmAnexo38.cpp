@@ -1,6 +1,5 @@
 #include "frmAnexo38.h"
 
-#include "annexes/comum/GradeImediata.h"
 #include "core/ColunasGrade.h"
 #include "core/EstadoTrabalho.h"
 #include "core/Grades.h"
@@ -16,22 +15,10 @@
 
 namespace {
 enum { ColId = 1, ColOrgao, ColUnidade, ColFuncional, ColPrograma, ColProjeto, ColFonte, ColNatureza, ColAnexo, ColValor };
-}  // namespace
 
-frmAnexo38::frmAnexo38(QWidget* pai)
-    : JanelaEntrada(pai)
+// The grid's columns, declared once in the order of the enum above.
+DeclaracaoNivel Despesas()
 {
-    setObjectName(QStringLiteral("frmAnexo38"));
-    setWindowTitle(QStringLiteral("Anexo 38 - QDD"));
-    GridDespesas = criaGrade("GridDespesas");
-    cmdgravar = botaoGravar(GridDespesas);
-    cmdExcluir = botaoExcluir(GridDespesas);
-    // This window has no help topic: its button answers nothing.
-    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
-    cmdFechar = botaoFechar();
-    plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
-    resize(1100, 480);
-
     using C = ColunaNivel;
     const QString cinza = QStringLiteral("Cinza");
     const auto texto = [&](const char* nome, const char* titulo, int largura, int tamanho) {
@@ -57,31 +44,38 @@ frmAnexo38::frmAnexo38(QWidget* pai)
         C::texto(QStringLiteral("anexo"), QStringLiteral("Anexo"), 1000, 100),
         C::moeda(QStringLiteral("valor"), QStringLiteral("Valor"), 1500),
     };
-    linhas_ = LigaGradeImediata(GridDespesas, contexto(), std::move(d),
-                                TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização."),
-                                            QStringLiteral("Erro na Exclusão"), QStringLiteral("Erro na exibição dos Dados"),
-                                            QStringLiteral("Erro na Exibição dos Dados")});
+    return d;
+}
+}  // namespace
+
+frmAnexo38::frmAnexo38(QWidget* pai) : JanelaLista(pai, "frmAnexo38", QStringLiteral("Anexo 38 - QDD"))
+{
+    GridDespesas = poeNivel(Despesas(),
+                            TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização."),
+                                        QStringLiteral("Erro na Exclusão"), QStringLiteral("Erro na exibição dos Dados"),
+                                        QStringLiteral("Erro na Exibição dos Dados")},
+                            Gravacao::Imediata);
+    cmdgravar = botaoGravar(GridDespesas);
+    cmdExcluir = botaoExcluir(GridDespesas);
+    // This window has no help topic: its button answers nothing.
+    cmdAjuda = botao("cmdAjuda", "&Ajuda", [] {});
+    cmdFechar = botaoFechar();
+    dispoe({}, {cmdgravar, cmdExcluir, cmdAjuda, cmdFechar});
+    resize(1100, 480);
+
     // Every cell but the key is required; only then is the value read as money, so an empty
     // row asks to be filled before anything speaks of its amount.
-    linhas_->regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridDespesas, ColOrgao, ColValor); };
-    linhas_->recusaMoedaAntes = true;
-    linhas_->ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
+    nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridDespesas, ColOrgao, ColValor); };
+    nivel().recusaMoedaAntes = true;
+    nivel().ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
     GridDespesas->BeforeRowDelete = [](bool& cancelar) {
         cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir a linha?"),
                                                                QStringLiteral("Excluir"));
     };
     GridDespesas->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
-
-    carrega([this] {
-        DefineEstilos(GridDespesas, {"Cinza"});
-        FormataGrids(this);
-        linhas_->defineColunas();
-        linhas_->carregaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"),
-                             {contexto().BimReferencia});
-    });
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"));
+    abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
 }
-
-frmAnexo38::~frmAnexo38() = default;
 
 void frmAnexo38::botaoCelula(int coluna)
 {

@@ -20,11 +20,13 @@ namespace {
 const QString AvisoPagamentos = QStringLiteral("Existem pagamentos do Anexo 14 vinculados a esta conta corrente.");
 }  // namespace
 
-frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo26::frmAnexo26(QWidget* pai) : JanelaLista(pai, "frmAnexo26", QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo26", QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"));
-    GridAnexo = criaGrade("GridAnexo");
-    cmdImportar = botao("cmdImportar", "Importar do Bimestre Anterior", [this] { Importar(); });
+    GridAnexo = poeNivel(declaracao(),
+                         TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
+                                     QStringLiteral("Erro na Exclusão."), QStringLiteral("Erro na Exibição dos Dados"),
+                                     QStringLiteral("Erro na Exibição dos Dados")});
+    cmdImportar = botaoCopia("cmdImportar", "Importar do Bimestre Anterior");
     cmdGravar = botaoGravar(GridAnexo, "cmdGravar");
     cmdExcluir = botaoExcluir(GridAnexo);
     cmdAjuda = botaoAjuda(10026);
@@ -33,23 +35,14 @@ frmAnexo26::frmAnexo26(QWidget* pai) : JanelaEntrada(pai)
         "Label1",
         QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no arquivo de importação para o anexo 14."),
         this);
-    plataforma::ui::dispoeGrade(this, GridAnexo, {Label1}, {cmdImportar, cmdGravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
+    dispoe({Label1}, {cmdImportar, cmdGravar, cmdExcluir, cmdAjuda, cmdFechar}, false);
     resize(1000, 480);
 
-    // Bank, agency and account are fixed once the row is stored (the update writes the
-    // description and the holder only), so a row whose bank code has no row in Bancos, shown
-    // with an empty bank cell, keeps its code. Texts are stored as typed, apostrophes included.
-    contas_ = std::make_unique<GradeTabela>(
-        GridAnexo, contexto(), declaracao(),
-        TextosGrade{QStringLiteral("Erro na Inclusão dados no Anexo"), QStringLiteral("Erro na Atualização."),
-                    QStringLiteral("Erro na Exclusão."), QStringLiteral("Erro na Exibição dos Dados"),
-                    QStringLiteral("Erro na Exibição dos Dados")});
+    // Accounts of one bank in the order entered.
+    listaOnde(QStringLiteral("WHERE e.BimReferencia = ? ORDER BY e.Banco, e.idConta"));
+    copiaDoAnterior(importacao());
     ligaEventos();
-    carrega([this] {
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
+    abre();
 }
 
 DeclaracaoNivel frmAnexo26::declaracao() const
@@ -77,14 +70,6 @@ DeclaracaoNivel frmAnexo26::declaracao() const
     return d;
 }
 
-void frmAnexo26::FormataGrid() { formataGrade(*contas_); }
-
-void frmAnexo26::PreencheGrid()
-{
-    // Accounts of one bank in the order entered.
-    contas_->carregaOnde(QStringLiteral("WHERE e.BimReferencia = ? ORDER BY e.Banco, e.idConta"), {contexto().BimReferencia});
-}
-
 bool frmAnexo26::ExisteConta() const
 {
     plataforma::ui::Ampulheta a;
@@ -101,8 +86,8 @@ bool frmAnexo26::ExisteConta() const
 void frmAnexo26::ligaEventos()
 {
     auto* g = GridAnexo;
-    contas_->teclas = BloqueiaApostrofo;
-    contas_->regraLinha = [this, g](bool& cancelar) {
+    nivel().teclas = BloqueiaApostrofo;
+    nivel().regraLinha = [this, g](bool& cancelar) {
         // A stored row keeps its bank code even when its bank cell shows nothing (a code
         // missing from Bancos), so only a new row needs a bank.
         const bool nova = g->linha() == -1;
@@ -133,7 +118,7 @@ void frmAnexo26::ligaEventos()
         if (coluna == ColBanco) escolheBanco();
     };
     // Asked first; an account a payment points to stays: its payments would lose it.
-    contas_->exclusaoSemFilhos({.filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
+    nivel().exclusaoSemFilhos({.filhos = {{.consulta = QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE idContaCorrente = ?"),
                                             .coluna = ColChave,
                                             .aviso = AvisoPagamentos}},
                                 .textoErro = QStringLiteral("Erro na Exclusão.")});
@@ -167,10 +152,8 @@ void frmAnexo26::escolheBanco()
     busca.exec();
 }
 
-void frmAnexo26::Importar()
+comum::ImportacaoDoAnterior frmAnexo26::importacao()
 {
-    const auto& banco = contexto().BancoOrgao;
-    const QString bim = contexto().BimReferencia;
     // The accounts, every column but the key and the bimester, unchanged, under new keys.
     comum::ImportacaoDoAnterior importacao{{QStringLiteral("tabAnexo26Extratos"),
                                             {QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta_Corrente"),
@@ -181,17 +164,15 @@ void frmAnexo26::Importar()
         QStringLiteral("Todas as atuais Contas Correntes serão substituidas pelas do Bimestre Anterior.\rDeseja Continuar ?");
     // The copies take new keys: payments pointing to the accounts they replace would lose
     // them, so such accounts keep the bimester as it is.
-    importacao.confere = [&banco, &bim] {
-        const bool livres = banco.consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos p JOIN tabAnexo26Extratos e "
-                                                          "ON e.idConta = p.idContaCorrente WHERE e.BimReferencia = ?"),
-                                           {bim})
+    importacao.confere = [this] {
+        const bool livres = contexto()
+                                .BancoOrgao
+                                .consulta(QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos p JOIN tabAnexo26Extratos e "
+                                                         "ON e.idConta = p.idContaCorrente WHERE e.BimReferencia = ?"),
+                                          {contexto().BimReferencia})
                                 .eof();
         if (!livres) Mensagem(AvisoPagamentos);
         return livres;
     };
-    importacao.recarrega = [this] {
-        GridAnexo->setItemCount(0);
-        PreencheGrid();
-    };
-    comum::ImportaDoBimestreAnterior(contexto(), importacao, GridAnexo->itemCount());
+    return importacao;
 }

@@ -3,16 +3,13 @@
 // bimester keeps its own copy of the accounts, each row under its own key (idConta); the
 // payments of Anexo 14 point to that key, so a row is found by it, never by the bank code it
 // shows, and an account a payment points to is never deleted nor replaced by the import.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
-
-#include <memory>
+#include "annexes/comum/JanelaLista.h"
 
 class QLabel;
 class QPushButton;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo26 : public JanelaEntrada {
+class frmAnexo26 : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo26(QWidget* pai = nullptr);
@@ -24,11 +21,6 @@ public:
     QPushButton* cmdGravar = nullptr;
     QLabel* Label1 = nullptr;
 
-    void FormataGrid();
-    void PreencheGrid();
-    // "Importar do Bimestre Anterior".
-    void Importar();
-
 private:
     DeclaracaoNivel declaracao() const;
     void ligaEventos();
@@ -37,6 +29,6 @@ private:
     // True when the open bimester already holds the bank, agency and account of the current row
     // (agency and account compared as typed). Throws when the check cannot run.
     bool ExisteConta() const;
-
-    std::unique_ptr<GradeTabela> contas_;
+    // "Importar do Bimestre Anterior".
+    comum::ImportacaoDoAnterior importacao();
 };

@@ -1,21 +1,15 @@
 #pragma once
 // The fiscal target statements kept as free lists of rows of the bimester, each row written by
 // one statement as it is committed, changed or deleted: the estimate and compensation of revenue
-// waivers (Anexo 35) and the fiscal risks with their provisions (Anexo 37).
-#include "core/ColunasGrade.h"
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
-
-#include <memory>
+// waivers (frmAnexo35) and the fiscal risks with their provisions (frmAnexo37).
+#include "annexes/comum/JanelaLista.h"
 
 // The window both lists share: the statement's two headings, the grid, the legal basis and the
 // buttons ("&Gravar" commits the pending row, "E&xcluir" deletes the selected rows, each after
 // "Confirma a Exclusão da Linha ?").
-class ListaDeMetas : public JanelaEntrada {
+class ListaDeMetas : public JanelaLista {
     Q_OBJECT
 public:
-    ~ListaDeMetas() override;
-
     plataforma::ui::GradeNaoVinculada* GridAnexo = nullptr;
     // cmdgravar, cmdExcluir, cmdAjuda and cmdFechar are the base's.
 
@@ -25,18 +19,4 @@ protected:
     // The grid's columns (the text columns named "cinza" are grey only for the executive's
     // bodies) and the load of the bimester's rows in the order `ordem` names.
     void liga(DeclaracaoNivel declaracao, const QString& ordem);
-
-    std::unique_ptr<GradeTabela> linhas_;
-};
-
-class frmAnexo35 : public ListaDeMetas {
-    Q_OBJECT
-public:
-    explicit frmAnexo35(QWidget* pai = nullptr);
-};
-
-class frmAnexo37 : public ListaDeMetas {
-    Q_OBJECT
-public:
-    explicit frmAnexo37(QWidget* pai = nullptr);
 };
