@@ -740,9 +740,37 @@ void Demonstrativo::carregaLinhas()
         if (texto.isEmpty()) f();
         else carrega(f, texto);
     };
-    passo(leiaute_.erroCargaGrades, [this] { colocaGravados([this](int campo) { return modelo_.emGrade(campo); }); });
+    if (leiaute_.erroCargaGrades.isEmpty()) {
+        colocaGravados([this](int campo) { return modelo_.emGrade(campo); });
+    } else {
+        // Grid by grid, in the pages' order. The grid that failed and the ones after it stay
+        // empty: their lines have no row, so a computation or a save that needs them fails
+        // rather than taking the figures nobody loaded for zeros.
+        for (size_t i = 0; i < grades_.size(); ++i) {
+            const GradeDaPagina* gp = grades_[i].get();
+            QSet<int> daGrade;
+            for (int indice : gp->linhas) daGrade.insert(leiaute_.linhas.at(indice).campo);
+            if (carrega([&] { colocaGravados([&](int campo) { return daGrade.contains(campo); }); }, leiaute_.erroCargaGrades))
+                continue;
+            for (size_t j = i; j < grades_.size(); ++j) esvazia(*grades_[j]);
+            break;
+        }
+    }
     passo(leiaute_.erroCargaCaixas, [this] { colocaGravados([this](int campo) { return !modelo_.emGrade(campo); }); });
     for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::esvazia(GradeDaPagina& g)
+{
+    for (int indice : g.linhas) {
+        const int campo = leiaute_.linhas.at(indice).campo;
+        foraDoCatalogo_.insert(campo);
+        modelo_.retira(campo);
+        for (Celula& c : celulas_[indice]) c.grade = nullptr;
+    }
+    g.linhas.clear();
+    g.tabela.limpa();
+    g.grade->setItemCount(0);
 }
 
 void Demonstrativo::colocaGravados(const std::function<bool(int campo)>& filtro)
