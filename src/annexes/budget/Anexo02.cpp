@@ -64,7 +64,7 @@ DeclaracaoNivel frmAnexo02::declaracao() const
         return C::moeda(QString::fromUtf8(nome), QString::fromUtf8(titulo), largura).naoEditavel();
     };
     DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = {}, .origem = QStringLiteral("tabDespFuncMovimento m"),
-                      .alias = QStringLiteral("m")};
+                      .alias = QStringLiteral("m"), .colunasFixas = 2};
     d.colunas = {
         codigo("Codigo_FontedeRecursos", "Código Fonte"),
         descricao("DescricaoFonte", "SELECT f.Descricao FROM tabFonte f WHERE f.Fonte = m.Codigo_FontedeRecursos "
@@ -99,7 +99,6 @@ void frmAnexo02::FormataGrid()
     GridDespesas->setPermiteIncluir(false);
     GridDespesas->setPermiteEditar(false);
     GridDespesas->setPermiteExcluir(false);
-    GridDespesas->setColunasFixas(2);
 }
 
 void frmAnexo02::PreencheGrid()

@@ -41,7 +41,7 @@ DeclaracaoNivel frmAnexo1R::declaracaoResumo()
     DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = {},
                       .origem = QStringLiteral("tabReceitaCodigoNovo c LEFT JOIN tabReceitaMovimento m "
                                                "ON m.Codigo_tabReceitaCodigo = c.codigo AND m.BimReferencia = ?"),
-                      .alias = QStringLiteral("c")};
+                      .alias = QStringLiteral("c"), .colunasFixas = 3};
     const auto soma = [](const char* nome, const char* titulo) {
         return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo)).naoEditavel()
             .exibe(QStringLiteral("SUM(m.%1)").arg(QString::fromLatin1(nome)));

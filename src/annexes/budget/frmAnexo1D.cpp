@@ -65,7 +65,7 @@ DeclaracaoNivel frmAnexo1D::declaracao() const
     DeclaracaoNivel d{.nome = QStringLiteral("GridDespesas"), .tabela = QStringLiteral("tabDespesaMovimento"),
                       .origem = QStringLiteral("tabDespesaMovimento d INNER JOIN tabDespesaElementoDespesa e "
                                                "ON e.Codigo = d.Codigo_tabDespesaElementoDespesa"),
-                      .alias = QStringLiteral("d")};
+                      .alias = QStringLiteral("d"), .colunasFixas = 2};
     d.colunas = {
         C::texto(QStringLiteral("Codigo_FontedeRecursos"), QStringLiteral("Código Fonte"), 1000, 3).cinza().comBotao(),
         descricao("DescricaoFonte", "SELECT Fonte, COALESCE(Descricao, 0) FROM tabFonte WHERE BimReferencia = ?", doBimestre,
@@ -112,7 +112,6 @@ void frmAnexo1D::FormataGrid()
     GridDespesas->setPermiteIncluir(true);
     GridDespesas->setPermiteEditar(true);
     GridDespesas->setPermiteExcluir(true);
-    GridDespesas->setColunasFixas(2);
 }
 
 void frmAnexo1D::PreencheGrid()

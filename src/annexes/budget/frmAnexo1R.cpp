@@ -76,7 +76,7 @@ DeclaracaoNivel frmAnexo1R::declaracaoReceitas() const
     DeclaracaoNivel d{.nome = QStringLiteral("GridReceita"), .tabela = QStringLiteral("tabReceitaMovimento"),
                       .origem = QStringLiteral("tabReceitaCodigoNovo c INNER JOIN tabReceitaMovimento m "
                                                "ON m.Codigo_tabReceitaCodigo = c.codigo"),
-                      .alias = QStringLiteral("m")};
+                      .alias = QStringLiteral("m"), .colunasFixas = 4};
     d.colunas = {
         C::texto(QStringLiteral("codigo"), QStringLiteral("Código"), 1200, 15).naoEditavel().comBotao()
             .guardadaEm(QStringLiteral("Codigo_tabReceitaCodigo")).parte([](const QString& t) { return t.trimmed(); })
@@ -101,14 +101,12 @@ void frmAnexo1R::FormataGrid()
     try {
         receitas_->defineColunas();
         GridReceita->setPermiteIncluir(true);
-        GridReceita->setColunasFixas(4);
 
         resumo_->defineColunas();
         // Nothing typed in the summary could ever be stored, so it takes no input.
         GridServicos->setPermiteIncluir(false);
         GridServicos->setPermiteEditar(false);
         GridServicos->setPermiteExcluir(false);
-        GridServicos->setColunasFixas(3);
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao Formatar Grid."), ex);
     }

@@ -121,7 +121,8 @@ void Demonstrativo::leCatalogo()
                 if (leiaute_.grupo) grupoCatalogo_.insert(campo, !rs.campo(2).ehNulo() && rs.campo(2).paraBool());
             }
         },
-        leiaute_.erroCarga);
+        // The catalogue lists the grids' lines: failing to read it is a failure to show them.
+        leiaute_.erroCargaGrades.isEmpty() ? leiaute_.erroCarga : leiaute_.erroCargaGrades);
 }
 
 QLabel* Demonstrativo::legendaDe(QWidget* pai, const QString& texto, bool negrito, Qt::Alignment alinhamento) const
@@ -730,6 +731,50 @@ void Demonstrativo::carregaLinhas()
             }
         }
     }
+    if (leiaute_.erroCargaGrades.isEmpty() && leiaute_.erroCargaCaixas.isEmpty()) {
+        colocaGravados({});
+        return;
+    }
+    // Two steps, each with its own box: a failure in one leaves the other to load.
+    const auto passo = [this](const QString& texto, const std::function<void()>& f) {
+        if (texto.isEmpty()) f();
+        else carrega(f, texto);
+    };
+    if (leiaute_.erroCargaGrades.isEmpty()) {
+        colocaGravados([this](int campo) { return modelo_.emGrade(campo); });
+    } else {
+        // Grid by grid, in the pages' order. The grid that failed and the ones after it stay
+        // empty: their lines have no row, so a computation or a save that needs them fails
+        // rather than taking the figures nobody loaded for zeros.
+        for (size_t i = 0; i < grades_.size(); ++i) {
+            const GradeDaPagina* gp = grades_[i].get();
+            QSet<int> daGrade;
+            for (int indice : gp->linhas) daGrade.insert(leiaute_.linhas.at(indice).campo);
+            if (carrega([&] { colocaGravados([&](int campo) { return daGrade.contains(campo); }); }, leiaute_.erroCargaGrades))
+                continue;
+            for (size_t j = i; j < grades_.size(); ++j) esvazia(*grades_[j]);
+            break;
+        }
+    }
+    passo(leiaute_.erroCargaCaixas, [this] { colocaGravados([this](int campo) { return !modelo_.emGrade(campo); }); });
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::esvazia(GradeDaPagina& g)
+{
+    for (int indice : g.linhas) {
+        const int campo = leiaute_.linhas.at(indice).campo;
+        foraDoCatalogo_.insert(campo);
+        modelo_.retira(campo);
+        for (Celula& c : celulas_[indice]) c.grade = nullptr;
+    }
+    g.linhas.clear();
+    g.tabela.limpa();
+    g.grade->setItemCount(0);
+}
+
+void Demonstrativo::colocaGravados(const std::function<bool(int campo)>& filtro)
+{
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -747,6 +792,7 @@ void Demonstrativo::carregaLinhas()
         const int campo = int(rs.campo(0).paraInteiro());
         const LinhaLeiaute* l = leiaute_.linha(campo);
         if (!l || !l->carrega) continue;   // a line the statement lacks, or one the load leaves as it shows
+        if (filtro && !filtro(campo)) continue;
         if (confere) {
             // The catalogue names the section of the row's controls: another section names none.
             const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();

@@ -185,6 +185,10 @@ private:
     // The value column is open in the window's bimester (its layout may name the bimesters).
     bool colunaAberta(int coluna) const;
     void gravaZerosSeVazio();
+    // The bimester's stored rows onto their lines (only those `filtro` takes, when given).
+    void colocaGravados(const std::function<bool(int campo)>& filtro);
+    // A grid whose stored rows could not be placed: it shows no row, and its lines have none.
+    void esvazia(GradeDaPagina& g);
     void gravaZerosQueFaltam();
     QString expandeNaGrade(const QString& texto, int primeiraLinha) const;
     // `exatoDe`, when given, writes the grid cells of the exact columns.
@@ -212,7 +216,7 @@ private:
     QHBoxLayout* botoes_ = nullptr;     // the window's row of buttons
     QHash<int, QString> legendasCatalogo_;
     QHash<int, bool> grupoCatalogo_;    // Campo -> the catalogue's flag (the layout's `grupo`)
-    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks: no row, no cells
+    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks or the load could not place: no row, no cells
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
     QList<QList<Celula>> celulas_;      // [line position][value column]
     QList<QLabel*> legendas_;           // [line position]

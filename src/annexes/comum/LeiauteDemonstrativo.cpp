@@ -178,6 +178,8 @@ public:
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
         l_.erroZeros = r.texto("erroZeros");
+        l_.erroCargaGrades = r.texto("erroCargaGrades");
+        l_.erroCargaCaixas = r.texto("erroCargaCaixas");
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
         l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});

@@ -219,6 +219,14 @@ struct LeiauteDemonstrativo {
     // When set, a failure of the opening's zero rows shows its own box of this text and the load
     // goes on; otherwise it stops the load with erroCarga.
     QString erroZeros;
+    // When set, a failure while placing the lines of the grids (the catalogue that lists them,
+    // their stored rows, grid by grid in the pages' order) or of the boxes shows its own box of
+    // this text, and the load goes on with the other step. The grid that failed and those after
+    // it stay empty, their lines without a row (a computation or a save that needs them fails);
+    // boxes not placed yet keep what they show. Otherwise the failure stops the load with
+    // erroCarga.
+    QString erroCargaGrades;
+    QString erroCargaCaixas;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;
