@@ -349,6 +349,12 @@ void GradeNaoVinculada::setColunasFixas(int n)
                 vistaFixa_->verticalScrollBar(), &QAbstractSlider::setValue);
         connect(vistaFixa_->verticalScrollBar(), &QAbstractSlider::valueChanged,
                 verticalScrollBar(), &QAbstractSlider::setValue);
+        // Rows added at the end reach each view's scroll range at its own time: a position the
+        // frozen view could not take yet (its range still the shorter one) is taken once it can,
+        // or its rows would stand beside other rows than theirs and hide the cell being typed.
+        connect(vistaFixa_->verticalScrollBar(), &QAbstractSlider::rangeChanged, this, [this] {
+            if (vistaFixa_) vistaFixa_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        });
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logico, int, int nova) {
             if (vistaFixa_ && logico < nFixas_) {
                 vistaFixa_->setColumnWidth(logico, nova);
