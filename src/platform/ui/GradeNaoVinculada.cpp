@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/CabecalhoGrade.h"
 #include "platform/ui/TecladoMoeda.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QShowEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -53,7 +56,18 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
 {
     qRegisterMetaType<Moeda>();
     instalaTecladoDeMoeda();   // the pad's decimal key types "," in number cells
+    // Headers that tell their fixed size without measuring every relayout (as Qt's own would,
+    // clickable and highlighting the current row's selector).
+    setHorizontalHeader(new CabecalhoGrade(Qt::Horizontal, this));
+    auto* seletores = new CabecalhoGrade(Qt::Vertical, this);
+    seletores->setSectionsClickable(true);
+    seletores->setHighlightSections(true);
+    setVerticalHeader(seletores);
     modelo_ = new ModeloGrade(this);
+    modelo_->linhasEmVista = [this]() -> std::pair<int, int> {
+        const int p0 = rowAt(0), p1 = rowAt(viewport()->height() - 1);
+        return {p0 < 0 ? 0 : p0, p1 < 0 ? modelo_->linhasNaVista() - 1 : p1};
+    };
     setModel(modelo_);
     delegado_ = new DelegadoGrade(this, this);
     setItemDelegate(delegado_);
@@ -568,7 +582,10 @@ void GradeNaoVinculada::setItemCount(int n)
     sincronizarVista();
     selecionarLinha(linha_, {});
 
+    // The reset has the views draw every row anew: the rows read now need no signal each.
+    reiniciada_ = true;
     lerPrimeiraPagina();
+    reiniciada_ = false;
     aplicarFila();
     // A delete handler that reloads gets no CellMove: the delete reports one when it is done.
     if (n > 0 && linhaInformada_ != 0 && !excluindo_) informarMovimento();
@@ -600,7 +617,7 @@ void GradeNaoVinculada::lerLinha(int r, bool forcar)
     if (geracao == geracaoContagem_ && r <= modelo_->itemCount) {
         b.setLinha(r);
         modelo_->guardarLinha(b);
-        if (!pintando_) modelo_->linhaMudou(r);
+        if (!pintando_ && !reiniciada_) modelo_->linhaMudou(r);
     }
     if (lotes_ == 0 && !pintando_) aplicarFila();
 }
@@ -652,7 +669,18 @@ void GradeNaoVinculada::garantirLinhasVisiveis()
 void GradeNaoVinculada::paintEvent(QPaintEvent* e)
 {
     garantirLinhasVisiveis();
-    QTableView::paintEvent(e);
+    // The frozen columns' view stands over the left of this one and draws them: the cells under
+    // it are not drawn a second time.
+    const int fixa = vistaFixa_ && vistaFixa_->isVisible() && !isRightToLeft() ? larguraFixa() : 0;
+    if (fixa > 0) {
+        const QRegion resto = e->region().subtracted(QRect(0, 0, fixa, viewport()->height()));
+        if (!resto.isEmpty()) {
+            QPaintEvent parcial(resto);
+            QTableView::paintEvent(&parcial);
+        }
+    } else {
+        QTableView::paintEvent(e);
+    }
 }
 
 void GradeNaoVinculada::aplicarFila()

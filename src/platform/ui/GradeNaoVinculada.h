@@ -292,6 +292,7 @@ private:
     BufferLinha* bufferCommit_ = nullptr;
     bool excluindo_ = false;
     bool pintando_ = false;
+    bool reiniciada_ = false;        // reading the first rows right after a reset
     bool focoNaGrade_ = false;
     bool exibida_ = false;           // shown once already: the first showing places the view
     QList<int> lendo_;
