@@ -452,18 +452,30 @@ void GradeNaoVinculada::showEvent(QShowEvent* e)
 
 void GradeNaoVinculada::updateGeometries()
 {
+    QScrollBar* barra = horizontalScrollBar();
+    const int antes = barra->value();
+    const bool fixas = vistaFixa_ && larguraFixa() > 0;
+    // Qt first gives the bar its own range, which ends short of the column edge this grid
+    // scrolls to: a position past it is cut back meanwhile and must not be taken for a move of
+    // the user's (it would step back a column and cut the last one).
+    const bool encostava = encostando_;
+    if (fixas) encostando_ = true;
     QTableView::updateGeometries();
+    encostando_ = encostava;
     atualizarGeometriaFixa();
     // With frozen columns the view scrolls a whole column at a time, and as far as a position
     // at which the last column shows whole and the first scrolled one starts at the frozen edge.
     if (!vistaFixa_ || larguraFixa() == 0) return;
-    QScrollBar* barra = horizontalScrollBar();
     if (barra->maximum() <= 0) return;
     for (const int borda : bordasRolaveis())
         if (borda >= barra->maximum()) {
             if (borda != barra->maximum()) barra->setMaximum(borda);
             break;
         }
+    if (fixas && barra->value() != antes && antes <= barra->maximum()) {
+        rolagemAnterior_ = antes;
+        barra->setValue(antes);
+    }
     encostaNasFixas(barra->value());
 }
 
