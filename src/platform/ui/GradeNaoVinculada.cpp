@@ -523,6 +523,14 @@ void GradeNaoVinculada::encostaNasFixas(int valor)
     encostando_ = false;
 }
 
+void GradeNaoVinculada::mostrarInicioDaLinha()
+{
+    // A frozen cell never scrolls the view by itself (a click on one leaves the view where it
+    // is); reaching the start of a row by the keyboard shows the row from its start, the first
+    // scrolled column beside the frozen ones.
+    if (vistaFixa_ && coluna_ >= 1 && coluna_ <= nFixas_) horizontalScrollBar()->setValue(0);
+}
+
 void GradeNaoVinculada::scrollTo(const QModelIndex& indice, ScrollHint dica)
 {
     if (!vistaFixa_ || !indice.isValid()) {
@@ -1024,11 +1032,11 @@ void GradeNaoVinculada::navegar(Direcao d)
         if (linha_ == -1) {
             // Past the last column of the new-row line: add the row, then a fresh line.
             if (modelo_->temPendente && !gravarLinha()) return;
-            moverPara(-1, primeiraNavegavel(), Origem::Usuario);
+            if (moverPara(-1, primeiraNavegavel(), Origem::Usuario)) mostrarInicioDaLinha();
             return;
         }
         const int r = linha_ < modelo_->itemCount ? linha_ + 1 : (modelo_->novaLinha ? -1 : 0);
-        if (r != 0) moverPara(r, primeiraNavegavel(), Origem::Usuario);
+        if (r != 0 && moverPara(r, primeiraNavegavel(), Origem::Usuario)) mostrarInicioDaLinha();
         return;
     }
     const int r = linha_ == -1 ? modelo_->itemCount : linha_ - 1;

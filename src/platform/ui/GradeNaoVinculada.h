@@ -255,6 +255,7 @@ private:
     // The sideways positions at which a scrolled column starts right where the frozen ones end.
     QList<int> bordasRolaveis() const;
     void encostaNasFixas(int valor);
+    void mostrarInicioDaLinha();
     void aplicarColunaNaVista(int c, bool ajustar = true);   // `ajustar`: the header's height too
     void ajustarCabecalho();
 
