@@ -92,6 +92,10 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     edicaoAdiada_.setInterval(QApplication::doubleClickInterval());
     connect(&edicaoAdiada_, &QTimer::timeout, this, [this] { iniciarEdicao(Inicio::EmLugar); });
     connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) { encostaNasFixas(v); });
+    // A scroll bar whose range changes (every reload of a long list) is drawn again on its own
+    // background, not through the window and the tabs behind the grid.
+    for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()})
+        if (QWidget* caixa = barra->parentWidget(); caixa && caixa != this) caixa->setAutoFillBackground(true);
     connect(this, &GradeNaoVinculada::teclaRecusada, this, [] { QApplication::beep(); });
     linha_ = modelo_->novaLinha ? -1 : 0;
     modelo_->linhaAtual = linha_;
