@@ -176,7 +176,8 @@ bool GradeTabela::preenche(const std::function<void()>& leitura)
         MensagemErro(textos_.exibicao, ex);
         return false;
     }
-    grade_->setItemCount(0);
+    // The grid reads every row again at any count, and keeps the cursor's row while it is
+    // still there: one relayout, not a first one for an empty list.
     grade_->setItemCount(total());
     return true;
 }

@@ -171,8 +171,8 @@ public:
     const TextosGrade& textos() const { return textos_; }
 
     // Fills the array from the query (on the window's database), row by row as the database
-    // steps to them, and sets the grid's row count (0 and then the number of rows: the grid
-    // reads every row again). `origens` as MatrizLinhas::carrega takes them (descriptions from
+    // steps to them, and sets the grid's row count to the number of rows (the grid reads every
+    // row again, and keeps the cursor's row while the list still has it). `origens` as MatrizLinhas::carrega takes them (descriptions from
     // registries read once). Under the hourglass; a failure shows MensagemErro with the load's
     // text, leaves the grid empty and returns false.
     bool carrega(const QString& sql, const QList<plataforma::db::Valor>& valores = {}, bool guardadas = true,

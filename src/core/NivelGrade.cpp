@@ -1,7 +1,6 @@
 #include "NivelGrade.h"
 
 #include "Conversoes.h"
-#include "platform/base/Moeda.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ ColunaNivel ColunaNivel::interna(const QString& nome, const QString& titulo, int
 
 ColunaNivel& ColunaNivel::zeroNaLinhaNova()
 {
-    grade.comPadrao(QVariant::fromValue(Moeda()));
+    grade.comPadraoZero();
     return *this;
 }
 

@@ -113,7 +113,7 @@ void CadastroBimestral::ligaEventos()
     g->CellButtonClick = [this](int coluna) {
         if (coluna == 3 && def_.colunaCodigo) escolheNaConsulta();
     };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    nivel().exclusaoSemFilhos({});
 }
 
 void CadastroBimestral::codigoEditado()

@@ -137,7 +137,7 @@ void FrmClassProgramatica::eventosProgramas()
     g->CellEdited = [g](int coluna) {
         if (coluna == 1) g->setValor(1, SoNumeros(g->valor(1).toString()));
     };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    programas_->exclusaoSemFilhos({});
     // The programme's projects stay in their table when it is deleted.
     g->Click = [this] { selecionaPrograma(); };
     // By keyboard the arrows stand for the click: the programme they reach is the selected one.

@@ -88,6 +88,7 @@ TEST_F(Aparencia, Anexo02EPickers)
     f.resize(1280, 360);
     f.show();
     dinheiroADireita(f.GridDespesas, 12, 18);
+    EXPECT_EQ(f.GridDespesas->colunasFixas(), 2);
     EXPECT_EQ(f.GridDespesas->itemCount(), 3);
     captura(&f, "frmAnexo02");
 
@@ -124,6 +125,10 @@ TEST_F(Aparencia, Receita)
     dinheiroADireita(f.GridServicos, 4, 7);
     EXPECT_FALSE(f.GridReceita->definicaoColuna(3).visivel);
     EXPECT_FALSE(f.GridReceita->definicaoColuna(9).visivel);
+    // The code, source, hidden index and description stay in view; in the summary, the code,
+    // the hidden index and the description.
+    EXPECT_EQ(f.GridReceita->colunasFixas(), 4);
+    EXPECT_EQ(f.GridServicos->colunasFixas(), 3);
     teste::DirigeGrade d(f.GridReceita);
     EXPECT_EQ(d.textoExibido(2, 8), QStringLiteral("120.300,75"));
     captura(&f, "frmAnexo1R_detalhe");

@@ -15,8 +15,9 @@ namespace {
 class Leiautes : public OrgaoDeTeste {};
 
 // Layouts whose lines no report prints: the partnerships' balance lines are kept for their
-// window alone (the Anexo 39 report prints the expenses).
-const QStringList SemRelatorio = {"anexo39"};
+// window alone (the Anexo 39 report prints the expenses); the Anexo 12 reports print the lines
+// of the body's catalogue, its blocks by their kind, and none prints the older semester layout.
+const QStringList SemRelatorio = {"anexo39", "anexo12", "anexo12mun"};
 
 TEST_F(Leiautes, CadaLeiauteCabeNoBancoNoCatalogoENoRelatorio)
 {

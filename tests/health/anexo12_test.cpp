@@ -426,4 +426,46 @@ TEST_F(Anexo12, LegendasLongasQuebramEmLinhasAltasOBastante)
     }
     EXPECT_GT(longas, 0) << "o catálogo tem legendas que não cabem numa linha";
 }
+// The closed lines of every grid are the catalogue's heading and total lines, each grid row the
+// catalogue line of its number, for both catalogues.
+TEST_F(Anexo12, LinhasFechadasSaoAsDoGrupoDoCatalogoDoOrgao)
+{
+    for (const char* orgao : {"P001", "C003"}) {
+        SCOPED_TRACE(orgao);
+        abre(QString::fromLatin1(orgao), QStringLiteral("201204"));
+        frmAnexo12 f;
+        const QString catalogo = f.municipal() ? QStringLiteral("tabAnexo12CamposMun") : QStringLiteral("tabAnexo12Campos");
+        QStringList esperadas, vistas;
+        for (const QString& l : linhas(QStringLiteral("SELECT campo, grupo, descricao, tipocampo FROM %1 "
+                                                      "WHERE tipocampo IN (1, 2, 3, 6) ORDER BY tipocampo, campo")
+                                           .arg(catalogo)))
+            esperadas << l.section(u'|', 0, 2);
+        for (const MatrizLinhas* t : {&f.MatrizRecSaude, &f.Matrizdesp, &f.MatrizdespPropia, &f.MatrizDespFuncao})
+            for (int r = 1; r <= t->linhas(); ++r)
+                vistas << QStringLiteral("%1|%2|%3").arg(t->valor(r, 7).toInt()).arg(t->valor(r, 0).toBool() ? 1 : 0).arg(t->texto(r, 1));
+        EXPECT_EQ(vistas, esperadas);
+    }
+}
+
+// A line's percentage is kept and stored as computed, not rounded to the cent nor to four places.
+TEST_F(Anexo12, PercentualDaLinhaGravadoComoCalculado)
+{
+    const QString bim = QStringLiteral("201204");
+    abre(QStringLiteral("P001"), bim);
+    {
+        frmAnexo12 f;
+        mostra(f);
+        digitaLinha(f, f.GridRecSaude, 2, 4, QStringLiteral("300"));
+        digitaLinha(f, f.GridRecSaude, 2, 5, QStringLiteral("100"));
+        EXPECT_EQ(celula(f.GridRecSaude, 2, 7), QStringLiteral("33,33"));
+        dialogos.limpa();
+        clica(f.cmdFechar);
+    }
+    auto rs = estado().BancoOrgao.consulta(
+        QStringLiteral("SELECT porcentagem FROM tabAnexo12Movimento WHERE BimReferencia = ? AND Campo = 2"), {bim});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_DOUBLE_EQ(rs.campo(0).paraReal(), 100.0 / 3);
+    frmAnexo12 f;
+    EXPECT_DOUBLE_EQ(f.MatrizRecSaude.valor(2, 6).toDouble(), 100.0 / 3);
+}
 }  // namespace

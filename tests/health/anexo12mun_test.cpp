@@ -334,4 +334,49 @@ TEST_F(Anexo12mun, GravacaoQueFalhaDeixaOBimestreComoEstava)
     EXPECT_EQ(gravadas("ateoBimestre", bim), QStringList{"2|5"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12EvolucaoMovimento")), QStringList{"1"});
 }
+// Its values reach the database only through "&Gravar": closing with a typed value not saved
+// asks first, and the answer decides; closing with nothing changed asks nothing.
+TEST_F(Anexo12mun, FecharComValorNaoGravadoPergunta)
+{
+    const QString bim = QStringLiteral("201203");
+    const struct {
+        const char* resposta;
+        bool fecha;
+        QStringList gravado;   // ateoBimestre of line 2
+    } casos[] = {
+        {"Não", true, {}},
+        {"Cancelar", false, {}},
+        {"Sim", true, {QStringLiteral("2|9")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        abre(QStringLiteral("P001"), bim);
+        {
+            frmAnexo12mun intacta;
+            mostra(intacta);
+            dialogos.limpa();
+            clica(intacta.cmdFechar);
+            EXPECT_FALSE(intacta.isVisible()) << "nada mudou";
+            EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+        }
+        frmAnexo12mun f;
+        mostra(f);
+        preenche(f, "txt2b", QStringLiteral("9"));
+        dialogos.limpa();
+        const QString r = QString::fromUtf8(c.resposta);
+        if (r == u"Sim") dialogos.sim();
+        else if (r == u"Não") dialogos.nao();
+        else dialogos.cancela();
+        clica(f.cmdFechar);
+        ASSERT_FALSE(dialogos.caixas().isEmpty());
+        EXPECT_EQ(dialogos.caixas()[0].texto,
+                  QStringLiteral("Há valores alterados que não foram gravados. Deseja gravá-los antes de fechar?"));
+        EXPECT_EQ(f.isVisible(), !c.fecha);
+        QStringList linha2;
+        for (const QString& l : gravadas("ateoBimestre", bim))
+            if (l.startsWith(QStringLiteral("2|"))) linha2 << l;
+        EXPECT_EQ(linha2, c.gravado);
+        f.hide();
+    }
+}
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -300,5 +301,125 @@ TEST(GradeExibicao, ColunaRoladaComecaOndeAsFixasTerminam)
     EXPECT_EQ(primeiraRolada(), std::optional<int>(0));
     const QRect atual = f.grade->visualRect(f.grade->currentIndex());
     EXPECT_GE(atual.left(), fixa->width());
+}
+
+// Scrolled to the end, the grid stays there through whatever lays it out again (a reload, rows
+// counted later, the window resized): Qt first gives the scroll bar its own shorter range, and
+// that must not step the view back a column, cutting the last one, nor leave a scrolled column
+// partly under the frozen ones. Hidden columns among the frozen ones take no room.
+TEST(GradeExibicao, FimDaRolagemSobreviveANovoLayout)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FormaDeTeste&)> relayout;
+    };
+    const Caso casos[] = {
+        {"recarga", [](FormaDeTeste& f) { f.carregar(linhasDeTexto(3, 10)); }},
+        {"linhas contadas depois", [](FormaDeTeste& f) {
+             f.linhas += linhasDeTexto(40, 10);
+             f.grade->acrescentarLinhas(40);
+         }},
+        {"janela mais estreita e de volta", [](FormaDeTeste& f) {
+             f.janela.resize(380, 300);
+             f.dirige.pintar();
+             f.janela.resize(420, 300);
+         }},
+    };
+    const int larguras[] = {500, 500, 1500, 1200, 2000, 900, 2600, 1700, 3000, 1100};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        FormaDeTeste f;
+        f.grade->limparColunas();
+        for (const int l : larguras) {
+            Coluna col;
+            col.larguraTwips = l;
+            f.grade->adicionarColuna(col);
+        }
+        f.grade->setVisivelColuna(1, false);
+        f.grade->setVisivelColuna(2, false);
+        f.grade->setColunasFixas(3);
+        f.carregar(linhasDeTexto(3, 10));
+        f.janela.resize(420, 300);
+        f.janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
+        f.dirige.pintar();
+        auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
+        ASSERT_NE(fixa, nullptr);
+        const auto primeiraRolada = [&]() -> std::optional<int> {
+            for (int c = 3; c < 10; ++c) {
+                const QRect r = f.grade->visualRect(f.grade->model()->index(0, c));
+                if (r.right() >= fixa->width()) return r.left() - fixa->width();
+            }
+            return std::nullopt;
+        };
+        const auto ultimaInteira = [&] {
+            return f.grade->visualRect(f.grade->model()->index(0, 9)).right() <= f.grade->viewport()->width();
+        };
+        f.dirige.clicar(1, 4);
+        f.dirige.tecla(Qt::Key_End);
+        f.dirige.pintar();
+        ASSERT_EQ(f.grade->coluna(), 10);
+        ASSERT_TRUE(ultimaInteira());
+        caso.relayout(f);
+        f.dirige.pintar();
+        EXPECT_EQ(primeiraRolada(), std::optional<int>(0));
+        EXPECT_TRUE(ultimaInteira()) << "the view stepped back from the end";
+        EXPECT_EQ(f.grade->horizontalScrollBar()->value(), f.grade->horizontalScrollBar()->maximum());
+    }
+}
+
+// The keyboard back at the start of a row (Home, Tab past the last column) shows the row from
+// its start: the first scrolled column right beside the frozen ones, not still scrolled away
+// under them. A click on a frozen cell leaves the view where it is.
+TEST(GradeExibicao, InicioDaLinhaPeloTecladoMostraAPrimeiraColunaRolada)
+{
+    FormaDeTeste f;
+    f.grade->limparColunas();
+    for (const int l : {500, 500, 1500, 1200, 2000, 900, 2600, 1700, 3000, 1100}) {
+        Coluna col;
+        col.larguraTwips = l;
+        f.grade->adicionarColuna(col);
+    }
+    f.grade->setVisivelColuna(1, false);
+    f.grade->setVisivelColuna(2, false);
+    f.grade->setColunasFixas(3);
+    f.carregar(linhasDeTexto(3, 10));
+    f.janela.resize(420, 300);
+    f.janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
+    f.dirige.pintar();
+    auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
+    ASSERT_NE(fixa, nullptr);
+    QScrollBar* barra = f.grade->horizontalScrollBar();
+    const auto quartaNaBorda = [&] {
+        return f.grade->visualRect(f.grade->model()->index(0, 3)).left() == fixa->width();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> volta;
+        int linha;
+    } casos[] = {
+        {"Home", [&] { f.dirige.tecla(Qt::Key_Home); }, 1},
+        {"Tab após a última", [&] { f.dirige.tab(); }, 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        f.dirige.clicar(1, 4);
+        f.dirige.tecla(Qt::Key_End);
+        f.dirige.pintar();
+        ASSERT_GT(barra->value(), 0);
+        caso.volta();
+        f.dirige.pintar();
+        EXPECT_EQ(f.grade->linha(), caso.linha);
+        EXPECT_EQ(f.grade->coluna(), 3);
+        EXPECT_EQ(barra->value(), 0);
+        EXPECT_TRUE(quartaNaBorda());
+    }
+    f.dirige.clicar(1, 4);
+    f.dirige.tecla(Qt::Key_End);
+    const int noFim = barra->value();
+    f.dirige.clicar(2, 3);
+    EXPECT_EQ(f.grade->coluna(), 3);
+    EXPECT_EQ(barra->value(), noFim) << "a click on a frozen cell scrolled the view";
 }
 }  // namespace teste

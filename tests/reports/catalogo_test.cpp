@@ -16,8 +16,24 @@ namespace {
 // partnerships' asset lines.
 const QStringList TabelasSoDaJanela = {"tabAnexo39MovimentoAtivo"};
 
+// Statement windows no menu or importer opens, so the catalogue lists them under no annex: the
+// annex whose tables they write, and their own help context.
+struct JanelaForaDoCatalogo {
+    const char* janela;
+    const char* anexo;
+    int ajuda;
+};
+const JanelaForaDoCatalogo ForaDoCatalogo[] = {{"frmAnexo12mun", "12", 1200}};
+
 const AnexoCatalogo* anexoDaJanela(const QString& janela)
 {
+    for (const JanelaForaDoCatalogo& f : ForaDoCatalogo)
+        if (janela.compare(QLatin1String(f.janela), Qt::CaseInsensitive) == 0)
+            for (const AnexoCatalogo& a : CatalogoAnexos())
+                if (a.numero == QLatin1String(f.anexo)) {
+                    EXPECT_FALSE(a.todasAsJanelas().contains(janela, Qt::CaseInsensitive)) << "já está no catálogo";
+                    return &a;
+                }
     const AnexoCatalogo* achado = nullptr;
     for (const AnexoCatalogo& a : CatalogoAnexos()) {
         if (!a.todasAsJanelas().contains(janela, Qt::CaseInsensitive)) continue;
@@ -46,7 +62,10 @@ TEST(CatalogoDeAnexos, CadaLeiauteDeDemonstrativoEhDoSeuAnexo)
                 EXPECT_TRUE(a->catalogos.contains(l.catalogo, Qt::CaseInsensitive))
                     << l.catalogo.toStdString() << " não é catálogo do Anexo " << a->numero.toStdString();
             }
-            EXPECT_EQ(l.ajuda, a->contextoAjuda) << "contexto de ajuda do Anexo " << a->numero.toStdString();
+            int ajuda = a->contextoAjuda;
+            for (const JanelaForaDoCatalogo& f : ForaDoCatalogo)
+                if (l.janela.compare(QLatin1String(f.janela), Qt::CaseInsensitive) == 0) ajuda = f.ajuda;
+            EXPECT_EQ(l.ajuda, ajuda) << "contexto de ajuda do Anexo " << a->numero.toStdString();
         }
     EXPECT_GT(lidos, 15);
 }

@@ -366,4 +366,66 @@ TEST_F(Anexo04, FalhaAoCriarAsLinhasAvisaEACargaContinua)
     EXPECT_EQ(f.GridRecPrev->itemCount(), 27);
     EXPECT_EQ(f.MatrizRecPrev.moeda(5, 2), reais("1"));
 }
+TEST_F(Anexo04, FalhaAoMostrarGradesOuCaixasTemSuaCaixaEACargaSegue)
+{
+    // A fault in one step of the load: the grids' lines (their catalogue, their stored rows,
+    // grid by grid in the order of the tabs) or the boxes' lines. Each shows its own box and
+    // leaves the other step to load. The grid that failed and those after it stay empty, and a
+    // save then fails rather than storing zeros for what was never loaded.
+    const struct {
+        const char* orgao;   // a database of its own per case
+        const char* falha;
+        const char* texto;
+        QList<int> linhas;   // rows of GridRecPrev, GridReceitaIntra, GridDespPrev, GridDespPrevIntra, GridAporte
+        const char* txt56b;
+        const char* txt57a;  // the box after the failing row, on the boxes' step
+    } casos[] = {
+        {"P001", "DROP TABLE tabAnexo04Campos", "Erro na exibição dos Dados.", {0, 0, 0, 0, 0}, "5,60", "57,00"},
+        // Line 62 is on the second tab: the expenditures (lines 28 to 46, third tab) stay empty.
+        {"P002", "UPDATE tabAnexo04Movimento SET Atualizada = 'xis' WHERE Campo = 62", "Erro na exibição dos Dados.",
+         {27, 0, 0, 0, 0}, "5,60", "57,00"},
+        {"P003", "UPDATE tabAnexo04Movimento SET ateoBimestre = 'xis' WHERE Campo = 56", "Erro ao Tentar Carregar Registro.",
+         {27, 22, 19, 4, 9}, "0,00", "0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.falha);
+        abre(QString::fromLatin1(c.orgao), QStringLiteral("201204"));
+        executa(QStringLiteral("INSERT INTO tabAnexo04Movimento (BimReferencia, Campo, Inicial, Atualizada, NoBimestre, "
+                               "ateoBimestre, ateoBimestreAnterior) VALUES ('201204', 3, 0, 0, 30000, 0, 0), "
+                               "('201204', 30, 0, 0, 300000, 0, 0), ('201204', 62, 0, 0, 620000, 0, 0), "
+                               "('201204', 56, 0, 0, 0, 56000, 0), ('201204', 57, 0, 0, 570000, 0, 0)"));
+        executa(QString::fromUtf8(c.falha));
+        dialogos.limpa();
+        frmAnexo04 f;
+        const QStringList antes = gravadas("NoBimestre");   // the opening's zero rows included
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QString::fromUtf8(c.texto) + u'\r'))
+            << dialogos.caixas()[0].texto.toStdString();
+        EXPECT_EQ(dialogos.caixas()[0].titulo, QStringLiteral("Mensagem do Sistema"));
+        EXPECT_EQ(dialogos.caixas()[0].icone, plataforma::Icone::Critico);
+        const QList<GradeNaoVinculada*> grades{f.GridRecPrev, f.GridReceitaIntra, f.GridDespPrev, f.GridDespPrevIntra,
+                                               f.GridAporte};
+        QList<int> linhasNasGrades;
+        for (auto* g : grades) linhasNasGrades << g->itemCount();
+        EXPECT_EQ(linhasNasGrades, c.linhas);
+        // What was loaded shows; the boxes' step ran whatever the grids' did.
+        if (c.linhas[0] > 0) {
+            EXPECT_EQ(teste::DirigeGrade(f.GridRecPrev).textoExibido(3, 5), QStringLiteral("3,00"));
+        }
+        if (c.linhas[2] > 0) {
+            EXPECT_EQ(teste::DirigeGrade(f.GridDespPrev).textoExibido(30 - 27, 5), QStringLiteral("30,00"));
+        }
+        EXPECT_EQ(f.txt56b->text(), QString::fromUtf8(c.txt56b));
+        EXPECT_EQ(f.txt57a->text(), QString::fromUtf8(c.txt57a));
+        if (c.linhas.contains(0)) {
+            dialogos.limpa();
+            mostra(f);
+            clica(f.cmdgravar);
+            ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+            EXPECT_TRUE(dialogos.caixas()[0].texto.startsWith(QStringLiteral("Erro ao TenTar Gravar Dados\r")))
+                << dialogos.caixas()[0].texto.toStdString();
+            EXPECT_EQ(gravadas("NoBimestre"), antes);
+        }
+    }
+}
 }  // namespace

@@ -3,6 +3,8 @@
 // tab before.
 #include "Anexo42DeTeste.h"
 
+#include <QLabel>
+
 namespace {
 
 using Unidades = Anexo42DeTeste;

@@ -3,6 +3,11 @@
 #include "Anexo23DeTeste.h"
 
 #include "annexes/works/CopiaObras.h"
+#include "platform/base/Moeda.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
 
 namespace {
 
@@ -97,6 +102,53 @@ TEST_F(CopiaObras, NoBimestre01CopiaOSextoDoAnoAnteriorSemRDCSoEm201201)
                   QStringList{QStringLiteral("11|Creche|") + QString::fromLatin1(c.rdcNulo)});
         EXPECT_EQ(linhas("SELECT idServico, idObra FROM tabAnexo23Contratadas WHERE BimReferencia = ?", {QString::fromLatin1(c.aberto)}),
                   QStringList{"21|11"});
+    }
+}
+
+// Every column a work or a service stores, but its key, its bimester and its work's key, reaches
+// the copy as it was: the columns are read from the table itself, each given a value of its own.
+TEST_F(CopiaObras, CadaColunaGuardadaChegaNaCopia)
+{
+    obra(10, "201204", "Creche");
+    servico(20, 10, "201204", "Fundação");
+    const struct {
+        const char* tabela;
+        const char* chave;
+        int fonte;
+        QStringList proprias;   // written by the copy itself
+    } tabelas[] = {{"tabAnexo23Obras", "idObra", 10, {"idObra", "BimReferencia"}},
+                   {"tabAnexo23Contratadas", "idServico", 20, {"idServico", "idObra", "BimReferencia"}}};
+    QHash<QString, QStringList> colunas;
+    for (const auto& t : tabelas) {
+        int n = 0;
+        for (const QString& info : linhas(QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(QLatin1String(t.tabela)))) {
+            const QString nome = info.section(u'|', 0, 0), tipo = info.section(u'|', 1, 1);
+            if (t.proprias.contains(nome)) continue;
+            colunas[QLatin1String(t.tabela)] << nome;
+            ++n;
+            const plataforma::db::Valor v = tipo == u"CURRENCY" ? plataforma::db::Valor(Moeda::deCentavos(n * 100 + 25))
+                                            : tipo == u"DATE"    ? plataforma::db::Valor(QDate(2012, 1, n))
+                                            : tipo == u"INTEGER" ? plataforma::db::Valor(qint64(9900000 + n))
+                                                                 : plataforma::db::Valor(QStringLiteral("%1 d'%2").arg(nome).arg(n));
+            estado().BancoOrgao.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(QLatin1String(t.tabela), nome, QLatin1String(t.chave)),
+                                        {v, t.fonte});
+        }
+    }
+    ASSERT_EQ(colunas.value(QStringLiteral("tabAnexo23Obras")).size(), 16);
+    ASSERT_EQ(colunas.value(QStringLiteral("tabAnexo23Contratadas")).size(), 15);
+    abreJanela();
+    dialogos.sim();
+    clica(j->cmdOutroBim);
+    ASSERT_EQ(dialogos.textos().last(), "Importação realizada com Sucesso.");
+    for (const auto& t : tabelas) {
+        SCOPED_TRACE(t.tabela);
+        const QString lista = colunas.value(QLatin1String(t.tabela)).join(QStringLiteral(", "));
+        const QStringList fonte =
+            linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(lista, QLatin1String(t.tabela), QLatin1String(t.chave)), {t.fonte});
+        const QStringList copia =
+            linhas(QStringLiteral("SELECT %1 FROM %2 WHERE BimReferencia = '201205'").arg(lista, QLatin1String(t.tabela)));
+        ASSERT_EQ(fonte.size(), 1);
+        EXPECT_EQ(copia, fonte);
     }
 }
 

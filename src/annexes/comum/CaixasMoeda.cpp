@@ -1,5 +1,6 @@
 #include "CaixasMoeda.h"
 
+#include "RotuloValor.h"
 #include "core/Conversoes.h"
 #include "core/LeituraValor.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -82,6 +83,12 @@ void CaixasMoeda::adiciona(QLineEdit* caixa, bool selecionaAoEntrar)
 }
 
 void CaixasMoeda::defineAoSair(QLineEdit* caixa, AoSair aoSair) { aoSairProprio_.insert(caixa, aoSair); }
+
+void CaixasMoeda::defineSelecaoAoEntrar(QLineEdit* caixa, bool seleciona)
+{
+    semSelecao_.removeAll(caixa);
+    if (!seleciona) semSelecao_.append(caixa);
+}
 
 bool CaixasMoeda::contem(const QObject* controle) const
 {
@@ -218,7 +225,8 @@ void VoltaParaRecusada(QObject* dono, QPointer<QLineEdit>& voltando, QLineEdit* 
 
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai)
 {
-    auto* l = new QLabel(QStringLiteral("0,00"), pai);
+    // Its changes are told (RotuloValor): a form may follow what the computation writes there.
+    auto* l = new RotuloValor(QStringLiteral("0,00"), pai);
     l->setObjectName(nome);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -76,6 +76,8 @@ public:
     bool contem(const QObject* controle) const;
     // Leaving this box does `aoSair` in place of what the set's boxes do.
     void defineAoSair(QLineEdit* caixa, AoSair aoSair);
+    // Whether getting the focus selects the box's whole text, in place of what it was made with.
+    void defineSelecaoAoEntrar(QLineEdit* caixa, bool seleciona);
 
     // The control in which a key was last typed on the form (a grid counts as one control), or,
     // with `atualAoEntrar`, the box that got the focus after it; null before either.
@@ -120,7 +122,8 @@ private:
 void VoltaParaRecusada(QObject* dono, QPointer<QLineEdit>& voltando, QLineEdit* caixa);
 
 // A label that shows a computed money value of a line (not stored by itself, or stored as it
-// is shown): "0,00", aligned right, in a sunken frame like a box.
+// is shown): "0,00", aligned right, in a sunken frame like a box. It is a RotuloValor: written
+// as one, it tells its changes.
 QLabel* RotuloMoeda(const QString& nome, QWidget* pai);
 
 // What a money box or label shows, and the money value of it as the totals shown read it

@@ -2,6 +2,7 @@
 
 #include "GravacaoBimestre.h"
 #include "LinhasFixas.h"
+#include "RotuloValor.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -76,8 +77,21 @@ Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const QString
 {
 }
 
+Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao)
+    : JanelaEntrada(pai),
+      modelo_(LeiauteDemonstrativo::le(leiaute, varianteDoOrgao(contexto().Perfil))),
+      leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
 Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute)
     : JanelaEntrada(pai), modelo_(std::move(leiaute)), leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
+void Demonstrativo::monta()
 {
     plataforma::ui::nomeiaJanela(this, leiaute_.janela.toLatin1().constData(), leiaute_.titulo);
     for (int i = 0; i < leiaute_.linhas.size(); ++i) indice_.insert(leiaute_.linhas.at(i).campo, i);
@@ -107,7 +121,8 @@ void Demonstrativo::leCatalogo()
                 if (leiaute_.grupo) grupoCatalogo_.insert(campo, !rs.campo(2).ehNulo() && rs.campo(2).paraBool());
             }
         },
-        leiaute_.erroCarga);
+        // The catalogue lists the grids' lines: failing to read it is a failure to show them.
+        leiaute_.erroCargaGrades.isEmpty() ? leiaute_.erroCarga : leiaute_.erroCargaGrades);
 }
 
 QLabel* Demonstrativo::legendaDe(QWidget* pai, const QString& texto, bool negrito, Qt::Alignment alinhamento) const
@@ -206,7 +221,14 @@ void Demonstrativo::montaJanela()
     } else {
         QLabel* base = plataforma::ui::criaLegenda(this, leiaute_.abaixo, false);
         base->setWordWrap(false);
+        if (!leiaute_.nomeAbaixo.isEmpty()) base->setObjectName(leiaute_.nomeAbaixo);
         botoes_ = plataforma::ui::linhaDeRodape({base}, {cmdGravar, cmdAjuda, cmdFechar});
+        // Further captions follow the first one, before the buttons.
+        for (int i = 0; i < leiaute_.abaixoMais.size(); ++i) {
+            QLabel* l = plataforma::ui::criaLegenda(this, leiaute_.abaixoMais.at(i), false);
+            l->setWordWrap(false);
+            botoes_->insertWidget(i + 1, l);
+        }
     }
     geral->addLayout(botoes_);
     if (leiaute_.largura > 0) resize(leiaute_.largura, leiaute_.altura);
@@ -363,7 +385,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         }
         controle->setFixedWidth(plataforma::ui::twipsParaPixels(coluna.largura, this));
         if (l.caixasEmNegrito) poeNegrito(controle);
-        if (l.semCalculo) semCalculo_ << controle;
+        if (l.semCalculo || l.semCalculoEm.contains(k)) semCalculo_ << controle;
         celulas_[indice][k].controle = controle;
         enderecos_.insert(controle, Endereco(l.campo, k));
         // What is typed or pasted in a box goes back into the model.
@@ -384,6 +406,12 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         sufixo->setWordWrap(false);
         g->addWidget(sufixo, r, ultima + 2);
     }
+}
+
+bool Demonstrativo::colunaAberta(int coluna) const
+{
+    const QStringList& bimestres = leiaute_.colunas.at(coluna).bimestres;
+    return bimestres.isEmpty() || bimestres.contains(contexto().BimReferencia);
 }
 
 QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade)
@@ -411,6 +439,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
     QList<int> colunasValor;
     gp->campos = QList<int>(leiaute_.colunas.size(), -1);
     int campoNumero = -1, campoLegenda = -1, campoGrupo = -1;
+    QSet<int> exatos;   // fields of the columns that hold a number as it is
     for (const QString& id : ordem) {
         const int campo = int(campos.size());
         if (id == u"grupo") {
@@ -428,10 +457,24 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             defs << Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao();
         } else {
             const int k = leiaute_.indiceColuna(id);
+            const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
             gp->campos[k] = campo;
-            campos << MatrizLinhas::Campo::Moeda;
-            defs << Colunas::moeda(expande(leiaute_.colunas.at(k).titulo, primeiraLinha), leiaute_.colunas.at(k).largura);
-            colunasValor << campo + 1;
+            const QString titulo = expande(coluna.titulo, primeiraLinha);
+            if (coluna.exato) {
+                // A number as the rule wrote it, with two decimals and no thousands points.
+                exatos.insert(campo);
+                campos << MatrizLinhas::Campo::Qualquer;
+                Colunas::Def d = Colunas::texto(titulo, coluna.largura).soExibicao();
+                d.formato = QStringLiteral("fixed");
+                d.alinhamento = plataforma::ui::Alinhamento::Direita;
+                defs << d;
+            } else {
+                campos << MatrizLinhas::Campo::Moeda;
+                defs << Colunas::moeda(titulo, coluna.largura);
+                colunasValor << campo + 1;
+            }
+            // A column open only in some bimesters is out of sight in the others.
+            if (!colunaAberta(k)) defs.last().oculta();
         }
     }
     if (dadosDaGrade)
@@ -442,6 +485,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             if (aj->largura) defs[c].largura(*aj->largura);
             if (aj->tamanho > 0) defs[c].comTamanho(aj->tamanho);
             if (aj->cinza) defs[c].cinza();
+            if (aj->oculta) defs[c].oculta();
         }
     gp->tabela = MatrizLinhas(campos);
     for (const ItemPagina& item : itens) {
@@ -455,10 +499,11 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             }
             QList<QVariant> e;
             for (int campo = 0; campo < campos.size(); ++campo)
-                e << (campo == campoNumero   ? QVariant(leiaute_.linhas.at(i).campo)
-                      : campo == campoLegenda ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
-                      : campo == campoGrupo   ? QVariant(grupoCatalogo_.value(numero) ? 1 : 0)
-                                              : QVariant::fromValue(Moeda()));
+                e << (campo == campoNumero    ? QVariant(leiaute_.linhas.at(i).campo)
+                      : campo == campoLegenda  ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
+                      : campo == campoGrupo    ? QVariant(grupoCatalogo_.value(numero) ? 1 : 0)
+                      : exatos.contains(campo) ? QVariant(0.0)
+                                               : QVariant::fromValue(Moeda()));
             gp->tabela.acrescentaValores(e, true);
             gp->linhas << i;
             for (int k = 0; k < leiaute_.colunas.size(); ++k) {
@@ -473,6 +518,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         contexto().Perfil.executivoMunicipal())
         DefineEstilos(gp->grade, {"Cinza"});
     gp->grade->aplicarAparenciaPadrao();
+    if (dadosDaGrade && dadosDaGrade->colunasFixas > 0) gp->grade->setColunasFixas(dadosDaGrade->colunasFixas);
     gp->grade->setPermiteIncluir(false);
     gp->grade->setPermiteExcluir(false);
     if (leiaute_.teclasDaGrade.value_or(leiaute_.teclas) == LeiauteDemonstrativo::Teclas::Valor)
@@ -495,9 +541,9 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         return true;
     };
     regras.celulaAberta = [this, gp, fechadaNoCatalogo](int r, int c) {
-        if (leiaute_.grupo) return r >= 1 && r <= gp->linhas.size() && gp->coluna(c - 1) >= 0 && !fechadaNoCatalogo(r);
-        return r >= 1 && r <= gp->linhas.size() && gp->coluna(c - 1) >= 0 &&
-               leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada;
+        if (r < 1 || r > gp->linhas.size() || gp->coluna(c - 1) < 0 || !colunaAberta(gp->coluna(c - 1))) return false;
+        if (leiaute_.grupo) return !fechadaNoCatalogo(r);
+        return leiaute_.linhas.at(gp->linhas.at(r - 1)).tipos.value(gp->coluna(c - 1)) == TipoCelula::Digitada;
     };
     regras.recalcula = [this, gp] {
         leGrade(*gp);
@@ -515,9 +561,12 @@ void Demonstrativo::abre()
 {
     if (SSTab1) SSTab1->setCurrentIndex(leiaute_.abaInicial);
     CarregaMovimento();
-    // Its values reach the database only through "&Gravar": closing with some changed asks.
-    gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
+    // Its values reach the database only through "&Gravar": closing with some changed asks,
+    // unless every close saves them.
+    if (!leiaute_.gravaAoFechar) gravacaoExplicita([this] { return Gravar(); }, [this] { return retratoGravado(); });
 }
+
+bool Demonstrativo::podeFechar() { return !leiaute_.gravaAoFechar || Gravar(); }
 
 QStringList Demonstrativo::retratoGravado() const
 {
@@ -581,12 +630,16 @@ void Demonstrativo::mostra(int campo, int coluna)
     const Celula* c = celula(campo, coluna);
     if (!c) return;
     if (c->grade) {
-        if (const int f = c->grade->campos.at(coluna); f >= 0) c->grade->tabela.setMoeda(c->linhaGrade, f, modelo_.valor(campo, coluna));
+        if (const int f = c->grade->campos.at(coluna); f >= 0) {
+            if (leiaute_.colunas.at(coluna).exato) c->grade->tabela.setValor(c->linhaGrade, f, modelo_.exato(campo, coluna));
+            else c->grade->tabela.setMoeda(c->linhaGrade, f, modelo_.valor(campo, coluna));
+        }
         return;
     }
     // A box tells its own changes back to the model (textChanged), which knows the text already.
     const QString texto = modelo_.texto(campo, coluna);
     if (auto* caixa = qobject_cast<QLineEdit*>(c->controle)) caixa->setText(texto);
+    else if (auto* valor = qobject_cast<RotuloValor*>(c->controle)) valor->setText(texto);   // tells its change
     else if (auto* rotulo = qobject_cast<QLabel*>(c->controle); rotulo && rotulo->text() != texto) rotulo->setText(texto);
 }
 
@@ -595,7 +648,9 @@ void Demonstrativo::leGrade(const GradeDaPagina& g)
     for (int r = 0; r < g.linhas.size(); ++r) {
         const int campo = leiaute_.linhas.at(g.linhas.at(r)).campo;
         for (int k = 0; k < leiaute_.colunas.size(); ++k)
-            if (const int f = g.campos.at(k); f >= 0) modelo_.recebe(campo, k, g.tabela.moeda(r + 1, f));
+            if (const int f = g.campos.at(k); f < 0) continue;
+            else if (leiaute_.colunas.at(k).exato) modelo_.recebeExato(campo, k, g.tabela.valor(r + 1, f).toDouble());
+            else modelo_.recebe(campo, k, g.tabela.moeda(r + 1, f));
     }
 }
 
@@ -676,6 +731,50 @@ void Demonstrativo::carregaLinhas()
             }
         }
     }
+    if (leiaute_.erroCargaGrades.isEmpty() && leiaute_.erroCargaCaixas.isEmpty()) {
+        colocaGravados({});
+        return;
+    }
+    // Two steps, each with its own box: a failure in one leaves the other to load.
+    const auto passo = [this](const QString& texto, const std::function<void()>& f) {
+        if (texto.isEmpty()) f();
+        else carrega(f, texto);
+    };
+    if (leiaute_.erroCargaGrades.isEmpty()) {
+        colocaGravados([this](int campo) { return modelo_.emGrade(campo); });
+    } else {
+        // Grid by grid, in the pages' order. The grid that failed and the ones after it stay
+        // empty: their lines have no row, so a computation or a save that needs them fails
+        // rather than taking the figures nobody loaded for zeros.
+        for (size_t i = 0; i < grades_.size(); ++i) {
+            const GradeDaPagina* gp = grades_[i].get();
+            QSet<int> daGrade;
+            for (int indice : gp->linhas) daGrade.insert(leiaute_.linhas.at(indice).campo);
+            if (carrega([&] { colocaGravados([&](int campo) { return daGrade.contains(campo); }); }, leiaute_.erroCargaGrades))
+                continue;
+            for (size_t j = i; j < grades_.size(); ++j) esvazia(*grades_[j]);
+            break;
+        }
+    }
+    passo(leiaute_.erroCargaCaixas, [this] { colocaGravados([this](int campo) { return !modelo_.emGrade(campo); }); });
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::esvazia(GradeDaPagina& g)
+{
+    for (int indice : g.linhas) {
+        const int campo = leiaute_.linhas.at(indice).campo;
+        foraDoCatalogo_.insert(campo);
+        modelo_.retira(campo);
+        for (Celula& c : celulas_[indice]) c.grade = nullptr;
+    }
+    g.linhas.clear();
+    g.tabela.limpa();
+    g.grade->setItemCount(0);
+}
+
+void Demonstrativo::colocaGravados(const std::function<bool(int campo)>& filtro)
+{
     QStringList colunas;
     QList<int> indices;
     for (int k = 0; k < leiaute_.colunas.size(); ++k)
@@ -693,6 +792,7 @@ void Demonstrativo::carregaLinhas()
         const int campo = int(rs.campo(0).paraInteiro());
         const LinhaLeiaute* l = leiaute_.linha(campo);
         if (!l || !l->carrega) continue;   // a line the statement lacks, or one the load leaves as it shows
+        if (filtro && !filtro(campo)) continue;
         if (confere) {
             // The catalogue names the section of the row's controls: another section names none.
             const qint64 secao = rs.campo(int(indices.size()) + 1).paraInteiro();
@@ -707,7 +807,8 @@ void Demonstrativo::carregaLinhas()
             const int k = indices.at(i);
             if (l->tipos.at(k) == TipoCelula::Nenhuma || !modelo_.tem(campo, k)) continue;
             const Valor& v = rs.campo(i + 1);
-            escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
+            if (leiaute_.colunas.at(k).exato) modelo_.escreveExato(campo, k, v.ehNulo() ? 0.0 : v.paraReal());
+            else escreve(campo, k, leiaute_.colunas.at(k).real && !v.ehNulo() ? Moeda::deDouble(v.paraReal()) : v.paraMoeda());
         }
     }
     for (const auto& g : grades_) g->grade->reler();
@@ -734,10 +835,12 @@ Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 
 void Demonstrativo::gravaLinhas()
 {
-    gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); });
+    gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); },
+                [this](int campo, int coluna) { return modelo_.exato(campo, coluna); });
 }
 
-void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe)
+void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe,
+                                const std::function<double(int campo, int coluna)>& exatoDe)
 {
     MovimentoBimestre movimento{leiaute_.tabela, {QStringLiteral("Campo")}};
     QList<int> colunas;
@@ -761,7 +864,11 @@ void Demonstrativo::gravaLinhas(const std::function<Moeda(int campo, int coluna)
         for (int k : colunas) {
             const Celula* c = celula(campo, k);
             if (l->tipos.at(k) == TipoCelula::Nenhuma || (!c->controle && !c->grade))
-                v << (leiaute_.gravacao.semControleZero ? Valor(Moeda()) : Valor());
+                v << (l->zeros.contains(k) ? (leiaute_.colunas.at(k).real ? Valor(0.0) : Valor(Moeda()))
+                      : leiaute_.gravacao.semControleZero ? Valor(Moeda())
+                                                          : Valor());
+            else if (exatoDe && leiaute_.colunas.at(k).exato && c->grade)
+                v << Valor(exatoDe(campo, k));
             else if (leiaute_.colunas.at(k).real)
                 v << Valor(valorDe(campo, k).paraDouble());
             else

@@ -45,6 +45,7 @@
 #include "ModeloDemonstrativo.h"
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
+#include "core/PerfilOrgao.h"
 #include "platform/base/Moeda.h"
 #include "platform/db/Valor.h"
 
@@ -108,6 +109,10 @@ public:
 
 protected:
     Demonstrativo(QWidget* pai, const QString& leiaute, const QString& variante = {});
+    // The layout in the variant its body's kind takes, asked of the profile of the body the
+    // window opened with (a statement whose catalogue and numbering follow the body's kind).
+    using VariantePorOrgao = std::function<QString(const PerfilOrgao& perfil)>;
+    Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao);
     // A layout read elsewhere (a test's own).
     Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
 
@@ -148,6 +153,9 @@ protected:
         const std::function<RodapeDaGrade(QWidget* pagina, plataforma::ui::GradeNaoVinculada* grade)>& rodape = {});
     void acrescentaBotao(QPushButton* botao);
 
+    // A layout that saves at every close (gravaAoFechar): the close waits for the save.
+    bool podeFechar() override;
+
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
@@ -168,15 +176,24 @@ private:
     struct GradeDaPagina;
     struct Celula;
 
+    void monta();
     void montaJanela();
     // The values the save writes, as the window shows them: what closing compares with the saved.
     QStringList retratoGravado() const;
     QWidget* montaPagina(const PaginaLeiaute& p);
     QWidget* montaGrade(const QString& nome, const QList<ItemPagina>& itens, const QStringList& colunasDaGrade);
+    // The value column is open in the window's bimester (its layout may name the bimesters).
+    bool colunaAberta(int coluna) const;
     void gravaZerosSeVazio();
+    // The bimester's stored rows onto their lines (only those `filtro` takes, when given).
+    void colocaGravados(const std::function<bool(int campo)>& filtro);
+    // A grid whose stored rows could not be placed: it shows no row, and its lines have none.
+    void esvazia(GradeDaPagina& g);
     void gravaZerosQueFaltam();
     QString expandeNaGrade(const QString& texto, int primeiraLinha) const;
-    void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe);
+    // `exatoDe`, when given, writes the grid cells of the exact columns.
+    void gravaLinhas(const std::function<Moeda(int campo, int coluna)>& valorDe,
+                     const std::function<double(int campo, int coluna)>& exatoDe = {});
     void montaLinha(QWidget* pagina, QGridLayout* g, int r, int indice);
     QString textoLegenda(const LinhaLeiaute& l) const;
     void naLarguraDaColuna(QLabel* titulo, int coluna) const;
@@ -199,7 +216,7 @@ private:
     QHBoxLayout* botoes_ = nullptr;     // the window's row of buttons
     QHash<int, QString> legendasCatalogo_;
     QHash<int, bool> grupoCatalogo_;    // Campo -> the catalogue's flag (the layout's `grupo`)
-    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks: no row, no cells
+    QSet<int> foraDoCatalogo_;          // grid lines the catalogue lacks or the load could not place: no row, no cells
     QHash<int, int> indice_;            // Campo -> position in the layout's lines
     QList<QList<Celula>> celulas_;      // [line position][value column]
     QList<QLabel*> legendas_;           // [line position]

@@ -125,7 +125,20 @@ public:
         l_.ajuda = int(r.inteiro("ajuda", 0));
         l_.botaoGravar = r.texto("botaoGravar", l_.botaoGravar);
         leAcima(r);
-        l_.abaixo = r.texto("abaixo");
+        // One caption beside the buttons, or a list of them.
+        const QJsonValue abaixo = r.valor("abaixo");
+        if (abaixo.isArray()) {
+            const QJsonArray textos = abaixo.toArray();
+            for (int i = 0; i < textos.size(); ++i) {
+                if (!textos.at(i).isString()) r.falha(QStringLiteral("\"abaixo\" dá textos"));
+                if (i == 0) l_.abaixo = textos.at(i).toString();
+                else l_.abaixoMais << textos.at(i).toString();
+            }
+        } else if (abaixo.isString()) {
+            l_.abaixo = abaixo.toString();
+        } else if (!abaixo.isUndefined()) {
+            r.falha(QStringLiteral("\"abaixo\" é um texto ou uma lista de textos"));
+        }
         leTeclas(r);
         l_.recuoNaTela = r.logico("recuoNaTela", true);
         l_.quebraTexto = r.logico("quebraTexto", true);
@@ -160,9 +173,13 @@ public:
         l_.erroCalculo = r.texto("erroCalculo");
         leGrupo(r);
         l_.recarregaAposGravar = r.logico("recarregaAposGravar", false);
+        l_.gravaAoFechar = r.logico("gravaAoFechar", false);
+        l_.nomeAbaixo = r.texto("nomeAbaixo");
         l_.carregaGravados = r.logico("carregaGravados", true);
         l_.erroCarga = r.texto("erroCarga", l_.erroCarga);
         l_.erroZeros = r.texto("erroZeros");
+        l_.erroCargaGrades = r.texto("erroCargaGrades");
+        l_.erroCargaCaixas = r.texto("erroCargaCaixas");
         l_.erroGravacao = r.texto("erroGravacao", l_.erroGravacao);
         l_.sucessoGravacao = r.texto("sucessoGravacao", l_.sucessoGravacao);
         l_.caixaSucesso = opcao<CaixaSucesso>(r, "caixaSucesso", {{"aviso", CaixaSucesso::Aviso}, {"mensagem", CaixaSucesso::Mensagem}});
@@ -231,6 +248,7 @@ private:
             if (a.tem("largura")) aj.largura = int(a.inteiro("largura", 0));
             aj.tamanho = int(a.inteiro("tamanho", 0));
             aj.cinza = a.logico("cinza", false);
+            aj.oculta = a.logico("oculta", false);
             a.confere();
             r.insert(id, aj);
         }
@@ -251,6 +269,9 @@ private:
             col.largura = int(c.inteiro("largura", col.largura));
             col.selecionaAoEntrar = c.logico("selecionaAoEntrar", true);
             col.real = c.logico("real", false);
+            col.exato = c.logico("exato", false);
+            if (col.exato && !col.real) c.falha(QStringLiteral("\"exato\" é de uma coluna \"real\""));
+            col.bimestres = c.textos("bimestres");
             l_.colunas << col;
         });
     }
@@ -285,7 +306,22 @@ private:
             lin.extensaoLegenda = int(c.inteiro("extensaoLegenda", 1));
             if (lin.extensaoLegenda < 1 || lin.extensaoLegenda > l_.colunas.size())
                 c.falha(QStringLiteral("\"extensaoLegenda\" fora das colunas"));
-            lin.semCalculo = c.logico("semCalculo", false);
+            // true: every box of the line; a list: the boxes of those columns.
+            if (const QJsonValue sc = c.valor("semCalculo"); sc.isArray()) {
+                for (const QJsonValue& id : sc.toArray()) {
+                    const int k = l_.indiceColuna(id.toString());
+                    if (k < 0) c.falha(QStringLiteral("\"semCalculo\": coluna \"%1\" desconhecida").arg(id.toString()));
+                    lin.semCalculoEm << k;
+                }
+            } else {
+                lin.semCalculo = c.logico("semCalculo", false);
+            }
+            for (const QString& id : c.textos("zeros")) {
+                const int k = l_.indiceColuna(id);
+                if (k < 0) c.falha(QStringLiteral("\"zeros\": coluna \"%1\" desconhecida").arg(id));
+                if (lin.tipos.at(k) != TipoCelula::Nenhuma) c.falha(QStringLiteral("\"zeros\": a linha mostra a coluna \"%1\"").arg(id));
+                lin.zeros << k;
+            }
             lin.negrito = c.logico("negrito", false);
             lin.caixasEmNegrito = c.logico("caixasEmNegrito", false);
             lin.destaque = c.logico("destaque", false);
@@ -424,6 +460,9 @@ private:
                     p.itens.last().colunasDaGrade = leColunasDaGrade(it, !p.itens.last().grade.isEmpty());
                     p.itens.last().ajustesDaGrade = leAjustesDaGrade(it, p.itens.last().colunasDaGrade, !p.itens.last().grade.isEmpty());
                     p.itens.last().erroAtualizacao = it.texto("erroAtualizacao");
+                    p.itens.last().colunasFixas = int(it.inteiro("colunasFixas", 0));
+                    if (p.itens.last().colunasFixas > 0 && p.itens.last().grade.isEmpty())
+                        it.falha(QStringLiteral("\"colunasFixas\" é de um item em grade"));
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

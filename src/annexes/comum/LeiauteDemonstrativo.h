@@ -44,6 +44,11 @@ struct ColunaLeiaute {
     bool selecionaAoEntrar = true;
     // The stored column holds a plain number (a REAL share), not money: written and read as one.
     bool real = false;
+    // A REAL column whose cells in a grid hold the number a rule wrote as it is, unrounded (a
+    // percentage): shown with two decimals and no thousands points, stored as written.
+    bool exato = false;
+    // The column is shown in grids and takes typing only in these bimesters (empty: in all).
+    QStringList bimestres;
 };
 
 struct LinhaLeiaute {
@@ -55,6 +60,8 @@ struct LinhaLeiaute {
     QString nomeLegenda;       // objectName of the caption, when the form names it
     int extensaoLegenda = 1;   // grid columns the caption spans (its values stand after them)
     bool semCalculo = false;   // leaving its boxes formats them and computes nothing
+    QList<int> semCalculoEm;   // the value columns whose boxes compute nothing when left
+    QList<int> zeros;          // value columns the line shows nothing in that its row stores as 0
     bool negrito = false;      // caption in bold, on screen and in print
     bool caixasEmNegrito = false;
     bool destaque = false;     // printed in bold (a total line) though not bold on screen
@@ -89,6 +96,7 @@ struct AjusteColunaGrade {
     std::optional<int> largura;      // twips
     int tamanho = 0;                 // at most so many characters typed (0: no limit)
     bool cinza = false;              // drawn "Cinza" on every line
+    bool oculta = false;             // out of sight (still loaded, computed and saved)
 };
 
 struct ItemPagina {
@@ -107,6 +115,8 @@ struct ItemPagina {
     bool negrito = true;
     int altura = 0;                   // Espaco: pixels
     QString nome;                     // Moldura (an empty frame that fills the page's spare height): its name
+    // Linhas in a grid: the columns that stay in place when it scrolls sideways (0: none).
+    int colunasFixas = 0;
 };
 
 struct PaginaLeiaute {
@@ -152,6 +162,8 @@ struct LeiauteDemonstrativo {
     };
     QList<Rotulo> acima;   // the row above the pages
     QString abaixo;        // the caption beside the buttons
+    QStringList abaixoMais; // further captions after it
+    QString nomeAbaixo;     // the objectName of the caption beside the buttons, when the form names it
     enum class Teclas { Qualquer, Valor, DuasCasas } teclas = Teclas::DuasCasas;
     using AoSair = AoSairCaixa;
     AoSair aoSair = AoSair::FormataAtual;
@@ -178,6 +190,9 @@ struct LeiauteDemonstrativo {
     enum class ConfereSecao { Nao, Ignora, Falha } confereSecao = ConfereSecao::Nao;
     enum class AoCarregar { Nada, Calcula, CalculaSeCarregou } aoCarregar = AoCarregar::Nada;
     bool recarregaAposGravar = false;
+    // Every close saves the whole bimester (a failed save keeps the window open), in place of
+    // asking about the values not saved.
+    bool gravaAoFechar = false;
     // false: the load shows no stored row (a statement gathered from other annexes that only
     // saves what it shows)
     bool carregaGravados = true;
@@ -204,6 +219,14 @@ struct LeiauteDemonstrativo {
     // When set, a failure of the opening's zero rows shows its own box of this text and the load
     // goes on; otherwise it stops the load with erroCarga.
     QString erroZeros;
+    // When set, a failure while placing the lines of the grids (the catalogue that lists them,
+    // their stored rows, grid by grid in the pages' order) or of the boxes shows its own box of
+    // this text, and the load goes on with the other step. The grid that failed and those after
+    // it stay empty, their lines without a row (a computation or a save that needs them fails);
+    // boxes not placed yet keep what they show. Otherwise the failure stops the load with
+    // erroCarga.
+    QString erroCargaGrades;
+    QString erroCargaCaixas;
     QString erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados.");
     QString sucessoGravacao = QStringLiteral("Valores gravados com sucesso!");
     CaixaSucesso caixaSucesso = CaixaSucesso::Aviso;

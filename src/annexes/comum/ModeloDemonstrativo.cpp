@@ -97,7 +97,9 @@ void ModeloDemonstrativo::escreve(int campo, int coluna, Moeda v)
         guarda(campo, coluna, v.formatado(2), true);
         return;
     }
-    celulaParaEscrever(campo, coluna).quantia = v;
+    Celula& c = celulaParaEscrever(campo, coluna);
+    c.quantia = v;
+    c.exato.reset();
     if (aoEscrever) aoEscrever(campo, coluna);
 }
 
@@ -122,7 +124,36 @@ void ModeloDemonstrativo::recebe(int campo, int coluna, const QString& texto)
 void ModeloDemonstrativo::recebe(int campo, int coluna, Moeda v)
 {
     if (!emGrade(campo)) throw std::logic_error("ModeloDemonstrativo: quantia fora de uma grade");
-    celulaParaEscrever(campo, coluna).quantia = v;
+    Celula& c = celulaParaEscrever(campo, coluna);
+    c.quantia = v;
+    c.exato.reset();
+}
+
+void ModeloDemonstrativo::escreveExato(int campo, int coluna, double v)
+{
+    if (!emGrade(campo)) {
+        escreve(campo, coluna, Moeda::deDouble(v));
+        return;
+    }
+    Celula& c = celulaParaEscrever(campo, coluna);
+    c.quantia = Moeda::deDouble(v);
+    c.exato = v;
+    if (aoEscrever) aoEscrever(campo, coluna);
+}
+
+void ModeloDemonstrativo::recebeExato(int campo, int coluna, double v)
+{
+    if (!emGrade(campo)) throw std::logic_error("ModeloDemonstrativo: número fora de uma grade");
+    Celula& c = celulaParaEscrever(campo, coluna);
+    c.quantia = Moeda::deDouble(v);
+    c.exato = v;
+}
+
+double ModeloDemonstrativo::exato(int campo, int coluna) const
+{
+    const Celula* c = celula(campo, coluna);
+    if (c && c->exato) return *c->exato;
+    return valor(campo, coluna).paraDouble();
 }
 
 void ModeloDemonstrativo::guarda(int campo, int coluna, const QString& texto, bool mostra)

@@ -75,6 +75,14 @@ public:
     void recebe(int campo, int coluna, const QString& texto);
     void recebe(int campo, int coluna, Moeda v);
 
+    // A grid cell that holds a number as it is, unrounded (a percentage a rule computed): written
+    // by the rule (shown at once) or read back from the grid. Its amount, for the formulas, is
+    // the number rounded to the money's places; a box shows it as money with two decimals.
+    void escreveExato(int campo, int coluna, double v);
+    void recebeExato(int campo, int coluna, double v);
+    // The number of the cell: as written when it was written as one, otherwise its amount.
+    double exato(int campo, int coluna) const;
+
     // The line has no cells at all (a line of a grid its catalogue lacks): reading or writing
     // it throws std::logic_error, so the computation step that needs it fails.
     void retira(int campo);
@@ -103,6 +111,7 @@ private:
     struct Celula {
         QString texto = QStringLiteral("0,00");
         Moeda quantia;
+        std::optional<double> exato;
         bool existe = false;
     };
     const Celula* celula(int campo, int coluna) const;

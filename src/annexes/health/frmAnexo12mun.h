@@ -1,14 +1,16 @@
 #pragma once
-// The older, semester layout of the Anexo 12 health statement: 44 numbered lines of four money
-// boxes each (initial, updated, realised up to the semester, percentage) on five tabs, with the
-// totals in value labels. It stores into tabAnexo12Movimento under its own numbering: campos 1
-// to 44, 46 (the fifth tab's total) and 47 (the compensation of cancelled payables). No menu
-// opens it.
+// The older, semester layout of the Anexo 12 health statement (layout
+// data/statements/anexo12mun.json): 44 numbered lines of four money boxes each (initial, updated,
+// realised up to the semester, percentage) on five tabs, with the totals in value labels. It
+// stores into tabAnexo12Movimento under its own numbering: campos 1 to 44, 46 (the fifth tab's
+// total) and 47 (the compensation of cancelled payables). No menu opens it; its values reach the
+// database only through "&Gravar" (closing with values not saved asks first).
 //
 // Leaving a typed box formats the box last typed in (ControleAtual) and recomputes every total
-// (SomaCampos); some boxes and labels also recompute a percentage whenever their text changes.
-// A change is raised only when a text really changes, which ends the nested recomputations.
-#include "core/JanelaEntrada.h"
+// (SomaCampos: the layout's formulas, then the main percentages); some boxes and labels also
+// recompute a percentage whenever their text changes. A change is raised only when a text really
+// changes, which ends the nested recomputations.
+#include "annexes/comum/Demonstrativo.h"
 
 #include <QHash>
 #include <QString>
@@ -18,21 +20,15 @@
 
 class QLabel;
 class QLineEdit;
-class QTabWidget;
-namespace comum {
-class CaixasMoeda;
-class RotuloValor;
-}  // namespace comum
+namespace comum { class RotuloValor; }
 
-class frmAnexo12mun : public JanelaEntrada {
+class frmAnexo12mun : public comum::Demonstrativo {
     Q_OBJECT
 public:
     explicit frmAnexo12mun(QWidget* pai = nullptr);
     ~frmAnexo12mun() override;
 
-    QTabWidget* SSTab1 = nullptr;
-    QLabel* Label34 = nullptr;
-    QPushButton* cmdGravar = nullptr;
+    QLabel* Label34 = nullptr;   // SSTab1 and cmdGravar are the base's
 
     // The control arrays: txti(n) for lines 1 to 44 and txta(n) for lines 23 to 30 (the a box
     // of those lines); other indexes hold null.
@@ -48,6 +44,7 @@ public:
     QLineEdit* caixaC(int n) const { return c_.at(size_t(n)); }
     // A box or value label by its name, without regard to letter case; null when there is none.
     QWidget* controle(const QString& nome) const;
+    using Demonstrativo::controle;
 
     // Period headings of the realised columns.
     QLabel *lblateosem1 = nullptr, *lblateosem2 = nullptr, *lblateosem3 = nullptr, *lblateosem4 = nullptr,
@@ -75,14 +72,17 @@ public:
     // What leaving the box does (also run directly when the subfunction total changes).
     void saiDe(QLineEdit* caixa);
     // "&Gravar": the whole bimester in one transaction; true when it was stored.
-    bool gravar();
+    bool gravar() { return Gravar(); }
+    bool Gravar() override;
+
+protected:
+    // The main percentages of the recomputation, after the layout's formulas.
+    bool regra(const QString& nome) override;
 
 private:
     struct Regras;
-    void montaJanela();
+    void pegaControles();
     void ligaEventos();
-    void Load();
-    void gravaLinhas();
     // Runs a handler of the form; a failure (a sum beyond the money range) shows its box and
     // ends the handler, never the program.
     void protege(const std::function<void()>& passo);
@@ -90,5 +90,4 @@ private:
     std::array<QLineEdit*, 45> a_{}, b_{}, c_{};
     QHash<QString, QWidget*> porNome_;            // lower-case name -> box or value label
     QHash<const QLineEdit*, std::shared_ptr<Regras>> regras_;
-    comum::CaixasMoeda* caixas_ = nullptr;
 };

@@ -1,9 +1,9 @@
-// The semester layout's recomputation (SomaCampos) and the events of its boxes and labels: what
-// entering, leaving and changing each one does, as a table of rules.
+// The semester layout's recomputation (SomaCampos: the layout's formulas, then the main
+// percentages) and the events of its boxes and labels: what entering, leaving and changing each
+// one does, as a table of rules.
 #include "platform/ui/AoSair.h"
 #include "PercentuaisSaude.h"
 #include "annexes/comum/CaixasMoeda.h"
-#include "annexes/comum/Formulas.h"
 #include "annexes/comum/RotuloValor.h"
 #include "core/Conversoes.h"
 #include "core/LeituraValor.h"
@@ -22,7 +22,7 @@ QString textoDe(const QWidget* w)
     return {};
 }
 
-void escreve(QWidget* w, const QString& texto)
+void escreveEm(QWidget* w, const QString& texto)
 {
     if (auto* c = qobject_cast<QLineEdit*>(w)) c->setText(texto);
     else if (auto* r = qobject_cast<comum::RotuloValor*>(w)) r->setText(texto);
@@ -42,7 +42,7 @@ struct Percentagem {
     {
         if (!t) return;
         const Moeda parte = ConverteValor(textoDe(n));
-        if (const auto p = saude::Percentual(parte, ConverteValor(textoDe(d)))) escreve(t, saude::FormataPercentual(*p));
+        if (const auto p = saude::Percentual(parte, ConverteValor(textoDe(d)))) escreveEm(t, saude::FormataPercentual(*p));
     }
 };
 }  // namespace saude::semestre
@@ -79,78 +79,17 @@ struct frmAnexo12mun::Regras {
     QWidget* cemAoMudar = nullptr;   // a percentage that reads 100,00 on every change
 };
 
-namespace {
-// The ids of SomaCampos' formulas: box k (i, a, b) of line n is 4n + k; a label is 1000 + its index.
-enum ColunaId { ColI = 0, ColA = 1, ColB = 2 };
-constexpr int id(int linha, int coluna) { return 4 * linha + coluna; }
-enum Rotulo {
-    PrevInicRec = 1000, TotalRecA, TotalRecB, PrevInicDesp, DesComSaudeA0, DesComSaudeB, DesComSaudeI, DesComSaudeA1,
-    TotalDespPropia, TotalI, TotalC, TotalE, TotalDespPropiaI, TotalDespPropiaA, TotalDespPropiaB
-};
-
-// Steps 1 to 14 of the recomputation, in their order: each runs on the values the steps before
-// it left (a negative id subtracts).
-comum::TabelaFormulas monta12mun()
-{
-    comum::TabelaFormulas f;
-    const auto porColuna = [&](int alvo, std::initializer_list<int> termos) {
-        for (int c : {ColI, ColA, ColB}) {
-            comum::Formula x{id(alvo, c), {}};
-            for (int t : termos) x.termos.append(t < 0 ? -id(-t, c) : id(t, c));
-            f.append(x);
-        }
-    };
-    const auto totais = [&](std::array<int, 3> rotulos, std::initializer_list<int> termos) {
-        for (int c : {ColI, ColA, ColB}) {
-            comum::Formula x{rotulos[size_t(c)], {}};
-            for (int t : termos) x.termos.append(t < 0 ? -id(-t, c) : id(t, c));
-            f.append(x);
-        }
-    };
-    porColuna(4, {5, 6});
-    porColuna(1, {2, 3, 4});
-    porColuna(7, {8, 9, 10, 11});
-    totais({PrevInicRec, TotalRecA, TotalRecB}, {1, 7, 12, 13, -14});
-    porColuna(15, {16, 17, 18});
-    porColuna(19, {20, 21, 22});
-    totais({PrevInicDesp, DesComSaudeA0, DesComSaudeB}, {15, 19});
-    // Line 23 takes total IV as it is shown.
-    f.append(comum::Formula{id(23, ColI), {PrevInicDesp}});
-    f.append(comum::Formula{id(23, ColA), {DesComSaudeA0}});
-    f.append(comum::Formula{id(23, ColB), {DesComSaudeB}});
-    porColuna(25, {26, 27, 28});
-    totais({DesComSaudeI, DesComSaudeA1, TotalDespPropia}, {23, -24, -25, -29});
-    totais({TotalI, TotalC, TotalE}, {31, 32, 33, 34, 35, 36, 37});
-    porColuna(40, {41, 42, 43});
-    totais({TotalDespPropiaI, TotalDespPropiaA, TotalDespPropiaB}, {38, -39, -40, -44});
-    // The fifth tab mirrors the realised column of the own-expenditure lines.
-    for (int n = 38; n <= 44; ++n) f.append(comum::Formula{id(n, ColB), {id(n - 15, ColB)}});
-    return f;
-}
-}  // namespace
-
 void frmAnexo12mun::SomaCampos()
 {
-    static const comum::TabelaFormulas formulas = monta12mun();
-    const std::array<comum::RotuloValor*, 15> rotulos{
-        lblprevinicrec,   lbltotalrec_a, lbltotalrec_b, lblprevinicdesp, lbldescomSaude_a[0],
-        lbldescomSaude_b, lbldescomSaude_i, lbldescomSaude_a[1], lbltotaldespropia, lbltotali,
-        lbltotal_c,       lbltotal_e,    lbltotalDespPropia_i, lbltotalDespPropia_a, lbltotalDespPropia_b};
-    const auto alvo = [&](int x) -> QWidget* {
-        if (x >= PrevInicRec) return rotulos.at(size_t(x - PrevInicRec));
-        const int n = x / 4;
-        switch (x % 4) {
-        case ColI: return caixaI(n);
-        case ColA: return caixaA(n);
-        default: return caixaB(n);
-        }
-    };
-    // A write that changes a total may run change handlers (and, through them, SomaCampos
-    // again) before the next step: each step reads the boxes as they stand.
-    comum::AplicaFormulas(
-        formulas, [&](int x) { return ConverteValor(textoDe(alvo(x))); },
-        [&](int x, Moeda v) { escreve(alvo(x), v.formatado(2)); });
+    // Steps 1 to 14 are the layout's formulas, each reading the boxes and labels as the steps
+    // before it left them; a write that changes a total may run change handlers (and, through
+    // them, SomaCampos again) before the next step. Step 15 is the rule below.
+    CalculaTotais();
+}
 
+bool frmAnexo12mun::regra(const QString& nome)
+{
+    if (nome != u"percentuais") return Demonstrativo::regra(nome);
     // Step 15: the main percentages; a zero divisor leaves its target as it was.
     const Percentagem percentagens[] = {
         {caixaB(4), caixaA(4), caixaC(4)},
@@ -164,11 +103,12 @@ void frmAnexo12mun::SomaCampos()
         {lbltotalDespPropia_b, lbltotal_e, lbltotalDespPropia_c},
     };
     for (const Percentagem& p : percentagens) p.aplica();
+    return true;
 }
 
 void frmAnexo12mun::ligaEventos()
 {
-    const auto regra = [this](const QString& nome) -> Regras& {
+    const auto regraDe = [this](const QString& nome) -> Regras& {
         auto* caixa = qobject_cast<QLineEdit*>(controle(nome));
         Q_ASSERT_X(caixa, "frmAnexo12mun", qPrintable(nome));
         std::shared_ptr<Regras>& r = regras_[caixa];
@@ -186,7 +126,7 @@ void frmAnexo12mun::ligaEventos()
     // Rule 1 on entry, and what leaving does.
     const auto entrada = [&](std::initializer_list<const char*> nomes, Saida saida, bool seleciona = true) {
         for (const char* n : nomes) {
-            Regras& r = regra(QString::fromLatin1(n));
+            Regras& r = regraDe(QString::fromLatin1(n));
             r.seleciona = seleciona;
             r.saida = saida;
             if (saida == Saida::RecalculaPercentagem || saida == Saida::CopiaParaOutras)
@@ -194,10 +134,10 @@ void frmAnexo12mun::ligaEventos()
         }
     };
     const auto sobreAoSair = [&](std::initializer_list<const char*> nomes, QWidget* d) {
-        for (const char* n : nomes) regra(QString::fromLatin1(n)).aoSair = sobre(QString::fromLatin1(n), d);
+        for (const char* n : nomes) regraDe(QString::fromLatin1(n)).aoSair = sobre(QString::fromLatin1(n), d);
     };
     const auto aoMudar = [&](std::initializer_list<const char*> nomes, QWidget* d) {
-        for (const char* n : nomes) regra(QString::fromLatin1(n)).aoMudar = sobre(QString::fromLatin1(n), d);
+        for (const char* n : nomes) regraDe(QString::fromLatin1(n)).aoMudar = sobre(QString::fromLatin1(n), d);
     };
 
     // Tab 0, revenue.
@@ -210,7 +150,7 @@ void frmAnexo12mun::ligaEventos()
     entrada({"txt15a", "txt15b", "txt16a", "txt16b", "txt17b", "txt18a", "txt18b", "txt19a", "txt19b", "txt20a",
              "txt20b", "txt22b", "txt21b"},
             Saida::RecalculaPercentagem);
-    regra(QStringLiteral("txt21b")).cemAoMudar = caixaC(21);
+    regraDe(QStringLiteral("txt21b")).cemAoMudar = caixaC(21);
     entrada({"txt17a", "txt21a", "txt22a"}, Saida::Recalcula);
     // Tab 2, own expenditure and the payables control.
     entrada({"txt23b"}, Saida::Nenhuma);
@@ -240,12 +180,12 @@ void frmAnexo12mun::ligaEventos()
     sobreAoSair({"txt42b"}, lbldescomSaude_b);
     // Every element of the two control arrays.
     for (int n = 1; n <= 44; ++n) {
-        Regras& r = regra(txti[size_t(n)]->objectName());
+        Regras& r = regraDe(txti[size_t(n)]->objectName());
         r.seleciona = true;
         r.saida = Saida::Recalcula;
     }
     for (int n = 23; n <= 30; ++n) {
-        Regras& r = regra(txta[size_t(n)]->objectName());
+        Regras& r = regraDe(txta[size_t(n)]->objectName());
         r.seleciona = true;
         r.saida = Saida::Recalcula;
     }
@@ -253,12 +193,13 @@ void frmAnexo12mun::ligaEventos()
     for (auto it = regras_.cbegin(); it != regras_.cend(); ++it) {
         auto* caixa = const_cast<QLineEdit*>(it.key());
         const Regras* r = it.value().get();
-        if (r->seleciona && caixa->isEnabled()) caixas_->adiciona(caixa);
+        // Entry selection is a rule of some boxes only.
+        if (r->seleciona) caixas()->defineSelecaoAoEntrar(caixa, true);
         if (r->aoMudar || r->cemAoMudar)
             connect(caixa, &QLineEdit::textChanged, this, [this, r] {
                 protege([r] {
                     // txt21c reads 100,00 whatever its line holds.
-                    if (r->cemAoMudar) escreve(r->cemAoMudar, saude::FormataPercentual(100));
+                    if (r->cemAoMudar) escreveEm(r->cemAoMudar, saude::FormataPercentual(100));
                     r->aoMudar.aplica();
                 });
             });

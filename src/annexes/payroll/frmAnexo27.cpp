@@ -154,7 +154,7 @@ void frmAnexo27::ligaEventos()
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
     g->CellButtonClick = [this](int coluna) { botaoDaCelula(coluna); };
     g->AfterRowCommit = [g] { g->setColuna(ColMatricula); };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    nivel().exclusaoSemFilhos({});
 }
 
 bool frmAnexo27::celulaEditada(int coluna)

@@ -168,7 +168,7 @@ std::unique_ptr<ListaDeclarada> CaixaPorDestinacao::ligaGrade(GradeNaoVinculada*
     t->onde(QStringLiteral("WHERE BimReferencia = ? AND tipo = %1 ORDER BY ID").arg(tipo));
     // The amounts take any key but the apostrophe (a typed "." is the thousands point).
     t->nivel().teclaValorNaMoeda = false;
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    t->nivel().exclusaoSemFilhos({});
     // The ID is typed only on the new-row line, and the add replaces it.
     g->BeforeCellEdit = [g](int coluna, bool& cancelar) {
         if (coluna == 1) cancelar = g->linha() != -1;

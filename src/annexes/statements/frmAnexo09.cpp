@@ -69,7 +69,7 @@ void frmAnexo09::ligaEventos()
     auto* g = GridAnexo;
     nivel().regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, ColExercicio, ColSaldo); };
     g->CellEdited = [this](int coluna) { calculaCelulas(coluna); };
-    g->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    nivel().exclusaoSemFilhos({});
 }
 
 std::optional<Moeda> frmAnexo09::saldoDoExercicio(qint64 exercicio) const

@@ -38,7 +38,7 @@ ListaDeMetas::ListaDeMetas(QWidget* pai, const char* nome, const QString& legend
 void ListaDeMetas::liga(DeclaracaoNivel declaracao, const QString& ordem)
 {
     poeNivel(GridAnexo, std::move(declaracao), TextosImediatos(), Gravacao::Imediata);
-    GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    nivel().exclusaoSemFilhos({});
     listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY ") + ordem);
     abre([this] {
         // Without the style the text columns that name it draw plain.

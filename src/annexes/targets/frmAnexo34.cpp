@@ -66,7 +66,7 @@ void frmAnexo34::montaProjecao()
     projecao_->nivel().antesDeIncluir = [this](BufferLinha& b) { b.setValor(ColBim, contexto().BimReferencia); };
     projecao_->nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridAnexo, ColExercicio, ColSaldo); };
     GridAnexo->CellEdited = [this](int coluna) { calculaResultado(coluna); };
-    GridAnexo->BeforeRowDelete = ConfirmaExclusaoDaLinha;
+    projecao_->nivel().exclusaoSemFilhos({});
 }
 
 void frmAnexo34::aposCarregar()

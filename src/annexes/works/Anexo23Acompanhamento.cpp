@@ -1,6 +1,7 @@
 // The grids under a contracted service: its amendments, GridAditivos (tab 2, tabAnexo23Aditivos),
 // and its follow-ups, GridAcompanha (tab 3, tabAnexo23Acompanhamentos). Both list the rows of
 // every bimester of the service whose key the tab's heading label carries.
+#include "NiveisObras.h"
 #include "frmAnexo23.h"
 
 #include "core/Conversoes.h"
@@ -18,7 +19,7 @@ DeclaracaoNivel frmAnexo23::declaracaoAditivos() const
     // The hidden columns, the number and the date stay in place when the grid scrolls sideways.
     DeclaracaoNivel d{.nome = QStringLiteral("GridAditivos"), .tabela = QStringLiteral("tabAnexo23Aditivos"), .colunasFixas = 5};
     d.colunas = {
-        colunaDaChave(QStringLiteral("idAditivo"), QStringLiteral("IdAditivo"), 500, 6, {.limite16 = true}),
+        anexo23::ColunaDaChave(QStringLiteral("idAditivo"), QStringLiteral("IdAditivo"), 500, 6, {.limite16 = true}),
         colunaDoPai(QStringLiteral("idServico"), QStringLiteral("IdObra"), 6, lblObraAd),
         colunaDoBimestre(QStringLiteral("Bim.Referencia"), 10),
         C::texto(QStringLiteral("NumeroAditivo"), QStringLiteral("Nº"), 1000, 10).soNumeros().comEstilo(QStringLiteral("Amarelo"))
@@ -73,7 +74,7 @@ DeclaracaoNivel frmAnexo23::declaracaoAcompanhamentos() const
                       .colunasFixas = 4};
     d.colunas = {
         // Follow-up keys are not limited to 16 bits.
-        colunaDaChave(QStringLiteral("idAcompanhamento"), QStringLiteral("IdAcompanha"), 500, 10, {}),
+        anexo23::ColunaDaChave(QStringLiteral("idAcompanhamento"), QStringLiteral("IdAcompanha"), 500, 10, {}),
         colunaDoPai(QStringLiteral("idServico"), QStringLiteral("IdObra"), 10, lblObraA),
         colunaDoBimestre(QStringLiteral("Bim.Referencia"), 6),
         C::data(QStringLiteral("DataEvento"), QStringLiteral("Data Evento"), 1200).comEstilo(QStringLiteral("Amarelo"))

@@ -1,5 +1,6 @@
 // The contracted-services grid GridServicos (tab 1 of frmAnexo23) over tabAnexo23Contratadas:
 // the services of the work that was current when the tab opened (the Tag of lblObraS).
+#include "NiveisObras.h"
 #include "frmAnexo23.h"
 
 #include "core/Conversoes.h"
@@ -25,44 +26,11 @@ bool documentoNumerico(const QString& t)
     return numero.match(t).hasMatch();
 }
 
-// The document as the table keeps it: a masked number loses its mask, anything else is kept
-// as typed.
-QVariant documentoSemMascara(const QVariant& celula, const CelulasLinha&) { return DesmascaraDocumento(TextoCampo(celula)); }
 }  // namespace
 
 DeclaracaoNivel frmAnexo23::declaracaoServicos() const
 {
-    using C = ColunaNivel;
-    using transforma::dataOuNulo;
-    // The hidden columns and the service stay in place when the grid scrolls sideways.
-    DeclaracaoNivel d{.nome = QStringLiteral("GridServicos"), .tabela = QStringLiteral("tabAnexo23Contratadas"), .colunasFixas = 4};
-    const auto texto = [](const char* nome, const char* titulo, int largura, int tamanho) {
-        return C::texto(QString::fromLatin1(nome), QString::fromUtf8(titulo), largura, tamanho);
-    };
-    const auto moeda = [](const char* nome, const char* titulo) {
-        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
-    };
-    d.colunas = {
-        colunaDaChave(QStringLiteral("idServico"), QStringLiteral("idServico"), 500, 10, {.limite16 = true}),
-        colunaDoPai(QStringLiteral("idObra"), QStringLiteral("IdObra"), 10, lblObraS),
-        colunaDoBimestre(QStringLiteral("Bim Referencia"), 6),
-        texto("Servico", "Serviço", 4000, 150).comEstilo(QStringLiteral("Amarelo")).obrigatoria(QStringLiteral("Digite Serviço.")),
-        texto("ProcessoLicitacao", "Nº Processo Licitação", 2000, 30).comBotao(),
-        texto("Empresa", "Contratada", 2000, 50).obrigatoria(QStringLiteral("Digite a Empresa Contratada.")),
-        texto("CNPJ", "CNPJ/CPF", 2000, 18).soNumeros().com(documentoSemMascara).obrigatoria(QStringLiteral("Digite o CNPJ/CPF.")),
-        texto("NContrato", "Nº Contrato", 2000, 20),
-        moeda("ValorContrato", "Valor Contrato"),
-        moeda("ExecutadoExercicio", "Valor Executado"),
-        moeda("AExecutar", "Valor a Executar"),
-        C::data(QStringLiteral("InicioContrato"), QStringLiteral("Início Contrato"), 2000).com(dataOuNulo),
-        C::data(QStringLiteral("FimContrato"), QStringLiteral("Fim Contrato"), 2000).com(dataOuNulo),
-        texto("ART", "ART", 2000, 50),
-        moeda("ISS", "ISS"),
-        texto("CMA", "CMA", 2000, 10).soNumeros(),
-        moeda("INSS", "INSS"),
-        texto("FiscalContrato", "Fiscal Contrato", 4000, 255),
-    };
-    return d;
+    return anexo23::DeclaracaoServicos([this] { return bimestre(); }, chaveDe(lblObraS));
 }
 
 void frmAnexo23::FormataGridServicos() { formataGrade(servicos()); }

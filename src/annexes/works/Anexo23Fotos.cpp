@@ -1,6 +1,7 @@
 // The photos grid GridFotos (tab 4 of frmAnexo23) over tabAnexo23Fotos: the photos of the
 // follow-up whose key lblAcompanhamento carries. The pictures are stored in the table as the
 // files hold them; the grid never holds them.
+#include "NiveisObras.h"
 #include "frmAnexo23.h"
 
 #include "core/Conversoes.h"
@@ -50,7 +51,7 @@ DeclaracaoNivel frmAnexo23::declaracaoFotos() const
     using C = ColunaNivel;
     DeclaracaoNivel d{.nome = QStringLiteral("GridFotos"), .tabela = QStringLiteral("tabAnexo23Fotos")};
     d.colunas = {
-        colunaDaChave(QStringLiteral("idfoto"), QStringLiteral("IdFoto"), 500, 10, {.limite16 = true}),
+        anexo23::ColunaDaChave(QStringLiteral("idfoto"), QStringLiteral("IdFoto"), 500, 10, {.limite16 = true}),
         colunaDoPai(QStringLiteral("idAcompanhamento"), QStringLiteral("IdAcompanha"), 10, lblAcompanhamento),
         colunaDoBimestre(QStringLiteral("Bim.Referencia"), 6),
         C::texto(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 5000, 100).obrigatoria(QStringLiteral("Digite a Descrição.")),

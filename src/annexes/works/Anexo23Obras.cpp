@@ -1,6 +1,7 @@
 // The works grid GridAnexo (tab 0 of frmAnexo23) over tabAnexo23Obras: the works of the open
 // bimester, and the carry-over of the previous bimester's works.
 #include "CopiaObras.h"
+#include "NiveisObras.h"
 #include "frmAnexo23.h"
 
 #include "annexes/comum/ImportacaoDoAnterior.h"
@@ -10,44 +11,7 @@
 
 DeclaracaoNivel frmAnexo23::declaracaoObras() const
 {
-    using C = ColunaNivel;
-    // A work whose city has no row is listed, its city blank.
-    DeclaracaoNivel d{.nome = QStringLiteral("GridAnexo"), .tabela = QStringLiteral("tabAnexo23Obras"),
-                      .origem = QStringLiteral("tabAnexo23Obras o LEFT JOIN Cidades c ON c.IdCidade = o.idCidade"),
-                      .alias = QStringLiteral("o"), .colunasFixas = 3};
-    // The required cells are the row's whole check.
-    const auto moeda = [](const char* nome, const char* titulo) {
-        return C::moeda(QString::fromLatin1(nome), QString::fromUtf8(titulo), 2000);
-    };
-    d.colunas = {
-        colunaDaChave(QStringLiteral("idObra"), QStringLiteral("Código Obra"), 700, 10, {.limite16 = true}),
-        colunaDoBimestre(QStringLiteral("BimReferencia"), 6),
-        C::texto(QStringLiteral("Obra"), QStringLiteral("Obra"), 3500, 150).comEstilo(QStringLiteral("Amarelo"))
-            .obrigatoria(QStringLiteral("Digite o Nome da Obra.")),
-        C::texto(QStringLiteral("Objetivo"), QStringLiteral("Objetivo"), 3000, 50),
-        C::texto(QStringLiteral("Localizacao"), QStringLiteral("Localização"), 3000, 50)
-            .obrigatoria(QStringLiteral("Digite a Localização.")),
-        C::texto(QStringLiteral("Latitude"), QStringLiteral("Latitude"), 1500, 20).obrigatoria(QStringLiteral("Digite a Latitude.")),
-        C::texto(QStringLiteral("Longitude"), QStringLiteral("Longitude"), 1500, 20).obrigatoria(QStringLiteral("Digite a Longitude.")),
-        // Chosen through the city lookup only.
-        C::texto(QStringLiteral("idCidade"), QStringLiteral("Cód Cidade"), 1500).como(MatrizLinhas::Campo::Qualquer).naoEditavel()
-            .comBotao(),
-        C::texto(QStringLiteral("Cidade"), QStringLiteral("Cidade"), 2500).soExibicao().naoGuardada().exibe(QStringLiteral("c.Nome"))
-            .obrigatoria(QStringLiteral("Selecione a Cidade")),
-        C::texto(QStringLiteral("Fonte_1"), QStringLiteral("Fonte(1)"), 1500, 3).obrigatoria(QStringLiteral("Digite a Fonte(1).")),
-        moeda("Valor_1", "Valor(1)").obrigatoria(QStringLiteral("Digite o Valor da Fonte(1).")),
-        C::texto(QStringLiteral("Fonte_2"), QStringLiteral("Fonte(2)"), 1500, 3),
-        moeda("Valor_2", "Valor(2)"),
-        C::texto(QStringLiteral("Fonte_3"), QStringLiteral("Fonte(3)"), 1500, 3),
-        moeda("Valor_3", "Valor(3)"),
-        moeda("OrcamentoBase", "Orçamento Base"),
-        C::texto(QStringLiteral("ProjetosExistentes"), QStringLiteral("Projetos Existentes"), 4000, 150),
-        C::texto(QStringLiteral("Obs"), QStringLiteral("Observações"), 4000, 150),
-        // Bound as text: a work whose mark was never chosen is changed like any other.
-        C::lista(QStringLiteral("RDC"), QStringLiteral("RDC"), 1000,
-                 {{QStringLiteral("1"), QStringLiteral("SIM")}, {QStringLiteral("0"), QStringLiteral("NÃO")}}),
-    };
-    return d;
+    return anexo23::DeclaracaoObras([this] { return bimestre(); });
 }
 
 void frmAnexo23::FormataGrid() { formataGrade(obras()); }

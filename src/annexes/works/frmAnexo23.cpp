@@ -25,24 +25,19 @@ QString frmAnexo23::Tag(const QLabel* rotulo) { return rotulo->property("Tag").t
 
 qint64 frmAnexo23::Chave(const QString& tag) { return tag.trimmed().toLongLong(); }
 
-ColunaNivel frmAnexo23::colunaDaChave(const QString& nome, const QString& titulo, int largura, int tamanho,
-                                      NumeracaoChave numeracao)
+anexo23::Fornecedor frmAnexo23::chaveDe(const QLabel* rotulo)
 {
-    return ColunaNivel::interna(nome, titulo, largura).comTamanho(tamanho).como(MatrizLinhas::Campo::Inteiro).numerada(numeracao);
+    return [rotulo] { return Valor(Chave(Tag(rotulo))); };
 }
 
 ColunaNivel frmAnexo23::colunaDoPai(const QString& nome, const QString& titulo, int tamanho, const QLabel* rotulo)
 {
-    return ColunaNivel::interna(nome, titulo, 500)
-        .comTamanho(tamanho)
-        .como(MatrizLinhas::Campo::Inteiro)
-        .fixo([rotulo] { return Valor(Chave(Tag(rotulo))); })
-        .soNaInclusao();
+    return anexo23::ColunaDoPai(nome, titulo, tamanho, chaveDe(rotulo));
 }
 
 ColunaNivel frmAnexo23::colunaDoBimestre(const QString& titulo, int tamanho) const
 {
-    return ColunaNivel::bimestre(titulo, 500, [this] { return bimestre(); }).comTamanho(tamanho);
+    return anexo23::ColunaDoBimestre(titulo, tamanho, [this] { return bimestre(); });
 }
 
 bool frmAnexo23::PaiEscolhido(const QLabel* rotulo)

@@ -2,8 +2,10 @@
 // Anexo 23: the public works of the bimester, each with its contracted services, the amendments
 // and follow-ups of each service and the photos of each follow-up, one grid per level on five
 // tabs. The window (tabs, heading labels, buttons) is here and in frmAnexo23.cpp; each grid's
-// columns and rules are in its own file (Anexo23Obras.cpp, Anexo23Contratadas.cpp,
-// Anexo23Acompanhamento.cpp, Anexo23Fotos.cpp).
+// rules are in its own file (Anexo23Obras.cpp, Anexo23Contratadas.cpp, Anexo23Acompanhamento.cpp,
+// Anexo23Fotos.cpp), with its columns, but for the works' and the services', which the copy of
+// the previous bimester reads too (NiveisObras.cpp).
+#include "NiveisObras.h"
 #include "annexes/comum/RegistroEmAbas.h"
 
 #include <QString>
@@ -75,9 +77,8 @@ private:
     // A parent key as a heading label carries it, as a child row stores it and a child list is
     // found by: blank (no parent row) or anything but a number reads as key 0, which no row has.
     static qint64 Chave(const QString& tag);
-    // The hidden column of the row's key, numbered by the insert.
-    static ColunaNivel colunaDaChave(const QString& nome, const QString& titulo, int largura, int tamanho,
-                                     NumeracaoChave numeracao);
+    // The parent key `rotulo` carries, as a child row's insert writes it.
+    static anexo23::Fornecedor chaveDe(const QLabel* rotulo);
     // The hidden column of a child grid that holds its parent's key, the key `rotulo` carries,
     // written by the insert only.
     static ColunaNivel colunaDoPai(const QString& nome, const QString& titulo, int tamanho, const QLabel* rotulo);

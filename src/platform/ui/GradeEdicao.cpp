@@ -564,7 +564,8 @@ void GradeNaoVinculada::keyPressEvent(QKeyEvent* e)
             const int r = n >= 1 ? (inicio ? 1 : n) : -1;
             if (r != 0 && (r != -1 || modelo_->novaLinha)) moverPara(r, coluna_, Origem::Usuario);
         } else {
-            moverPara(linha_, inicio ? primeiraNavegavel() : ultimaNavegavel(), Origem::Usuario);
+            if (moverPara(linha_, inicio ? primeiraNavegavel() : ultimaNavegavel(), Origem::Usuario) && inicio)
+                mostrarInicioDaLinha();
         }
         break;
     }

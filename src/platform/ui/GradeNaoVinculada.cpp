@@ -3,6 +3,7 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include "platform/base/Moeda.h"
+#include "platform/ui/CabecalhoGrade.h"
 #include "platform/ui/TecladoMoeda.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/DelegadoGrade.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QShowEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -53,7 +56,18 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
 {
     qRegisterMetaType<Moeda>();
     instalaTecladoDeMoeda();   // the pad's decimal key types "," in number cells
+    // Headers that tell their fixed size without measuring every relayout (as Qt's own would,
+    // clickable and highlighting the current row's selector).
+    setHorizontalHeader(new CabecalhoGrade(Qt::Horizontal, this));
+    auto* seletores = new CabecalhoGrade(Qt::Vertical, this);
+    seletores->setSectionsClickable(true);
+    seletores->setHighlightSections(true);
+    setVerticalHeader(seletores);
     modelo_ = new ModeloGrade(this);
+    modelo_->linhasEmVista = [this]() -> std::pair<int, int> {
+        const int p0 = rowAt(0), p1 = rowAt(viewport()->height() - 1);
+        return {p0 < 0 ? 0 : p0, p1 < 0 ? modelo_->linhasNaVista() - 1 : p1};
+    };
     setModel(modelo_);
     delegado_ = new DelegadoGrade(this, this);
     setItemDelegate(delegado_);
@@ -78,6 +92,10 @@ GradeNaoVinculada::GradeNaoVinculada(QWidget* pai) : QTableView(pai)
     edicaoAdiada_.setInterval(QApplication::doubleClickInterval());
     connect(&edicaoAdiada_, &QTimer::timeout, this, [this] { iniciarEdicao(Inicio::EmLugar); });
     connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) { encostaNasFixas(v); });
+    // A scroll bar whose range changes (every reload of a long list) is drawn again on its own
+    // background, not through the window and the tabs behind the grid.
+    for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()})
+        if (QWidget* caixa = barra->parentWidget(); caixa && caixa != this) caixa->setAutoFillBackground(true);
     connect(this, &GradeNaoVinculada::teclaRecusada, this, [] { QApplication::beep(); });
     linha_ = modelo_->novaLinha ? -1 : 0;
     modelo_->linhaAtual = linha_;
@@ -349,6 +367,12 @@ void GradeNaoVinculada::setColunasFixas(int n)
                 vistaFixa_->verticalScrollBar(), &QAbstractSlider::setValue);
         connect(vistaFixa_->verticalScrollBar(), &QAbstractSlider::valueChanged,
                 verticalScrollBar(), &QAbstractSlider::setValue);
+        // Rows added at the end reach each view's scroll range at its own time: a position the
+        // frozen view could not take yet (its range still the shorter one) is taken once it can,
+        // or its rows would stand beside other rows than theirs and hide the cell being typed.
+        connect(vistaFixa_->verticalScrollBar(), &QAbstractSlider::rangeChanged, this, [this] {
+            if (vistaFixa_) vistaFixa_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        });
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logico, int, int nova) {
             if (vistaFixa_ && logico < nFixas_) {
                 vistaFixa_->setColumnWidth(logico, nova);
@@ -432,18 +456,30 @@ void GradeNaoVinculada::showEvent(QShowEvent* e)
 
 void GradeNaoVinculada::updateGeometries()
 {
+    QScrollBar* barra = horizontalScrollBar();
+    const int antes = barra->value();
+    const bool fixas = vistaFixa_ && larguraFixa() > 0;
+    // Qt first gives the bar its own range, which ends short of the column edge this grid
+    // scrolls to: a position past it is cut back meanwhile and must not be taken for a move of
+    // the user's (it would step back a column and cut the last one).
+    const bool encostava = encostando_;
+    if (fixas) encostando_ = true;
     QTableView::updateGeometries();
+    encostando_ = encostava;
     atualizarGeometriaFixa();
     // With frozen columns the view scrolls a whole column at a time, and as far as a position
     // at which the last column shows whole and the first scrolled one starts at the frozen edge.
     if (!vistaFixa_ || larguraFixa() == 0) return;
-    QScrollBar* barra = horizontalScrollBar();
     if (barra->maximum() <= 0) return;
     for (const int borda : bordasRolaveis())
         if (borda >= barra->maximum()) {
             if (borda != barra->maximum()) barra->setMaximum(borda);
             break;
         }
+    if (fixas && barra->value() != antes && antes <= barra->maximum()) {
+        rolagemAnterior_ = antes;
+        barra->setValue(antes);
+    }
     encostaNasFixas(barra->value());
 }
 
@@ -489,6 +525,14 @@ void GradeNaoVinculada::encostaNasFixas(int valor)
     encostando_ = true;
     barra->setValue(alvo);
     encostando_ = false;
+}
+
+void GradeNaoVinculada::mostrarInicioDaLinha()
+{
+    // A frozen cell never scrolls the view by itself (a click on one leaves the view where it
+    // is); reaching the start of a row by the keyboard shows the row from its start, the first
+    // scrolled column beside the frozen ones.
+    if (vistaFixa_ && coluna_ >= 1 && coluna_ <= nFixas_) horizontalScrollBar()->setValue(0);
 }
 
 void GradeNaoVinculada::scrollTo(const QModelIndex& indice, ScrollHint dica)
@@ -562,7 +606,10 @@ void GradeNaoVinculada::setItemCount(int n)
     sincronizarVista();
     selecionarLinha(linha_, {});
 
+    // The reset has the views draw every row anew: the rows read now need no signal each.
+    reiniciada_ = true;
     lerPrimeiraPagina();
+    reiniciada_ = false;
     aplicarFila();
     // A delete handler that reloads gets no CellMove: the delete reports one when it is done.
     if (n > 0 && linhaInformada_ != 0 && !excluindo_) informarMovimento();
@@ -594,7 +641,7 @@ void GradeNaoVinculada::lerLinha(int r, bool forcar)
     if (geracao == geracaoContagem_ && r <= modelo_->itemCount) {
         b.setLinha(r);
         modelo_->guardarLinha(b);
-        if (!pintando_) modelo_->linhaMudou(r);
+        if (!pintando_ && !reiniciada_) modelo_->linhaMudou(r);
     }
     if (lotes_ == 0 && !pintando_) aplicarFila();
 }
@@ -646,7 +693,18 @@ void GradeNaoVinculada::garantirLinhasVisiveis()
 void GradeNaoVinculada::paintEvent(QPaintEvent* e)
 {
     garantirLinhasVisiveis();
-    QTableView::paintEvent(e);
+    // The frozen columns' view stands over the left of this one and draws them: the cells under
+    // it are not drawn a second time.
+    const int fixa = vistaFixa_ && vistaFixa_->isVisible() && !isRightToLeft() ? larguraFixa() : 0;
+    if (fixa > 0) {
+        const QRegion resto = e->region().subtracted(QRect(0, 0, fixa, viewport()->height()));
+        if (!resto.isEmpty()) {
+            QPaintEvent parcial(resto);
+            QTableView::paintEvent(&parcial);
+        }
+    } else {
+        QTableView::paintEvent(e);
+    }
 }
 
 void GradeNaoVinculada::aplicarFila()
@@ -978,11 +1036,11 @@ void GradeNaoVinculada::navegar(Direcao d)
         if (linha_ == -1) {
             // Past the last column of the new-row line: add the row, then a fresh line.
             if (modelo_->temPendente && !gravarLinha()) return;
-            moverPara(-1, primeiraNavegavel(), Origem::Usuario);
+            if (moverPara(-1, primeiraNavegavel(), Origem::Usuario)) mostrarInicioDaLinha();
             return;
         }
         const int r = linha_ < modelo_->itemCount ? linha_ + 1 : (modelo_->novaLinha ? -1 : 0);
-        if (r != 0) moverPara(r, primeiraNavegavel(), Origem::Usuario);
+        if (r != 0 && moverPara(r, primeiraNavegavel(), Origem::Usuario)) mostrarInicioDaLinha();
         return;
     }
     const int r = linha_ == -1 ? modelo_->itemCount : linha_ - 1;

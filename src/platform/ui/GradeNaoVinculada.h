@@ -255,6 +255,7 @@ private:
     // The sideways positions at which a scrolled column starts right where the frozen ones end.
     QList<int> bordasRolaveis() const;
     void encostaNasFixas(int valor);
+    void mostrarInicioDaLinha();
     void aplicarColunaNaVista(int c, bool ajustar = true);   // `ajustar`: the header's height too
     void ajustarCabecalho();
 
@@ -292,6 +293,7 @@ private:
     BufferLinha* bufferCommit_ = nullptr;
     bool excluindo_ = false;
     bool pintando_ = false;
+    bool reiniciada_ = false;        // reading the first rows right after a reset
     bool focoNaGrade_ = false;
     bool exibida_ = false;           // shown once already: the first showing places the view
     QList<int> lendo_;

@@ -154,7 +154,15 @@ void ModeloGrade::colunaMudou(int c)
 
 void ModeloGrade::marcadoresMudaram()
 {
-    if (linhasNaVista() > 0) emit headerDataChanged(Qt::Vertical, 0, linhasNaVista() - 1);
+    const int n = linhasNaVista();
+    if (n == 0) return;
+    int primeira = 0, ultima = n - 1;
+    if (linhasEmVista) {
+        const auto [p0, p1] = linhasEmVista();
+        primeira = qBound(0, p0, n - 1);
+        ultima = qBound(primeira, p1, n - 1);
+    }
+    emit headerDataChanged(Qt::Vertical, primeira, ultima);
 }
 
 void ModeloGrade::tituloMudou(int c) { emit headerDataChanged(Qt::Horizontal, c - 1, c - 1); }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 namespace plataforma::ui {
 
@@ -67,7 +68,11 @@ public:
     void removerLinha(int r);
     void linhaMudou(int r);
     void colunaMudou(int c);
+    // The row selectors changed (the current row, a pending row): only those in view are told,
+    // as `linhasEmVista` gives them (view rows, first and last); the others are drawn afresh
+    // when they come into view. Telling a header of every row costs a walk of all its sections.
     void marcadoresMudaram();
+    std::function<std::pair<int, int>()> linhasEmVista;
     void tituloMudou(int c);
 
     // ---- QAbstractItemModel ----

@@ -1,5 +1,6 @@
 #include "platform/ui/VistaFixaGrade.h"
 
+#include "platform/ui/CabecalhoGrade.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace plataforma::ui {
 VistaFixaGrade::VistaFixaGrade(GradeNaoVinculada* grade) : QTableView(grade), grade_(grade)
 {
     setObjectName(QStringLiteral("vistaFixa"));
+    setHorizontalHeader(new CabecalhoGrade(Qt::Horizontal, this));
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
