@@ -2,6 +2,7 @@
 
 #include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/LinhasFixas.h"
+#include "annexes/comum/MovimentoPorChave.h"
 #include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
@@ -13,12 +14,10 @@
 #include "platform/ui/GradeNaoVinculada.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
@@ -27,6 +26,8 @@ constexpr int ValoresAnexo03 = 17;
 constexpr int CampoGrupo03 = 16;
 constexpr int ColunaTotal = 15;
 constexpr int ColunaPrevisao = 16;
+const comum::MovimentoPorChave Movimento03{QStringLiteral("tabAnexo03Movimento"), QStringLiteral("AnoMes"),
+                                           QStringLiteral("Valor")};
 
 bool colunaDeDinheiro03(int c) { return c >= 3 && c <= ColunaPrevisao; }
 QList<int> colunasDigitaveis03()
@@ -124,9 +125,7 @@ QString frmAnexo03::anoMesDaColuna(int coluna) const
 
 void frmAnexo03::gravaValor(const QString& campo, const QString& anoMes, Moeda valor) const
 {
-    banco_.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ?"), {campo, anoMes});
-    banco_.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, ?, ?)"),
-                   {campo, anoMes, valor});
+    comum::GravaValorDaChave(banco_, Movimento03, campo, anoMes, valor);
 }
 
 void frmAnexo03::carregaLinhas()
@@ -142,22 +141,9 @@ void frmAnexo03::carregaLinhas()
     auto linhas = banco_.consulta(QStringLiteral("SELECT campo, Descricao, grupo FROM tabAnexo03Campos "
                                                  "WHERE esfera IN ('EM', ?) ORDER BY campo"),
                                   {esfera});
-    QList<Valor> codigos;
-    QStringList marcas;
-    for (const QString& m : meses_ + QStringList{total, previsao}) {
-        codigos.append(m);
-        marcas.append(QStringLiteral("?"));
-    }
     // Stored values by line and AnoMes (AnoMes compared without regard to case: tot03 = TOT03).
-    QHash<QString, Moeda> guardados;
-    auto rs = banco_.consulta(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento WHERE AnoMes IN (%1)")
-                                  .arg(marcas.join(u',')),
-                              codigos);
-    for (; !rs.eof(); rs.proximo())
-        guardados.insert(rs.campo(0).paraTexto() + u'|' + rs.campo(1).paraTexto().toUpper(), rs.campo(2).paraMoeda());
-    const auto guardado = [&](const QString& campo, const QString& anoMes) {
-        return guardados.value(campo + u'|' + anoMes.toUpper());
-    };
+    const comum::ValoresPorChave guardados(banco_, Movimento03, meses_ + QStringList{total, previsao});
+    const auto guardado = [&](const QString& campo, const QString& anoMes) { return guardados.valor(campo, anoMes); };
 
     plataforma::ui::Ampulheta a;
     plataforma::db::Transacao t(banco_);
