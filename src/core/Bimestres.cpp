@@ -28,3 +28,13 @@ QString DataDoFimDoBimestre(const QString& bimAno)
     const QDate primeiro(ano, 2 * bim, 1);
     return QStringLiteral("Em %1 de %2 %3").arg(primeiro.daysInMonth()).arg(QLatin1String(meses[bim - 1])).arg(ano);
 }
+
+QStringList MesesDaJanela(const QString& bimAno)
+{
+    int ano = 0, bim = 0;
+    if (!partes(bimAno, ano, bim)) return {};
+    const QDate ultimo(ano, 2 * bim, 1);
+    QStringList meses;
+    for (int i = 11; i >= 0; --i) meses << ultimo.addMonths(-i).toString(QStringLiteral("MMyyyy"));
+    return meses;
+}

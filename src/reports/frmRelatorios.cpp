@@ -110,14 +110,9 @@ namespace {
 // oldest first. Throws when no month can be formed from it.
 QStringList janelaDeMeses(const QString& bimAno)
 {
-    bool okAno = false, okBim = false;
-    const int ano = bimAno.left(4).toInt(&okAno);
-    const int bim = bimAno.mid(4, 2).toInt(&okBim);
-    if (bimAno.size() != 6 || !okAno || !okBim || ano < 1 || bim < 1 || bim > 6)
+    QStringList meses = MesesDaJanela(bimAno);
+    if (meses.isEmpty())
         throw ErroBanco(13, QStringLiteral("Tipo incompatível: bimestre '%1'").arg(bimAno), QStringLiteral("Tuvo"));
-    const QDate ultimo(ano, 2 * bim, 1);
-    QStringList meses;
-    for (int i = 11; i >= 0; --i) meses << ultimo.addMonths(-i).toString(QStringLiteral("MMyyyy"));
     return meses;
 }
 }  // namespace

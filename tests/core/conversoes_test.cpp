@@ -249,3 +249,30 @@ TEST(Bimestres, AnteriorEDataDoFim)
         EXPECT_EQ(DataDoFimDoBimestre(QString::fromLatin1(c.bimestre)), QString::fromLatin1(c.fim)) << c.bimestre;
     }
 }
+
+// The twelve months that end with a bimester's last month, oldest first, as MMYYYY: the window
+// crosses into the year before for every bimester but the sixth.
+TEST(Bimestres, MesesDaJanelaTerminamNoUltimoMesDoBimestre)
+{
+    const struct {
+        const char* bimestre;
+        const char* primeiro;
+        const char* ultimo;
+    } casos[] = {{"201201", "032011", "022012"}, {"201202", "052011", "042012"}, {"201203", "072011", "062012"},
+                 {"201204", "092011", "082012"}, {"201205", "112011", "102012"}, {"201206", "012012", "122012"},
+                 {"200001", "031999", "022000"}};
+    for (const auto& c : casos) {
+        const QStringList meses = MesesDaJanela(QString::fromLatin1(c.bimestre));
+        ASSERT_EQ(meses.size(), 12) << c.bimestre;
+        EXPECT_EQ(meses.first(), QString::fromLatin1(c.primeiro)) << c.bimestre;
+        EXPECT_EQ(meses.last(), QString::fromLatin1(c.ultimo)) << c.bimestre;
+        // Consecutive months: each one the month after the one before it.
+        for (int i = 1; i < 12; ++i) {
+            const int antes = meses[i - 1].left(2).toInt(), agora = meses[i].left(2).toInt();
+            EXPECT_EQ(agora, antes == 12 ? 1 : antes + 1) << c.bimestre << " " << meses[i].toStdString();
+            EXPECT_EQ(meses[i].mid(2).toInt(), meses[i - 1].mid(2).toInt() + (antes == 12 ? 1 : 0)) << c.bimestre;
+        }
+    }
+    for (const char* invalido : {"201207", "201200", "ABCD03", "20120", ""})
+        EXPECT_TRUE(MesesDaJanela(QString::fromLatin1(invalido)).isEmpty()) << invalido;
+}

@@ -1,6 +1,9 @@
 #include "frmAnexo03.h"
 
+#include "ReceitaCorrenteLiquida.h"
 #include "annexes/comum/LinhasFixas.h"
+#include "annexes/comum/MovimentoPorChave.h"
+#include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
@@ -10,14 +13,11 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-#include <QDate>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 
@@ -26,6 +26,8 @@ constexpr int ValoresAnexo03 = 17;
 constexpr int CampoGrupo03 = 16;
 constexpr int ColunaTotal = 15;
 constexpr int ColunaPrevisao = 16;
+const comum::MovimentoPorChave Movimento03{QStringLiteral("tabAnexo03Movimento"), QStringLiteral("AnoMes"),
+                                           QStringLiteral("Valor")};
 
 bool colunaDeDinheiro03(int c) { return c >= 3 && c <= ColunaPrevisao; }
 QList<int> colunasDigitaveis03()
@@ -105,28 +107,25 @@ void frmAnexo03::FormataGrid()
 
 void frmAnexo03::Preenche_Cabecalho_Meses_Anteriores()
 {
-    QDate d(bim_.left(4).toInt(), 2 * bimestre_.toInt(), 1);
-    meses_ = QStringList(12);
-    for (int c = 14; c >= 3; --c) {
-        const QString cabecalho = d.toString(QStringLiteral("MM/yyyy"));
-        grid->setTituloColuna(c, cabecalho);
-        meses_[c - 3] = QString(cabecalho).remove(u'/');
-        d = d.addMonths(-1);
+    // A month column is headed by its AnoMes with a "/" after the month: 032011 as "03/2011".
+    meses_ = MesesDaJanela(bim_);
+    if (meses_.size() != 12) meses_ = QStringList(12);
+    for (int c = 3; c <= 14; ++c) {
+        const QString& mes = meses_[c - 3];
+        grid->setTituloColuna(c, mes.isEmpty() ? QString() : mes.left(2) + u'/' + mes.mid(2));
     }
 }
 
 QString frmAnexo03::anoMesDaColuna(int coluna) const
 {
     if (coluna >= 3 && coluna <= 14) return meses_.value(coluna - 3);
-    if (coluna == ColunaPrevisao) return QStringLiteral("PA") + bimestre_;
+    if (coluna == ColunaPrevisao) return rcl::AnoMesPrevisao(bimestre_);
     return QString();
 }
 
 void frmAnexo03::gravaValor(const QString& campo, const QString& anoMes, Moeda valor) const
 {
-    banco_.executa(QStringLiteral("DELETE FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ?"), {campo, anoMes});
-    banco_.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) VALUES (?, ?, ?)"),
-                   {campo, anoMes, valor});
+    comum::GravaValorDaChave(banco_, Movimento03, campo, anoMes, valor);
 }
 
 void frmAnexo03::carregaLinhas()
@@ -135,29 +134,16 @@ void frmAnexo03::carregaLinhas()
     const int b = bimestre_.toInt();
     const QString primeiroMes = QStringLiteral("%1").arg(2 * b - 1, 2, 10, QLatin1Char('0')) + ano;
     const QString ultimoMes = QStringLiteral("%1").arg(2 * b, 2, 10, QLatin1Char('0')) + ano;
-    const QString total = QStringLiteral("TOT") + bimestre_;
-    const QString previsao = QStringLiteral("PA") + bimestre_;
+    const QString total = rcl::AnoMesTotal(bimestre_);
+    const QString previsao = rcl::AnoMesPrevisao(bimestre_);
 
     const QString esfera = contexto().Perfil.esferaDosCatalogos();
     auto linhas = banco_.consulta(QStringLiteral("SELECT campo, Descricao, grupo FROM tabAnexo03Campos "
                                                  "WHERE esfera IN ('EM', ?) ORDER BY campo"),
                                   {esfera});
-    QList<Valor> codigos;
-    QStringList marcas;
-    for (const QString& m : meses_ + QStringList{total, previsao}) {
-        codigos.append(m);
-        marcas.append(QStringLiteral("?"));
-    }
     // Stored values by line and AnoMes (AnoMes compared without regard to case: tot03 = TOT03).
-    QHash<QString, Moeda> guardados;
-    auto rs = banco_.consulta(QStringLiteral("SELECT Campo, AnoMes, Valor FROM tabAnexo03Movimento WHERE AnoMes IN (%1)")
-                                  .arg(marcas.join(u',')),
-                              codigos);
-    for (; !rs.eof(); rs.proximo())
-        guardados.insert(rs.campo(0).paraTexto() + u'|' + rs.campo(1).paraTexto().toUpper(), rs.campo(2).paraMoeda());
-    const auto guardado = [&](const QString& campo, const QString& anoMes) {
-        return guardados.value(campo + u'|' + anoMes.toUpper());
-    };
+    const comum::ValoresPorChave guardados(banco_, Movimento03, meses_ + QStringList{total, previsao});
+    const auto guardado = [&](const QString& campo, const QString& anoMes) { return guardados.valor(campo, anoMes); };
 
     plataforma::ui::Ampulheta a;
     plataforma::db::Transacao t(banco_);
@@ -207,19 +193,15 @@ void frmAnexo03::AtualizaColuna(int coluna)
     const int i = coluna - 1;
     try {
         plataforma::db::Transacao t(banco_);
-        Moeda r;
+        QList<rcl::LinhaDaColuna> valores;
+        for (int j = 1; j <= Linhas.linhas(); ++j)
+            valores.append({Linhas.texto(j, 0), Linhas.valor(j, CampoGrupo03).toBool(), Linhas.moeda(j, i)});
+        const Moeda r = rcl::RecalculaColuna(valores);
         for (int j = 1; j <= Linhas.linhas(); ++j) {
-            const QString campo = Linhas.texto(j, 0);
-            if (Linhas.valor(j, CampoGrupo03).toBool()) {
-                Moeda soma;
-                for (int k = 1; k <= Linhas.linhas(); ++k)
-                    if (!Linhas.valor(k, CampoGrupo03).toBool() && Linhas.texto(k, 0).startsWith(campo))
-                        soma += Linhas.moeda(k, i);
-                Linhas.setMoeda(j, i, soma);
-                gravaValor(campo, anoMes, soma);
-            }
-            if (campo == u"1") r = Linhas.moeda(j, i);
-            else if (campo == u"2") r -= Linhas.moeda(j, i);
+            const rcl::LinhaDaColuna& l = valores[j - 1];
+            if (!l.grupo) continue;
+            Linhas.setMoeda(j, i, l.valor);
+            gravaValor(l.campo, anoMes, l.valor);
         }
         const int atual = grid->linha();
         gravaValor(Linhas.texto(atual, 0), anoMes, Linhas.moeda(atual, i));
@@ -257,11 +239,10 @@ void frmAnexo03::linhaGravada(int linha, BufferLinha& b, bool& cancelar)
 {
     plataforma::ui::Ampulheta a;
     try {
-        const QString total = QStringLiteral("TOT") + bimestre_;
+        const QString total = rcl::AnoMesTotal(bimestre_);
         plataforma::db::Transacao t(banco_);
-        static const QStringList comTotal{"1", "11", "2", "22", "3"};
         for (int j = 1; j <= Linhas.linhas(); ++j) {
-            if (!comTotal.contains(Linhas.texto(j, 0))) continue;
+            if (!rcl::LinhasComTotal().contains(Linhas.texto(j, 0))) continue;
             Moeda soma;
             for (int i = 2; i <= 13; ++i) soma += Linhas.moeda(j, i);
             Linhas.setMoeda(j, 14, soma);
