@@ -363,6 +363,46 @@ TEST_F(Anexo07, FecharComLinhaSemOrgaoRecusaENaoGravaNada)
     EXPECT_EQ(doBimestre("201204"), QStringList{"1|1|Secretaria|10|10|0"});
 }
 
+// Closing stores the pending rows of the powers page by page, from the page shown longest ago to
+// the one in view, each page shown while its row is stored. Each new row takes the largest Seq
+// plus one, so the order shows in the Seqs; a refused row stops the pages after it, whose rows
+// stay pending.
+TEST_F(Anexo07, FecharGravaAsLinhasPendentesDaAbaVistaHaMaisTempoAteADaVista)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo07 f;
+    mostra(f);
+    f.SSTab1->setCurrentIndex(4);
+    digitaLinha(f.GridAnexo7RPIntraOrcamentaria, QStringLiteral("Fundo"), {QStringLiteral("3")});
+    f.SSTab1->setCurrentIndex(1);
+    digitaLinha(f.GridAnexo7Legislativo, QStringLiteral("Câmara"), {QStringLiteral("2")});
+    f.SSTab1->setCurrentIndex(0);
+    teste::DirigeGrade g(f.GridAnexo7);
+    g.clicar(-1, 4);
+    g.digitar(QStringLiteral("1"));
+    g.tab();
+    for (auto* grade : {f.GridAnexo7, f.GridAnexo7Legislativo, f.GridAnexo7RPIntraOrcamentaria})
+        ASSERT_TRUE(grade->linhaPendente()) << grade->objectName().toStdString();
+    // Shown last: Intra-Orçamentárias, Executivo, then Legislativo in view. The Executivo row
+    // has no body: the Intra-Orçamentárias row is stored, the Legislativo one waits.
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.caixas().first().texto, QStringLiteral("Informe algum Orgão"));
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0) << "the refused row's page is shown";
+    EXPECT_EQ(doBimestre("201204"), QStringList{"5|1|Fundo|3|3|0"});
+    EXPECT_TRUE(f.GridAnexo7Legislativo->linhaPendente());
+
+    // Shown last now: Legislativo, Executivo, then Intra-Orçamentárias in view.
+    dialogos.limpa();
+    g.clicar(-1, 3);
+    g.digitar(QStringLiteral("Secretaria"));
+    f.SSTab1->setCurrentIndex(4);
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+    EXPECT_EQ(doBimestre("201204"), (QStringList{"1|3|Secretaria|1|1|0", "2|2|Câmara|2|2|0", "5|1|Fundo|3|3|0"}));
+}
+
 class Anexo07Importacao : public Anexo07 {
 protected:
     void SetUp() override

@@ -26,10 +26,10 @@ bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bim)
     }
 }
 
-frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo02::frmAnexo02(QWidget* pai) : JanelaLista(pai, "frmAnexo02", QStringLiteral("Anexo 02 - Despesas por Função"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo02", QStringLiteral("Anexo 02 - Despesas por Função"));
-    GridDespesas = criaGrade("GridDespesas");
+    GridDespesas = poeNivel(declaracao(), TextosGrade{.exibicao = QStringLiteral("Erro na exibição dos Dados")},
+                            Gravacao::Leitura);
     // The view takes no input: "&Gravar" and "E&xcluir" find nothing to do.
     botoesPadrao(GridDespesas, 10002);
     Label1 = plataforma::ui::criaNomeado<QLabel>(
@@ -37,16 +37,12 @@ frmAnexo02::frmAnexo02(QWidget* pai) : JanelaEntrada(pai)
         QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução Vesk/LU n° 036/2005, "
                        "art. 3°, § 2°, inciso II"),
         this);
-    plataforma::ui::dispoeGrade(this, GridDespesas, {}, {Label1, cmdgravar, cmdExcluir, cmdFechar, cmdAjuda}, false);
+    dispoe({}, {Label1, cmdgravar, cmdExcluir, cmdFechar, cmdAjuda}, false);
     resize(1100, 520);
 
-    anexo02_ = std::make_unique<GradeTabela>(GridDespesas, contexto(), declaracao(), QStringLiteral("Erro na exibição dos Dados"));
-    carrega([this] {
-        DefineEstilos(GridDespesas, {"Cinza"});
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
+    listaOnde(QStringLiteral("WHERE m.BimReferencia = ? "
+                             "ORDER BY m.Codigo_FontedeRecursos, m.Codigo_tabDespFuncSubFuncao, m.Codigo_TipoOrcamento"));
+    abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
 }
 
 DeclaracaoNivel frmAnexo02::declaracao() const
@@ -93,17 +89,10 @@ DeclaracaoNivel frmAnexo02::declaracao() const
     return d;
 }
 
-void frmAnexo02::FormataGrid()
+void frmAnexo02::formataColunas()
 {
-    anexo02_->defineColunas();
+    JanelaLista::formataColunas();
     GridDespesas->setPermiteIncluir(false);
     GridDespesas->setPermiteEditar(false);
     GridDespesas->setPermiteExcluir(false);
-}
-
-void frmAnexo02::PreencheGrid()
-{
-    anexo02_->carregaOnde(QStringLiteral("WHERE m.BimReferencia = ? "
-                                         "ORDER BY m.Codigo_FontedeRecursos, m.Codigo_tabDespFuncSubFuncao, m.Codigo_TipoOrcamento"),
-                          {contexto().BimReferencia});
 }

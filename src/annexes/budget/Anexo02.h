@@ -1,12 +1,11 @@
 #pragma once
 // Anexo 02 (expenditure by function and sub-function) is never typed: it is rebuilt from the
 // bimester's Anexo 01 expenditure rows, and frmAnexo02 shows it read-only.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
+#include "annexes/comum/JanelaLista.h"
+#include "core/NivelGrade.h"
 #include "platform/db/Banco.h"
 
 #include <QString>
-#include <memory>
 
 class QLabel;
 namespace plataforma::ui { class GradeNaoVinculada; }
@@ -17,7 +16,8 @@ namespace plataforma::ui { class GradeNaoVinculada; }
 // previous rows as they were. Returns whether the rebuild was written.
 bool RecriaAnexo02(const plataforma::db::Banco& banco, const QString& bimReferencia);
 
-class frmAnexo02 : public JanelaEntrada {
+// A list window of one level that only shows rows (FormataGrid, PreencheGrid are the base's).
+class frmAnexo02 : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo02(QWidget* pai = nullptr);
@@ -25,11 +25,10 @@ public:
     plataforma::ui::GradeNaoVinculada* GridDespesas = nullptr;
     QLabel* Label1 = nullptr;
 
-    void FormataGrid();
-    void PreencheGrid();
+protected:
+    // The declared columns, and a grid that takes no input.
+    void formataColunas() override;
 
 private:
-    DeclaracaoNivel declaracao() const;
-
-    std::unique_ptr<GradeTabela> anexo02_;   // MatrizAnexo02: 18 fields by rows
+    DeclaracaoNivel declaracao() const;   // 18 fields by rows
 };

@@ -35,7 +35,7 @@ void frmAnexo1D::calculaacumulado()
     leDuasQuantias(contexto(),
                    QStringLiteral("SELECT SUM(ValorEmpBimestre), SUM(ValorLiqBimestre) FROM tabDespesaMovimento "
                                   "WHERE BimReferencia < ? AND substr(BimReferencia, 1, 4) = ? AND ") +
-                       despesas_->vinculo.filtroChave(),
+                       nivel().vinculo.filtroChave(),
                    QList<Valor>{bim, bim.left(4)} + chaveAtual(), ValorEmpAnterior, ValorLiqAnterior,
                    "Erro ao tentar calcular acumulado.");
 }
@@ -48,7 +48,7 @@ void frmAnexo1D::verificainicial()
     leDuasQuantias(contexto(),
                    QStringLiteral("SELECT ValorDotInicial, ValorDotAtualizada FROM tabDespesaMovimento "
                                   "WHERE BimReferencia = ? AND ") +
-                       despesas_->vinculo.filtroChave(),
+                       nivel().vinculo.filtroChave(),
                    QList<Valor>{contexto().BimReferencia.left(4) + QStringLiteral("01")} + chaveAtual(),
                    ValorDotInicialBim01, ValorDotAtualizadaBim01, "Erro ao tentar realizar veirifcação inicial.");
 }

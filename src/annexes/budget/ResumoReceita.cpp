@@ -63,21 +63,17 @@ DeclaracaoNivel frmAnexo1R::declaracaoResumo()
 void frmAnexo1R::ligaEventosResumo()
 {
     // Total lines (codes that take no rows of their own) are grey.
-    GridServicos->RowPaint = [analitica = resumo_->coluna(QStringLiteral("IndRecebeMovimento"))](BufferLinha& b) {
+    GridServicos->RowPaint = [analitica = resumo().coluna(QStringLiteral("IndRecebeMovimento"))](BufferLinha& b) {
         if (!b.valor(analitica).toBool()) b.setEstilo(QStringLiteral("Cinza"));
     };
 }
 
 void frmAnexo1R::PreencheGrid()
 {
-    auto& m = resumo_->linhas;
-    const CamposResumo f(*resumo_);
+    auto& m = resumo().linhas;
+    const CamposResumo f(resumo());
     const auto& bim = contexto().BimReferencia;
-    const bool carregou = resumo_->carregaOnde(
-        QStringLiteral("WHERE c.competencia = 'EM' OR c.competencia = ? "
-                       "GROUP BY c.codigo, c.IndRecebeMovimento, c.Descricao, c.grupo_stn ORDER BY c.codigo"),
-        {bim, municipal() ? QStringLiteral("M") : QStringLiteral("E")});
-    if (!carregou) return;
+    if (!resumo_->preenche()) return;
     const bool primeiro = bim.mid(4, 2) == u"01";
     MatrizExercicio = QList<Moeda>(m.linhas() + 1);
     for (int r = 1; r <= m.linhas(); ++r) {
@@ -97,8 +93,8 @@ void frmAnexo1R::PreencheGrid()
 void frmAnexo1R::somavalor()
 {
     try {
-        auto& m = resumo_->linhas;
-        const CamposResumo f(*resumo_);
+        auto& m = resumo().linhas;
+        const CamposResumo f(resumo());
         const int n = m.linhas();
         const auto analitica = [&](int r) { return m.inteiro(r, f.analitica) != 0; };
         const auto totaliza = [&](int primeiro, int ultimo) {

@@ -15,25 +15,19 @@
 using plataforma::ui::BufferLinha;
 using plataforma::ui::TipoEdicao;
 
-frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo1D::frmAnexo1D(QWidget* pai) : JanelaLista(pai, "frmAnexo1D", QStringLiteral("Anexo 01 - Despesa"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo1D", QStringLiteral("Anexo 01 - Despesa"));
-    GridDespesas = criaGrade("GridDespesas");
+    GridDespesas = poeNivel(declaracao(), TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.",
+                                                      "Erro na Exclusão", "Erro na exibição dos Dados"});
     botoesPadrao(GridDespesas, 10001);
-    plataforma::ui::dispoeGrade(this, GridDespesas, {}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});
+    dispoe({}, {cmdgravar, cmdExcluir, cmdFechar, cmdAjuda});
     resize(1100, 520);
 
-    despesas_ = std::make_unique<GradeTabela>(
-        GridDespesas, contexto(), declaracao(),
-        TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro na Exclusão",
-                    "Erro na exibição dos Dados"});
+    listaOnde(QStringLiteral("WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
+                             "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
+                             "d.Codigo_Atividade"));
     ligaEventos();
-    carrega([this] {
-        DefineEstilos(GridDespesas, {"Cinza"});
-        FormataGrids(this);
-        FormataGrid();
-        PreencheGrid();
-    });
+    abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
 }
 
 // The functional code (5) and the nature code (10) each hold several stored key parts. The
@@ -106,20 +100,12 @@ DeclaracaoNivel frmAnexo1D::declaracao() const
     return d;
 }
 
-void frmAnexo1D::FormataGrid()
+void frmAnexo1D::formataColunas()
 {
-    despesas_->defineColunas();
+    JanelaLista::formataColunas();
     GridDespesas->setPermiteIncluir(true);
     GridDespesas->setPermiteEditar(true);
     GridDespesas->setPermiteExcluir(true);
-}
-
-void frmAnexo1D::PreencheGrid()
-{
-    despesas_->carregaOnde(QStringLiteral("WHERE d.BimReferencia = ? ORDER BY natureza, d.Codigo_FontedeRecursos, "
-                                          "d.Codigo_ClassInstitucional, d.Codigo_Funcao, d.Codigo_SubFuncao, d.Codigo_Programa, "
-                                          "d.Codigo_Atividade"),
-                           {contexto().BimReferencia});
 }
 
 void frmAnexo1D::ligaEventos()
@@ -140,9 +126,9 @@ void frmAnexo1D::ligaEventos()
     };
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
-    despesas_->regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
+    nivel().regraLinha = [this](bool& cancelar) { antesDeGravar(cancelar); };
     // The question names the row's nature code.
-    despesas_->exclusaoSemFilhos({.titulo = QStringLiteral("Excluir"), .perguntaDaLinha = [g] {
+    nivel().exclusaoSemFilhos({.titulo = QStringLiteral("Excluir"), .perguntaDaLinha = [g] {
                                       return QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
                                              orcamento::texto(g->valor(10)) + QStringLiteral(" ?");
                                   }});
@@ -150,7 +136,7 @@ void frmAnexo1D::ligaEventos()
 
 QList<plataforma::db::Valor> frmAnexo1D::chaveAtual() const
 {
-    return despesas_->vinculo.valoresChave([this](int c) { return GridDespesas->valor(c); });
+    return nivel().vinculo.valoresChave([this](int c) { return GridDespesas->valor(c); });
 }
 
 void frmAnexo1D::botaoCelula(int coluna)

@@ -3,14 +3,16 @@
 // with the code searches and pickers, the derived values (updated appropriation, amounts to
 // date, bimester 01's appropriation) and the row check. Closing the window rebuilds the
 // bimester's Anexo 02.
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
+#include "annexes/comum/JanelaLista.h"
+#include "core/NivelGrade.h"
 #include "platform/base/Moeda.h"
+#include "platform/db/Valor.h"
 
+#include <QList>
 #include <QString>
-#include <memory>
 
-class frmAnexo1D : public JanelaEntrada {
+// A list window of one level (FormataGrid, PreencheGrid are the base's).
+class frmAnexo1D : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo1D(QWidget* pai = nullptr);
@@ -23,8 +25,6 @@ public:
     Moeda ValorDotInicialBim01;
     Moeda ValorDotAtualizadaBim01;
 
-    void FormataGrid();
-    void PreencheGrid();
     void calculaacumulado();
     void verificainicial();
     // Empty when the current row passes; otherwise the message to show.
@@ -32,6 +32,8 @@ public:
 
 protected:
     void aoFechar() override;
+    // The declared columns, in a grid that takes new rows, edits and deletes.
+    void formataColunas() override;
 
 private:
     DeclaracaoNivel declaracao() const;
@@ -42,8 +44,7 @@ private:
     // The current row's key parts, for the queries of the earlier bimesters and of bimester 01.
     QList<plataforma::db::Valor> chaveAtual() const;
 
-    // The 19 columns of MatrizDespesas; the row's key is stored under the ten classification
-    // parts, so an edited code cell moves the stored row.
-    std::unique_ptr<GradeTabela> despesas_;
+    // The level holds the 19 columns of MatrizDespesas; the row's key is stored under the ten
+    // classification parts, so an edited code cell moves the stored row.
     bool falhaValidacao_ = false;
 };

@@ -16,13 +16,14 @@
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
 
-frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaLista(pai, "frmAnexo1R", QStringLiteral("Anexo 01 - Receita"))
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo1R", QStringLiteral("Anexo 01 - Receita"));
-
     SSTab1 = plataforma::ui::criaNomeado<QTabWidget>("SSTab1", this);
     auto* detalhe = new QWidget(SSTab1);
-    GridReceita = criaGrade("GridReceita", detalhe);
+    GridReceita = poeNivel(declaracaoReceitas(),
+                           TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.",
+                                       "Erro ao tentar Atualizar dados.", "Erro na exibição dos Dados"},
+                           Gravacao::Registro, detalhe);
     Command2 = botaoGravar(GridReceita, "Command2", detalhe);
     Command1 = botaoExcluir(GridReceita, "Command1", "&Excluir", detalhe);
     plataforma::ui::dispoeGrade(detalhe, GridReceita, {}, {Command2, Command1});
@@ -36,7 +37,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
     SSTab1->addTab(resumo, QStringLiteral("Balanço Orçamentário"));
     cmdFechar = botaoFechar();
     cmdAjuda = botaoAjuda(10001);
-    plataforma::ui::dispoeGrade(this, SSTab1, {}, {cmdFechar, cmdAjuda});
+    dispoe({}, {cmdFechar, cmdAjuda}, true, SSTab1);
     resize(1000, 560);
     // The summary reads the stored rows afresh whenever the user changes tab.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
@@ -44,24 +45,19 @@ frmAnexo1R::frmAnexo1R(QWidget* pai) : JanelaEntrada(pai)
         PreencheGrid();
     });
 
-    receitas_ = std::make_unique<GradeTabela>(
-        GridReceita, contexto(), declaracaoReceitas(),
-        TextosGrade{"Erro ao tentar Incluir dados.", "Erro ao tentar Atualizar dados.", "Erro ao tentar Atualizar dados.",
-                    "Erro na exibição dos Dados"});
-    resumo_ = std::make_unique<GradeTabela>(GridServicos, contexto(), declaracaoResumo(),
-                                            QStringLiteral("Erro na exibição dos Dados"));
+    resumo_ = std::make_unique<ListaDeclarada>(GridServicos, contexto(), declaracaoResumo(),
+                                               TextosGrade{.exibicao = QStringLiteral("Erro na exibição dos Dados")},
+                                               ListaDeclarada::Gravacao::Leitura);
+    resumo_->onde(QStringLiteral("WHERE c.competencia = 'EM' OR c.competencia = ? "
+                                 "GROUP BY c.codigo, c.IndRecebeMovimento, c.Descricao, c.grupo_stn ORDER BY c.codigo"),
+                  [this] {
+                      return QList<Valor>{contexto().BimReferencia, municipal() ? QStringLiteral("M") : QStringLiteral("E")};
+                  });
     ligaEventosDetalhe();
     ligaEventosResumo();
 
     if (contexto().BimReferencia.mid(4, 2) != u"01") importadados();
-    if (!carrega([this] {
-            FormataGrids(this);
-            DefineEstilos(GridServicos, {"Cinza"});
-        }))
-        return;
-    FormataGrid();
-    PreencheGrid();
-    PreencheGridReceita();
+    abre([this] { DefineEstilos(GridServicos, {"Cinza"}); });
 }
 
 bool frmAnexo1R::municipal() const { return contexto().Perfil.executivoMunicipal(); }
@@ -96,13 +92,13 @@ DeclaracaoNivel frmAnexo1R::declaracaoReceitas() const
     return d;
 }
 
-void frmAnexo1R::FormataGrid()
+void frmAnexo1R::formataColunas()
 {
     try {
-        receitas_->defineColunas();
+        JanelaLista::formataColunas();
         GridReceita->setPermiteIncluir(true);
 
-        resumo_->defineColunas();
+        resumo().defineColunas();
         // Nothing typed in the summary could ever be stored, so it takes no input.
         GridServicos->setPermiteIncluir(false);
         GridServicos->setPermiteEditar(false);
@@ -112,14 +108,20 @@ void frmAnexo1R::FormataGrid()
     }
 }
 
+void frmAnexo1R::listaLinhas()
+{
+    PreencheGrid();
+    PreencheGridReceita();
+}
+
 void frmAnexo1R::PreencheGridReceita()
 {
     const QString resto = QStringLiteral(
         " WHERE m.BimReferencia = ? AND (c.competencia = 'EM' OR c.competencia = ?) ORDER BY c.codigo, m.FonteRecursos");
     const QString esfera = contexto().Perfil.esferaDosCatalogos();
     const auto& bim = contexto().BimReferencia;
-    receitas_->carrega([&](bool& guardadas) {
-        const auto& d = receitas_->declaracao();
+    nivel().carrega([&](bool& guardadas) {
+        const auto& d = nivel().declaracao();
         auto rs = contexto().BancoOrgao.consulta(d.select() + resto, {bim, esfera});
         // A municipal executive that has no row yet in a later bimester sees bimester 01's rows
         // with their initial forecast, to be filled in.
@@ -137,16 +139,16 @@ void frmAnexo1R::PreencheGridReceita()
 void frmAnexo1R::ligaEventosDetalhe()
 {
     auto* g = GridReceita;
-    receitas_->teclas = [g](int& tecla) {
+    nivel().teclas = [g](int& tecla) {
         if (tecla != 8 && g->coluna() == 1) TeclaNumero(tecla);
     };
     // A row without its code or source would be stored under an empty key that no list shows.
-    receitas_->regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
+    nivel().regraLinha = [g](bool& cancelar) { cancelar = FaltaPreencherCelulas(g, 1, 2); };
     g->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     // The code and the source are never typed in: a key typed there opens their search with it.
     BuscaAoDigitar(g, {1, 2}, [this](int coluna, const QString& texto) { botaoCelula(coluna, texto); });
     g->CellEdited = [this](int coluna) { celulaEditada(coluna); };
-    receitas_->exclusaoSemFilhos({});
+    nivel().exclusaoSemFilhos({});
 }
 
 void frmAnexo1R::botaoCelula(int coluna, const QString& busca)

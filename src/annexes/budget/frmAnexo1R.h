@@ -3,8 +3,9 @@
 // source) on the first tab, and the whole revenue chart of the body's sphere with the
 // bimester's sums on the second. Opening (from bimester 02 on) and closing the window carry
 // the previous bimester's rows forward (importadados).
-#include "core/GradeTabela.h"
-#include "core/JanelaEntrada.h"
+#include "annexes/comum/JanelaLista.h"
+#include "annexes/comum/ListaDeclarada.h"
+#include "core/NivelGrade.h"
 #include "platform/base/Moeda.h"
 
 #include <QList>
@@ -14,7 +15,9 @@
 class QPushButton;
 class QTabWidget;
 
-class frmAnexo1R : public JanelaEntrada {
+// A list window whose level is the detail; the summary is a second declared list, that only
+// shows rows. The base's load formats both grids and fills the summary, then the detail.
+class frmAnexo1R : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo1R(QWidget* pai = nullptr);
@@ -27,15 +30,19 @@ public:
 
     QList<Moeda> MatrizExercicio;  // summary: each line's year-to-date sum as read
 
-    void FormataGrid();
     void PreencheGridReceita();
     void verificainicial();
+    // The summary's rows, with the totals (the detail's: PreencheGridReceita).
     void PreencheGrid();
     void somavalor();
     void importadados();
 
 protected:
     void aoFechar() override;
+    // Both grids' columns, under one trap.
+    void formataColunas() override;
+    // The summary, then the detail.
+    void listaLinhas() override;
 
 private:
     void ligaEventosDetalhe();
@@ -48,10 +55,10 @@ private:
     DeclaracaoNivel declaracaoReceitas() const;
     static DeclaracaoNivel declaracaoResumo();
 
-    // Detail (MatrizReceita): code, source, indicator, description, four amounts, group. A row
-    // shown from bimester 01 that the open bimester does not hold yet is not stored: its first
-    // update inserts it.
-    std::unique_ptr<GradeTabela> receitas_;
+    // The window's level is the detail (MatrizReceita): code, source, indicator, description,
+    // four amounts, group. A row shown from bimester 01 that the open bimester does not hold yet
+    // is not stored: its first update inserts it.
     // Summary (MatrizServicos): code, indicator, description, four sums, group prefix.
-    std::unique_ptr<GradeTabela> resumo_;
+    std::unique_ptr<ListaDeclarada> resumo_;
+    GradeTabela& resumo() const { return resumo_->nivel(); }
 };

@@ -76,6 +76,9 @@ protected:
     // The same on a grid the window made before it declared the level (criaGrade).
     void poeNivel(plataforma::ui::GradeNaoVinculada* grade, DeclaracaoNivel declaracao, TextosGrade textos,
                   Gravacao gravacao = Gravacao::Registro);
+    // The window's level with its query: what a window that also holds other declared lists (on
+    // tabs of their own) treats as one of them.
+    ListaDeclarada& lista() const { return *lista_; }
     // A button that runs Excluir() / ImportarBimestreAnterior().
     QPushButton* botaoExclusao(const char* nome = "cmdExcluir", const char* legenda = "E&xcluir");
     QPushButton* botaoCopia(const char* nome, const char* legenda);

@@ -8,11 +8,25 @@
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
 
+namespace {
+std::unique_ptr<GradeTabela> criaNivel(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
+                                       TextosGrade textos, ListaDeclarada::Gravacao gravacao)
+{
+    switch (gravacao) {
+    case ListaDeclarada::Gravacao::Imediata:
+        return LigaGradeImediata(grade, contexto, std::move(declaracao), std::move(textos));
+    case ListaDeclarada::Gravacao::Leitura:
+        return std::make_unique<GradeTabela>(grade, contexto, std::move(declaracao), textos.exibicao);
+    case ListaDeclarada::Gravacao::Registro:
+        break;
+    }
+    return std::make_unique<GradeTabela>(grade, contexto, std::move(declaracao), std::move(textos));
+}
+}  // namespace
+
 ListaDeclarada::ListaDeclarada(GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
                                TextosGrade textos, Gravacao gravacao)
-    : nivel_(gravacao == Gravacao::Imediata
-                 ? LigaGradeImediata(grade, contexto, std::move(declaracao), std::move(textos))
-                 : std::make_unique<GradeTabela>(grade, contexto, std::move(declaracao), std::move(textos)))
+    : nivel_(criaNivel(grade, contexto, std::move(declaracao), std::move(textos), gravacao)), bimestre_(contexto.BimReferencia)
 {
 }
 
@@ -41,5 +55,5 @@ bool ListaDeclarada::formata(const std::function<void()>& colunas)
 
 bool ListaDeclarada::preenche()
 {
-    return nivel_->carregaOnde(onde_, valores_ ? valores_() : QList<Valor>{nivel_->vinculo.contexto().BimReferencia});
+    return nivel_->carregaOnde(onde_, valores_ ? valores_() : QList<Valor>{bimestre_});
 }

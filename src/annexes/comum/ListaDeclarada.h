@@ -27,6 +27,8 @@ public:
     enum class Gravacao {
         Registro,   // a plain GradeTabela
         Imediata,   // LigaGradeImediata
+        Leitura,    // a GradeTabela that only shows rows: nothing typed is stored (textos.exibicao
+                    // names a failed load)
     };
 
     ListaDeclarada(plataforma::ui::GradeNaoVinculada* grade, const ContextoOrgao& contexto, DeclaracaoNivel declaracao,
@@ -47,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<GradeTabela> nivel_;
+    QString bimestre_;   // the window's, for a level that stores nothing as for one that does
     QString onde_;
     std::function<QList<plataforma::db::Valor>()> valores_;
 };

@@ -1,23 +1,24 @@
 #include "frmAnexo13_Empresas.h"
 
-#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
 #include "core/GradeTabela.h"
 #include "core/Mensagens.h"
+#include "core/NivelGrade.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 
-using Campo = MatrizLinhas::Campo;
+#include <QList>
+
 using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 using plataforma::ui::TipoEdicao;
 
 namespace {
-enum ColEmpresa { EmpDocumento = 1, EmpNome, EmpItens, EmpValor, EmpData };
+enum ColEmpresa { EmpDocumento = 1 };
 }  // namespace
 
 QString DocumentoSemMascara(const QString& numero)
@@ -27,43 +28,53 @@ QString DocumentoSemMascara(const QString& numero)
     return FormataCpfCnpj(numero, false);
 }
 
-frmAnexo13_Empresas::frmAnexo13_Empresas(QWidget* pai)
-    : JanelaEntrada(pai), grade_(std::make_unique<GradeNaoVinculada>())
+namespace {
+// The tender's process number, the bimester and the document find the row; they are written by
+// the insert only.
+DeclaracaoNivel DeclaracaoParticipantes()
 {
-    plataforma::ui::nomeiaJanela(this, "frmAnexo13_Empresas", QStringLiteral("Anexo XIII - Empresas Participantes"));
-    auto* g = grade_.get();
-    g->setObjectName(QStringLiteral("GridEmpresa"));
+    using C = ColunaNivel;
     const auto documento = [](const QVariant& celula, const CelulasLinha&) -> QVariant {
         return DocumentoSemMascara(TextoCampo(celula));
     };
-    // The tender's process number, the bimester and the document find the row; they are
-    // written by the insert only.
-    participantes_ = std::make_unique<GradeTabela>(
-        g,
-        VinculoTabela(contexto(), QStringLiteral("tabAnexo13ItensMovimento"),
-                      {CampoTabela(QStringLiteral("Numero_Processo"),
-                                   [] { return plataforma::db::Valor(TrocaApostrofo(estado().ChaveSelecionada)); })
-                           .soNaInclusao(),
-                       CampoTabela(EmpDocumento, QStringLiteral("CGC_Empresa_Participante")).com(documento).soNaInclusao(),
-                       {EmpNome, QStringLiteral("Razao_Social_Participante")},
-                       {EmpItens, QStringLiteral("Venceu_Itens")},
-                       {EmpValor, QStringLiteral("Valor_Total_Itens_Vencidos")},
-                       CampoTabela(EmpData, QStringLiteral("Data_Publicacao")).com(transforma::dataOuNulo)},
-                      {QStringLiteral("BimReferencia"), QStringLiteral("Numero_Processo"),
-                       QStringLiteral("CGC_Empresa_Participante")}),
-        QList{Campo::Texto, Campo::Texto, Campo::Texto, Campo::Moeda, Campo::Data},
-        TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
-                    QStringLiteral("Erro ao tentar Excluir dados."), QStringLiteral("Erro na exibição dos Dados"),
-                    QStringLiteral("Erro na Exibição dos Dados")});
+    DeclaracaoNivel d{.nome = QStringLiteral("GridEmpresa"), .tabela = QStringLiteral("tabAnexo13ItensMovimento")};
+    d.colunas = {
+        C::texto(QStringLiteral("CGC_Empresa_Participante"), QStringLiteral("CNPJ"), 2500, 18).com(documento).soNaInclusao(),
+        C::texto(QStringLiteral("Razao_Social_Participante"), QStringLiteral("Empresa"), 5200, 100),
+        C::texto(QStringLiteral("Venceu_Itens"), QStringLiteral("Itens Venc"), 2500, 50),
+        C::moeda(QStringLiteral("Valor_Total_Itens_Vencidos"), QStringLiteral("Valor Total"), 2000),
+        C::data(QStringLiteral("Data_Publicacao"), QStringLiteral("Data Publicação"), 1500).com(transforma::dataOuNulo),
+    };
+    d.fixos = {CampoTabela(QStringLiteral("Numero_Processo"),
+                           [] { return plataforma::db::Valor(TrocaApostrofo(estado().ChaveSelecionada)); })
+                   .soNaInclusao()};
+    d.chave = {QStringLiteral("BimReferencia"), QStringLiteral("Numero_Processo"), QStringLiteral("CGC_Empresa_Participante")};
+    return d;
+}
+}  // namespace
+
+frmAnexo13_Empresas::frmAnexo13_Empresas(QWidget* pai)
+    : JanelaLista(pai, "frmAnexo13_Empresas", QStringLiteral("Anexo XIII - Empresas Participantes")),
+      grade_(std::make_unique<GradeNaoVinculada>())
+{
+    auto* g = grade_.get();
+    g->setObjectName(QStringLiteral("GridEmpresa"));
+    poeNivel(g, DeclaracaoParticipantes(),
+             TextosGrade{QStringLiteral("Erro ao tentar inserir dados."), QStringLiteral("Erro na Atualização"),
+                         QStringLiteral("Erro ao tentar Excluir dados."), QStringLiteral("Erro na exibição dos Dados"),
+                         QStringLiteral("Erro na Exibição dos Dados")});
+    listaOnde(QStringLiteral("WHERE BimReferencia = ? AND Numero_Processo = ?"), [this] {
+        return QList<plataforma::db::Valor>{contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada)};
+    });
     // No check before the row is stored: an amount that is no money fails the statement.
-    participantes_->recusaMoedaAntes = false;
-    participantes_->teclaValorNaMoeda = false;
-    participantes_->teclas = [this](int& tecla) { FiltraTeclaEmpresa(tecla); };
+    nivel().recusaMoedaAntes = false;
+    nivel().teclaValorNaMoeda = false;
+    nivel().teclas = [this](int& tecla) { FiltraTeclaEmpresa(tecla); };
     // The array keeps the digits; RowRead masks them.
-    participantes_->aoLer = [](int, BufferLinha& b) {
+    nivel().aoLer = [](int, BufferLinha& b) {
         b.setValor(EmpDocumento, FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true));
     };
-    participantes_->aposGravar = [](BufferLinha& b) {
+    nivel().aposGravar = [](BufferLinha& b) {
         b.setValor(EmpDocumento, DocumentoSemMascara(TextoCampo(b.valor(EmpDocumento))));
     };
     g->CellEdited = [this](int c) { ValidaDocumentoEmpresa(c); };
@@ -74,26 +85,11 @@ frmAnexo13_Empresas::frmAnexo13_Empresas(QWidget* pai)
 
 frmAnexo13_Empresas::~frmAnexo13_Empresas() = default;
 
-const MatrizLinhas& frmAnexo13_Empresas::Participantes() const { return participantes_->linhas; }
+const MatrizLinhas& frmAnexo13_Empresas::Participantes() const { return nivel().linhas; }
 
-void frmAnexo13_Empresas::FormataGridEmpresa()
-{
-    DefineColunas(grade_.get(), {
-        Colunas::texto(QStringLiteral("CNPJ"), 2500, 18),
-        Colunas::texto(QStringLiteral("Empresa"), 5200, 100),
-        Colunas::texto(QStringLiteral("Itens Venc"), 2500, 50),
-        Colunas::moeda(QStringLiteral("Valor Total"), 2000).comPadrao(QVariant()),
-        Colunas::data(QStringLiteral("Data Publicação"), 1500),
-    });
-}
+void frmAnexo13_Empresas::FormataGridEmpresa() { FormataGrid(); }
 
-void frmAnexo13_Empresas::PreencheGridEmpresa()
-{
-    participantes_->carrega(
-        QStringLiteral("SELECT CGC_Empresa_Participante, Razao_Social_Participante, Venceu_Itens, Valor_Total_Itens_Vencidos, "
-                       "Data_Publicacao FROM tabAnexo13ItensMovimento WHERE BimReferencia = ? AND Numero_Processo = ?"),
-        {contexto().BimReferencia, TrocaApostrofo(estado().ChaveSelecionada)});
-}
+void frmAnexo13_Empresas::PreencheGridEmpresa() { PreencheGrid(); }
 
 void frmAnexo13_Empresas::ValidaDocumentoEmpresa(int coluna)
 {

@@ -5,19 +5,19 @@
 // opens this window and it holds no controls: its grid is set up, filled and served by the
 // routines below, which are kept (and tested) as they are. Each routine is tied to the grid
 // event it serves; the row events are the row engine's (GradeTabela), which the routines call.
-#include "core/JanelaEntrada.h"
+// It is a list window of one declared level whose grid is owned by the window, not shown on it.
+#include "annexes/comum/JanelaLista.h"
 
 #include <QString>
 #include <memory>
 
-class GradeTabela;
 class MatrizLinhas;
 namespace plataforma::ui { class GradeNaoVinculada; class BufferLinha; }
 
 // A CNPJ or CPF as stored: digits as they are, a masked number without its mask.
 QString DocumentoSemMascara(const QString& numero);
 
-class frmAnexo13_Empresas : public JanelaEntrada {
+class frmAnexo13_Empresas : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo13_Empresas(QWidget* pai = nullptr);
@@ -43,5 +43,4 @@ public:
 
 private:
     std::unique_ptr<plataforma::ui::GradeNaoVinculada> grade_;
-    std::unique_ptr<GradeTabela> participantes_;
 };

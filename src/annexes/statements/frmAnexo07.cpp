@@ -51,10 +51,8 @@ const char* const ValoresAnexo07[] = {"RPPInscritosExercAnt", "RPPInscritosExerc
 
 }  // namespace
 
-frmAnexo07::frmAnexo07(QWidget* pai) : JanelaEntrada(pai)
+frmAnexo07::frmAnexo07(QWidget* pai) : JanelaLista(pai, "frmAnexo07", QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"))
 {
-    setObjectName(QStringLiteral("frmAnexo07"));
-    setWindowTitle(QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"));
     montaJanela();
     carrega([this] {
         FormataGrids(this);
@@ -93,7 +91,8 @@ void frmAnexo07::montaJanela()
     auto* base = plataforma::ui::criaNomeado<QLabel>(
         "lblBaseLegal", QStringLiteral("LRF, art. 53, inciso V c/c Resolução Vesk/LU n° 036/2005, art. 4°, inciso V"),
         this);
-    cmdImportar = botao("cmdImportar", "&Importar do Bimestre Anterior", [this] { Importar(); });
+    cmdImportar = botaoCopia("cmdImportar", "&Importar do Bimestre Anterior");
+    copiaDoAnterior([this] { Importar(); });
     cmdgravar = botao("cmdgravar", "&Gravar", [this] { Gravar(); });
     cmdExcluir = botao("cmdExcluir", "E&xcluir", [this] { Excluir(); });
     cmdAjuda = botaoAjuda(10007);
@@ -102,15 +101,24 @@ void frmAnexo07::montaJanela()
     resize(1200, 560);
 }
 
-GradeNaoVinculada* frmAnexo07::grade(int poder) const { return grades_.at(size_t(poder - 1))->grade(); }
+ListaDeclarada& frmAnexo07::listaDo(int poder) const { return poder == 1 ? lista() : *outros_.at(size_t(poder - 2)); }
 
-const MatrizLinhas& frmAnexo07::Dados(int poder) const { return grades_.at(size_t(poder - 1))->nivel().linhas; }
+GradeNaoVinculada* frmAnexo07::grade(int poder) const { return listaDo(poder).grade(); }
+
+const MatrizLinhas& frmAnexo07::Dados(int poder) const { return listaDo(poder).nivel().linhas; }
 
 void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
 {
     auto d = declaracao(poder);
     d.nome = g->objectName();
-    auto t = std::make_unique<ListaDeclarada>(g, contexto(), std::move(d), TextosImediatos(), ListaDeclarada::Gravacao::Imediata);
+    ListaDeclarada* t = nullptr;
+    if (poder == 1) {
+        poeNivel(g, std::move(d), TextosImediatos(), Gravacao::Imediata);
+        t = &lista();
+    } else {
+        t = outros_.emplace_back(std::make_unique<ListaDeclarada>(g, contexto(), std::move(d), TextosImediatos(),
+                                                                  Gravacao::Imediata)).get();
+    }
     // The rows are listed in the order they were numbered.
     t->onde(QStringLiteral("WHERE m.BimReferencia = ? AND c.Codigo = ? ORDER BY m.Seq"),
             [this, poder] { return QList<Valor>{contexto().BimReferencia, poder}; });
@@ -127,7 +135,6 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
                                                                TituloPrograma(), plataforma::Icone::Nenhum);
     };
     g->CellEdited = [this, g](int coluna) { celulaEditada(g, coluna); };
-    grades_.push_back(std::move(t));
 }
 
 void frmAnexo07::celulaEditada(GradeNaoVinculada* g, int coluna)
@@ -187,9 +194,9 @@ DeclaracaoNivel frmAnexo07::declaracao(int poder) const
     return d;
 }
 
-void frmAnexo07::FormataGrid(int poder) { grades_.at(size_t(poder - 1))->formata(); }
+void frmAnexo07::FormataGrid(int poder) { listaDo(poder).formata(); }
 
-bool frmAnexo07::PreencheGrid(int poder) { return grades_.at(size_t(poder - 1))->preenche(); }
+bool frmAnexo07::PreencheGrid(int poder) { return listaDo(poder).preenche(); }
 
 void frmAnexo07::FormataTabs()
 {

@@ -4,20 +4,20 @@
 // each. Every committed, changed or deleted row is written at once, one bound statement naming
 // (bimester, power, Seq); the two "A Pagar" amounts are computed as the amounts are typed. The
 // whole bimester can be replaced by a copy of the latest earlier bimester that has rows. Each
-// grid is a declared list (ListaDeclarada) of its power.
-#include "core/JanelaEntrada.h"
+// grid is a declared list (ListaDeclarada) of its power: the first power's is the list window's
+// level, the others lie beside it. Closing stores the pending rows in tab order.
+#include "annexes/comum/JanelaLista.h"
 #include "core/MatrizLinhas.h"
 #include "core/NivelGrade.h"
 
 #include <memory>
 #include <vector>
 
-class ListaDeclarada;
 class QPushButton;
 class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
-class frmAnexo07 : public JanelaEntrada {
+class frmAnexo07 : public JanelaLista {
     Q_OBJECT
 public:
     explicit frmAnexo07(QWidget* pai = nullptr);
@@ -47,15 +47,16 @@ public:
     void Gravar();
     // "E&xcluir": the grid of the tab in view deletes its selected rows.
     void Excluir();
-    // "&Importar do Bimestre Anterior".
+    // "&Importar do Bimestre Anterior" (the base's copy from the earlier bimester).
     void Importar();
 
 private:
     void montaJanela();
     void ligaGrade(int poder, plataforma::ui::GradeNaoVinculada* g);
+    ListaDeclarada& listaDo(int poder) const;
     // The columns of a power's grid, declared once.
     DeclaracaoNivel declaracao(int poder) const;
     void celulaEditada(plataforma::ui::GradeNaoVinculada* g, int coluna);
 
-    std::vector<std::unique_ptr<ListaDeclarada>> grades_;   // index poder - 1
+    std::vector<std::unique_ptr<ListaDeclarada>> outros_;   // powers 2 to 5: index poder - 2
 };
