@@ -13,6 +13,7 @@
 #include "platform/servicos/Servicos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -526,7 +527,15 @@ struct ExecucaoImportacao::Detalhe {
     }
 };
 
-ExecucaoImportacao::ExecucaoImportacao(ParametrosExecucao p) : p_(std::move(p)), d_(std::make_unique<Detalhe>()) {}
+namespace {
+quint64 novaSerie()
+{
+    static std::atomic<quint64> series{0};
+    return ++series;
+}
+}  // namespace
+
+ExecucaoImportacao::ExecucaoImportacao(ParametrosExecucao p) : p_(std::move(p)), serie_(novaSerie()), d_(std::make_unique<Detalhe>()) {}
 
 ExecucaoImportacao::~ExecucaoImportacao() = default;
 
@@ -838,6 +847,7 @@ Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
     Importador* imp = p_.importador;
+    serie_ = novaSerie();
     rejeitou_ = false;
     avisou_ = false;
     naLinha_ = false;
