@@ -50,6 +50,11 @@ std::string& ApoioDaExecucao::apoio(int campo)
 
 QByteArrayView ApoioDaExecucao::utf8(const RegistroLido& r, int campo) { return plataforma::emUtf8(r.bytes(campo), apoio(campo)); }
 
+QByteArrayView ApoioDaExecucao::utf8Aparado(const RegistroLido& r, int campo)
+{
+    return plataforma::emUtf8(r.bytesAparados(campo), apoio(campo));
+}
+
 QByteArrayView ApoioDaExecucao::utf8SemApostrofo(const RegistroLido& r, int campo)
 {
     const QByteArrayView b = r.bytes(campo);

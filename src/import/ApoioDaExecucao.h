@@ -41,7 +41,9 @@ public:
     QByteArrayView bimestre(ExecucaoImportacao& e);
     // The field as RegistroLido::texto gives it, in UTF-8.
     QByteArrayView utf8(const RegistroLido& r, int campo);
-    // The same with its apostrophes made "´".
+    // The same without the blanks around it (as RegistroLido::aparado gives it).
+    QByteArrayView utf8Aparado(const RegistroLido& r, int campo);
+    // The field as RegistroLido::texto gives it with its apostrophes made "´".
     QByteArrayView utf8SemApostrofo(const RegistroLido& r, int campo);
 
 private:
