@@ -1,6 +1,5 @@
 #include "frmImpAnexo13.h"
 
-#include "ConsultasDaExecucao.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"

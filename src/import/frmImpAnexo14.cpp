@@ -3,7 +3,6 @@
 #include "ArquivoImportacao.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/InstrucaoPreparada.h"
-#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"

@@ -1,6 +1,5 @@
 #include "frmImpAnexo25.h"
 
-#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
