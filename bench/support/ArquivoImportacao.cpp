@@ -72,6 +72,44 @@ void confere(int rc, sqlite3* db)
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+// What every import twin runs in: the body database opened, one transaction, the file's detail
+// lines handed out one by one up to its trailer, a failure named with its line, and the commit.
+// Gone without the commit, the transaction goes with it.
+class GemeoDeImportacao {
+public:
+    GemeoDeImportacao(const QString& banco, const QString& arquivo) : f_(arquivo)
+    {
+        const int rc = sqlite3_open(banco.toUtf8().constData(), &db_);
+        confere(rc, db_);
+        confere(sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr), db_);
+        QByteArrayView cabecalho;
+        f_.proxima(cabecalho);
+    }
+    ~GemeoDeImportacao() { sqlite3_close(db_); }
+    GemeoDeImportacao(const GemeoDeImportacao&) = delete;
+    GemeoDeImportacao& operator=(const GemeoDeImportacao&) = delete;
+
+    sqlite3* db() const { return db_; }
+    // The next detail line (valid until the one after it); false at the trailer or the file's end.
+    bool proxima(QByteArrayView& l)
+    {
+        if (!f_.proxima(l)) return false;
+        ++linha_;
+        return !l.startsWith('9');
+    }
+    [[noreturn]] void falha(const char* porque) const
+    {
+        throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha_));
+    }
+    // Every statement of the twin finalized or reset first.
+    void confirma() { confere(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), db_); }
+
+private:
+    LeitorDeLinhas f_;
+    sqlite3* db_ = nullptr;
+    int linha_ = 1;  // the header's
+};
+
 // Windows-1252's 0x80–0x9F (0: undefined, kept as the Latin-1 control it stands on).
 constexpr char16_t Cp1252Alto[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
                                      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -271,10 +309,8 @@ private:
 
 int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const QByteArray bim = bimestre.toUtf8();
     int n = 0;
     {
@@ -326,14 +362,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             const Corte c = semBrancosAFinal(corta(l, de, de + 254));
             paraUtf8(c.i, c.f, descricao);
         };
-        const auto falha = [&](const char* porque) {
-            throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
-        };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1' || tipo == '3') {
                 const Corte c = semBrancos(corta(l, 2, 11));
@@ -443,8 +475,7 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
         anexo02.texto(1, bim);
         anexo02.executa();
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
@@ -510,12 +541,10 @@ qint64 proximaChave(sqlite3* db, const char* sql)
 
 int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const QByteArray bim = bimestre.toUtf8();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> tipos, pessoas, cargos, niveis, lotacoes, ingressos, afastamentos;
         leCodigos(db, "SELECT codigo FROM tabAnexo27TipoCargo", bim, tipos);
@@ -538,7 +567,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 8> t;
         std::string codigo, data;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto chave = [&](Corte c) -> const std::string& {
             codigo.clear();
             acrescentaCodigo(codigo, c.i, c.f);
@@ -561,10 +590,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '2') {
                 const Corte cod = semBrancos(corta(l, 2, 11));
@@ -659,8 +685,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
@@ -695,12 +720,10 @@ private:
 
 int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> modalidades, bases;
         leCodigos(db, "SELECT Codigo FROM tabAnexo13Modalidade", {}, modalidades);
@@ -730,7 +753,7 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 10> t;
         std::string codigo;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             paraUtf8SemApostrofo(semBrancos(corta(l, de, ate)), t[k]);
             return t[k];
@@ -762,10 +785,7 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1') {
                 const std::string& processo = campo(l, 8, 37, 0);
@@ -850,19 +870,16 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
 int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> categorias, grupos, modalidades, elementos;
         leCodigos(db, "SELECT Codigo FROM tabDespesaCategoriaEconomica", {}, categorias);
@@ -893,7 +910,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         std::string codigo, ordemNumerada;
         // The payment orders seen per commitment, numbered from their second on.
         std::unordered_map<std::string, int> vistos;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             const Corte c = semBrancos(corta(l, de, ate));
             paraUtf8(c.i, c.f, t[k]);
@@ -926,10 +943,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const std::string& empenho = campo(l, tipo == '4' ? 75 : 8, tipo == '4' ? 86 : 19, 0);
             if (tipo == '1') {
@@ -1014,19 +1028,16 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
 int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         Consulta empenho(db, "SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1");
         Consulta baseLegal(db, "SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1");
@@ -1047,7 +1058,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 12> t;
         std::array<std::string, 3> datas;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // A field as the importer reads it: cut without the blanks that pad it on the right.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             Corte c = corta(l, de, ate);
@@ -1084,10 +1095,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const std::string& numero = campo(l, 8, 27, 0);
             if (tipo == '1') {
@@ -1136,19 +1144,16 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
 int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         Instrucao atualizaPessoa(db, "UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, DataNascimento = ?, "
                                      "Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?");
@@ -1167,7 +1172,7 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
         std::array<std::string, 12> t;
         std::array<std::string, 2> datas;
         std::string situacao;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // Every field of the layout is trimmed.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             const Corte c = semBrancos(corta(l, de, ate));
@@ -1192,10 +1197,7 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const std::string& cpf = campo(l, 3, 16, 0);
             if (!cpfValido(semBrancos(corta(l, 3, 16)))) falha("CPF inválido");
@@ -1264,8 +1266,7 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
         }
         sqlite3_finalize(repetido);
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
@@ -1326,12 +1327,10 @@ int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QStri
           {"Prazo", 30, 129, F::Texto}, {"PrazoAditado", 130, 229, F::Texto}, {"Valor", 230, 243, F::Numero},
           {"ValorAditado", 244, 257, F::Centesimos}, {"ART", 258, 307, F::Texto}, {"Motivo", 308, 562, F::Texto}}},
     };
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         // Each record's update of the row of its key in the bimester, and its insert.
         std::vector<std::unique_ptr<Instrucao>> atualiza, insere;
@@ -1349,7 +1348,7 @@ int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QStri
                                                                  .c_str()));
         }
         std::array<std::string, 20> t;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // Binds the field at the statement's p-th "?".
         const auto vincula = [&](Instrucao& st, int p, QByteArrayView l, const CampoObra& c, size_t k) {
             const Corte x = semBrancos(corta(l, c.de, c.ate));
@@ -1406,10 +1405,7 @@ int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QStri
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const auto r = std::find_if(registros.begin(), registros.end(), [&](const RegistroObra& x) { return x.tipo == tipo; });
             if (r == registros.end()) falha("registro desconhecido");
@@ -1431,8 +1427,7 @@ int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QStri
             if (tipo == '1') ++n;
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
