@@ -556,9 +556,14 @@ int main(int argc, char** argv)
                                      {e.BimReferencia});
             };
             std::unique_ptr<frmImpAnexo14> importador;
-            const auto importaEmpenhos = [&] {
-                // A new window each run: the payment numbering lives as long as the window.
+            // A new window for each run, made (and the last one closed) before the run is timed:
+            // the payment numbering lives as long as the window, and the import is what is measured.
+            const auto preparaPrograma = [&] {
+                importador.reset();
+                preparaOrgao();
                 importador = std::make_unique<frmImpAnexo14>();
+            };
+            const auto importaEmpenhos = [&] {
                 importacao::ParametrosExecucao p;
                 p.layout = &importador->leiaute();
                 p.importador = importador.get();
@@ -589,7 +594,7 @@ int main(int argc, char** argv)
                 }
                 return r.join(u' ');
             };
-            preparaOrgao();
+            preparaPrograma();
             importaEmpenhos();
             const QString doPrograma = resultado();
             const auto preparaGemeo = [&] {
@@ -607,7 +612,7 @@ int main(int argc, char** argv)
                              qPrintable(resultado()));
                 std::exit(1);
             }
-            return bancada::alterna(vezes, preparaOrgao, importaEmpenhos, preparaGemeo, importaDireto);
+            return bancada::alterna(vezes, preparaPrograma, importaEmpenhos, preparaGemeo, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 14 empenhos"), std::max(1, linhas / 40), mede);
     }
