@@ -228,10 +228,12 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const int numero = r.indice("NumeroEmpenho");
     const QByteArrayView empenho = apoio_.utf8(r, numero);
     const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
-    // What the checks of this line found, or (a write not after them) found again now.
+    // What the checks of this line found (taken before they are forgotten: they are this line's
+    // alone), or, for a write not right after them, found again now.
     const bool achado = achados_.serie == e.serie() && achados_.linha == e.numeroLinha();
+    const Achados achados = achado ? achados_ : Achados{};
     const auto idEmpenho = [&]() -> Valor {
-        if (achado && achados_.empenho) return *achados_.empenho;
+        if (achados.empenho) return *achados.empenho;
         auto& st = apoio_.instrucao(e, SqlIdEmpenho,
                                     QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"));
         st.vinculaUtf8(1, empenho);
@@ -297,8 +299,8 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const QString sufixo = ChecaObCheque(r.texto(numero) + r.texto(campoOrdem));
         const QByteArray numerada = sufixo.isEmpty() ? QByteArray() : (r.texto(campoOrdem) + sufixo).toUtf8();
         Valor conta;
-        if (achado && achados_.conta) {
-            conta = *achados_.conta;
+        if (achados.conta) {
+            conta = *achados.conta;
         } else {
             auto& c = apoio_.instrucao(
                 e, SqlConta, QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"));
