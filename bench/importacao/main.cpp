@@ -11,7 +11,9 @@
 // a tenth of the lines and the lines in persons; Anexo 13: a two-hundredth and a twentieth in tenders;
 // Anexo 14: a fortieth and a fourth in commitments, four lines each; Anexo 25: a twentieth and a
 // half in advances, two lines each), each beside its twin doing the same checks and writes, with the growth exponent k.
-//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14 25; default all]
+// Anexo 18: a twentieth and a half in persons, two lines each; Anexo 23: a hundred-and-twenty-fifth
+// and a twelfth and a half in works, four lines each.
+//   bench_importacao [lines, default 100000] [runs, default 5] [case…: 26 37 38 despesa 27 13 14 25 18 23; default all]
 #include "ArquivoImportacao.h"
 #include "Medicao.h"
 
@@ -20,12 +22,15 @@
 #include "import/Layout.h"
 #include "import/frmImpAnexo13.h"
 #include "import/frmImpAnexo14.h"
+#include "import/frmImpAnexo18.h"
 #include "import/frmImpAnexo1D.h"
+#include "import/frmImpAnexo23.h"
 #include "import/frmImpAnexo25.h"
 #include "import/frmImpAnexo27Pessoal.h"
 #include "platform/base/Cp1252.h"
 #include "platform/db/Banco.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 
 #include <QApplication>
@@ -35,6 +40,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace plataforma;
 
@@ -550,9 +556,14 @@ int main(int argc, char** argv)
                                      {e.BimReferencia});
             };
             std::unique_ptr<frmImpAnexo14> importador;
-            const auto importaEmpenhos = [&] {
-                // A new window each run: the payment numbering lives as long as the window.
+            // A new window for each run, made (and the last one closed) before the run is timed:
+            // the payment numbering lives as long as the window, and the import is what is measured.
+            const auto preparaPrograma = [&] {
+                importador.reset();
+                preparaOrgao();
                 importador = std::make_unique<frmImpAnexo14>();
+            };
+            const auto importaEmpenhos = [&] {
                 importacao::ParametrosExecucao p;
                 p.layout = &importador->leiaute();
                 p.importador = importador.get();
@@ -583,7 +594,7 @@ int main(int argc, char** argv)
                 }
                 return r.join(u' ');
             };
-            preparaOrgao();
+            preparaPrograma();
             importaEmpenhos();
             const QString doPrograma = resultado();
             const auto preparaGemeo = [&] {
@@ -601,7 +612,7 @@ int main(int argc, char** argv)
                              qPrintable(resultado()));
                 std::exit(1);
             }
-            return bancada::alterna(vezes, preparaOrgao, importaEmpenhos, preparaGemeo, importaDireto);
+            return bancada::alterna(vezes, preparaPrograma, importaEmpenhos, preparaGemeo, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 14 empenhos"), std::max(1, linhas / 40), mede);
     }
@@ -685,6 +696,184 @@ int main(int argc, char** argv)
             return bancada::alterna(vezes, preparaOrgao, importaSuprimentos, preparaGemeo, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 25 suprimentos"), std::max(1, linhas / 20), mede);
+    }
+    // Anexo 18 personnel: each new person followed by its movement row (a post, level and
+    // workplace of the body's registries).
+    if (roda(QStringLiteral("18"))) {
+        const auto mede = [&](int pessoas) {
+            const auto codigo = [](int n, int largura) { return QString::number(n).rightJustified(largura, u'0'); };
+            const auto linhaDoPessoal = [&](int i) -> QByteArray {
+                const int k = i / 2;
+                if (i % 2 == 0)
+                    return linhaCom(120, {{1, QStringLiteral("1")}, {3, cpf(100000000 + k)}, {18, QStringLiteral("Servidor d'Obra %1").arg(k)},
+                                          {78, QString::number(700000 + k)}, {93, QString::number(900000 + k)},
+                                          {108, QStringLiteral("12/03/1975")}, {118, k % 2 ? QStringLiteral("F") : QStringLiteral("M")},
+                                          {119, QStringLiteral("05")}});
+                return linhaCom(111, {{1, QStringLiteral("2")}, {3, cpf(100000000 + k)}, {18, QStringLiteral("M%1").arg(k)},
+                                      {28, QString::number(1 + k % 3)}, {30, QString::number(1 + k % 3)}, {31, codigo(k % 100, 6)},
+                                      {37, codigo(k % 20, 4)}, {41, codigo(k % 50, 4)}, {45, QStringLiteral("01")},
+                                      {47, QStringLiteral("01/02/2010")}, {57, k % 7 ? QString() : QStringLiteral("02")},
+                                      {59, k % 7 ? QString() : QStringLiteral("31/12/2011")}, {70, montante(250000 + k % 1000)},
+                                      {84, montante(k % 3000)}, {98, montante(300000 + k % 500)}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("pessoal18.txt"));
+            const int total = 2 * pessoas;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("PESSOAL"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDoPessoal);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+                db::Transacao t(e.BancoOrgao);
+                for (const auto& [tabela, quantos, largura] : {std::tuple{"tabPessoalCargo", 100, 6}, std::tuple{"tabPessoalNivelFuncional", 20, 4},
+                                                               std::tuple{"tabPessoalLotacao", 50, 4}})
+                    for (int c = 0; c < quantos; ++c)
+                        e.BancoOrgao.executa(QStringLiteral("INSERT INTO %1 (Codigo, Descricao) VALUES (?, ?)").arg(QLatin1String(tabela)),
+                                             {codigo(c, largura), QStringLiteral("Registro %1").arg(c)});
+                t.confirma();
+            };
+            frmImpAnexo18 importador;
+            const auto importaPessoal = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = &importador.leiaute();
+                p.importador = &importador;
+                p.arquivo = arquivo;
+                p.prefixoLog = importador.leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 18: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* sql :
+                     {"SELECT count(*), sum(length(CPF || Nome || ID || TituloEleitor || Sexo || Codigo_tabPessoalGrauInstrucao)), "
+                      "group_concat(DISTINCT quote(DataNascimento)), sum(Nome LIKE '%´%') FROM tabPessoalFuncionarios",
+                      "SELECT count(*), sum(length(BimReferencia || Matricula || CPF || Codigo_tabPessoalCargo || "
+                      "Codigo_tabPessoalNivelFuncional || Codigo_tabPessoalLotacao || Codigo_tabPessoalFormaIngresso || "
+                      "Codigo_tabPessoalFormaAfastamento)), sum(Vinculo), group_concat(DISTINCT quote(DataAdmissao)), "
+                      "group_concat(DISTINCT quote(DataAfastamento)), group_concat(DISTINCT quote(SituacaoFuncional)), "
+                      "sum(VencimentoBase), sum(RemuneracaoTotal), sum(DescontoTotal), group_concat(DISTINCT typeof(DescontoTotal)) "
+                      "FROM tabPessoalMovimento"}) {
+                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaPessoal();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaPessoal18Direto(banco, arquivo, e.BimReferencia) != pessoas) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 18: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaPessoal, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 18 pessoal"), std::max(1, linhas / 20), mede);
+    }
+    // Anexo 23 works: each work with one contracted service, a follow-up of it and an amendment
+    // (the services' keys have four digits: at most 9,999 works).
+    if (roda(QStringLiteral("23"))) {
+        const auto mede = [&](int obras) {
+            const auto id = [](int n, int largura) { return QString::number(n).rightJustified(largura, u'0'); };
+            const auto linhaDaObra = [&](int i) -> QByteArray {
+                const int k = i / 4, parte = i % 4;
+                if (parte == 0)
+                    return linhaCom(738, {{1, QStringLiteral("1")}, {2, id(k + 1, 6)}, {8, QStringLiteral("Escola Municipal nº %1").arg(k)},
+                                          {158, QStringLiteral("Ampliação d'escola")}, {208, QStringLiteral("Bairro %1").arg(k % 30)},
+                                          {258, QStringLiteral("2211001")}, {264, QStringLiteral("001")}, {267, montante(500000 + k)},
+                                          {281, k % 2 ? QStringLiteral("002") : QString()}, {284, k % 2 ? montante(1000) : QString()},
+                                          {315, k % 3 ? id(98765 + k, 14) : QString()}, {329, QStringLiteral("Projeto básico")},
+                                          {684, id(1200 + k % 50, 5)}, {689, id(4350 + k % 7 * 10, 14)}});
+                if (parte == 1)
+                    return linhaCom(795, {{1, QStringLiteral("2")}, {2, id(k + 1, 4)}, {6, id(k + 1, 6)}, {12, QStringLiteral("Pavimentação")},
+                                          {267, QStringLiteral("LIC%1").arg(k)}, {277, QStringLiteral("Construtora %1").arg(k % 40)},
+                                          {327, QStringLiteral("12345678000195")}, {341, QStringLiteral("CT %1").arg(k)},
+                                          {391, montante(400000 + k)}, {405, montante(100000)}, {419, montante(300000 + k)},
+                                          {433, QStringLiteral("01/04/2012")}, {443, QStringLiteral("31/12/2012")},
+                                          {453, QStringLiteral("ART %1").arg(k)}, {503, id(250, 14)}, {517, QStringLiteral("CMA")},
+                                          {527, k % 4 ? id(110, 14) : QString()}, {541, QStringLiteral("Fiscal %1").arg(k % 9)}});
+                if (parte == 2)
+                    return linhaCom(530, {{1, QStringLiteral("3")}, {2, id(k + 1, 4)}, {6, id(k + 1, 4)}, {10, QStringLiteral("20/04/2012")},
+                                          {20, QStringLiteral("Engenheiro %1").arg(k % 5)}, {275, QString::number(1 + k % 3)},
+                                          {276, k % 5 ? QString() : QStringLiteral("Chuvas")}});
+                return linhaCom(562, {{1, QStringLiteral("4")}, {2, id(k + 1, 4)}, {6, id(k + 1, 4)}, {10, QStringLiteral("AD1")},
+                                      {20, QStringLiteral("01/05/2012")}, {30, QStringLiteral("180 dias")}, {130, QStringLiteral("60 dias")},
+                                      {230, id(777, 14)}, {244, montante(1000 + k)}, {258, QStringLiteral("ART-AD")},
+                                      {308, QStringLiteral("Serviços extras")}});
+            };
+            const QString arquivo = pasta.filePath(QStringLiteral("obras.txt"));
+            const int total = 4 * obras;
+            bancada::GravaArquivoImportacao(arquivo, bancada::CabecalhoImportacao(QStringLiteral("OBRAS"), e.BimReferencia, e.CodigoOrgao),
+                                            total, linhaDaObra);
+            const auto preparaOrgao = [&] {
+                copiaModelo();
+                e.BancoOrgao = db::Banco::abre(banco);
+            };
+            frmImpAnexo23 importador;
+            const auto importaObras = [&] {
+                importacao::ParametrosExecucao p;
+                p.layout = &importador.leiaute();
+                p.importador = &importador;
+                p.arquivo = arquivo;
+                p.prefixoLog = importador.leiaute().janela.prefixoLog;
+                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+                p.totalLinhas = total + 2;
+                importacao::ExecucaoImportacao execucao(std::move(p));
+                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+                    std::fprintf(stderr, "Anexo 23: a importação não terminou bem ou recusou linhas\n");
+                    std::exit(1);
+                }
+            };
+            // Every column of the four tables: the rows compared whole, one text per table.
+            const auto resultado = [&] {
+                QStringList r;
+                for (const char* tabela : {"tabAnexo23Obras", "tabAnexo23Contratadas", "tabAnexo23Acompanhamentos", "tabAnexo23Aditivos"}) {
+                    QStringList colunas;
+                    for (auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {QString::fromLatin1(tabela)});
+                         !rs.eof(); rs.proximo())
+                        colunas << QStringLiteral("quote(\"%1\")").arg(rs.campo(0).paraTexto());
+                    auto rs = e.BancoOrgao.consulta(QStringLiteral("SELECT count(*), sum(length(%1)), group_concat(DISTINCT %2) FROM %3")
+                                                        .arg(colunas.join(QStringLiteral(" || ")), colunas.mid(1).join(QStringLiteral(" || ")),
+                                                             QString::fromLatin1(tabela)));
+                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto().left(4000);
+                }
+                return r.join(u' ');
+            };
+            preparaOrgao();
+            importaObras();
+            const QString doPrograma = resultado();
+            const auto preparaGemeo = [&] {
+                preparaOrgao();
+                e.BancoOrgao.fecha();
+            };
+            const auto importaDireto = [&] {
+                if (bancada::ImportaObrasDireto(banco, arquivo, e.BimReferencia) != obras) std::exit(1);
+            };
+            preparaGemeo();
+            importaDireto();
+            e.BancoOrgao = db::Banco::abre(banco);
+            if (resultado() != doPrograma) {
+                std::fprintf(stderr, "Anexo 23: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
+                             qPrintable(resultado()));
+                std::exit(1);
+            }
+            return bancada::alterna(vezes, preparaOrgao, importaObras, preparaGemeo, importaDireto);
+        };
+        medeEmEscalas(QStringLiteral("Anexo 23 obras"), std::max(1, std::min(linhas / 125, 999)), mede);
     }
     e.BancoOrgao.fecha();
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,44 @@ void confere(int rc, sqlite3* db)
 {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
 }
+
+// What every import twin runs in: the body database opened, one transaction, the file's detail
+// lines handed out one by one up to its trailer, a failure named with its line, and the commit.
+// Gone without the commit, the transaction goes with it.
+class GemeoDeImportacao {
+public:
+    GemeoDeImportacao(const QString& banco, const QString& arquivo) : f_(arquivo)
+    {
+        const int rc = sqlite3_open(banco.toUtf8().constData(), &db_);
+        confere(rc, db_);
+        confere(sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr), db_);
+        QByteArrayView cabecalho;
+        f_.proxima(cabecalho);
+    }
+    ~GemeoDeImportacao() { sqlite3_close(db_); }
+    GemeoDeImportacao(const GemeoDeImportacao&) = delete;
+    GemeoDeImportacao& operator=(const GemeoDeImportacao&) = delete;
+
+    sqlite3* db() const { return db_; }
+    // The next detail line (valid until the one after it); false at the trailer or the file's end.
+    bool proxima(QByteArrayView& l)
+    {
+        if (!f_.proxima(l)) return false;
+        ++linha_;
+        return !l.startsWith('9');
+    }
+    [[noreturn]] void falha(const char* porque) const
+    {
+        throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha_));
+    }
+    // Every statement of the twin finalized or reset first.
+    void confirma() { confere(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), db_); }
+
+private:
+    LeitorDeLinhas f_;
+    sqlite3* db_ = nullptr;
+    int linha_ = 1;  // the header's
+};
 
 // Windows-1252's 0x80–0x9F (0: undefined, kept as the Latin-1 control it stands on).
 constexpr char16_t Cp1252Alto[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -270,10 +309,8 @@ private:
 
 int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const QByteArray bim = bimestre.toUtf8();
     int n = 0;
     {
@@ -325,14 +362,10 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
             const Corte c = semBrancosAFinal(corta(l, de, de + 254));
             paraUtf8(c.i, c.f, descricao);
         };
-        const auto falha = [&](const char* porque) {
-            throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(n + 2));
-        };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1' || tipo == '3') {
                 const Corte c = semBrancos(corta(l, 2, 11));
@@ -442,8 +475,7 @@ int ImportaDespesaDireto(const QString& banco, const QString& arquivo, const QSt
         anexo02.texto(1, bim);
         anexo02.executa();
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
@@ -509,12 +541,10 @@ qint64 proximaChave(sqlite3* db, const char* sql)
 
 int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const QByteArray bim = bimestre.toUtf8();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> tipos, pessoas, cargos, niveis, lotacoes, ingressos, afastamentos;
         leCodigos(db, "SELECT codigo FROM tabAnexo27TipoCargo", bim, tipos);
@@ -537,7 +567,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 8> t;
         std::string codigo, data;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto chave = [&](Corte c) -> const std::string& {
             codigo.clear();
             acrescentaCodigo(codigo, c.i, c.f);
@@ -560,10 +590,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '2') {
                 const Corte cod = semBrancos(corta(l, 2, 11));
@@ -658,8 +685,7 @@ int ImportaPessoalDireto(const QString& banco, const QString& arquivo, const QSt
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
@@ -694,12 +720,10 @@ private:
 
 int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> modalidades, bases;
         leCodigos(db, "SELECT Codigo FROM tabAnexo13Modalidade", {}, modalidades);
@@ -729,7 +753,7 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 10> t;
         std::string codigo;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             paraUtf8SemApostrofo(semBrancos(corta(l, de, ate)), t[k]);
             return t[k];
@@ -761,10 +785,7 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             if (tipo == '1') {
                 const std::string& processo = campo(l, 8, 37, 0);
@@ -849,19 +870,16 @@ int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const Q
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
 int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         std::unordered_set<std::string> categorias, grupos, modalidades, elementos;
         leCodigos(db, "SELECT Codigo FROM tabDespesaCategoriaEconomica", {}, categorias);
@@ -892,7 +910,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         std::string codigo, ordemNumerada;
         // The payment orders seen per commitment, numbered from their second on.
         std::unordered_map<std::string, int> vistos;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             const Corte c = semBrancos(corta(l, de, ate));
             paraUtf8(c.i, c.f, t[k]);
@@ -925,10 +943,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const std::string& empenho = campo(l, tipo == '4' ? 75 : 8, tipo == '4' ? 86 : 19, 0);
             if (tipo == '1') {
@@ -1013,19 +1028,16 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
     return n;
 }
 
 int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
 {
-    LeitorDeLinhas f(arquivo);
-    sqlite3* db = nullptr;
-    confere(sqlite3_open(banco.toUtf8().constData(), &db), db);
-    confere(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
     const std::string bim = bimestre.toStdString();
-    int n = 0, linha = 1;
+    int n = 0;
     {
         Consulta empenho(db, "SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1");
         Consulta baseLegal(db, "SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1");
@@ -1046,7 +1058,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         std::array<std::string, 12> t;
         std::array<std::string, 3> datas;
-        const auto falha = [&](const char* porque) { throw std::runtime_error(std::string(porque) + " na linha " + std::to_string(linha)); };
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // A field as the importer reads it: cut without the blanks that pad it on the right.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
             Corte c = corta(l, de, ate);
@@ -1083,10 +1095,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
         };
 
         QByteArrayView l;
-        f.proxima(l);  // header
-        while (f.proxima(l)) {
-            ++linha;
-            if (l.startsWith('9')) break;
+        while (gemeo.proxima(l)) {
             const char tipo = l.isEmpty() ? 0 : l.at(0);
             const std::string& numero = campo(l, 8, 27, 0);
             if (tipo == '1') {
@@ -1135,8 +1144,290 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
             }
         }
     }
-    confere(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
+    gemeo.confirma();
+    return n;
+}
+
+int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
+    const std::string bim = bimestre.toStdString();
+    int n = 0;
+    {
+        Instrucao atualizaPessoa(db, "UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, DataNascimento = ?, "
+                                     "Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?");
+        Instrucao novaPessoa(db, "INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, Sexo, "
+                                 "Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        Instrucao movimento(db, "INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, "
+                                "DataAfastamento, Codigo_tabPessoalCargo, Codigo_tabPessoalNivelFuncional, Codigo_tabPessoalLotacao, "
+                                "Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, SituacaoFuncional, "
+                                "VencimentoBase, RemuneracaoTotal, DescontoTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        sqlite3_stmt* repetido = nullptr;
+        confere(sqlite3_prepare_v2(db, "SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? AND Matricula = ? "
+                                       "AND Vinculo = ? LIMIT 1", -1, &repetido, nullptr), db);
+        Consulta cargo(db, "SELECT 1 FROM tabPessoalCargo WHERE Codigo = ? LIMIT 1");
+        Consulta lotacao(db, "SELECT 1 FROM tabPessoalLotacao WHERE Codigo = ? LIMIT 1");
+        Consulta nivel(db, "SELECT 1 FROM tabPessoalNivelFuncional WHERE Codigo = ? LIMIT 1");
+        std::array<std::string, 12> t;
+        std::array<std::string, 2> datas;
+        std::string situacao;
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
+        // Every field of the layout is trimmed.
+        const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
+            const Corte c = semBrancos(corta(l, de, ate));
+            paraUtf8(c.i, c.f, t[k]);
+            return t[k];
+        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
+            const Corte c = corta(l, de, ate);
+            qint64 v = 0;
+            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
+            return v * 100;
+        };
+        // A date that must read when the field is not blank.
+        const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k, bool exigida) {
+            const Corte c = corta(l, de, de + 9);
+            if (dataIso(c, datas[k]))
+                st.texto(p, datas[k]);
+            else if (branco(c) || !exigida)
+                st.nulo(p);
+            else
+                falha("data inválida");
+        };
+
+        QByteArrayView l;
+        while (gemeo.proxima(l)) {
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            const std::string& cpf = campo(l, 3, 16, 0);
+            if (!cpfValido(semBrancos(corta(l, 3, 16)))) falha("CPF inválido");
+            if (tipo == '2') {
+                const std::string& matricula = campo(l, 18, 27, 1);
+                const Corte v = semBrancos(corta(l, 28, 29));
+                if (matricula.empty() || v.i == v.f) falha("campo em branco");
+                qint64 vinculo = 0;
+                for (const char* p = v.i; p < v.f; ++p) {
+                    if (*p < '0' || *p > '9') falha("vínculo");
+                    vinculo = vinculo * 10 + (*p - '0');
+                }
+                sqlite3_bind_text(repetido, 1, bim.data(), int(bim.size()), SQLITE_STATIC);
+                sqlite3_bind_text(repetido, 2, cpf.data(), int(cpf.size()), SQLITE_STATIC);
+                sqlite3_bind_text(repetido, 3, matricula.data(), int(matricula.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(repetido, 4, vinculo);
+                const bool ha = sqlite3_step(repetido) == SQLITE_ROW;
+                sqlite3_reset(repetido);
+                if (ha) falha("movimento repetido");
+                if (!cargo({&campo(l, 31, 36, 2)}) || !lotacao({&campo(l, 41, 44, 3)}) || !nivel({&campo(l, 37, 40, 4)}))
+                    falha("código não cadastrado");
+                situacao = campo(l, 30, 30, 5);
+                if (situacao != "1" && situacao != "2" && situacao != "3") falha("situação");
+                int p = 0;
+                movimento.texto(++p, bim);
+                movimento.texto(++p, matricula);
+                movimento.texto(++p, cpf);
+                movimento.inteiro(++p, vinculo);
+                data(movimento, ++p, l, 47, 0, true);
+                data(movimento, ++p, l, 59, 1, false);
+                movimento.texto(++p, t[2]);
+                movimento.texto(++p, t[4]);
+                movimento.texto(++p, t[3]);
+                movimento.texto(++p, campo(l, 45, 46, 6));
+                std::string& afastamento = campo(l, 57, 58, 7);
+                if (afastamento.empty()) afastamento = "0";
+                movimento.texto(++p, afastamento);
+                situacao = std::to_string(situacao[0] - '0' - 1);
+                movimento.texto(++p, situacao);
+                movimento.inteiro(++p, valor(l, 70, 83));
+                movimento.inteiro(++p, valor(l, 98, 111));
+                movimento.inteiro(++p, valor(l, 84, 97));
+                movimento.executa();
+                ++n;
+            } else if (tipo == '1') {
+                if (campo(l, 78, 92, 1).empty() || campo(l, 118, 118, 2).empty() || campo(l, 119, 120, 3).empty()) falha("campo em branco");
+                const Corte nome = semBrancos(corta(l, 18, 77));
+                if (nome.i == nome.f) falha("nome em branco");
+                paraUtf8SemApostrofo(nome, t[4]);
+                campo(l, 93, 107, 5);
+                if (!dataIso(corta(l, 108, 117), datas[0])) falha("data inválida");
+                const auto pessoa = [&](Instrucao& st) {
+                    int p = 0;
+                    st.texto(++p, t[4]);
+                    st.texto(++p, t[1]);
+                    st.texto(++p, t[5]);
+                    st.texto(++p, datas[0]);
+                    st.texto(++p, t[2]);
+                    st.texto(++p, t[3]);
+                    st.texto(++p, cpf);
+                    return st.executa();
+                };
+                if (pessoa(atualizaPessoa) == 0) pessoa(novaPessoa);
+            }
+            // A line of another type is only checked for its CPF.
+        }
+        sqlite3_finalize(repetido);
+    }
+    gemeo.confirma();
+    return n;
+}
+
+namespace {
+
+// How a works field reaches its column (the importer's own forms).
+enum class FormaObra { Texto, Id, Centesimos, CentesimosTexto, Numero, Data };
+struct CampoObra {
+    const char* coluna;
+    int de, ate;
+    FormaObra forma;
+    bool soNova = false;
+};
+struct RegistroObra {
+    char tipo;
+    const char* tabela;
+    CampoObra chave;
+    std::vector<CampoObra> campos;
+};
+
+// Money as its text (pt-BR comma, no trailing zeros): 1234,5 for 123450 hundredths.
+void moedaEmTexto(qint64 centavos, std::string& saida)
+{
+    saida = centavos < 0 ? "-" : "";
+    const qint64 v = centavos < 0 ? -centavos : centavos;
+    saida += std::to_string(v / 100);
+    int resto = int(v % 100);
+    if (resto == 0) return;
+    saida += ',';
+    saida += char('0' + resto / 10);
+    if (resto % 10) saida += char('0' + resto % 10);
+}
+
+}  // namespace
+
+int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
+{
+    using F = FormaObra;
+    static const std::vector<RegistroObra> registros{
+        {'1', "tabAnexo23Obras", {"idObra", 2, 7, F::Id},
+         {{"Obra", 8, 157, F::Texto}, {"Objetivo", 158, 207, F::Texto}, {"Localizacao", 208, 257, F::Texto},
+          {"Latitude", 684, 688, F::CentesimosTexto}, {"Longitude", 689, 738, F::CentesimosTexto}, {"idCidade", 258, 263, F::Texto},
+          {"Fonte_1", 264, 266, F::Texto}, {"Valor_1", 267, 280, F::Centesimos}, {"Fonte_2", 281, 283, F::Texto},
+          {"Valor_2", 284, 297, F::Centesimos}, {"Fonte_3", 298, 300, F::Texto}, {"Valor_3", 301, 314, F::Centesimos},
+          {"OrcamentoBase", 315, 328, F::Numero}, {"ProjetosExistentes", 329, 583, F::Texto}, {"Obs", 584, 683, F::Texto}}},
+        {'2', "tabAnexo23Contratadas", {"idServico", 2, 5, F::Id},
+         {{"idObra", 6, 11, F::Id}, {"Servico", 12, 266, F::Texto, true}, {"ProcessoLicitacao", 267, 276, F::Texto},
+          {"Empresa", 277, 326, F::Texto}, {"CNPJ", 327, 340, F::Texto}, {"NContrato", 341, 390, F::Texto},
+          {"ValorContrato", 391, 404, F::Centesimos}, {"ExecutadoExercicio", 405, 418, F::Centesimos},
+          {"AExecutar", 419, 432, F::Centesimos}, {"InicioContrato", 433, 442, F::Data}, {"FimContrato", 443, 452, F::Data},
+          {"ART", 453, 502, F::Texto}, {"ISS", 503, 516, F::Numero}, {"CMA", 517, 526, F::Texto}, {"INSS", 527, 540, F::Numero},
+          {"FiscalContrato", 541, 795, F::Texto}}},
+        {'3', "tabAnexo23Acompanhamentos", {"idAcompanhamento", 2, 5, F::Id},
+         {{"idServico", 6, 9, F::Id}, {"DataEvento", 10, 19, F::Data}, {"ResponsaveisEvento", 20, 274, F::Texto},
+          {"SituacaoObra", 275, 275, F::Texto}, {"Justificativa", 276, 530, F::Texto}}},
+        {'4', "tabAnexo23Aditivos", {"idAditivo", 2, 5, F::Id},
+         {{"idServico", 6, 9, F::Id}, {"NumeroAditivo", 10, 19, F::Texto}, {"DataAditivo", 20, 29, F::Data},
+          {"Prazo", 30, 129, F::Texto}, {"PrazoAditado", 130, 229, F::Texto}, {"Valor", 230, 243, F::Numero},
+          {"ValorAditado", 244, 257, F::Centesimos}, {"ART", 258, 307, F::Texto}, {"Motivo", 308, 562, F::Texto}}},
+    };
+    GemeoDeImportacao gemeo(banco, arquivo);
+    sqlite3* const db = gemeo.db();
+    const std::string bim = bimestre.toStdString();
+    int n = 0;
+    {
+        // Each record's update of the row of its key in the bimester, and its insert.
+        std::vector<std::unique_ptr<Instrucao>> atualiza, insere;
+        for (const RegistroObra& r : registros) {
+            std::string sets, nomes, marcas;
+            for (const CampoObra& c : r.campos) {
+                nomes += std::string(", ") + c.coluna;
+                marcas += ", ?";
+                if (!c.soNova) sets += std::string(sets.empty() ? "" : ", ") + c.coluna + " = ?";
+            }
+            atualiza.push_back(std::make_unique<Instrucao>(
+                db, (std::string("UPDATE ") + r.tabela + " SET " + sets + " WHERE " + r.chave.coluna + " = ? AND BimReferencia = ?").c_str()));
+            insere.push_back(std::make_unique<Instrucao>(db, (std::string("INSERT INTO ") + r.tabela + " (" + r.chave.coluna +
+                                                              ", BimReferencia" + nomes + ") VALUES (?, ?" + marcas + ")")
+                                                                 .c_str()));
+        }
+        std::array<std::string, 20> t;
+        const auto falha = [&](const char* porque) { gemeo.falha(porque); };
+        // Binds the field at the statement's p-th "?".
+        const auto vincula = [&](Instrucao& st, int p, QByteArrayView l, const CampoObra& c, size_t k) {
+            const Corte x = semBrancos(corta(l, c.de, c.ate));
+            switch (c.forma) {
+            case F::Texto:
+                paraUtf8SemApostrofo(x, t[k]);
+                st.texto(p, t[k]);
+                return;
+            case F::Id: {
+                if (x.i == x.f) falha("código em branco");
+                qint64 v = 0;
+                for (const char* q = x.i; q < x.f; ++q) {
+                    if (*q < '0' || *q > '9') falha("código");
+                    v = v * 10 + (*q - '0');
+                }
+                st.inteiro(p, v);
+                return;
+            }
+            case F::Centesimos:
+            case F::CentesimosTexto: {
+                qint64 v = 0;
+                if (x.i != x.f && !leCentavos(x.i, x.f, v)) falha("valor inválido");
+                if (c.forma == F::Centesimos) {
+                    st.inteiro(p, v * 100);
+                } else {
+                    moedaEmTexto(v, t[k]);
+                    st.texto(p, t[k]);
+                }
+                return;
+            }
+            case F::Numero: {
+                // Digits alone: the whole number, as money.
+                if (x.i == x.f) {
+                    st.nulo(p);
+                    return;
+                }
+                qint64 v = 0;
+                for (const char* q = x.i; q < x.f; ++q) {
+                    if (*q < '0' || *q > '9') falha("número");
+                    v = v * 10 + (*q - '0');
+                }
+                st.inteiro(p, v * 10000);
+                return;
+            }
+            case F::Data:
+                if (x.i == x.f)
+                    st.nulo(p);
+                else if (!dataIso(x, t[k]))
+                    falha("data inválida");
+                else
+                    st.texto(p, t[k]);
+                return;
+            }
+        };
+
+        QByteArrayView l;
+        while (gemeo.proxima(l)) {
+            const char tipo = l.isEmpty() ? 0 : l.at(0);
+            const auto r = std::find_if(registros.begin(), registros.end(), [&](const RegistroObra& x) { return x.tipo == tipo; });
+            if (r == registros.end()) falha("registro desconhecido");
+            const size_t i = size_t(r - registros.begin());
+            Instrucao& up = *atualiza[i];
+            int p = 0;
+            for (size_t k = 0; k < r->campos.size(); ++k)
+                if (!r->campos[k].soNova) vincula(up, ++p, l, r->campos[k], k);
+            vincula(up, ++p, l, r->chave, t.size() - 1);
+            up.texto(++p, bim);
+            if (up.executa() == 0) {
+                Instrucao& st = *insere[i];
+                p = 0;
+                vincula(st, ++p, l, r->chave, t.size() - 1);
+                st.texto(++p, bim);
+                for (size_t k = 0; k < r->campos.size(); ++k) vincula(st, ++p, l, r->campos[k], k);
+                st.executa();
+            }
+            if (tipo == '1') ++n;
+        }
+    }
+    gemeo.confirma();
     return n;
 }
 

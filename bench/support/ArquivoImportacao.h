@@ -75,4 +75,19 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
 // std::runtime_error at a line that fails a check. Gives the number of advances written.
 int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
 
+// The twin of the Anexo 18 personnel import of a file of persons (a CPF each), each followed by
+// its movement row: each line's checks and look-ups by the same queries as the importer's (the
+// person's update tried first, the movement's key, its post, workplace and level), its texts
+// trimmed and its row inserted. Throws std::runtime_error at a line that fails a check. Gives
+// the number of movement rows written.
+int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
+// The twin of the Anexo 23 works import of a file of works, their contracted services, their
+// follow-ups and amendments, each by the file's own key: each line's fields converted as the
+// importer converts them (texts trimmed with apostrophes made "´", hundredths as money or as
+// their text, whole numbers as money, dates), the row of its key in the bimester updated, or
+// else inserted. Throws std::runtime_error at a line that fails. Gives the number of works
+// lines read.
+int ImportaObrasDireto(const QString& banco, const QString& arquivo, const QString& bimestre);
+
 }  // namespace bancada

@@ -13,6 +13,7 @@
 #include "platform/servicos/Servicos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace importacao {
@@ -265,6 +267,40 @@ Importador::CaixaDeFalha Importador::caixaDeFalha() const { return {TextoFatal, 
 
 // What a run keeps while it lasts.
 struct ExecucaoImportacao::Detalhe {
+    // The 64-bit hashes of the keys a run wrote, in one open-addressed array: the hundred thousand
+    // keys of a long file cost a memory access each, with no node to chase and no key kept.
+    class HashesVistos {
+    public:
+        // True when the hash was there already; otherwise it is kept, and false.
+        bool contemOuAcrescenta(quint64 h)
+        {
+            if (h == 0) h = 1;  // 0 marks an empty slot
+            if ((usados_ + 1) * 2 > t_.size()) cresce();
+            const size_t mascara = t_.size() - 1;
+            for (size_t i = posicao(h); ; i = (i + 1) & mascara) {
+                if (t_[i] == h) return true;
+                if (t_[i] == 0) {
+                    t_[i] = h;
+                    ++usados_;
+                    return false;
+                }
+            }
+        }
+
+    private:
+        size_t posicao(quint64 h) const { return size_t((h * 0x9E3779B97F4A7C15ull) >> 20) & (t_.size() - 1); }
+        void cresce()
+        {
+            std::vector<quint64> antigo(std::max<size_t>(1024, t_.size() * 2));
+            antigo.swap(t_);
+            usados_ = 0;
+            for (const quint64 h : antigo)
+                if (h) contemOuAcrescenta(h);
+        }
+
+        std::vector<quint64> t_;
+        size_t usados_ = 0;
+    };
     // The largest id of each numbered column, once read: within the run only the run writes.
     struct Maior {
         bool lido = false;
@@ -292,18 +328,18 @@ struct ExecucaoImportacao::Detalhe {
         // and the line's row is inserted without a search.
         struct ChavesEscritas {
             bool decidido = false, ativo = false;
-            QSet<QByteArray> chaves;
+            HashesVistos chaves;
             QByteArray apoio;  // the key of the line in hand
         };
         std::shared_ptr<ChavesEscritas> escritas = std::make_shared<ChavesEscritas>();
+        // Per code check, the field's bytes (as the line holds them) of the codes found.
+        std::shared_ptr<std::vector<QSet<QByteArray>>> achados = std::make_shared<std::vector<QSet<QByteArray>>>();
     };
 
     QHash<const RegistroLayout*, Plano> planos;
     // The plan of the last line's record: most files hold one record, line after line.
     const RegistroLayout* ultimoRegistro = nullptr;
     const Plano* ultimoPlano = nullptr;
-    // Codes already found: the tables they are looked up in are never written by an import.
-    QSet<QString> conferidos;
     // By the column's key; a node stays where it is, so a plan keeps its own.
     std::map<QString, Maior> maiores;
     // The line in hand, cut by its record's layout: each field's bytes, a view of the line.
@@ -321,7 +357,11 @@ struct ExecucaoImportacao::Detalhe {
         QByteArray bytes;
         quint64 ordem = 0;  // 0: nothing kept since the last time the working state took them
     };
-    QHash<const CampoLayout*, Guardado> guardados;
+    // A node stays where it is: each record keeps pointers to its fields' own.
+    std::unordered_map<const CampoLayout*, Guardado> guardados;
+    // The kept fields of the last line's record: their positions and where they are kept.
+    const RegistroLayout* registroGuardado = nullptr;
+    std::vector<std::pair<size_t, Guardado*>> guardadosDoRegistro;
     quint64 ultimaGuardada = 0;
     // The hooks' statements (ExecucaoImportacao::instrucao), by their text.
     QHash<QString, std::shared_ptr<InstrucaoPreparada>> instrucoes;
@@ -334,24 +374,35 @@ struct ExecucaoImportacao::Detalhe {
     }
     // The field as text (decoded from Windows-1252).
     QString texto(int i) const { return plataforma::deCp1252(campos[size_t(i)]); }
-    // Keeps field i of the line in hand for the working state: its bytes, copied into those it
-    // kept from the line before. Only the last line's count, so they are decoded into the working
+    // Keeps the kept fields of the line in hand for the working state: their bytes, copied into
+    // those kept from the line before. Only the last line's count, so they are decoded into the working
     // state once, when the run ends (descarregaPersistentes).
-    void guardaPersistente(int anexo, const CampoLayout& c, size_t i)
+    void guardaPersistentes(int anexo, const RegistroLayout& r)
     {
-        auto it = guardados.find(&c);
-        if (it == guardados.end()) it = guardados.insert(&c, Guardado{ChaveCampoPersistente(anexo, c.nome), {}, 0});
-        const QByteArrayView b = campos[i];
-        it->bytes.resize(b.size());
-        if (!b.isEmpty()) std::memcpy(it->bytes.data(), b.data(), size_t(b.size()));
-        it->ordem = ++ultimaGuardada;
+        if (&r != registroGuardado) {
+            guardadosDoRegistro.clear();
+            for (qsizetype i = 0; i < r.campos.size(); ++i) {
+                const CampoLayout& c = r.campos[i];
+                if (!c.persistente) continue;
+                auto it = guardados.find(&c);
+                if (it == guardados.end()) it = guardados.emplace(&c, Guardado{ChaveCampoPersistente(anexo, c.nome), {}, 0}).first;
+                guardadosDoRegistro.emplace_back(size_t(i), &it->second);
+            }
+            registroGuardado = &r;
+        }
+        for (const auto& [i, g] : guardadosDoRegistro) {
+            const QByteArrayView b = campos[i];
+            g->bytes.resize(b.size());
+            if (!b.isEmpty()) std::memcpy(g->bytes.data(), b.data(), size_t(b.size()));
+            g->ordem = ++ultimaGuardada;
+        }
     }
     // The kept fields into the working state, in the order the lines kept them (two records'
     // fields of one name: the later line's).
     void descarregaPersistentes()
     {
         std::vector<Guardado*> feitos;
-        for (Guardado& g : guardados)
+        for (auto& [campo, g] : guardados)
             if (g.ordem) feitos.push_back(&g);
         std::sort(feitos.begin(), feitos.end(), [](const Guardado* a, const Guardado* b) { return a->ordem < b->ordem; });
         for (Guardado* g : feitos) {
@@ -382,6 +433,7 @@ struct ExecucaoImportacao::Detalhe {
         }
         for (const ConferenciaLayout& c : r.conferencias) {
             p.conferidos << indiceDoCampo(r, c.campo);
+            p.achados->emplace_back();
             p.sqlConferencia << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(ident(c.tabela), ident(c.coluna));
         }
         if (r.pai) {
@@ -526,7 +578,15 @@ struct ExecucaoImportacao::Detalhe {
     }
 };
 
-ExecucaoImportacao::ExecucaoImportacao(ParametrosExecucao p) : p_(std::move(p)), d_(std::make_unique<Detalhe>()) {}
+namespace {
+quint64 novaSerie()
+{
+    static std::atomic<quint64> series{0};
+    return ++series;
+}
+}  // namespace
+
+ExecucaoImportacao::ExecucaoImportacao(ParametrosExecucao p) : p_(std::move(p)), serie_(novaSerie()), d_(std::make_unique<Detalhe>()) {}
 
 ExecucaoImportacao::~ExecucaoImportacao() = default;
 
@@ -579,8 +639,7 @@ bool ExecucaoImportacao::processa(const QByteArray& linha)
     const RegistroLayout* r = registroDaLinha(linha);
     if (!r) return true;
     d_->corta(*r, linha);
-    for (qsizetype i = 0; i < r->campos.size(); ++i)
-        if (r->campos[i].persistente) d_->guardaPersistente(p_.layout->anexo, r->campos[i], size_t(i));
+    d_->guardaPersistentes(p_.layout->anexo, *r);
     if (Importador* imp = p_.importador) {
         // The record shares the run's texts; a hook that keeps them keeps its own copy.
         RegistroLido lido(*r, d_->campos, d_->textos, linha.isEmpty() ? QChar() : QChar::fromLatin1(linha.at(0)), this);
@@ -607,6 +666,10 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
     // Codes that must exist elsewhere, in the layout's order.
     for (qsizetype k = 0; k < r->conferencias.size(); ++k) {
         const ConferenciaLayout& c = r->conferencias[k];
+        // Codes already found: the tables they are looked up in are never written by an import.
+        QSet<QByteArray>& achados = (*p.achados)[size_t(k)];
+        const QByteArrayView bruto = d.campos[size_t(p.conferidos[k])];
+        if (achados.contains(QByteArray::fromRawData(bruto.data(), bruto.size()))) continue;
         const QString v = d.texto(p.conferidos[k]);
         Valor chave(v);
         if (c.inteiro) {
@@ -614,10 +677,8 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
             if (!n) continue;  // cannot be looked up; its write fails on it
             chave = Valor(*n);
         }
-        const QString lembrado = p.sqlConferencia[k] + u'\n' + chave.paraTexto();
-        if (d.conferidos.contains(lembrado)) continue;
         if (!banco.consulta(p.sqlConferencia[k], {chave}).eof()) {
-            d.conferidos.insert(lembrado);
+            achados.insert(bruto.toByteArray());
             continue;
         }
         if (!c.registra) falhaComCaixa(comValor(c.mensagem, v));
@@ -696,14 +757,14 @@ bool ExecucaoImportacao::gravaPeloLayout(const RegistroLayout& reg)
             const QByteArrayView v = plataforma::emUtf8(d.campos[size_t(i)], d.utf8[size_t(i)]);
             const qsizetype inicio = k.size();
             k.append(v.data(), v.size());
+            char* const b = k.data();
             for (qsizetype j = inicio; j < k.size(); ++j)
-                if (k[j] >= 'A' && k[j] <= 'Z') k[j] = char(k[j] + ('a' - 'A'));
+                if (b[j] >= 'A' && b[j] <= 'Z') b[j] = char(b[j] + ('a' - 'A'));
             k.append('\x1f');
         }
-        if (!escritas.chaves.contains(k)) {
-            escritas.chaves.insert(k);
-            buscar = false;
-        }
+        // A key whose hash the run has not seen is one it did not write; another's hash (seen)
+        // only costs the search.
+        if (!escritas.chaves.contemOuAcrescenta(qHash(QByteArrayView(k)))) buscar = false;
     }
     if (buscar) {
         const auto chave = [&](InstrucaoPreparada& st) {
@@ -838,6 +899,7 @@ Desfecho ExecucaoImportacao::executa()
 {
     const LayoutImportacao& l = *p_.layout;
     Importador* imp = p_.importador;
+    serie_ = novaSerie();
     rejeitou_ = false;
     avisou_ = false;
     naLinha_ = false;

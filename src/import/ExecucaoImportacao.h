@@ -59,6 +59,9 @@ public:
     const QString& caminhoLog() const { return caminhoLog_; }
 
     // ---- for the hooks
+    // This run among all the runs of the program (a new number for each object and each time
+    // executa starts): what a hook keeps for a run's lines is told from what it kept for another's.
+    quint64 serie() const { return serie_; }
     // The line in hand's number in the file (the header is line 1).
     int numeroLinha() const { return numeroLinha_; }
     // Appends the log line of message `codigo` for the line in hand: the importer's label and the
@@ -98,6 +101,7 @@ private:
     ParametrosExecucao p_;
     QString caminhoLog_;
     int numeroLinha_ = 0;
+    quint64 serie_ = 0;
     bool rejeitou_ = false;
     bool avisou_ = false;
     bool naLinha_ = false;  // a detail line is in hand

@@ -44,8 +44,11 @@ int RegistroLayout::indice(QStringView nome) const
 
 int RegistroLayout::indiceDoLiteral(const char* nome) const
 {
+    LiteralVisto& visto = literaisVistos[(reinterpret_cast<quintptr>(nome) >> 3) % literaisVistos.size()];
+    if (visto.nome == nome) return visto.indice;
     auto it = indicesDosLiterais.constFind(nome);
     if (it == indicesDosLiterais.constEnd()) it = indicesDosLiterais.insert(nome, indice(QString::fromLatin1(nome)));
+    visto = {nome, *it};
     return *it;
 }
 

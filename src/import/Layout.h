@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
 
 namespace importacao {
@@ -122,6 +123,13 @@ struct RegistroLayout {
 
     // What indiceDoLiteral found, by the name's address.
     mutable QHash<const char*, int> indicesDosLiterais;
+    // The same for the names asked last, one slot per address bits: a line's dozens of fields
+    // are then found by a comparison each, not a search of the table.
+    struct LiteralVisto {
+        const char* nome = nullptr;
+        int indice = -1;
+    };
+    mutable std::array<LiteralVisto, 64> literaisVistos{};
 };
 
 // What a dedicated importer's window says: its caption, the file chooser's title, the header

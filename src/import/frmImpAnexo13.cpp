@@ -1,6 +1,5 @@
 #include "frmImpAnexo13.h"
 
-#include "ConsultasDaExecucao.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
@@ -18,9 +17,6 @@ using plataforma::db::Valor;
 namespace {
 
 int copiaComChavesNovas(const Banco& banco, const QString& alias);
-
-// A text field as every statement of this import takes it: apostrophes made "´".
-Valor texto(const RegistroLido& r, const char* campo) { return TrocaApostrofo(r.texto(campo)); }
 
 // An amount: above zero it is the field's, zero or below it is 0; a field that holds no amount
 // fails the line (a blank total of the items won counts as 0).
@@ -44,36 +40,6 @@ Valor dataExigida(const RegistroLido& r, const char* campo)
 Valor dataSeHouver(const RegistroLido& r, const char* campo) { return importacao::DataSeHouver(r, campo); }
 bool ehData(const RegistroLido& r, const char* campo) { return importacao::EhData(r, campo); }
 
-// A record names its row by its own key: the row found takes the line's values in `colunas`;
-// without one, a new row takes them under the table's next key, with the columns only a new
-// row gets (its parent, bimester and numbers).
-void gravaOuAcrescenta(ExecucaoImportacao& e, const char* tabela, const char* chave, std::optional<qint64> id,
-                       const QStringList& colunas, const QList<Valor>& valores, const QStringList& colunasNovas,
-                       const QList<Valor>& valoresNovos)
-{
-    // Each table's two statements, made once: a table is always written with the same columns.
-    struct Textos {
-        QString update, insert;
-    };
-    static QHash<QByteArray, Textos> porTabela;
-    auto it = porTabela.constFind(QByteArray(tabela));
-    if (it == porTabela.constEnd()) {
-        const QString nomeTabela = QLatin1String(tabela), nomeChave = QLatin1String(chave);
-        const QStringList todas = colunas + QStringList{nomeChave} + colunasNovas;
-        QStringList marcas;
-        for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-        it = porTabela.insert(
-            QByteArray(tabela),
-            {QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(nomeTabela, colunas.join(QStringLiteral(" = ?, ")), nomeChave),
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nomeTabela, todas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))});
-    }
-    if (id) {
-        Instrucao(e, it->update, valores + QList<Valor>{*id}).executa();
-        return;
-    }
-    Instrucao(e, it->insert, valores + QList<Valor>{ProximaChave(e, tabela, chave)} + valoresNovos).executa();
-}
-
 }  // namespace
 
 frmImpAnexo13::frmImpAnexo13(QWidget* pai)
@@ -89,52 +55,78 @@ void frmImpAnexo13::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
     basesLegais_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo13BaseLegal"));
 }
 
+namespace {
+// The import's statements, by kind, and the tables it numbers.
+enum InstrucaoDaLicitacao {
+    SqlParticipanteNoBimestre, SqlLicitacao, SqlContrato, SqlParticipante, SqlParticipanteDoProcesso, SqlAditivo, SqlAtualizaLicitacao, SqlNovaLicitacao,
+    SqlAtualizaParticipante, SqlNovoParticipante, SqlAtualizaContrato, SqlNovoContrato, SqlAtualizaAditivo, SqlNovoAditivo
+};
+enum TabelaDaLicitacao { Licitacoes, Participantes, Contratos, Aditivos };
+}  // namespace
+
 int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const QString& bim = estado().BimReferencia;
     importacao::FalhasDaLinha falha(e);
+    achado_ = {};
+    const QByteArrayView bim = apoio_.bimestre(e);
     const auto branco = [&](const char* c) { return r.branco(c); };
-    const auto baseLegal = [&](const char* c) { return basesLegais_.contem(texto(r, c).paraTexto()); };
+    // A text field as every statement of this import takes it: apostrophes made "´".
+    const auto texto = [&](const char* c) { return apoio_.utf8SemApostrofo(r, r.indice(c)); };
+    const auto baseLegal = [&](const char* c) { return basesLegais_.contemUtf8(texto(c)); };
+    const auto consulta = [&](int qual, const QString& sql, std::initializer_list<QByteArrayView> valores) {
+        auto& st = apoio_.instrucao(e, qual, sql);
+        int n = 0;
+        for (const QByteArrayView v : valores) st.vinculaUtf8(++n, v);
+        return st.primeiroInteiro();
+    };
+    // The parent a line is written under, kept for the write of the line.
+    const auto pai = [&](const std::optional<qint64>& id) {
+        achado_ = {e.serie(), e.numeroLinha(), id};
+        return id.has_value();
+    };
     if (r.tipo() == u"1") {
         if (branco("NumeroProcesso")) falha(600);
         if (branco("NumeroLicitacao")) falha(601);
         if (branco("Objeto")) falha(602);
         if (branco("ValorLicitacao")) falha(670);
-        if (!modalidades_.contem(texto(r, "Modalidade").paraTexto()))
-            falha(606);
+        if (!modalidades_.contemUtf8(texto("Modalidade"))) falha(606);
         if (!baseLegal("FundamentoLegal")) falha(607);
     } else if (r.tipo() == u"2") {
-        const QString tipo = r.texto("TipoDocumento");
-        const QString documento = r.texto("NumeroDocumento");
+        const QString& tipo = r.texto("TipoDocumento");
+        const QString& documento = r.texto("NumeroDocumento");
         if (branco("TipoDocumento")) falha(637);
         if (tipo == u"1" && ValidaCNPJ(documento).isEmpty()) falha(630);
         if (tipo == u"2" && !ValidaCPF(documento)) falha(631);
         if (tipo == u"3" && branco("NumeroDocumento")) falha(638);
         if (tipo != u"1" && tipo != u"2" && tipo != u"3") falha(639);
         if (branco("NomeParticipante")) falha(632);
-        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
-                                         "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
-                   {texto(r, "NumeroProcesso"), texto(r, "NumeroDocumento"), bim}))
+        if (consulta(SqlParticipanteNoBimestre,
+                     QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroProcesso = ? "
+                                    "AND NumeroDocumento = ? AND BimReferencia = ? LIMIT 1"),
+                     {texto("NumeroProcesso"), texto("NumeroDocumento"), bim}))
             falha(635);
         // The participant is written under its tender of this bimester; one that only another
         // bimester holds cannot be its parent.
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
-                    {texto(r, "NumeroProcesso"), bim}))
+        if (!pai(consulta(SqlLicitacao,
+                          QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                          {texto("NumeroProcesso"), bim})))
             falha(636);
     } else if (r.tipo() == u"3") {
         if (branco("NumeroContrato")) falha(640);
         if (branco("NumeroProcesso")) falha(600);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
-                                          "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
-                    {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim}))
+        if (!pai(consulta(SqlParticipante,
+                          QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                                         "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                          {texto("NumeroDocumento"), texto("NumeroProcesso"), bim})))
             falha(641);
         if (!ehData(r, "InicioVigencia")) falha(642);
         if (!ehData(r, "TerminoVigencia")) falha(643);
     } else if (r.tipo() == u"4") {
         if (branco("NumeroAditivo")) falha(660);
         // Likewise the contract of an amendment.
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
-                    {texto(r, "NumeroContrato"), bim}))
+        if (!pai(consulta(SqlContrato,
+                          QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+                          {texto("NumeroContrato"), bim})))
             falha(666);
         if (!baseLegal("FundamentoLegal")) falha(667);
         if (!ehData(r, "DataInicio")) falha(668);
@@ -145,86 +137,185 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 
 void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const Valor bim = estado().BimReferencia;
-    const auto pai = [&](const QString& sql, const QList<Valor>& valores) {
-        const auto id = PrimeiroInteiro(e, sql, valores);
+    using plataforma::db::InstrucaoPreparada;
+    const QByteArrayView bim = apoio_.bimestre(e);
+    const auto texto = [&](const char* c) { return apoio_.utf8SemApostrofo(r, r.indice(c)); };
+    const auto consultaUtf8 = [&](int qual, const QString& sql, std::initializer_list<QByteArrayView> valores) {
+        auto& st = apoio_.instrucao(e, qual, sql);
+        int n = 0;
+        for (const QByteArrayView v : valores) st.vinculaUtf8(++n, v);
+        return st.primeiroInteiro();
+    };
+    // The parent row the checks of this line found, or (a write not right after them) found now.
+    const bool achado = achado_.serie == e.serie() && achado_.linha == e.numeroLinha() && achado_.id;
+    const qint64 doPai = achado ? *achado_.id : 0;
+    achado_ = {};
+    const auto pai = [&](int qual, const QString& sql, std::initializer_list<QByteArrayView> valores) {
+        const auto id = achado ? std::optional<qint64>(doPai) : consultaUtf8(qual, sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
-        return Valor(*id);
+        return *id;
     };
     if (r.tipo() == u"1") {
-        const QString rdc = r.texto("RDC");
+        const QString& rdc = r.texto("RDC");
         Valor flag;
         if (!rdc.isEmpty()) {
             if (rdc.size() != 1 || !rdc.at(0).isDigit())
                 throw importacao::CampoInvalido(QStringLiteral("RDC"), rdc, QStringLiteral("não é um dígito (1 sim, 0 não)"));
             flag = Valor(qint64(rdc.toInt()));
         }
-        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
-                             {texto(r, "NumeroProcesso"), bim});
+        const auto id = consultaUtf8(SqlLicitacao,
+                                     QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                                     {texto("NumeroProcesso"), bim});
         if (id) {
-            Instrucao(e, QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
-                                         "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
-                                         "WHERE idLicitacao = ?"),
-                          {texto(r, "Objeto"), texto(r, "Modalidade"), texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"),
-                           dataSeHouver(r, "DataEmissaoAto"), dataSeHouver(r, "DataPublicacao"), flag, *id})
-                .executa();
+            const Valor emissao = dataSeHouver(r, "DataEmissaoAto");
+            const Valor publicacao = dataSeHouver(r, "DataPublicacao");
+            auto& st = apoio_.instrucao(e, SqlAtualizaLicitacao,
+                                        QStringLiteral("UPDATE tabAnexo13Movimento SET Objeto = ?, Modalidade = ?, FundamentoLegal = ?, "
+                                                       "NumeroRecibo = ?, DataEmissaoAto = ?, DataPublicacao = ?, RDC = COALESCE(?, RDC) "
+                                                       "WHERE idLicitacao = ?"));
+            int n = 0;
+            for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"}) st.vinculaUtf8(++n, texto(c));
+            st.vincula(++n, emissao);
+            st.vincula(++n, publicacao);
+            st.vincula(++n, flag);
+            st.vincula(++n, *id);
+            st.executa();
             return;
         }
-        Instrucao(e, QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
-                                     "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
-                                     "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {ProximaChave(e, "tabAnexo13Movimento", "idLicitacao"), bim, texto(r, "NumeroProcesso"),
-                       texto(r, "NumeroLicitacao"), valor(r, "ValorLicitacao"), texto(r, "Objeto"), texto(r, "Modalidade"),
-                       texto(r, "FundamentoLegal"), texto(r, "NumeroRecibo"), dataSeHouver(r, "DataEmissaoAto"),
-                       dataSeHouver(r, "DataPublicacao"), flag})
-            .executa();
+        const Moeda total = valor(r, "ValorLicitacao");
+        const Valor emissao = dataSeHouver(r, "DataEmissaoAto");
+        const Valor publicacao = dataSeHouver(r, "DataPublicacao");
+        auto& st = apoio_.instrucao(e, SqlNovaLicitacao,
+                                    QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+                                                   "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
+                                                   "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vincula(++n, apoio_.proximaChave(e, Licitacoes, "tabAnexo13Movimento", "idLicitacao"));
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, texto("NumeroProcesso"));
+        st.vinculaUtf8(++n, texto("NumeroLicitacao"));
+        st.vincula(++n, total);
+        for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"}) st.vinculaUtf8(++n, texto(c));
+        st.vincula(++n, emissao);
+        st.vincula(++n, publicacao);
+        st.vincula(++n, flag);
+        st.executa();
     } else if (r.tipo() == u"2") {
-        const Valor licitacao = pai(QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ?"),
-                                    {texto(r, "NumeroProcesso"), bim});
+        const qint64 licitacao =
+            pai(SqlLicitacao, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                {texto("NumeroProcesso"), bim});
         const Moeda vencidos = valor(r, "ValorTotalItensVencidos", true);
-        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
-                                            "AND NumeroProcesso = ?"),
-                             {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso")});
-        gravaOuAcrescenta(e, "tabAnexo13ItensMovimento", "idParticipante", id,
-                          {QStringLiteral("NomeParticipante"), QStringLiteral("VenceuItens"), QStringLiteral("ValorTotalItensVencidos")},
-                          {texto(r, "NomeParticipante"), texto(r, "VenceuItens"), vencidos},
-                          {QStringLiteral("idLicitacao"), QStringLiteral("BimReferencia"), QStringLiteral("TipoDocumento"),
-                           QStringLiteral("NumeroDocumento"), QStringLiteral("NumeroProcesso")},
-                          {licitacao, bim, qint64(r.texto("TipoDocumento").toInt()), texto(r, "NumeroDocumento"),
-                           texto(r, "NumeroProcesso")});
+        // The participant of the process, in any bimester, takes the line's values.
+        const auto id = consultaUtf8(SqlParticipanteDoProcesso,
+                                     QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                                                    "AND NumeroProcesso = ?"),
+                                     {texto("NumeroDocumento"), texto("NumeroProcesso")});
+        if (id) {
+            auto& st = apoio_.instrucao(e, SqlAtualizaParticipante,
+                                        QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
+                                                       "ValorTotalItensVencidos = ? WHERE idParticipante = ?"));
+            st.vinculaUtf8(1, texto("NomeParticipante"));
+            st.vinculaUtf8(2, texto("VenceuItens"));
+            st.vincula(3, vencidos);
+            st.vincula(4, *id);
+            st.executa();
+            return;
+        }
+        auto& st = apoio_.instrucao(e, SqlNovoParticipante,
+                                    QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (NomeParticipante, VenceuItens, "
+                                                   "ValorTotalItensVencidos, idParticipante, idLicitacao, BimReferencia, TipoDocumento, "
+                                                   "NumeroDocumento, NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vinculaUtf8(++n, texto("NomeParticipante"));
+        st.vinculaUtf8(++n, texto("VenceuItens"));
+        st.vincula(++n, vencidos);
+        st.vincula(++n, apoio_.proximaChave(e, Participantes, "tabAnexo13ItensMovimento", "idParticipante"));
+        st.vincula(++n, licitacao);
+        st.vinculaUtf8(++n, bim);
+        st.vincula(++n, qint64(r.texto("TipoDocumento").toInt()));
+        st.vinculaUtf8(++n, texto("NumeroDocumento"));
+        st.vinculaUtf8(++n, texto("NumeroProcesso"));
+        st.executa();
     } else if (r.tipo() == u"3") {
-        const Valor participante =
-            pai(QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
-                               "AND NumeroProcesso = ? AND BimReferencia = ?"),
-                {texto(r, "NumeroDocumento"), texto(r, "NumeroProcesso"), bim});
-        const QList<Valor> valores{valor(r, "ValorContrato"), dataExigida(r, "InicioVigencia"), dataExigida(r, "TerminoVigencia"),
-                                   dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
-                             {texto(r, "NumeroContrato"), bim});
-        gravaOuAcrescenta(e, "tabAnexo13Contratos", "idContrato", id,
-                          {QStringLiteral("ValorContrato"), QStringLiteral("InicioVigencia"), QStringLiteral("TerminoVigencia"),
-                           QStringLiteral("DataAssinatura"), QStringLiteral("DataPublicacao")},
-                          valores,
-                          {QStringLiteral("idParticipante"), QStringLiteral("BimReferencia"), QStringLiteral("NumeroContrato"),
-                           QStringLiteral("NumeroDocumento")},
-                          {participante, bim, texto(r, "NumeroContrato"), texto(r, "NumeroDocumento")});
+        const qint64 participante =
+            pai(SqlParticipante,
+                QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
+                               "AND NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),
+                {texto("NumeroDocumento"), texto("NumeroProcesso"), bim});
+        const Moeda total = valor(r, "ValorContrato");
+        const Valor inicio = dataExigida(r, "InicioVigencia");
+        const Valor termino = dataExigida(r, "TerminoVigencia");
+        const Valor assinatura = dataSeHouver(r, "DataAssinatura");
+        const Valor publicacao = dataSeHouver(r, "DataPublicacao");
+        const auto valores = [&](InstrucaoPreparada& st, int& n) {
+            for (const Valor& v : {Valor(total), inicio, termino, assinatura, publicacao}) st.vincula(++n, v);
+        };
+        const auto id = consultaUtf8(SqlContrato,
+                                     QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+                                     {texto("NumeroContrato"), bim});
+        int n = 0;
+        if (id) {
+            auto& st = apoio_.instrucao(e, SqlAtualizaContrato,
+                                        QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, "
+                                                       "TerminoVigencia = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"));
+            valores(st, n);
+            st.vincula(++n, *id);
+            st.executa();
+            return;
+        }
+        auto& st = apoio_.instrucao(e, SqlNovoContrato,
+                                    QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
+                                                   "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
+                                                   "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        valores(st, n);
+        st.vincula(++n, apoio_.proximaChave(e, Contratos, "tabAnexo13Contratos", "idContrato"));
+        st.vincula(++n, participante);
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, texto("NumeroContrato"));
+        st.vinculaUtf8(++n, texto("NumeroDocumento"));
+        st.executa();
     } else if (r.tipo() == u"4") {
-        const Valor contrato = pai(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ?"),
-                                   {texto(r, "NumeroContrato"), bim});
-        const QList<Valor> valores{texto(r, "Objeto"), texto(r, "FundamentoLegal"), valor(r, "Valor"), dataExigida(r, "DataInicio"),
-                                   dataExigida(r, "DataTermino"), dataSeHouver(r, "DataAssinatura"), dataSeHouver(r, "DataPublicacao")};
-        const auto id = PrimeiroInteiro(e, QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"),
-                             {contrato, texto(r, "NumeroAditivo")});
-        gravaOuAcrescenta(e, "tabAnexo13Aditivos", "idAditivo", id,
-                          {QStringLiteral("Objeto"), QStringLiteral("FundamentoLegal"), QStringLiteral("Valor"),
-                           QStringLiteral("DataInicio"), QStringLiteral("DataTermino"), QStringLiteral("DataAssinatura"),
-                           QStringLiteral("DataPublicacao")},
-                          valores,
-                          {QStringLiteral("idContrato"), QStringLiteral("BimReferencia"), QStringLiteral("NumeroAditivo"),
-                           QStringLiteral("NumeroContrato")},
-                          {contrato, bim, texto(r, "NumeroAditivo"), texto(r, "NumeroContrato")});
-
+        const qint64 contrato =
+            pai(SqlContrato, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
+                {texto("NumeroContrato"), bim});
+        const Moeda total = valor(r, "Valor");
+        const Valor inicio = dataExigida(r, "DataInicio");
+        const Valor termino = dataExigida(r, "DataTermino");
+        const Valor assinatura = dataSeHouver(r, "DataAssinatura");
+        const Valor publicacao = dataSeHouver(r, "DataPublicacao");
+        const auto valores = [&](InstrucaoPreparada& st, int& n) {
+            st.vinculaUtf8(++n, texto("Objeto"));
+            st.vinculaUtf8(++n, texto("FundamentoLegal"));
+            for (const Valor& v : {Valor(total), inicio, termino, assinatura, publicacao}) st.vincula(++n, v);
+        };
+        auto& busca = apoio_.instrucao(e, SqlAditivo,
+                                       QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"));
+        busca.vincula(1, contrato);
+        busca.vinculaUtf8(2, texto("NumeroAditivo"));
+        const auto id = busca.primeiroInteiro();
+        int n = 0;
+        if (id) {
+            auto& st = apoio_.instrucao(e, SqlAtualizaAditivo,
+                                        QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, "
+                                                       "DataInicio = ?, DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? "
+                                                       "WHERE idAditivo = ?"));
+            valores(st, n);
+            st.vincula(++n, *id);
+            st.executa();
+            return;
+        }
+        auto& st = apoio_.instrucao(e, SqlNovoAditivo,
+                                    QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, "
+                                                   "DataTermino, DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, "
+                                                   "NumeroAditivo, NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        valores(st, n);
+        st.vincula(++n, apoio_.proximaChave(e, Aditivos, "tabAnexo13Aditivos", "idAditivo"));
+        st.vincula(++n, contrato);
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, texto("NumeroAditivo"));
+        st.vinculaUtf8(++n, texto("NumeroContrato"));
+        st.executa();
     }
 }
 

@@ -4,8 +4,11 @@
 // holds. A line that cannot be written fails the run: the bimester stays as it was. The
 // copy from another body database gives the copied rows keys of their own, each child under its
 // own copied parent.
+#include "ApoioDaExecucao.h"
 #include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
+
+#include <optional>
 
 class frmImpAnexo13 : public JanelaDedicada {
     Q_OBJECT
@@ -22,4 +25,13 @@ protected:
 private:
     // The catalogues the checks look codes up in, read once per run (no import writes them).
     importacao::ChavesDaExecucao modalidades_, basesLegais_;
+    // The run's statements, next keys and texts of the line in UTF-8.
+    importacao::ApoioDaExecucao apoio_;
+    // The parent row a line's checks found (its tender, participant or contract in the open
+    // bimester), for its write right after them.
+    struct Achado {
+        quint64 serie = 0;
+        int linha = 0;
+        std::optional<qint64> id;
+    } achado_;
 };

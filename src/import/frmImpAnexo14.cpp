@@ -1,7 +1,8 @@
 #include "frmImpAnexo14.h"
 
 #include "ArquivoImportacao.h"
-#include "ConsultasDaExecucao.h"
+#include "platform/base/Cp1252.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
@@ -27,17 +28,6 @@ using plataforma::db::Valor;
 namespace {
 
 int copiaAnexo14(const Banco& banco, const QString& alias);
-
-QString ouPadrao(const QString& t, const char* padrao) { return t.isEmpty() ? QString::fromLatin1(padrao) : t; }
-
-// The commitment's type letter from its code.
-QString tipoEmpenho(const QString& codigo)
-{
-    if (codigo == u"G" || codigo == u"0") return QStringLiteral("G");
-    if (codigo == u"O" || codigo == u"1") return QStringLiteral("O");
-    if (codigo == u"E" || codigo == u"2") return QStringLiteral("E");
-    return {};
-}
 
 }  // namespace
 
@@ -116,29 +106,75 @@ QString frmImpAnexo14::ChecaObCheque(const QString& chave)
     return QString::number(++*it);
 }
 
+namespace {
+
+// The import's statements, by kind, and the tables it numbers.
+enum InstrucaoDoEmpenho {
+    SqlEmpenhoDeOutroBimestre, SqlEmpenhoNoBimestre, SqlIdEmpenho, SqlConta, SqlOrdem, SqlReforcoAbaixo, SqlNovoEmpenho,
+    SqlAtualizaEmpenho, SqlNovoPagamento, SqlAtualizaAnulacao, SqlNovaAnulacao, SqlPagamentoDaOrdem, SqlNovaAnulacaoPagamento,
+    SqlReforco
+};
+enum TabelaDoEmpenho { Movimento, Pagamentos, Anulacoes, AnulacoesPagamento };
+
+// The columns of a commitment that a line writes into a new row and an existing one alike.
+const char* const ColunasDoEmpenho = "Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, NumeroDocumento, "
+                                     "NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, ClassInsitucional, "
+                                     "ClassFuncional, ClassProgramatica";
+
+QByteArrayView ouPadraoUtf8(QByteArrayView t, const char* padrao) { return t.isEmpty() ? QByteArrayView(padrao) : t; }
+
+// The commitment's type letter from its code.
+QByteArrayView tipoEmpenhoUtf8(QByteArrayView codigo)
+{
+    if (codigo == "G" || codigo == "0") return "G";
+    if (codigo == "O" || codigo == "1") return "O";
+    if (codigo == "E" || codigo == "2") return "E";
+    return "";
+}
+
+}  // namespace
+
 int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     importacao::FalhasDaLinha falha(e);
-    const QString& bim = estado().BimReferencia;
-    const QString empenho = Campo(r, "NumeroEmpenho");
-    const auto semEmpenho = [&] {
-        return !Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+    achados_ = {};
+    const QByteArrayView bim = apoio_.bimestre(e);
+    const int numero = r.indice("NumeroEmpenho");
+    const QString& empenho = r.texto(numero);
+    const QByteArrayView empenhoUtf8 = apoio_.utf8(r, numero);
+    // The kept statement of `qual`, the line's values bound in order.
+    const auto consulta = [&](int qual, const QString& sql, std::initializer_list<QByteArrayView> valores) {
+        auto& st = apoio_.instrucao(e, qual, sql);
+        int n = 0;
+        for (const QByteArrayView v : valores) st.vinculaUtf8(++n, v);
+        return st.primeiroInteiro();
+    };
+    // The commitment's key, in any bimester.
+    const auto idEmpenho = [&] {
+        return consulta(SqlIdEmpenho, QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
+                        {empenhoUtf8});
     };
     if (r.tipo() == u"1") {
         tipoDocumento_ = Campo(r, "TipoDocumento");
-        const QString documento = Campo(r, "NumeroDocumento");
-        const QString natureza = Campo(r, "ElementoDespesa");
+        const QString& documento = r.texto("NumeroDocumento");
+        const QByteArrayView natureza = r.bytes("ElementoDespesa");
+        // A piece of the nature's code, as QString::mid cuts its text.
+        const auto parte = [&](qsizetype de, qsizetype tamanho) {
+            if (de >= natureza.size()) return QByteArrayView();
+            return plataforma::emUtf8(natureza.sliced(de, qMin(tamanho, natureza.size() - de)), natureza_);
+        };
         if (empenho.isEmpty()) falha(400);
         if (r.branco("NumeroProcesso")) falha(401);
         if (!EhData(r, "DataEmpenho")) falha(402);
         if (r.branco("NomeCredor")) falha(403);
-        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
-                   {empenho, bim}))
+        if (consulta(SqlEmpenhoDeOutroBimestre,
+                     QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia <> ? LIMIT 1"),
+                     {empenhoUtf8, bim}))
             falha(405);
-        if (!categorias_.contem(natureza.mid(0, 1))) falha(406);
-        if (!grupos_.contem(natureza.mid(1, 1))) falha(407);
-        if (!modalidades_.contem(natureza.mid(2, 2))) falha(408);
-        if (!elementos_.contem(natureza.mid(4, 2))) falha(409);
+        if (!categorias_.contemUtf8(parte(0, 1))) falha(406);
+        if (!grupos_.contemUtf8(parte(1, 1))) falha(407);
+        if (!modalidades_.contemUtf8(parte(2, 2))) falha(408);
+        if (!elementos_.contemUtf8(parte(4, 2))) falha(409);
         if (tipoDocumento_ == u"0" && ValidaCNPJ(documento).isEmpty()) falha(410);
         if (tipoDocumento_ == u"1") {
             if (documento.size() == 14) {
@@ -152,109 +188,214 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     } else if (r.tipo() == u"2") {
         if (r.branco("NumeroOBCheque")) falha(430);
         if (empenho.isEmpty()) falha(431);
-        if (semEmpenho()) falha(436);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
-                    {Campo(r, "ContaCorrente"), bim}))
-            falha(437);
+        // Both keys are kept for the write of the line.
+        achados_.empenho = idEmpenho();
+        if (!achados_.empenho) falha(436);
+        achados_.conta = consulta(SqlConta,
+                                  QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
+                                  {apoio_.utf8(r, r.indice("ContaCorrente")), bim});
+        if (!achados_.conta) falha(437);
+        achados_.serie = e.serie();
+        achados_.linha = e.numeroLinha();
         pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
                       Campo(r, "DataEmissaoNFiscal"), Campo(r, "ValorPago"), Campo(r, "DocCredor")};
     } else if (r.tipo() == u"3") {
         if (r.branco("NotaAnulacao")) falha(460);
-        if (semEmpenho()) falha(466);
+        if (!idEmpenho()) falha(466);
     } else if (r.tipo() == u"4") {
         if (r.branco("NotaAnulacao")) falha(460);
         if (empenho.isEmpty()) falha(471);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"), {Campo(r, "NumeroOBCheque")}))
+        if (!consulta(SqlOrdem, QStringLiteral("SELECT 1 FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? LIMIT 1"),
+                      {apoio_.utf8(r, r.indice("NumeroOBCheque"))}))
             falha(470);
     } else if (r.tipo() == u"5") {
-        if (semEmpenho()) falha(495);
+        if (!idEmpenho()) falha(495);
         // As written: any row of the commitment at or below the new amount refuses it.
-        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"),
-                   {empenho, ValorOuZero(r, "ValorEmpenhado")}))
-            falha(496);
+        auto& st = apoio_.instrucao(
+            e, SqlReforcoAbaixo,
+            QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND ValorEmpenhado <= ? LIMIT 1"));
+        st.vinculaUtf8(1, empenhoUtf8);
+        st.vincula(2, ValorOuZero(r, "ValorEmpenhado"));
+        if (st.primeiroInteiro()) falha(496);
     }
     return falha.ultima();
 }
 
 void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const Valor bim = estado().BimReferencia;
-    const QString empenho = Campo(r, "NumeroEmpenho");
-    const auto idEmpenho = [&] {
-        return PrimeiroId(e, QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"), {empenho});
+    using plataforma::db::InstrucaoPreparada;
+    const QByteArrayView bim = apoio_.bimestre(e);
+    const int numero = r.indice("NumeroEmpenho");
+    const QByteArrayView empenho = apoio_.utf8(r, numero);
+    const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
+    // What the checks of this line found (taken before they are forgotten: they are this line's
+    // alone), or, for a write not right after them, found again now.
+    const bool achado = achados_.serie == e.serie() && achados_.linha == e.numeroLinha();
+    const Achados achados = achado ? achados_ : Achados{};
+    const auto idEmpenho = [&]() -> Valor {
+        if (achados.empenho) return *achados.empenho;
+        auto& st = apoio_.instrucao(e, SqlIdEmpenho,
+                                    QStringLiteral("SELECT idEmpenho FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"));
+        st.vinculaUtf8(1, empenho);
+        const auto id = st.primeiroInteiro();
+        return id ? Valor(*id) : Valor();
     };
+    achados_ = {};
     if (r.tipo() == u"1") {
-        const QList<Valor> comuns{tipoEmpenho(Campo(r, "Tipo")),
-                                  Campo(r, "ProcessoLicitacao"),
-                                  Campo(r, "ElementoDespesa"),
-                                  Campo(r, "FonteRecurso"),
-                                  tipoDocumento_,
-                                  Campo(r, "NumeroDocumento"),
-                                  Campo(r, "NomeCredor"),
-                                  DataOuNulo(r, "DataEmpenho"),
-                                  ValorOuZero(r, "ValorEmpenhado"),
-                                  ouPadrao(Campo(r, "Fundef"), "0"),
-                                  ouPadrao(Campo(r, "Royalties"), "00"),
-                                  ouPadrao(Campo(r, "ClassInsitucional"), " "),
-                                  ouPadrao(Campo(r, "ClassFuncional"), " ")};
-        const QString colunas = QStringLiteral("Tipo, ProcessoLicitacao, ElementoDespesa, FonteRecurso, TipoDocumento, "
-                                               "NumeroDocumento, NomeCredor, DataEmpenho, ValorEmpenhado, Fundef, Royalties, "
-                                               "ClassInsitucional, ClassFuncional, ClassProgramatica");
-        if (Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1"),
-                   {empenho, bim})) {
+        // The date and the amount first: one that fails fails the line before anything is bound.
+        const Valor data = DataOuNulo(r, "DataEmpenho");
+        const Moeda valor = ValorOuZero(r, "ValorEmpenhado");
+        const auto comuns = [&](InstrucaoPreparada& st, int& n, const char* programaticaPadrao) {
+            st.vinculaUtf8(++n, tipoEmpenhoUtf8(r.bytes("Tipo")));
+            st.vinculaUtf8(++n, utf8("ProcessoLicitacao"));
+            st.vinculaUtf8(++n, utf8("ElementoDespesa"));
+            st.vinculaUtf8(++n, utf8("FonteRecurso"));
+            st.vincula(++n, tipoDocumento_);
+            st.vinculaUtf8(++n, utf8("NumeroDocumento"));
+            st.vinculaUtf8(++n, utf8("NomeCredor"));
+            st.vincula(++n, data);
+            st.vincula(++n, valor);
+            st.vinculaUtf8(++n, ouPadraoUtf8(utf8("Fundef"), "0"));
+            st.vinculaUtf8(++n, ouPadraoUtf8(utf8("Royalties"), "00"));
+            st.vinculaUtf8(++n, ouPadraoUtf8(utf8("ClassInsitucional"), " "));
+            st.vinculaUtf8(++n, ouPadraoUtf8(utf8("ClassFuncional"), " "));
+            st.vinculaUtf8(++n, ouPadraoUtf8(utf8("ClassProgramatica"), programaticaPadrao));
+        };
+        auto& existe = apoio_.instrucao(
+            e, SqlEmpenhoNoBimestre,
+            QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? AND BimReferencia = ? LIMIT 1"));
+        existe.vinculaUtf8(1, empenho);
+        existe.vinculaUtf8(2, bim);
+        if (existe.primeiroInteiro()) {
+            static const QString atualiza = [] {
+                QStringList sets;
+                for (const QString& c : QString::fromLatin1(ColunasDoEmpenho).split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+                return QStringLiteral("UPDATE tabAnexo14Movimento SET %1 WHERE NumeroEmpenho = ? AND BimReferencia = ?")
+                    .arg(sets.join(QStringLiteral(", ")));
+            }();
+            auto& st = apoio_.instrucao(e, SqlAtualizaEmpenho, atualiza);
+            int n = 0;
             // An update gives an empty programmatic classification two blanks, as it always did.
-            QStringList sets;
-            for (const QString& c : colunas.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
-            Executa(e, QStringLiteral("UPDATE tabAnexo14Movimento SET %1 WHERE NumeroEmpenho = ? AND BimReferencia = ?")
-                              .arg(sets.join(QStringLiteral(", "))),
-                          comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), "  "), empenho, bim});
+            comuns(st, n, "  ");
+            st.vinculaUtf8(++n, empenho);
+            st.vinculaUtf8(++n, bim);
+            st.executa();
             return;
         }
-        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .arg(colunas),
-                      QList<Valor>{ProximaChave(e, "tabAnexo14Movimento", "idEmpenho"), bim, empenho, Campo(r, "NumeroProcesso")} +
-                          comuns + QList<Valor>{ouPadrao(Campo(r, "ClassProgramatica"), " ")});
+        static const QString insere =
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(QLatin1String(ColunasDoEmpenho));
+        auto& st = apoio_.instrucao(e, SqlNovoEmpenho, insere);
+        int n = 0;
+        st.vincula(++n, apoio_.proximaChave(e, Movimento, "tabAnexo14Movimento", "idEmpenho"));
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, empenho);
+        st.vinculaUtf8(++n, utf8("NumeroProcesso"));
+        comuns(st, n, " ");
+        st.executa();
     } else if (r.tipo() == u"2") {
-        const QString ordem = Campo(r, "NumeroOBCheque");
-        const QString sufixo = ChecaObCheque(empenho + ordem);
-        const Valor conta = PrimeiroId(e, QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ?"),
-                                     {Campo(r, "ContaCorrente"), bim});
-        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
-                                     "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
-                                     "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {ProximaChave(e, "tabAnexo14Pagamentos", "idPagamento"), idEmpenho(), bim, ordem + sufixo,
-                       DataOuNulo(r, "DataPagamento"), Campo(r, "SerieNotaFiscal"), Campo(r, "NumeroNotaFiscal"),
-                       DataOuNulo(r, "DataEmissaoNFiscal"), Campo(r, "CodValidacaoNotaFiscal"),
-                       ValorOuZero(r, "ValorPago"), conta, empenho, ouPadrao(Campo(r, "DocCredor"), " ")});
+        const int campoOrdem = r.indice("NumeroOBCheque");
+        const QString sufixo = ChecaObCheque(r.texto(numero) + r.texto(campoOrdem));
+        const QByteArray numerada = sufixo.isEmpty() ? QByteArray() : (r.texto(campoOrdem) + sufixo).toUtf8();
+        Valor conta;
+        if (achados.conta) {
+            conta = *achados.conta;
+        } else {
+            auto& c = apoio_.instrucao(
+                e, SqlConta, QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"));
+            c.vinculaUtf8(1, utf8("ContaCorrente"));
+            c.vinculaUtf8(2, bim);
+            if (const auto id = c.primeiroInteiro()) conta = *id;
+        }
+        const Valor id = idEmpenho();
+        const Valor pagamento = DataOuNulo(r, "DataPagamento");
+        const Valor emissao = DataOuNulo(r, "DataEmissaoNFiscal");
+        const Moeda valor = ValorOuZero(r, "ValorPago");
+        auto& st = apoio_.instrucao(
+            e, SqlNovoPagamento,
+            QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
+                           "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
+                           "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vincula(++n, apoio_.proximaChave(e, Pagamentos, "tabAnexo14Pagamentos", "idPagamento"));
+        st.vincula(++n, id);
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, sufixo.isEmpty() ? apoio_.utf8(r, campoOrdem) : QByteArrayView(numerada));
+        st.vincula(++n, pagamento);
+        st.vinculaUtf8(++n, utf8("SerieNotaFiscal"));
+        st.vinculaUtf8(++n, utf8("NumeroNotaFiscal"));
+        st.vincula(++n, emissao);
+        st.vinculaUtf8(++n, utf8("CodValidacaoNotaFiscal"));
+        st.vincula(++n, valor);
+        st.vincula(++n, conta);
+        st.vinculaUtf8(++n, empenho);
+        st.vinculaUtf8(++n, ouPadraoUtf8(utf8("DocCredor"), " "));
+        st.executa();
     } else if (r.tipo() == u"3") {
-        const QString nota = Campo(r, "NotaAnulacao");
-        const QList<Valor> valores{nota, ValorOuZero(r, "ValorAnulado"), empenho, Campo(r, "MotivoAnulacao"),
-                                   DataOuNulo(r, "DataAnulacao")};
-        if (Executa(e, QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
-                                         "MotivoAnulacao = ?, DataAnulacao = ? WHERE NumeroEmpenho = ? AND NotaAnulacao = ? "
-                                         "AND BimReferencia = ?"),
-                          valores + QList<Valor>{empenho, nota, bim}) > 0)
-            return;
-        Executa(e, QStringLiteral("INSERT INTO tabAnexo14Anulacoes (NotaAnulacao, ValorAnulado, NumeroEmpenho, MotivoAnulacao, "
-                                     "DataAnulacao, idAnulacao, BimReferencia, idEmpenho) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      valores + QList<Valor>{ProximaChave(e, "tabAnexo14Anulacoes", "idAnulacao"), bim, idEmpenho()});
+        const QByteArrayView nota = utf8("NotaAnulacao");
+        const Moeda valor = ValorOuZero(r, "ValorAnulado");
+        const QByteArrayView motivo = utf8("MotivoAnulacao");
+        const Valor data = DataOuNulo(r, "DataAnulacao");
+        const auto valores = [&](InstrucaoPreparada& st, int& n) {
+            st.vinculaUtf8(++n, nota);
+            st.vincula(++n, valor);
+            st.vinculaUtf8(++n, empenho);
+            st.vinculaUtf8(++n, motivo);
+            st.vincula(++n, data);
+        };
+        auto& atualiza = apoio_.instrucao(
+            e, SqlAtualizaAnulacao,
+            QStringLiteral("UPDATE tabAnexo14Anulacoes SET NotaAnulacao = ?, ValorAnulado = ?, NumeroEmpenho = ?, "
+                           "MotivoAnulacao = ?, DataAnulacao = ? WHERE NumeroEmpenho = ? AND NotaAnulacao = ? "
+                           "AND BimReferencia = ?"));
+        int n = 0;
+        valores(atualiza, n);
+        atualiza.vinculaUtf8(++n, empenho);
+        atualiza.vinculaUtf8(++n, nota);
+        atualiza.vinculaUtf8(++n, bim);
+        if (atualiza.executa() > 0) return;
+        auto& st = apoio_.instrucao(e, SqlNovaAnulacao,
+                                    QStringLiteral("INSERT INTO tabAnexo14Anulacoes (NotaAnulacao, ValorAnulado, NumeroEmpenho, "
+                                                   "MotivoAnulacao, DataAnulacao, idAnulacao, BimReferencia, idEmpenho) "
+                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        n = 0;
+        valores(st, n);
+        st.vincula(++n, apoio_.proximaChave(e, Anulacoes, "tabAnexo14Anulacoes", "idAnulacao"));
+        st.vinculaUtf8(++n, bim);
+        st.vincula(++n, idEmpenho());
+        st.executa();
     } else if (r.tipo() == u"4") {
-        const QString ordem = Campo(r, "NumeroOBCheque");
-        const Valor pagamento = PrimeiroId(e, QStringLiteral("SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? "
-                                                        "AND NumeroEmpenho = ?"),
-                                         {ordem, empenho});
+        const QByteArrayView ordem = utf8("NumeroOBCheque");
+        auto& busca = apoio_.instrucao(
+            e, SqlPagamentoDaOrdem,
+            QStringLiteral("SELECT idPagamento FROM tabAnexo14Pagamentos WHERE NumeroOBCheque = ? AND NumeroEmpenho = ?"));
+        busca.vinculaUtf8(1, ordem);
+        busca.vinculaUtf8(2, empenho);
+        const auto pagamento = busca.primeiroInteiro();
         // A payment order that only another commitment holds is no payment of this one.
-        if (pagamento.ehNulo()) throw std::runtime_error("pagamento não encontrado para a anulação");
-        Executa(e, QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
-                                     "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {ProximaChave(e, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"), pagamento, bim,
-                       Campo(r, "NotaAnulacao"), ValorOuZero(r, "ValorAnulacao"),
-                       DataOuNulo(r, "DataAnulacao"), ordem});
+        if (!pagamento) throw std::runtime_error("pagamento não encontrado para a anulação");
+        const Moeda valor = ValorOuZero(r, "ValorAnulacao");
+        const Valor data = DataOuNulo(r, "DataAnulacao");
+        auto& st = apoio_.instrucao(
+            e, SqlNovaAnulacaoPagamento,
+            QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
+                           "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vincula(++n, apoio_.proximaChave(e, AnulacoesPagamento, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"));
+        st.vincula(++n, *pagamento);
+        st.vinculaUtf8(++n, bim);
+        st.vinculaUtf8(++n, utf8("NotaAnulacao"));
+        st.vincula(++n, valor);
+        st.vincula(++n, data);
+        st.vinculaUtf8(++n, ordem);
+        st.executa();
     } else if (r.tipo() == u"5") {
         // The new amount replaces the committed value of the commitment, in every bimester.
-        Executa(e, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"),
-                      {ValorOuZero(r, "ValorEmpenhado"), empenho});
+        auto& st = apoio_.instrucao(e, SqlReforco, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"));
+        st.vincula(1, ValorOuZero(r, "ValorEmpenhado"));
+        st.vinculaUtf8(2, empenho);
+        st.executa();
     }
 }
 

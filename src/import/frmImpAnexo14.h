@@ -3,10 +3,13 @@
 // payment annulments (4) from a commitment file ("EMPENHO"), and reinforcements (5) from a
 // reinforcement file ("REFORÇO"), whose lines before its first reinforcement are passed over.
 // The copy from another body database takes every bimester's rows with their keys.
+#include "ApoioDaExecucao.h"
 #include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 #include <QHash>
+#include <optional>
+#include <string>
 
 class QLabel;
 
@@ -37,6 +40,16 @@ private:
     bool reforco_ = false;
     QString tipoDocumento_;  // the commitment's document type as the checks left it
     QHash<QString, int> vistos_;
+    // The run's statements, next keys and texts of the line in UTF-8.
+    importacao::ApoioDaExecucao apoio_;
+    // What the checks of a payment found, for its write right after them: the commitment's key
+    // and the account's (a write not right after its checks looks them up itself).
+    struct Achados {
+        quint64 serie = 0;
+        int linha = 0;
+        std::optional<qint64> empenho, conta;
+    } achados_;
+    std::string natureza_;  // a piece of the expenditure nature in UTF-8
     // The expenditure nature's registries, read once per run (no import writes them).
     importacao::ChavesDaExecucao categorias_, grupos_, modalidades_, elementos_;
     // The last payment read, for the invoice service.

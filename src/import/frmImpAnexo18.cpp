@@ -1,6 +1,5 @@
 #include "frmImpAnexo18.h"
 
-#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "ValoresDaLinha.h"
 #include "core/Arquivos.h"
@@ -8,6 +7,7 @@
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/InstrucaoPreparada.h"
 
 #include <QPushButton>
 
@@ -85,6 +85,24 @@ QString frmImpAnexo18::nomeLog() const
     return QStringLiteral("PE") + bim.mid(4, 2) + bim.left(4) + QStringLiteral(".LOG");
 }
 
+namespace {
+// The import's statements, by kind.
+enum InstrucaoDoPessoal { SqlMovimentoRepetido, SqlAtualizaPessoa, SqlNovaPessoa, SqlNovoMovimento };
+}  // namespace
+
+void frmImpAnexo18::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    JanelaDedicada::inicia(e, cabecalho);
+    // The registries the movement's codes are looked up in, read once per run (the import
+    // writes none of them).
+    const auto& banco = estado().BancoOrgao;
+    for (const auto& [chaves, tabela] : {std::pair{&cargos_, "tabPessoalCargo"}, std::pair{&lotacoes_, "tabPessoalLotacao"},
+                                         std::pair{&niveis_, "tabPessoalNivelFuncional"}}) {
+        chaves->limpa();
+        chaves->carrega(banco, QStringLiteral("SELECT Codigo FROM %1").arg(QLatin1String(tabela)));
+    }
+}
+
 int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     importacao::FalhasDaLinha falha(e, [&](int codigo) {
@@ -94,33 +112,38 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
                         (semBranco ? QString() : QStringLiteral(" ")) + QString::number(codigo) + QStringLiteral(" - ") +
                             BuscaMensagem(codigo));
     });
-    const QString cpf = Campo(r, "CPF");
+    const int campoCpf = r.indice("CPF");
+    const QString& cpf = r.texto(campoCpf);
     if (cpf.isEmpty()) falha(500);
     if (!ValidaCPF(cpf)) falha(501);
     const QChar tipo = r.tipoDaLinha();
     if (tipo == u'1') {
-        if (r.branco(QStringLiteral("Nome"))) falha(551);
-        if (r.branco(QStringLiteral("ID"))) falha(552);
-        if (!importacao::EhData(r, QStringLiteral("DataNascimento"))) falha(553);
-        if (r.branco(QStringLiteral("Sexo"))) falha(554);
-        if (r.branco(QStringLiteral("Codigo_tabPessoalGrauInstrucao"))) falha(555);
+        if (r.branco("Nome")) falha(551);
+        if (r.branco("ID")) falha(552);
+        if (!importacao::EhData(r, "DataNascimento")) falha(553);
+        if (r.branco("Sexo")) falha(554);
+        if (r.branco("Codigo_tabPessoalGrauInstrucao")) falha(555);
     } else if (tipo == u'2') {
-        if (r.branco(QStringLiteral("Matricula"))) falha(502);
-        if (r.branco(QStringLiteral("Vinculo"))) falha(503);
+        if (r.branco("Matricula")) falha(502);
+        if (r.branco("Vinculo")) falha(503);
         // The bond is compared as a number: without one the checks end here.
-        const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
+        const auto vinculo = importacao::LeInteiro(r.texto("Vinculo"));
         if (!vinculo) return falha.ultima();
-        if (Existe(e, QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? AND Matricula = ? "
-                                  "AND Vinculo = ? LIMIT 1"),
-                   {estado().BimReferencia, cpf, Campo(r, "Matricula"), *vinculo}))
-            falha(504);
-        const auto semCodigo = [&](const char* tabela, const char* c) {
-            return !Existe(e, QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)), {Campo(r, c)});
+        auto& st = apoio_.instrucao(e, SqlMovimentoRepetido,
+                                    QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE BimReferencia = ? AND CPF = ? "
+                                                   "AND Matricula = ? AND Vinculo = ? LIMIT 1"));
+        st.vinculaUtf8(1, apoio_.bimestre(e));
+        st.vinculaUtf8(2, apoio_.utf8(r, campoCpf));
+        st.vinculaUtf8(3, apoio_.utf8(r, r.indice("Matricula")));
+        st.vincula(4, *vinculo);
+        if (st.primeiroInteiro()) falha(504);
+        const auto semCodigo = [&](const importacao::ChavesDaExecucao& codigos, const char* c) {
+            return !codigos.contemUtf8(apoio_.utf8(r, r.indice(c)));
         };
-        if (semCodigo("tabPessoalCargo", "Codigo_tabPessoalCargo")) falha(505);
-        if (semCodigo("tabPessoalLotacao", "Codigo_tabPessoalLotacao")) falha(507);
-        if (semCodigo("tabPessoalNivelFuncional", "Codigo_tabPessoalNivelFuncional")) falha(506);
-        const QString situacao = Campo(r, "SituacaoFuncional");
+        if (semCodigo(cargos_, "Codigo_tabPessoalCargo")) falha(505);
+        if (semCodigo(lotacoes_, "Codigo_tabPessoalLotacao")) falha(507);
+        if (semCodigo(niveis_, "Codigo_tabPessoalNivelFuncional")) falha(506);
+        const QString& situacao = r.texto("SituacaoFuncional");
         if (situacao.isEmpty()) falha(556);
         if (situacao != u"1" && situacao != u"2" && situacao != u"3") falha(556);
     }
@@ -130,36 +153,62 @@ int frmImpAnexo18::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 void frmImpAnexo18::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
     const QChar tipo = r.tipoDaLinha();
+    const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
     if (tipo == u'1') {
-        const QList<Valor> valores{TrocaApostrofo(Campo(r, "Nome")), Campo(r, "ID"), Campo(r, "TituloEleitor"),
-                                   importacao::DataOuNulo(r, QStringLiteral("DataNascimento")), Campo(r, "Sexo"),
-                                   Campo(r, "Codigo_tabPessoalGrauInstrucao"), Campo(r, "CPF")};
+        const Valor nascimento = importacao::DataOuNulo(r, "DataNascimento");
+        const auto pessoa = [&](plataforma::db::InstrucaoPreparada& st) {
+            int n = 0;
+            st.vinculaUtf8(++n, apoio_.utf8SemApostrofo(r, r.indice("Nome")));
+            st.vinculaUtf8(++n, utf8("ID"));
+            st.vinculaUtf8(++n, utf8("TituloEleitor"));
+            st.vincula(++n, nascimento);
+            st.vinculaUtf8(++n, utf8("Sexo"));
+            st.vinculaUtf8(++n, utf8("Codigo_tabPessoalGrauInstrucao"));
+            st.vinculaUtf8(++n, utf8("CPF"));
+            return st.executa();
+        };
         // A person already stored, in whatever bimester, is overwritten.
-        if (Executa(e, QStringLiteral("UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, DataNascimento = ?, "
-                                         "Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?"),
-                          valores) > 0)
+        if (pessoa(apoio_.instrucao(e, SqlAtualizaPessoa,
+                                    QStringLiteral("UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, "
+                                                   "DataNascimento = ?, Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?"))) > 0)
             return;
-        Executa(e, QStringLiteral("INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, Sexo, "
-                                     "Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      valores);
+        pessoa(apoio_.instrucao(e, SqlNovaPessoa,
+                                QStringLiteral("INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, Sexo, "
+                                               "Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)")));
     } else if (tipo == u'2') {
-        const auto vinculo = importacao::LeInteiro(Campo(r, "Vinculo"));
+        const auto vinculo = importacao::LeInteiro(r.texto("Vinculo"));
         if (!vinculo) throw std::runtime_error("vínculo que não é um número");
-        const QString formaAfastamento = Campo(r, "Codigo_tabPessoalFormaAfastamento");
-        Executa(e, QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, "
-                                     "DataAfastamento, Codigo_tabPessoalCargo, Codigo_tabPessoalNivelFuncional, "
-                                     "Codigo_tabPessoalLotacao, Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, "
-                                     "SituacaoFuncional, VencimentoBase, RemuneracaoTotal, DescontoTotal) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {estado().BimReferencia, Campo(r, "Matricula"), Campo(r, "CPF"), *vinculo,
-                       importacao::DataOuNulo(r, QStringLiteral("DataAdmissao")),
-                       importacao::DataSeHouver(r, QStringLiteral("DataAfastamento")),
-                       Campo(r, "Codigo_tabPessoalCargo"), Campo(r, "Codigo_tabPessoalNivelFuncional"),
-                       Campo(r, "Codigo_tabPessoalLotacao"), Campo(r, "Codigo_tabPessoalFormaIngresso"),
-                       formaAfastamento.isEmpty() ? QStringLiteral("0") : formaAfastamento,
-                       QString::number(Campo(r, "SituacaoFuncional").toInt() - 1),
-                       importacao::ValorOuZero(r, QStringLiteral("VencimentoBase")),
-                       importacao::ValorOuZero(r, QStringLiteral("RemuneracaoTotal")),
-                       importacao::ValorOuZero(r, QStringLiteral("DescontoTotal"))});
+        // In the order the columns take them: a date that fails fails the line, one that does
+        // not read is logged, then the amounts.
+        const Valor admissao = importacao::DataOuNulo(r, "DataAdmissao");
+        const Valor afastamento = importacao::DataSeHouver(r, "DataAfastamento");
+        const Moeda vencimento = importacao::ValorOuZero(r, "VencimentoBase");
+        const Moeda remuneracao = importacao::ValorOuZero(r, "RemuneracaoTotal");
+        const Moeda desconto = importacao::ValorOuZero(r, "DescontoTotal");
+        const QByteArrayView formaAfastamento = utf8("Codigo_tabPessoalFormaAfastamento");
+        auto& st = apoio_.instrucao(e, SqlNovoMovimento,
+                                    QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, Matricula, CPF, Vinculo, "
+                                                   "DataAdmissao, DataAfastamento, Codigo_tabPessoalCargo, "
+                                                   "Codigo_tabPessoalNivelFuncional, Codigo_tabPessoalLotacao, "
+                                                   "Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, "
+                                                   "SituacaoFuncional, VencimentoBase, RemuneracaoTotal, DescontoTotal) "
+                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        int n = 0;
+        st.vinculaUtf8(++n, apoio_.bimestre(e));
+        st.vinculaUtf8(++n, utf8("Matricula"));
+        st.vinculaUtf8(++n, utf8("CPF"));
+        st.vincula(++n, *vinculo);
+        st.vincula(++n, admissao);
+        st.vincula(++n, afastamento);
+        st.vinculaUtf8(++n, utf8("Codigo_tabPessoalCargo"));
+        st.vinculaUtf8(++n, utf8("Codigo_tabPessoalNivelFuncional"));
+        st.vinculaUtf8(++n, utf8("Codigo_tabPessoalLotacao"));
+        st.vinculaUtf8(++n, utf8("Codigo_tabPessoalFormaIngresso"));
+        st.vinculaUtf8(++n, formaAfastamento.isEmpty() ? QByteArrayView("0") : formaAfastamento);
+        st.vincula(++n, QString::number(r.texto("SituacaoFuncional").toInt() - 1));
+        st.vincula(++n, vencimento);
+        st.vincula(++n, remuneracao);
+        st.vincula(++n, desconto);
+        st.executa();
     }
 }

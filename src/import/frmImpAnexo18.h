@@ -3,6 +3,8 @@
 // 2) into the older personnel tables, from a text file of kind "PESSOAL"; or, from a database
 // file, the personnel tables of another body database or of an older personnel-collection
 // database. No menu opens it.
+#include "ApoioDaExecucao.h"
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 class frmImpAnexo18 : public JanelaDedicada {
@@ -14,5 +16,11 @@ public:
 
 protected:
     QString nomeLog() const override;
+    void inicia(importacao::ExecucaoImportacao& e, const QByteArray& cabecalho) override;
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+
+private:
+    importacao::ChavesDaExecucao cargos_, lotacoes_, niveis_;
+    // The run's statements and texts of the line in UTF-8.
+    importacao::ApoioDaExecucao apoio_;
 };

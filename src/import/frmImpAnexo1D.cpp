@@ -63,9 +63,9 @@ void frmImpAnexo1D::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
     // What the checks look up, as the bimester stands after the replace question.
     const auto& banco = estado().BancoOrgao;
     const QString& bim = estado().BimReferencia;
-    for (CodigosDaExecucao* c : {&categorias_, &grupos_, &modalidades_, &elementos_, &funcoes_, &subfuncoes_, &fontes_,
-                                 &projetos_, &institucionais_, &linhas_})
-        *c = {};
+    for (ChavesDaExecucao* c : {&categorias_, &grupos_, &modalidades_, &elementos_, &funcoes_, &subfuncoes_, &fontes_,
+                                &projetos_, &institucionais_, &linhas_})
+        c->limpa();
     categorias_.carrega(banco, QStringLiteral("SELECT Codigo FROM tabDespesaCategoriaEconomica"));
     grupos_.carrega(banco, QStringLiteral("SELECT Codigo FROM tabDespesaGrupoDespesa"));
     modalidades_.carrega(banco, QStringLiteral("SELECT Codigo FROM tabDespesaModalidadeAplicacao"));
@@ -94,17 +94,17 @@ int frmImpAnexo1D::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     if (r.branco(p[Grupo])) falha(201);
     if (r.branco(p[Modalidade])) falha(202);
     if (r.branco(p[Elemento])) falha(203);
-    if (!categorias_.contem(bytes(Categoria))) falha(200);
-    if (!grupos_.contem(bytes(Grupo))) falha(201);
-    if (!modalidades_.contem(bytes(Modalidade))) falha(202);
-    if (!fontes_.contem(bytes(Fonte))) falha(210);
+    if (!categorias_.contemCp1252(bytes(Categoria))) falha(200);
+    if (!grupos_.contemCp1252(bytes(Grupo))) falha(201);
+    if (!modalidades_.contemCp1252(bytes(Modalidade))) falha(202);
+    if (!fontes_.contemCp1252(bytes(Fonte))) falha(210);
     const QByteArrayView projeto[] = {bytes(Programa), bytes(Atividade)};
-    if (!projetos_.contem(projeto)) falha(211);
-    if (!funcoes_.contem(bytes(Funcao))) falha(212);
-    if (!subfuncoes_.contem(bytes(SubFuncao))) falha(213);
-    if (!institucionais_.contem(bytes(Institucional))) falha(214);
-    if (!elementos_.contem(bytes(Elemento))) falha(203);
-    if (linhas_.contem(chaveDaLinha(r, p))) falha(205);
+    if (!projetos_.contemCp1252(projeto)) falha(211);
+    if (!funcoes_.contemCp1252(bytes(Funcao))) falha(212);
+    if (!subfuncoes_.contemCp1252(bytes(SubFuncao))) falha(213);
+    if (!institucionais_.contemCp1252(bytes(Institucional))) falha(214);
+    if (!elementos_.contemCp1252(bytes(Elemento))) falha(203);
+    if (linhas_.contemCp1252(chaveDaLinha(r, p))) falha(205);
     // The committed and settled pairs: the checks end at a field that holds no amount.
     const auto empBim = r.moeda(p[EmpBimestre]), empExe = r.moeda(p[EmpExercicio]);
     const auto liqBim = r.moeda(p[LiqBimestre]), liqExe = r.moeda(p[LiqExercicio]);
@@ -199,12 +199,12 @@ void frmImpAnexo1D::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const QStringList chave = {r.texto(QStringLiteral("Programa")), r.texto(QStringLiteral("Projeto"))};
         gravaRegistro(QStringLiteral("tabProjeto"), {QStringLiteral("Programa"), QStringLiteral("Projeto")}, chave, descricao());
         const QByteArrayView projeto[] = {r.bytes(QStringLiteral("Programa")), r.bytes(QStringLiteral("Projeto"))};
-        projetos_.acrescenta(projeto);
+        projetos_.acrescentaCp1252(projeto);
     } else if (r.tipo() == u"3") {
         perguntaLeiauteAntigo(r);
         gravaRegistro(QStringLiteral("tabInstitucional"), {QStringLiteral("Codigo")}, {r.aparado(QStringLiteral("Codigo"))},
                       descricao());
-        institucionais_.acrescenta(r.bytes(QStringLiteral("Codigo")));
+        institucionais_.acrescentaCp1252(r.bytes(QStringLiteral("Codigo")));
     } else {
         gravaDespesa(e, r);
     }
@@ -237,7 +237,7 @@ void frmImpAnexo1D::gravaDespesa(ExecucaoImportacao& e, const RegistroLido& r)
     st.vincula(++n, semAtualizada ? Valor() : Valor(atualizada - inicial));
     for (const Moeda& m : movimento) st.vincula(++n, m);
     st.executa();
-    linhas_.acrescenta(chaveDaLinha(r, p));
+    linhas_.acrescentaCp1252(chaveDaLinha(r, p));
 }
 
 void frmImpAnexo1D::importaanexo02()

@@ -2,7 +2,7 @@
 // Anexo 01 expenditure import: the bimester's programmes, projects and activities, institutional
 // units (records 1 to 3, into their registries) and expenditure lines (record 4, examined line by
 // line); a run in which no line failed rebuilds the bimester's Anexo 02.
-#include "CodigosDaExecucao.h"
+#include "ChavesDaExecucao.h"
 #include "JanelaDedicada.h"
 
 #include <QHash>
@@ -34,8 +34,9 @@ private:
     void gravaDespesa(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r);
 
     // What the checks look up, read at the start of each run.
-    importacao::CodigosDaExecucao categorias_, grupos_, modalidades_, elementos_, funcoes_, subfuncoes_, fontes_,
-        projetos_, institucionais_, linhas_;
+    static constexpr auto Codigo = importacao::ChavesDaExecucao::Forma::Codigo;
+    importacao::ChavesDaExecucao categorias_{Codigo}, grupos_{Codigo}, modalidades_{Codigo}, elementos_{Codigo}, funcoes_{Codigo},
+        subfuncoes_{Codigo}, fontes_{Codigo}, projetos_{Codigo}, institucionais_{Codigo}, linhas_{Codigo};
     // The bimester's registry rows (programmes, projects, units) by their code, read when the run
     // starts and kept as it writes them.
     QHash<QString, QList<qint64>> linhasDosRegistros_;

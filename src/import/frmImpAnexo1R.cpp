@@ -1,6 +1,6 @@
 #include "frmImpAnexo1R.h"
 
-#include "CodigosDaExecucao.h"
+#include "ChavesDaExecucao.h"
 #include "ValoresDaLinha.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/db/Recordset.h"

@@ -1,12 +1,14 @@
 #include "frmImpAnexo23.h"
 
-#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "ValoresDaLinha.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/db/InstrucaoPreparada.h"
 
-#include <QHash>
+#include <array>
+#include <stdexcept>
+
 #include <QStringList>
 
 using namespace importacao;
@@ -102,8 +104,8 @@ void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
     struct Textos {
         QString update, insert;
     };
-    static const QHash<const Tabela*, Textos> textos = [] {
-        QHash<const Tabela*, Textos> h;
+    static const QList<Textos> textos = [] {
+        QList<Textos> l;
         for (const Tabela& t : tabelas()) {
             QStringList nomes, sets;
             for (const Coluna& c : t.colunas) {
@@ -112,25 +114,53 @@ void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
                 if (!c.soNova) sets << nome + QStringLiteral(" = ?");
             }
             const QString tabela = QString::fromLatin1(t.tabela), chave = QString::fromLatin1(t.chave);
-            h.insert(&t, {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?").arg(tabela, sets.join(QStringLiteral(", ")), chave),
-                          QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
-                              .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size()))});
+            l.append({QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND BimReferencia = ?").arg(tabela, sets.join(QStringLiteral(", ")), chave),
+                      QStringLiteral("INSERT INTO %1 (%2, BimReferencia, %3) VALUES (?, ?%4)")
+                          .arg(tabela, chave, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size()))});
         }
-        return h;
+        return l;
     }();
-    for (const Tabela& t : tabelas()) {
+    const QList<Tabela>& todas = tabelas();
+    for (qsizetype i = 0; i < todas.size(); ++i) {
+        const Tabela& t = todas[i];
         if (r.tipo() != QLatin1String(t.tipo)) continue;
+        // Every field converted before anything is written (the key first): one that fails fails
+        // the line. A text is bound as UTF-8 made from the line's bytes.
         const Valor id = converte(r, t.chave, Forma::Id);
-        const Valor bim = estado().BimReferencia;
-        QList<Valor> valores, atualizados;
-        for (const Coluna& c : t.colunas) {
-            const Valor v = converte(r, c.nome, c.forma);
-            valores << v;
-            if (!c.soNova) atualizados << v;
+        struct Convertido {
+            QByteArrayView texto;
+            Valor valor;
+            bool ehTexto = false;
+        };
+        std::array<Convertido, 20> valores;
+        if (size_t(t.colunas.size()) > valores.size()) throw std::logic_error("registro de obras com colunas demais");
+        for (qsizetype k = 0; k < t.colunas.size(); ++k) {
+            const Coluna& c = t.colunas[k];
+            if (c.forma == Forma::Texto)
+                valores[size_t(k)] = {apoio_.utf8SemApostrofo(r, r.indice(c.nome)), {}, true};
+            else
+                valores[size_t(k)] = {{}, converte(r, c.nome, c.forma), false};
         }
-        const Textos& sql = textos[&t];
-        if (Executa(e, sql.update, atualizados + QList<Valor>{id, bim}) > 0) return;
-        Executa(e, sql.insert, QList<Valor>{id, bim} + valores);
+        const auto vincula = [](plataforma::db::InstrucaoPreparada& st, int n, const Convertido& v) {
+            if (v.ehTexto)
+                st.vinculaUtf8(n, v.texto);
+            else
+                st.vincula(n, v.valor);
+        };
+        const QByteArrayView bim = apoio_.bimestre(e);
+        auto& atualiza = apoio_.instrucao(e, int(2 * i), textos[i].update);
+        int n = 0;
+        for (qsizetype k = 0; k < t.colunas.size(); ++k)
+            if (!t.colunas[k].soNova) vincula(atualiza, ++n, valores[size_t(k)]);
+        atualiza.vincula(++n, id);
+        atualiza.vinculaUtf8(++n, bim);
+        if (atualiza.executa() > 0) return;
+        auto& insere = apoio_.instrucao(e, int(2 * i + 1), textos[i].insert);
+        n = 0;
+        insere.vincula(++n, id);
+        insere.vinculaUtf8(++n, bim);
+        for (qsizetype k = 0; k < t.colunas.size(); ++k) vincula(insere, ++n, valores[size_t(k)]);
+        insere.executa();
         return;
     }
 }

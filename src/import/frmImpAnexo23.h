@@ -3,6 +3,7 @@
 // (4), each written by the file's own id in the open bimester (updated when the bimester holds
 // that id, added otherwise). Every record is accepted. The copy from another body database takes
 // the open bimester's rows of the four works tables.
+#include "ApoioDaExecucao.h"
 #include "JanelaDedicada.h"
 
 class frmImpAnexo23 : public JanelaDedicada {
@@ -12,4 +13,8 @@ public:
 
 protected:
     void grava(importacao::ExecucaoImportacao& e, const importacao::RegistroLido& r) override;
+
+private:
+    // The run's statements and texts of the line in UTF-8.
+    importacao::ApoioDaExecucao apoio_;
 };

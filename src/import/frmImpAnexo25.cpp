@@ -1,11 +1,11 @@
 #include "frmImpAnexo25.h"
 
-#include "ConsultasDaExecucao.h"
 #include "ConversaoCampos.h"
 #include "CopiaBanco.h"
 #include "ValoresDaLinha.h"
 #include "core/CpfCnpj.h"
 #include "core/EstadoTrabalho.h"
+#include "platform/db/InstrucaoPreparada.h"
 
 using namespace importacao;
 using plataforma::db::Banco;
@@ -37,38 +37,71 @@ frmImpAnexo25::frmImpAnexo25(QWidget* pai)
 {
 }
 
+namespace {
+// The import's statements, by kind, and the tables it numbers.
+enum InstrucaoDoSuprimento { SqlEmpenho, SqlMovimento, SqlAtualizaSuprimento, SqlNovoSuprimento, SqlNovaPrestacao };
+enum TabelaDoSuprimento { Suprimentos, Prestacoes };
+}  // namespace
+
+void frmImpAnexo25::inicia(ExecucaoImportacao& e, const QByteArray& cabecalho)
+{
+    JanelaDedicada::inicia(e, cabecalho);
+    basesLegais_.limpa();
+    basesLegais_.carrega(estado().BancoOrgao, QStringLiteral("SELECT Codigo FROM tabAnexo25BaseLegal"));
+}
+
 int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
 {
     importacao::FalhasDaLinha falha(e);
+    achado_ = {};
+    const auto consulta = [&](int qual, const QString& sql, QByteArrayView valor) {
+        auto& st = apoio_.instrucao(e, qual, sql);
+        st.vinculaUtf8(1, valor);
+        return st.primeiroInteiro();
+    };
     if (r.tipo() == u"1") {
         if (r.branco("NumeroProcesso")) falha(700);
         if (!EhData(r, "DataConcessao")) falha(702);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
-                    {r.aparado(r.indice("NumeroEmpenho"))}))
+        if (!consulta(SqlEmpenho, QStringLiteral("SELECT 1 FROM tabAnexo14Movimento WHERE NumeroEmpenho = ? LIMIT 1"),
+                      apoio_.utf8Aparado(r, r.indice("NumeroEmpenho"))))
             falha(703);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25BaseLegal WHERE Codigo = ? LIMIT 1"), {Campo(r, "FundamentoLegal")}))
-            falha(706);
-        if (!ValidaCPF(Campo(r, "CPF"))) falha(707);
+        if (!basesLegais_.contemUtf8(apoio_.utf8(r, r.indice("FundamentoLegal")))) falha(706);
+        if (!ValidaCPF(r.texto("CPF"))) falha(707);
     } else if (r.tipo() == u"2") {
-        if (!importacao::LeInteiro(Campo(r, "dataprazo"))) falha(732);
+        if (!importacao::LeInteiro(r.texto("dataprazo"))) falha(732);
         if (!EhData(r, "DataEntrega")) falha(733);
-        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {Campo(r, "NumeroProcesso")}))
-            falha(736);
+        // The advance's key is kept for the write of the line.
+        achado_.movimento =
+            consulta(SqlMovimento, QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"),
+                     apoio_.utf8(r, r.indice("NumeroProcesso")));
+        if (!achado_.movimento) falha(736);
+        achado_.serie = e.serie();
+        achado_.linha = e.numeroLinha();
     }
     return falha.ultima();
 }
 
 void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const Valor bim = estado().BimReferencia;
+    using plataforma::db::InstrucaoPreparada;
+    const QByteArrayView bim = apoio_.bimestre(e);
+    const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
     // The process number with all its characters, trailing blanks included.
-    const QString processo = Campo(r, "NumeroProcesso");
+    const QByteArrayView processo = utf8("NumeroProcesso");
+    const bool achado = achado_.serie == e.serie() && achado_.linha == e.numeroLinha();
+    const std::optional<qint64> movimento = achado_.movimento;
+    achado_ = {};
     if (r.tipo() == u"1") {
-        const QList<Valor> valores{Campo(r, "OrgaoBeneficiado"), Campo(r, "ObjetoSolicitacao"),
-                                   Campo(r, "FundamentoLegal"),  Campo(r, "CPF"),
-                                   Campo(r, "Nome"),             Campo(r, "Matricula"),
-                                   Campo(r, "Funcao"),           DataOuNulo(r, "DataConcessao"),
-                                   Campo(r, "NumeroEmpenho"),    importacao::ValorOuZero(r, "ValorSuprimento")};
+        // The date and the amount first: one that fails fails the line before anything is bound.
+        const Valor concessao = DataOuNulo(r, "DataConcessao");
+        const Moeda valor = importacao::ValorOuZero(r, "ValorSuprimento");
+        const auto valores = [&](InstrucaoPreparada& st, int& n) {
+            for (const char* c : {"OrgaoBeneficiado", "ObjetoSolicitacao", "FundamentoLegal", "CPF", "Nome", "Matricula", "Funcao"})
+                st.vinculaUtf8(++n, utf8(c));
+            st.vincula(++n, concessao);
+            st.vinculaUtf8(++n, utf8("NumeroEmpenho"));
+            st.vincula(++n, valor);
+        };
         // Both texts made once: the same for every line.
         static const QString colunas = QStringLiteral("OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, CPF, Nome, Matricula, "
                                                       "Funcao, DataConcessao, NumeroEmpenho, ValorSuprimento");
@@ -81,19 +114,54 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
         static const QString insere = QStringLiteral("INSERT INTO tabAnexo25Movimento (%1, idMovimento, NumeroProcesso, BimReferencia) "
                                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                           .arg(colunas);
-        if (Executa(e, atualiza, valores + QList<Valor>{processo, bim}) > 0) return;
-        Executa(e, insere, valores + QList<Valor>{importacao::ProximaChave(e, "tabAnexo25Movimento", "idMovimento"), processo, bim});
+        auto& up = apoio_.instrucao(e, SqlAtualizaSuprimento, atualiza);
+        int n = 0;
+        valores(up, n);
+        up.vinculaUtf8(++n, processo);
+        up.vinculaUtf8(++n, bim);
+        if (up.executa() > 0) return;
+        auto& st = apoio_.instrucao(e, SqlNovoSuprimento, insere);
+        n = 0;
+        valores(st, n);
+        st.vincula(++n, apoio_.proximaChave(e, Suprimentos, "tabAnexo25Movimento", "idMovimento"));
+        st.vinculaUtf8(++n, processo);
+        st.vinculaUtf8(++n, bim);
+        st.executa();
         return;
     }
     if (r.tipo() != u"2") return;
-    Executa(e, QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, "
-                                 "dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {importacao::ProximaChave(e, "tabAnexo25PrestacaoContas", "idPrestacao"),
-                   PrimeiroId(e, QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"), {processo}),
-                   bim, DataOuNulo(r, "DataEntrega"), *importacao::LeInteiro(Campo(r, "dataprazo")),
-                   importacao::ValorOuZero(r, "valor"), importacao::ValorOuZero(r, "saldoNaoAplicado"),
-                   DataOuNulo(r, "dataRecolhimento"), DataOuNulo(r, "dataPrestacao"), processo});
+    Valor idMovimento;
+    if (achado && movimento) {
+        idMovimento = *movimento;
+    } else {
+        auto& c = apoio_.instrucao(e, SqlMovimento,
+                                   QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"));
+        c.vinculaUtf8(1, processo);
+        if (const auto id = c.primeiroInteiro()) idMovimento = *id;
+    }
+    // Every date and amount read before anything is bound, in the order the columns take them.
+    const Valor entrega = DataOuNulo(r, "DataEntrega");
+    const qint64 prazo = *importacao::LeInteiro(r.texto("dataprazo"));
+    const Moeda valor = importacao::ValorOuZero(r, "valor");
+    const Moeda saldo = importacao::ValorOuZero(r, "saldoNaoAplicado");
+    const Valor recolhimento = DataOuNulo(r, "dataRecolhimento");
+    const Valor prestacao = DataOuNulo(r, "dataPrestacao");
+    auto& st = apoio_.instrucao(e, SqlNovaPrestacao,
+                                QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+                                               "DataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, "
+                                               "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    int n = 0;
+    st.vincula(++n, apoio_.proximaChave(e, Prestacoes, "tabAnexo25PrestacaoContas", "idPrestacao"));
+    st.vincula(++n, idMovimento);
+    st.vinculaUtf8(++n, bim);
+    st.vincula(++n, entrega);
+    st.vincula(++n, prazo);
+    st.vincula(++n, valor);
+    st.vincula(++n, saldo);
+    st.vincula(++n, recolhimento);
+    st.vincula(++n, prestacao);
+    st.vinculaUtf8(++n, processo);
+    st.executa();
 }
 
 importacao::Importador::CaixaDeFalha frmImpAnexo25::caixaDeFalha() const

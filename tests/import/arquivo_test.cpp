@@ -7,6 +7,7 @@
 #include "import/Importador.h"
 #include "import/Layout.h"
 #include "platform/base/Cp1252.h"
+#include "platform/db/Banco.h"
 #include "support/ArquivosDeTeste.h"
 #include "support/TesteComServicos.h"
 
@@ -291,6 +292,45 @@ TEST(ValoresDosCampos, InteirosNumerosEmTextoEDatas)
 
     EXPECT_EQ(Apara(QStringLiteral("  a b  ")), QStringLiteral("a b"));
     EXPECT_EQ(Apara(QStringLiteral("\ta ")), QStringLiteral("\ta"));  // blanks only
+}
+
+// Keys read from a table, of one part per column, looked up as a line holds them: an exact key
+// folds only ASCII letters, counts every blank and never matches a Null; a code of the files
+// ignores the case of any letter, matches without its trailing blanks on either side and takes a
+// Null as the empty code.
+TEST(ChavesDaExecucao, PartesDaLinhaComoAsColunasDaTabela)
+{
+    using F = ChavesDaExecucao::Forma;
+    auto banco = plataforma::db::Banco::cria(QStringLiteral(":memory:"));
+    banco.executa(QStringLiteral("CREATE TABLE t (a TEXT, b TEXT)"));
+    banco.executa(QStringLiteral("INSERT INTO t VALUES ('01  ', 'Ação'), ('7', NULL), (NULL, 'x')"));
+    ChavesDaExecucao exatas(F::Exata), codigos(F::Codigo);
+    for (ChavesDaExecucao* c : {&exatas, &codigos}) c->carrega(banco, QStringLiteral("SELECT a, b FROM t"));
+    const struct {
+        F forma;
+        QStringList partes;
+        bool contem;
+    } casos[] = {
+        {F::Codigo, {"01", "Ação"}, true},     {F::Codigo, {"01   ", "ação"}, true}, {F::Codigo, {"01", "AÇÃO"}, true},
+        {F::Codigo, {"7", ""}, true},          {F::Codigo, {"", "X"}, true},          {F::Codigo, {"01"}, false},
+        {F::Codigo, {" 01", "Ação"}, false},   {F::Exata, {"01  ", "aÇão"}, false},    {F::Exata, {"01", "Ação"}, false},
+        {F::Exata, {"01  ", "ação"}, true},    {F::Exata, {"7", ""}, false},          {F::Exata, {"", "x"}, false},
+    };
+    for (const auto& c : casos) {
+        QList<QByteArray> bytes;
+        for (const QString& p : c.partes) bytes << plataforma::paraCp1252(p);
+        const QList<QByteArrayView> vistas(bytes.begin(), bytes.end());
+        EXPECT_EQ((c.forma == F::Exata ? exatas : codigos).contemCp1252(vistas), c.contem) << c.partes.join(u'|').toStdString();
+    }
+    // What the run writes is found as what it read.
+    codigos.limpa();
+    const QByteArray programa = "0001  ", projeto = "AB12";
+    const QByteArrayView escrito[] = {programa, projeto};
+    codigos.acrescentaCp1252(escrito);
+    const QByteArray procurado[] = {"0001", "ab12"};
+    const QByteArrayView vistas[] = {procurado[0], procurado[1]};
+    EXPECT_TRUE(codigos.contemCp1252(vistas));
+    EXPECT_FALSE(codigos.contemCp1252(QByteArrayView("0001")));
 }
 
 // The keys of a run match as the body's "=" does, whether looked up as text or as the UTF-8 a

@@ -22,6 +22,12 @@ protected:
     {
         return linha(200, {{1, QStringLiteral("1")}, {3, QString::number(campo).rightJustified(2, u'0')}, {40, valor}});
     }
+    // An Anexo 26 account of bank 001.
+    static QByteArray conta26(const QString& numero, const QString& descricao)
+    {
+        return linha(410, {{1, QStringLiteral("1")}, {3, QStringLiteral("001")}, {6, QStringLiteral("0001-9")}, {56, numero},
+                           {106, descricao}, {156, QStringLiteral("Prefeitura")}});
+    }
     QStringList anexo36Gravado()
     {
         return linhas(QStringLiteral("SELECT BimReferencia, Campo, ValorPrevisto FROM tabAnexo36Movimento ORDER BY 1, 2"));
@@ -302,4 +308,20 @@ TEST_F(Execucao, LinhaDeChaveJaGravadaAtualizaSuaLinhaComOuSemLinhasNoBimestre)
     dialogos.nao();
     ASSERT_EQ(importa(26, {conta(QStringLiteral("555"), QStringLiteral("J")), semBanco}, u'R'), Desfecho::Falha);
     EXPECT_EQ(estado().CamposImportacao.value(guardado), QStringLiteral("Ção-7"));
+}
+
+// However many keys the run wrote before it, a line whose key (letter case aside) an earlier line
+// wrote updates that row, and every other line is a row of its own.
+TEST_F(Execucao, ChaveRepetidaDepoisDeMilharesDeOutrasAtualizaSuaLinha)
+{
+    QList<QByteArray> arquivo;
+    for (int i = 0; i < 3000; ++i) arquivo << conta26(QStringLiteral("c%1").arg(i), QStringLiteral("A"));
+    arquivo << conta26(QStringLiteral("C0"), QStringLiteral("Z")) << conta26(QStringLiteral("c2999"), QStringLiteral("Y"))
+            << conta26(QStringLiteral("c3000"), QStringLiteral("W"));
+    ASSERT_EQ(importa(26, arquivo), Desfecho::Sucesso);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT count(*), count(DISTINCT lower(Conta_Corrente)) FROM tabAnexo26Extratos")),
+              QStringList{QStringLiteral("3001|3001")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT idConta, Conta_Corrente, Descricao_Conta FROM tabAnexo26Extratos "
+                                    "WHERE Descricao_Conta <> 'A' ORDER BY 1")),
+              (QStringList{QStringLiteral("1|c0|Z"), QStringLiteral("3000|c2999|Y"), QStringLiteral("3001|c3000|W")}));
 }

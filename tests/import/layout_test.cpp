@@ -6,6 +6,7 @@
 #include "support/ProgramaTemporario.h"
 
 #include <QHash>
+#include <cstring>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -184,4 +185,25 @@ TEST(LayoutsDeImportacao, CampoAchadoPeloNomeEmQualquerCaixa)
             EXPECT_EQ(r->campo(QString::fromUtf8(nome)), indice < 0 ? nullptr : &r->campos[indice]) << nome;
         }
     }
+}
+
+// A literal name is remembered by its address: names whose addresses share a slot of the
+// remembered ones, asked in turn, each give their own field, and a name the record lacks -1.
+TEST(LayoutsDeImportacao, NomesLiteraisDeEnderecosVizinhosAchamCadaUmOSeu)
+{
+    const LayoutImportacao lido = CarregaLayout(
+        R"({"anexo": 5, "registros": [{"tabela": "t", "campos": [{"nome": "A", "de": 1, "ate": 2},
+            {"nome": "B", "de": 3, "ate": 9}, {"nome": "C", "de": 10, "ate": 23}]}]})",
+        QStringLiteral("anexo05.json"));
+    const RegistroLayout& r = lido.registros.first();
+    // Four names 512 bytes apart (the same slot for any slot count dividing 64), and their neighbours.
+    static char nomes[2048] = {};
+    const struct {
+        size_t onde;
+        const char* nome;
+        int indice;
+    } casos[] = {{0, "A", 0}, {512, "B", 1}, {1024, "C", 2}, {1536, "D", -1}, {8, "c", 2}, {520, "a", 0}};
+    for (const auto& c : casos) std::strcpy(nomes + c.onde, c.nome);
+    for (int volta = 0; volta < 3; ++volta)
+        for (const auto& c : casos) EXPECT_EQ(r.indiceDoLiteral(nomes + c.onde), c.indice) << c.nome << " volta " << volta;
 }

@@ -100,3 +100,22 @@ TEST_F(Obras, RegistrosPorIdAtualizadosOuSubstituidosSemTocarAsFotos)
               (QStringList{"12", "0"}));
     EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo23Fotos"), QStringList{"1"});
 }
+
+// A window imports again: the second run numbers its rows after those the body holds by then
+// (rows written between the runs included), not after the first run's own.
+TEST_F(Suprimento, SegundaImportacaoDaMesmaJanelaNumeraDepoisDoQueOBancoTemEntao)
+{
+    executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho) VALUES (1, '201202', '2012NE0001')"));
+    frmImpAnexo25 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("SUPFUNDOS"), {adiantamento("PRIMEIRO", "01"), prestacao("PRIMEIRO")}));
+    executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia) VALUES (50, 'OUTRO', '201202')"));
+    executa(QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia) VALUES (70, 50, '201202')"));
+    // Keeps what the bimester holds.
+    dialogos.nao();
+    importa(j, arquivoDe(QStringLiteral("SUPFUNDOS"), {adiantamento("SEGUNDO", "01"), prestacao("SEGUNDO"), prestacao("PRIMEIRO")}));
+    EXPECT_EQ(linhas("SELECT idMovimento, NumeroProcesso FROM tabAnexo25Movimento ORDER BY idMovimento"),
+              (QStringList{"1|PRIMEIRO", "50|OUTRO", "51|SEGUNDO"}));
+    EXPECT_EQ(linhas("SELECT idPrestacao, idMovimento FROM tabAnexo25PrestacaoContas ORDER BY idPrestacao"),
+              (QStringList{"1|1", "70|50", "71|51", "72|1"}));
+}

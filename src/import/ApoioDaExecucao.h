@@ -1,0 +1,61 @@
+#pragma once
+// What a dedicated importer keeps for the lines of one run, so that a line costs little more
+// than its own look-ups and writes: its statements by kind (each compiled at its first use in the
+// run, then found by its number, no statement text built or hashed per line), the next key of
+// each table it numbers (the largest read once, then counted: only the run writes the table
+// while it lasts), and its fields' texts in UTF-8, made from the line's bytes in buffers reused
+// line after line and bound as they are.
+//
+// All of it belongs to one run: a new run (another ExecucaoImportacao, or the same one run
+// again) starts afresh, with nothing of the last one used.
+#include "Importador.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace plataforma::db {
+class InstrucaoPreparada;
+}
+
+namespace importacao {
+
+class ExecucaoImportacao;
+
+class ApoioDaExecucao {
+public:
+    static constexpr int Instrucoes = 24;  // kinds of statement
+    static constexpr int Tabelas = 8;      // numbered tables
+    static constexpr int Campos = 48;      // fields of a record
+
+    // The run's statement of kind `qual` (0 to Instrucoes - 1), always with the text `sql`.
+    plataforma::db::InstrucaoPreparada& instrucao(ExecucaoImportacao& e, int qual, const QString& sql);
+    // The key a new row of table `qual` (0 to Tabelas - 1) takes: one above the largest value of
+    // the column over the whole table, read at the first use in the run, then one above the last
+    // key given.
+    qint64 proximaChave(ExecucaoImportacao& e, int qual, const char* tabela, const char* coluna);
+    // The open bimester in UTF-8.
+    QByteArrayView bimestre(ExecucaoImportacao& e);
+    // The field as RegistroLido::texto gives it, in UTF-8.
+    QByteArrayView utf8(const RegistroLido& r, int campo);
+    // The same without the blanks around it (as RegistroLido::aparado gives it).
+    QByteArrayView utf8Aparado(const RegistroLido& r, int campo);
+    // The field as RegistroLido::texto gives it with its apostrophes made "´".
+    QByteArrayView utf8SemApostrofo(const RegistroLido& r, int campo);
+
+private:
+    void confereExecucao(const ExecucaoImportacao& e);
+    std::string& apoio(int campo);
+
+    quint64 serie_ = 0;  // the run the statements and keys are of
+    std::array<plataforma::db::InstrucaoPreparada*, Instrucoes> instrucoes_{};
+    std::array<std::optional<qint64>, Tabelas> chaves_{};
+    QByteArray bimestre_;
+    // Per field: a view handed out stays valid while the line does, so these never move.
+    std::array<std::string, Campos> utf8_, cp1252_;
+};
+
+}  // namespace importacao
