@@ -122,6 +122,54 @@ TEST_F(Frota, ValorNaoDigitadoENomeadoPelaCritica)
     }
 }
 
+// A contract value typed with thousands points ("45.000,00": the point key types a comma) is
+// refused once as the row is left, by the row's money check, not a second time by the cell
+// before it; the cell keeps the cursor and the correction typed next is the one stored.
+TEST_F(Frota, ValorComPontosDeMilharRecusadoUmaVezECorrigidoNaCelula)
+{
+    struct Caso {
+        int aba;
+        QList<QPair<int, QString>> celulas;
+        int valor;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {F::AbaAquisicao,
+         {{3, QStringLiteral("AQ-1")}, {4, QStringLiteral("33000167000101")}, {5, QStringLiteral("Norte")},
+          {6, QStringLiteral("12042012")}},
+         7, "SELECT valorAquisicao FROM tabAnexo28Aquisicao"},
+        {F::AbaLocacao,
+         {{3, QStringLiteral("LO-1")}, {4, QStringLiteral("71428793860")}, {5, QStringLiteral("Sul")},
+          {6, QStringLiteral("01022012")}, {7, QStringLiteral("01032012")}, {8, QStringLiteral("01042012")}},
+         9, "SELECT valorLocacao FROM tabAnexo28Locacao"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        F j;
+        mostra(j);
+        j.SSTab1->setCurrentIndex(c.aba);
+        GradeNaoVinculada* g = j.gradeProcesso(c.aba);
+        digitaLinhaNova(g, c.celulas, -1, FimDaLinha::Pendente);
+        teste::DirigeGrade d(g);
+        d.clicar(-1, c.valor);
+        d.digitar(QStringLiteral("45.000,00"));
+        dialogos.limpa();
+        d.tab();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor inválido: \"45,000,00\"")))
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas(QString::fromLatin1(c.tabela)), QStringList());
+        EXPECT_EQ(g->coluna(), c.valor);
+        d.digitar(QStringLiteral("45000"));
+        dialogos.limpa();
+        d.tab();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas(QString::fromLatin1(c.tabela)), QStringList{"45000"});
+    }
+}
+
 // The document check informs and never blocks; leases keep the digits, cessions the mask.
 TEST_F(Frota, DocumentoDeLocacaoECessao)
 {

@@ -3,6 +3,8 @@
 // while the work has services.
 #include "Anexo23DeTeste.h"
 
+#include <QApplication>
+
 namespace {
 
 class Obras : public Anexo23DeTeste {};
@@ -132,6 +134,34 @@ TEST_F(Obras, ExclusaoRecusadaComServicoDeQualquerBimestre)
     EXPECT_EQ(dialogos.caixas().at(0).texto, "Confirma a Exclusão da Linha ?");
     EXPECT_EQ(dialogos.caixas().at(0).titulo, "Atenção");
     EXPECT_EQ(linhas("SELECT idObra FROM tabAnexo23Obras"), QStringList{"1"});
+}
+
+}  // namespace
+
+namespace {
+
+// An amount typed with thousands points ("1.234,5": the point key types a comma) is refused
+// when its cell is left, and the cell keeps the cursor: what is typed after the box corrects
+// it, instead of landing in the next cell while the refused text stays behind.
+TEST_F(Obras, ValorRecusadoAoSairFicaComOCursorParaSerCorrigido)
+{
+    abreJanela();
+    teste::DirigeGrade g(j->GridAnexo);
+    g.clicar(-1, OValor1);
+    g.digitar("1.234,5");
+    ASSERT_EQ(TextoCampo(j->GridAnexo->valor(OValor1)), "1,234,5");
+    dialogos.limpa();
+    g.tab();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor Inválido."))) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(j->GridAnexo->coluna(), OValor1);
+    g.digitar("1234,5");
+    g.tab();
+    QApplication::processEvents();
+    EXPECT_EQ(g.textoExibido(-1, OValor1), "1.234,50");
+    EXPECT_EQ(g.textoExibido(-1, OFonte2), "");
+    EXPECT_EQ(j->GridAnexo->coluna(), OFonte2);
 }
 
 }  // namespace

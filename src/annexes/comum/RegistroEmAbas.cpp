@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -74,9 +75,17 @@ void FormataCelulaRegistro(const GradeTabela& nivel, int coluna)
     const auto tipo = colunas[coluna - 1].tipo;
     const QString texto = TextoCampo(grade->valor(coluna));
     if (texto.trimmed().isEmpty()) return;
-    if (tipo == MatrizLinhas::Campo::Moeda)
-        grade->setValor(coluna, FormataValor(texto));
-    else if (tipo == MatrizLinhas::Campo::Data)
+    if (tipo == MatrizLinhas::Campo::Moeda) {
+        bool valido = true;
+        grade->setValor(coluna, FormataValor(texto, &valido));
+        // Refused: the cell takes the cursor back once the grid has moved on, so what is typed
+        // after the box corrects it instead of landing in the next cell.
+        if (!valido)
+            QTimer::singleShot(0, grade, [grade, coluna] {
+                grade->setColuna(coluna);
+                grade->setFocus();
+            });
+    } else if (tipo == MatrizLinhas::Campo::Data)
         grade->setValor(coluna, FormataData(texto));
 }
 

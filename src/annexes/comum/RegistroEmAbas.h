@@ -98,8 +98,9 @@ void FiltraTeclaRegistro(plataforma::ui::GradeNaoVinculada* grade, int& tecla, c
 // The same for a declared level, its columns by their declaration: the date and money columns by
 // their kind, and TeclaNumero in the columns declared numeric (ColunaNivel::soNumeros).
 void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla);
-// CellEdited of a declared level: a money cell left not blank gets FormataValor of its text, a
-// date cell FormataData; the other columns are left as they are.
+// CellEdited of a declared level: a money cell left not blank gets FormataValor of its text (one
+// it refuses keeps its text and gets the cursor back), a date cell FormataData; the other
+// columns are left as they are.
 void FormataCelulaRegistro(const GradeTabela& nivel, int coluna);
 // The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
 // (unless `foco` is false), and the row refused.

@@ -7,6 +7,7 @@
 #include "core/Combos.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
+#include "core/LeituraValor.h"
 #include "core/Mensagens.h"
 #include "core/Validacoes.h"
 #include "platform/db/Banco.h"
@@ -145,7 +146,10 @@ void frmAnexo28::ligaProcesso(int tipo)
         } else if (datas.contains(coluna)) {
             g->setValor(coluna, FormataData(texto));
         } else if (valores.contains(coluna)) {
-            g->setValor(coluna, FormataValor(texto));
+            // A text that is no amount stays as typed: the contract value is the row's last
+            // cell, so leaving it commits the row, whose money check refuses it with one box
+            // and gives it the cursor back.
+            if (LeValorCelula(g->valor(coluna))) g->setValor(coluna, FormataValor(texto));
         }
     };
     // Asked first; a process with vehicles of its situation stays, named by its number.
