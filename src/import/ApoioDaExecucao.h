@@ -9,6 +9,7 @@
 // All of it belongs to one run: a new run (another ExecucaoImportacao, or the same one run
 // again) starts afresh, with nothing of the last one used.
 #include "Importador.h"
+#include "platform/db/InstrucaoPreparada.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,6 +38,23 @@ public:
     // the column over the whole table, read at the first use in the run, then one above the last
     // key given.
     qint64 proximaChave(ExecucaoImportacao& e, int qual, const char* tabela, const char* coluna);
+    // Writes a line's row: when `id` names a stored row, the UPDATE `atualiza` of kind
+    // `qualAtualiza` with the line's values, then the id; else the INSERT `inclui` of kind
+    // `qualInclui` with the same values first, then what a new row adds (its key, its parent…).
+    // `valores` and `novos` bind from the parameter after `n` on, as st.vincula(++n, v) does.
+    template <typename Valores, typename Novos>
+    void atualizaOuInclui(ExecucaoImportacao& e, std::optional<qint64> id, int qualAtualiza, const QString& atualiza,
+                          int qualInclui, const QString& inclui, const Valores& valores, const Novos& novos)
+    {
+        int n = 0;
+        auto& st = instrucao(e, id ? qualAtualiza : qualInclui, id ? atualiza : inclui);
+        valores(st, n);
+        if (id)
+            st.vincula(++n, *id);
+        else
+            novos(st, n);
+        st.executa();
+    }
     // The open bimester in UTF-8.
     QByteArrayView bimestre(ExecucaoImportacao& e);
     // The field as RegistroLido::texto gives it, in UTF-8.

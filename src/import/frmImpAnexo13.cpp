@@ -211,32 +211,27 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                      QStringLiteral("SELECT idParticipante FROM tabAnexo13ItensMovimento WHERE NumeroDocumento = ? "
                                                     "AND NumeroProcesso = ?"),
                                      {texto("NumeroDocumento"), texto("NumeroProcesso")});
-        if (id) {
-            auto& st = apoio_.instrucao(e, SqlAtualizaParticipante,
-                                        QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
-                                                       "ValorTotalItensVencidos = ? WHERE idParticipante = ?"));
-            st.vinculaUtf8(1, texto("NomeParticipante"));
-            st.vinculaUtf8(2, texto("VenceuItens"));
-            st.vincula(3, vencidos);
-            st.vincula(4, *id);
-            st.executa();
-            return;
-        }
-        auto& st = apoio_.instrucao(e, SqlNovoParticipante,
-                                    QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (NomeParticipante, VenceuItens, "
-                                                   "ValorTotalItensVencidos, idParticipante, idLicitacao, BimReferencia, TipoDocumento, "
-                                                   "NumeroDocumento, NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vinculaUtf8(++n, texto("NomeParticipante"));
-        st.vinculaUtf8(++n, texto("VenceuItens"));
-        st.vincula(++n, vencidos);
-        st.vincula(++n, apoio_.proximaChave(e, Participantes, "tabAnexo13ItensMovimento", "idParticipante"));
-        st.vincula(++n, licitacao);
-        st.vinculaUtf8(++n, bim);
-        st.vincula(++n, qint64(r.texto("TipoDocumento").toInt()));
-        st.vinculaUtf8(++n, texto("NumeroDocumento"));
-        st.vinculaUtf8(++n, texto("NumeroProcesso"));
-        st.executa();
+        apoio_.atualizaOuInclui(
+            e, id, SqlAtualizaParticipante,
+            QStringLiteral("UPDATE tabAnexo13ItensMovimento SET NomeParticipante = ?, VenceuItens = ?, "
+                           "ValorTotalItensVencidos = ? WHERE idParticipante = ?"),
+            SqlNovoParticipante,
+            QStringLiteral("INSERT INTO tabAnexo13ItensMovimento (NomeParticipante, VenceuItens, "
+                           "ValorTotalItensVencidos, idParticipante, idLicitacao, BimReferencia, TipoDocumento, "
+                           "NumeroDocumento, NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            [&](InstrucaoPreparada& st, int& n) {
+                st.vinculaUtf8(++n, texto("NomeParticipante"));
+                st.vinculaUtf8(++n, texto("VenceuItens"));
+                st.vincula(++n, vencidos);
+            },
+            [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, apoio_.proximaChave(e, Participantes, "tabAnexo13ItensMovimento", "idParticipante"));
+                st.vincula(++n, licitacao);
+                st.vinculaUtf8(++n, bim);
+                st.vincula(++n, qint64(r.texto("TipoDocumento").toInt()));
+                st.vinculaUtf8(++n, texto("NumeroDocumento"));
+                st.vinculaUtf8(++n, texto("NumeroProcesso"));
+            });
     } else if (r.tipo() == u"3") {
         const qint64 participante =
             pai(SqlParticipante,
@@ -254,27 +249,21 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const auto id = consultaUtf8(SqlContrato,
                                      QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
                                      {texto("NumeroContrato"), bim});
-        int n = 0;
-        if (id) {
-            auto& st = apoio_.instrucao(e, SqlAtualizaContrato,
-                                        QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, "
-                                                       "TerminoVigencia = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"));
-            valores(st, n);
-            st.vincula(++n, *id);
-            st.executa();
-            return;
-        }
-        auto& st = apoio_.instrucao(e, SqlNovoContrato,
-                                    QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
-                                                   "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
-                                                   "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        valores(st, n);
-        st.vincula(++n, apoio_.proximaChave(e, Contratos, "tabAnexo13Contratos", "idContrato"));
-        st.vincula(++n, participante);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, texto("NumeroContrato"));
-        st.vinculaUtf8(++n, texto("NumeroDocumento"));
-        st.executa();
+        apoio_.atualizaOuInclui(
+            e, id, SqlAtualizaContrato,
+            QStringLiteral("UPDATE tabAnexo13Contratos SET ValorContrato = ?, InicioVigencia = ?, "
+                           "TerminoVigencia = ?, DataAssinatura = ?, DataPublicacao = ? WHERE idContrato = ?"),
+            SqlNovoContrato,
+            QStringLiteral("INSERT INTO tabAnexo13Contratos (ValorContrato, InicioVigencia, TerminoVigencia, "
+                           "DataAssinatura, DataPublicacao, idContrato, idParticipante, BimReferencia, "
+                           "NumeroContrato, NumeroDocumento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            valores, [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, apoio_.proximaChave(e, Contratos, "tabAnexo13Contratos", "idContrato"));
+                st.vincula(++n, participante);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, texto("NumeroContrato"));
+                st.vinculaUtf8(++n, texto("NumeroDocumento"));
+            });
     } else if (r.tipo() == u"4") {
         const qint64 contrato =
             pai(SqlContrato, QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos WHERE NumeroContrato = ? AND BimReferencia = ? LIMIT 1"),
@@ -293,29 +282,22 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
                                        QStringLiteral("SELECT idAditivo FROM tabAnexo13Aditivos WHERE idContrato = ? AND NumeroAditivo = ?"));
         busca.vincula(1, contrato);
         busca.vinculaUtf8(2, texto("NumeroAditivo"));
-        const auto id = busca.primeiroInteiro();
-        int n = 0;
-        if (id) {
-            auto& st = apoio_.instrucao(e, SqlAtualizaAditivo,
-                                        QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, "
-                                                       "DataInicio = ?, DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? "
-                                                       "WHERE idAditivo = ?"));
-            valores(st, n);
-            st.vincula(++n, *id);
-            st.executa();
-            return;
-        }
-        auto& st = apoio_.instrucao(e, SqlNovoAditivo,
-                                    QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, "
-                                                   "DataTermino, DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, "
-                                                   "NumeroAditivo, NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        valores(st, n);
-        st.vincula(++n, apoio_.proximaChave(e, Aditivos, "tabAnexo13Aditivos", "idAditivo"));
-        st.vincula(++n, contrato);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, texto("NumeroAditivo"));
-        st.vinculaUtf8(++n, texto("NumeroContrato"));
-        st.executa();
+        apoio_.atualizaOuInclui(
+            e, busca.primeiroInteiro(), SqlAtualizaAditivo,
+            QStringLiteral("UPDATE tabAnexo13Aditivos SET Objeto = ?, FundamentoLegal = ?, Valor = ?, "
+                           "DataInicio = ?, DataTermino = ?, DataAssinatura = ?, DataPublicacao = ? "
+                           "WHERE idAditivo = ?"),
+            SqlNovoAditivo,
+            QStringLiteral("INSERT INTO tabAnexo13Aditivos (Objeto, FundamentoLegal, Valor, DataInicio, "
+                           "DataTermino, DataAssinatura, DataPublicacao, idAditivo, idContrato, BimReferencia, "
+                           "NumeroAditivo, NumeroContrato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            valores, [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, apoio_.proximaChave(e, Aditivos, "tabAnexo13Aditivos", "idAditivo"));
+                st.vincula(++n, contrato);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, texto("NumeroAditivo"));
+                st.vinculaUtf8(++n, texto("NumeroContrato"));
+            });
     }
 }
 

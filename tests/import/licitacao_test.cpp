@@ -17,15 +17,15 @@ public:
         return linha(167, {{1, "2"}, {8, QString::fromLatin1(processo)}, {39, QString::fromLatin1(tipo)},
                            {40, QString::fromLatin1(documento)}, {54, "EMPRESA A"}, {104, "ITENS 1 A 3"}, {154, centavos(250000)}});
     }
-    static QByteArray contrato(const char* documento, const char* processo, const char* numero)
+    static QByteArray contrato(const char* documento, const char* processo, const char* numero, qint64 valor = 240000)
     {
         return linha(136, {{1, "3"}, {8, QString::fromLatin1(documento)}, {22, QString::fromLatin1(processo)},
-                           {53, QString::fromLatin1(numero)}, {83, centavos(240000)}, {97, "01/05/2012"}, {107, "31/12/2012"}});
+                           {53, QString::fromLatin1(numero)}, {83, centavos(valor)}, {97, "01/05/2012"}, {107, "31/12/2012"}});
     }
-    static QByteArray aditivo(const char* contratoNumero, const char* numero)
+    static QByteArray aditivo(const char* contratoNumero, const char* numero, qint64 valor = 1000)
     {
         return linha(260, {{1, "4"}, {8, QString::fromLatin1(contratoNumero)}, {39, QString::fromLatin1(numero)}, {55, "PRAZO"},
-                           {205, "01"}, {207, centavos(1000)}, {221, "01/06/2012"}, {231, "30/06/2013"}});
+                           {205, "01"}, {207, centavos(valor)}, {221, "01/06/2012"}, {231, "30/06/2013"}});
     }
 };
 
@@ -50,6 +50,23 @@ TEST_F(Licitacao, QuatroRegistrosLigadosComChavesDepoisDaMaior)
     EXPECT_EQ(linhas("SELECT idContrato, idParticipante, InicioVigencia || '', DataAssinatura FROM tabAnexo13Contratos"),
               QStringList{"1|5|2012-05-01|"});
     EXPECT_EQ(linhas("SELECT idAditivo, idContrato, NumeroContrato, Valor FROM tabAnexo13Aditivos"), QStringList{"1|1|C-1|10"});
+}
+
+// A contract or an amendment the bimester already holds takes the values of the later line
+// instead of a second row; a new one after it is numbered after the stored ones.
+TEST_F(Licitacao, ContratoEAditivoRepetidosAtualizamSuaLinha)
+{
+    frmImpAnexo13 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("LICITACAO"),
+                         {tender("P-1"), participante("P-1", "1", "60701190000104"),
+                          contrato("60701190000104", "P-1", "C-1"), aditivo("C-1", "A-1"),
+                          contrato("60701190000104", "P-1", "C-1", 300000), aditivo("C-1", "A-1", 2000),
+                          aditivo("C-1", "A-2", 3000)}));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT idContrato, NumeroContrato, ValorContrato FROM tabAnexo13Contratos"), QStringList{"1|C-1|3000"});
+    EXPECT_EQ(linhas("SELECT idAditivo, NumeroAditivo, Valor FROM tabAnexo13Aditivos ORDER BY 1"),
+              (QStringList{"1|A-1|20", "2|A-2|30"}));
 }
 
 // An optional date that does not read is stored as none, and the log names the line and the
