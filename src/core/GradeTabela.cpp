@@ -466,7 +466,7 @@ void GradeTabela::exclusaoSemFilhos(RegraExclusao regra)
         [this, regra = std::move(regra)](bool& cancelar) {
             const auto confirma = [&] {
                 cancelar = !plataforma::servicos().dialogos().pergunta(
-                    regra.perguntaDaLinha ? regra.perguntaDaLinha() : regra.pergunta, regra.titulo);
+                    regra.perguntaDaLinha ? regra.perguntaDaLinha() : regra.pergunta, regra.titulo, regra.icone);
                 return !cancelar;
             };
             const bool perguntaAntes = regra.ordem == RegraExclusao::Ordem::PerguntaAntes;

@@ -51,6 +51,7 @@
 #include "MatrizLinhas.h"
 #include "NivelGrade.h"
 #include "VinculoTabela.h"
+#include "platform/servicos/Dialogos.h"
 
 #include <QList>
 #include <QPointer>
@@ -236,6 +237,7 @@ public:
         bool todasAsLinhas = false;
         QString pergunta = QStringLiteral("Confirma a Exclusão da Linha ?");
         QString titulo = QStringLiteral("Atenção");
+        plataforma::Icone icone = plataforma::Icone::Pergunta;
         std::function<void()> aoPassar = {};
         // The question made from the current row (one that names it); empty: `pergunta`.
         std::function<QString()> perguntaDaLinha = {};

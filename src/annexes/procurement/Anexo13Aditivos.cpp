@@ -109,7 +109,5 @@ void frmAnexo13::ligaAditivos()
         if (CelulaVazia(g->valor(AdFundamento))) return recusa("O Fundamento Legal deve ser Informado Corretamente.");
         if (CelulaVazia(g->valor(AdValor))) return recusa("Informe o Valor.");
     };
-    g->BeforeRowDelete = [](bool& cancelar) {
-        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma exclusão da Linha?"), QStringLiteral("Excluir"));
-    };
+    nivel.exclusaoSemFilhos({.pergunta = QStringLiteral("Confirma exclusão da Linha?"), .titulo = QStringLiteral("Excluir")});
 }

@@ -130,10 +130,9 @@ void frmAnexo07::ligaGrade(int poder, GradeNaoVinculada* g)
         cancelar = true;
     };
     // The question is asked for each row, as it is removed.
-    g->BeforeRowDelete = [](bool& cancelar) {
-        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Confirma a exclusão do Resto a Pagar ?"),
-                                                               TituloPrograma(), plataforma::Icone::Nenhum);
-    };
+    t->nivel().exclusaoSemFilhos({.pergunta = QStringLiteral("Confirma a exclusão do Resto a Pagar ?"),
+                                  .titulo = TituloPrograma(),
+                                  .icone = plataforma::Icone::Nenhum});
     g->CellEdited = [this, g](int coluna) { celulaEditada(g, coluna); };
 }
 

@@ -68,10 +68,7 @@ frmAnexo38::frmAnexo38(QWidget* pai) : JanelaLista(pai, "frmAnexo38", QStringLit
     nivel().regraLinha = [this](bool& cancelar) { cancelar = FaltaPreencherCelulas(GridDespesas, ColOrgao, ColValor); };
     nivel().recusaMoedaAntes = true;
     nivel().ordem = GradeTabela::Ordem::RegraAntesDaMoeda;
-    GridDespesas->BeforeRowDelete = [](bool& cancelar) {
-        cancelar = !plataforma::servicos().dialogos().pergunta(QStringLiteral("Deseja realmente excluir a linha?"),
-                                                               QStringLiteral("Excluir"));
-    };
+    nivel().exclusaoSemFilhos({.pergunta = QStringLiteral("Deseja realmente excluir a linha?"), .titulo = QStringLiteral("Excluir")});
     GridDespesas->CellButtonClick = [this](int coluna) { botaoCelula(coluna); };
     listaOnde(QStringLiteral("WHERE BimReferencia = ? ORDER BY IFNULL(Funcao, '') || IFNULL(SubFuncao, ''), id"));
     abre([this] { DefineEstilos(GridDespesas, {"Cinza"}); });
