@@ -363,6 +363,7 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     QHBoxLayout* junto = nullptr;
     if (l.caixasJuntoDaLegenda) {
         junto = new QHBoxLayout;
+        junto->setSpacing(2 * g->horizontalSpacing());
         g->addLayout(junto, r, 0, 1, int(leiaute_.colunas.size()) + 1);
         junto->addWidget(legenda);
     } else {
