@@ -304,9 +304,30 @@ bool RecusaMoedaIlegivel(GradeNaoVinculada* grade, const QList<int>& colunas)
     return false;
 }
 
+void GradeTabela::celulaRecusada(int coluna) const
+{
+    auto recusa = std::make_shared<Recusa>(Recusa{grade_->linha(), coluna, TextoCampo(grade_->valor(coluna))});
+    recusada_ = recusa;
+    QTimer::singleShot(0, grade_.data(), [this, fraca = std::weak_ptr<Recusa>(recusa)] {
+        // Only while the level still holds this very mark (the level may be gone).
+        if (!fraca.expired()) recusada_.reset();
+    });
+}
+
+bool GradeTabela::acabaDeRecusar()
+{
+    const auto recusa = std::move(recusada_);
+    return recusa && recusa->linha == grade_->linha() && TextoCampo(grade_->valor(recusa->coluna)) == recusa->texto;
+}
+
 void GradeTabela::antesDeGravar(bool& cancelar)
 {
     const int r = grade_->linha();
+    // The cell's own refusal was the one box for this fault; the cursor is going back to it.
+    if (acabaDeRecusar()) {
+        cancelar = true;
+        return;
+    }
     // A new row goes after every row of the list: the list must know them all first.
     if (r == -1) completaContagem();
     if (r >= 1 && !outroBimestre_.aviso.isEmpty() && outroBimestre(r)) {

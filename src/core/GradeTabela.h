@@ -154,6 +154,12 @@ public:
         bool foco = true;        // the refusal gives the grid the focus
     };
     void outrosBimestres(OutroBimestre regra);
+    // The form has just refused money cell `coluna` of the current row as it was left (its box
+    // shown, the cursor sent back to it): the row commit the same key goes on to (Down, Up, a
+    // click on another row) stops there without a second box or any other check, while the
+    // cell holds that text. Forgotten once control is back in the event loop, so a later
+    // attempt to leave the row is checked as usual.
+    void celulaRecusada(int coluna) const;
     // Whether saved row `linha` belongs to another bimester than the window's.
     bool outroBimestre(int linha) const;
 
@@ -256,6 +262,8 @@ private:
 
     void completaContagem();
     bool faltaObrigatoria();
+    // Takes the mark of celulaRecusada: true when it names the current row's cell as it still is.
+    bool acabaDeRecusar();
 
     std::unique_ptr<LinhasSobDemanda> sobDemanda_;
     QPointer<QObject> aposPintar_;   // waits for the grid's paint to complete the count
@@ -265,4 +273,11 @@ private:
     QList<int> moeda_;
     OutroBimestre outroBimestre_;
     std::unique_ptr<const DeclaracaoNivel> declaracao_;
+    struct Recusa {
+        int linha = 0;
+        int coluna = 0;
+        QString texto;
+    };
+    // What was shown to the user, not the rows: set through a const level.
+    mutable std::shared_ptr<Recusa> recusada_;
 };

@@ -236,6 +236,9 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
         {R"("zeros": ["p"])", R"("zeros": ["a"])", "\"zeros\": a linha mostra a coluna \"a\""},
         {R"("semCalculo": ["a"])", R"("semCalculo": ["z"])", "\"semCalculo\": coluna \"z\" desconhecida"},
         {R"({"linhas": [4, 4]})", R"({"linhas": [4, 4], "colunasFixas": 1})", "\"colunasFixas\" é de um item em grade"},
+        {R"({"linhas": [4, 4]})", R"({"linhas": [4, 4], "peso": 2})", "\"peso\" é de um item em grade"},
+        {R"({"grade": "GridTeste", "linhas": [1, 3],)", R"({"grade": "GridTeste", "peso": 0, "linhas": [1, 3],)",
+         "\"peso\" deve ser a partir de 1"},
         {R"("abaixo": ["Nota da base", "em R$"])", R"("abaixo": ["Nota", 3])", "\"abaixo\" dá textos"},
     };
     for (const auto& c : casos) {

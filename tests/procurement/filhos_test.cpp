@@ -5,6 +5,8 @@
 
 #include "registries/frmConsultaGeral.h"
 
+#include <QApplication>
+
 namespace {
 
 class Participantes : public Anexo13DeTeste {
@@ -234,6 +236,55 @@ TEST_F(Aditivos, BaseLegalDaConsultaDoCinquentaESeisEmDianteECodigoDigitadoConfe
     EXPECT_EQ(dialogos.caixas().value(0).texto, QStringLiteral("Confirma exclusão da Linha?"));
     EXPECT_EQ(dialogos.caixas().value(0).titulo, QStringLiteral("Excluir"));
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM tabAnexo13Aditivos"), QStringList{"2"});
+}
+
+// A stored contract's or amendment's amount retyped with thousands points ("1.234,5": the point
+// key types a comma) and left by the Down arrow, which leaves the row too: the cell's box is the
+// only one, the cursor stays on the cell, and the correction typed next is what is stored.
+TEST_F(Aditivos, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSoEFicaNaCelula)
+{
+    struct Caso {
+        const char* grade;
+        bool aditivos;
+        int coluna;
+        const char* consulta;
+    };
+    const Caso casos[] = {
+        {"contratos", false, CValor, "SELECT ValorContrato FROM tabAnexo13Contratos WHERE idContrato = 1"},
+        {"aditivos", true, AValor, "SELECT Valor FROM tabAnexo13Aditivos WHERE idAditivo = 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.grade);
+        executa({"DELETE FROM tabAnexo13Aditivos", "DELETE FROM tabAnexo13Contratos", "DELETE FROM tabAnexo13ItensMovimento",
+                 "DELETE FROM tabAnexo13Movimento"});
+        licitacao(1, "201204", "PA-10/2012");
+        participante(1, "201204", 1, 1, "11444777000161");
+        contrato(1, "201204", 1, "CT-1");
+        aditivo(1, "201204", 1, "TA-1");
+        if (c.aditivos) abreAditivos();
+        else abreContratos();
+        plataforma::ui::GradeNaoVinculada* grade = c.aditivos ? j->GridAditivo : j->GridContrato;
+        const QStringList antes = linhas(QString::fromLatin1(c.consulta));
+        teste::DirigeGrade g(grade);
+        g.clicar(1, c.coluna);
+        g.digitar(QStringLiteral("1.234,5"));
+        dialogos.limpa();
+        g.tecla(Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor Inválido.")))
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(grade->linha(), 1);
+        EXPECT_EQ(grade->coluna(), c.coluna);
+        EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), antes);
+        g.digitar(QStringLiteral("2345,6"));
+        dialogos.limpa();
+        g.tecla(Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), QStringList{"2345,6"});
+        j.reset();
+    }
 }
 
 }  // namespace

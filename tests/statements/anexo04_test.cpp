@@ -7,10 +7,12 @@
 #include "support/Interacao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest/QTest>
+#include <cstdlib>
 
 using plataforma::ui::GradeNaoVinculada;
 
@@ -428,4 +430,40 @@ TEST_F(Anexo04, FalhaAoMostrarGradesOuCaixasTemSuaCaixaEACargaSegue)
         }
     }
 }
+}  // namespace
+
+namespace {
+
+// Where the reserve's box and the intra-budget tab's two grids stand: the box right after its
+// "VALOR" caption, left of the assets block's columns (not under its "2011" heading), and the
+// contributions grid, with more than twice the lines, twice the intra-budget grid's height.
+TEST_F(Anexo04, ReservaAoLadoDaLegendaEGradesIntraEAportesNaProporcaoDeUmParaDois)
+{
+    abre(QStringLiteral("P001"), QStringLiteral("201204"));
+    frmAnexo04 f;
+    f.resize(1366, 740);
+    mostra(f);
+    const auto retangulo = [&f](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+
+    f.SSTab1->setCurrentIndex(4);
+    QApplication::processEvents();
+    QLabel* valor = nullptr;
+    for (auto* l : f.SSTab1->currentWidget()->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("VALOR")) valor = l;
+    ASSERT_NE(valor, nullptr);
+    const QRect legenda = retangulo(valor), caixa = retangulo(f.txt86);
+    EXPECT_GE(caixa.left(), legenda.right()) << "a caixa não cobre a legenda";
+    EXPECT_LE(caixa.left() - legenda.right(), 24) << "a caixa fica logo depois da legenda";
+    EXPECT_LT(caixa.right(), retangulo(f.txt56a).left()) << "a caixa fica fora das colunas dos bens";
+    EXPECT_LE(std::abs(caixa.center().y() - legenda.center().y()), 4) << "legenda e caixa na mesma linha";
+
+    f.SSTab1->setCurrentIndex(3);
+    QApplication::processEvents();
+    const QRect intra = retangulo(f.GridDespPrevIntra), aportes = retangulo(f.GridAporte);
+    ASSERT_GT(intra.height(), 0);
+    const double proporcao = double(aportes.height()) / intra.height();
+    EXPECT_NEAR(proporcao, 2.0, 0.15) << intra.height() << " : " << aportes.height();
+    EXPECT_LT(intra.bottom(), aportes.top());
+}
+
 }  // namespace

@@ -170,6 +170,37 @@ TEST_F(Frota, ValorComPontosDeMilharRecusadoUmaVezECorrigidoNaCelula)
     }
 }
 
+// A stored acquisition's value retyped with thousands points and left by the Down arrow, which
+// leaves the row too: one box for the fault (the row's money check; the cell keeps the text as
+// typed), the cursor on the cell, the correction typed next stored.
+TEST_F(Frota, ValorDeAquisicaoGravadaRecusadoUmaVezAoDescer)
+{
+    executa({"INSERT INTO tabAnexo28Aquisicao VALUES (1, '201204', 'AQ-1', '33000167000101', 'Norte', '2012-04-01', 1000000)"});
+    const auto valor = [] { return linhas(QStringLiteral("SELECT valorAquisicao FROM tabAnexo28Aquisicao")); };
+    const QStringList antes = valor();
+    F j;
+    mostra(j);
+    teste::DirigeGrade d(j.GridAquisicao);
+    d.clicar(1, 7);
+    d.digitar(QStringLiteral("1.234,5"));
+    dialogos.limpa();
+    d.tecla(Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor inválido: \"1,234,5\"")))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(j.GridAquisicao->linha(), 1);
+    EXPECT_EQ(j.GridAquisicao->coluna(), 7);
+    EXPECT_EQ(valor(), antes);
+    d.digitar(QStringLiteral("2345,6"));
+    dialogos.limpa();
+    d.tecla(Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(d.textoExibido(1, 7), QStringLiteral("2.345,60"));
+    EXPECT_NE(valor(), antes) << "a correção foi gravada";
+}
+
 // The document check informs and never blocks; leases keep the digits, cessions the mask.
 TEST_F(Frota, DocumentoDeLocacaoECessao)
 {

@@ -165,3 +165,90 @@ TEST_F(Obras, ValorRecusadoAoSairFicaComOCursorParaSerCorrigido)
 }
 
 }  // namespace
+
+namespace {
+
+// A stored row's amount retyped as no amount and left by the Down arrow, which leaves the row
+// too: the cell's box is the only one, the row stays on the refused cell with what was typed,
+// and the correction typed next is what is stored. The same in the works and services grids.
+TEST_F(Obras, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSo)
+{
+    struct Caso {
+        const char* grade;
+        int aba;
+        int coluna;
+        const char* consulta;
+    };
+    const Caso casos[] = {
+        {"obras", frmAnexo23::AbaObras, OValor1, "SELECT Valor_1 FROM tabAnexo23Obras WHERE idObra = 1"},
+        {"serviços", frmAnexo23::AbaServicos, 9, "SELECT ValorContrato FROM tabAnexo23Contratadas WHERE idServico = 1"},
+    };
+    for (const Caso& c : casos) {
+        // Typed (the point key types a comma) or pasted over the cell's amount.
+        for (const auto& [digitado, colado] : {std::pair{"1.234,5", false}, std::pair{"abc", true}}) {
+            SCOPED_TRACE(std::string(c.grade) + " " + digitado);
+            executa({"DELETE FROM tabAnexo23Contratadas", "DELETE FROM tabAnexo23Obras"});
+            obra(1, "201204", "Creche");
+            servico(1, 1, "201204", "Fundação");
+            abreJanela();
+            if (c.aba == frmAnexo23::AbaServicos) teste::DirigeGrade(j->GridAnexo).duploClique(1, 3);
+            ASSERT_EQ(j->SSTab1->currentIndex(), c.aba);
+            plataforma::ui::GradeNaoVinculada* grade = c.aba == frmAnexo23::AbaObras ? j->GridAnexo : j->GridServicos;
+            const QStringList antes = linhas(QString::fromLatin1(c.consulta));
+            teste::DirigeGrade g(grade);
+            g.clicar(1, c.coluna);
+            if (colado) {
+                g.f2();
+                g.tecla(Qt::Key_A, Qt::ControlModifier);
+                g.colar(QString::fromUtf8(digitado));
+            } else {
+                g.digitar(QString::fromUtf8(digitado));
+            }
+            dialogos.limpa();
+            g.tecla(Qt::Key_Down);
+            QApplication::processEvents();
+            ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+            EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor Inválido.")))
+                << dialogos.textos().join(u'|').toStdString();
+            EXPECT_EQ(grade->linha(), 1);
+            EXPECT_EQ(grade->coluna(), c.coluna);
+            EXPECT_TRUE(grade->linhaPendente());
+            EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), antes);
+            g.digitar(QStringLiteral("2345,6"));
+            dialogos.limpa();
+            g.tecla(Qt::Key_Down);
+            QApplication::processEvents();
+            EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+            EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), QStringList{"2345,6"});
+            EXPECT_EQ(g.textoExibido(1, c.coluna), "2.345,60");
+            j.reset();
+        }
+    }
+}
+
+// The first attempt to leave the row was answered by the cell's box; a later one, the cell
+// unchanged, is answered by the row's own money check: the fault is never let through silently.
+TEST_F(Obras, ValorRecusadoVoltaASerRecusadoNaTentativaSeguinte)
+{
+    obra(1, "201204", "Creche");
+    const QStringList antes = linhas("SELECT Valor_1 FROM tabAnexo23Obras");
+    abreJanela();
+    teste::DirigeGrade g(j->GridAnexo);
+    g.clicar(1, OValor1);
+    g.digitar("12,3,4");
+    dialogos.limpa();
+    g.tab();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_EQ(j->GridAnexo->coluna(), OValor1);
+    dialogos.limpa();
+    g.tecla(Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor inválido: \"12,3,4\"")))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(j->GridAnexo->linha(), 1);
+    EXPECT_EQ(linhas("SELECT Valor_1 FROM tabAnexo23Obras"), antes);
+}
+
+}  // namespace

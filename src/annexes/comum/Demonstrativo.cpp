@@ -329,7 +329,7 @@ QWidget* Demonstrativo::montaPagina(const PaginaLeiaute& p)
             if (!item.grade.isEmpty()) {
                 // Lines shown as a grid among the page's titles: the grid takes the spare height.
                 g->addWidget(montaGrade(item.grade, {item}, item.colunasDaGrade), r, 0, 1, colunas + 1);
-                g->setRowStretch(r++, 1);
+                g->setRowStretch(r++, item.peso);
                 enche = true;
                 break;
             }
@@ -360,7 +360,20 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
     if (leiaute_.recuoNaTela && l.recuo > 0) legenda->setIndent(l.recuo * plataforma::ui::twipsParaPixels(180, this));
     if (!l.nomeLegenda.isEmpty()) legenda->setObjectName(l.nomeLegenda);
     legendas_[indice] = legenda;
-    g->addWidget(legenda, r, 0, 1, l.extensaoLegenda);
+    // Boxes kept next to the caption go in a row of their own across the page.
+    QHBoxLayout* junto = nullptr;
+    if (l.caixasJuntoDaLegenda) {
+        junto = new QHBoxLayout;
+        junto->setSpacing(2 * g->horizontalSpacing());
+        g->addLayout(junto, r, 0, 1, int(leiaute_.colunas.size()) + 1);
+        junto->addWidget(legenda);
+    } else {
+        g->addWidget(legenda, r, 0, 1, l.extensaoLegenda);
+    }
+    const auto poe = [&](QWidget* w, int coluna) {
+        if (junto) junto->addWidget(w);
+        else g->addWidget(w, r, coluna);
+    };
     const QString secao = QString::number(l.secao);
     int ultima = -1;   // the last value column the line shows
     for (int k = 0; k < leiaute_.colunas.size(); ++k) {
@@ -392,21 +405,22 @@ void Demonstrativo::montaLinha(QWidget* pagina, QGridLayout* g, int r, int indic
         // What is typed or pasted in a box goes back into the model.
         if (auto* caixa = qobject_cast<QLineEdit*>(controle))
             connect(caixa, &QLineEdit::textChanged, this, [this, campo = l.campo, k](const QString& t) { modelo_.recebe(campo, k, t); });
-        g->addWidget(controle, r, k + 1);
+        poe(controle, k + 1);
         ultima = k;
         if (tipo == TipoCelula::Oculta) {
             // The box keeps what was loaded, out of sight, behind a dash.
             controle->hide();
             auto* traco = new QLabel(QStringLiteral("-"), pagina);
             traco->setAlignment(Qt::AlignCenter);
-            g->addWidget(traco, r, k + 1);
+            poe(traco, k + 1);
         }
     }
     if (!l.sufixo.isEmpty()) {
         QLabel* sufixo = legendaDe(pagina, l.sufixo, false);
         sufixo->setWordWrap(false);
-        g->addWidget(sufixo, r, ultima + 2);
+        poe(sufixo, ultima + 2);
     }
+    if (junto) junto->addStretch(1);
 }
 
 bool Demonstrativo::colunaAberta(int coluna) const

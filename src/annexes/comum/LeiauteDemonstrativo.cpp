@@ -331,6 +331,7 @@ private:
             if (c.tem("aoSair")) lin.aoSair = leAoSair(c);
             lin.sufixo = c.texto("sufixo");
             lin.zeraAoAbrir = c.logico("zeraAoAbrir", true);
+            lin.caixasJuntoDaLegenda = c.logico("caixasJuntoDaLegenda", false);
             l_.linhas << lin;
         });
     }
@@ -463,6 +464,9 @@ private:
                     p.itens.last().colunasFixas = int(it.inteiro("colunasFixas", 0));
                     if (p.itens.last().colunasFixas > 0 && p.itens.last().grade.isEmpty())
                         it.falha(QStringLiteral("\"colunasFixas\" é de um item em grade"));
+                    if (it.tem("peso") && p.itens.last().grade.isEmpty()) it.falha(QStringLiteral("\"peso\" é de um item em grade"));
+                    p.itens.last().peso = int(it.inteiro("peso", 1));
+                    if (p.itens.last().peso < 1) it.falha(QStringLiteral("\"peso\" deve ser a partir de 1"));
                 } else if (it.tem("cabecalho")) {
                     p.itens << leCabecalho(it, it.lista("cabecalho"), it.lugar(QStringLiteral("cabecalho")));
                 } else if (it.tem("titulo")) {

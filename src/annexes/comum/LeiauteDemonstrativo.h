@@ -72,6 +72,9 @@ struct LinhaLeiaute {
     std::optional<AoSairCaixa> aoSair;        // leaving its boxes, in place of the layout's
     QString sufixo;            // a text right after its values (a unit: "%")
     bool zeraAoAbrir = true;   // false: the zero rows of the opening leave it out (it exists once saved)
+    // Its boxes stand right after its caption, not under the value columns' headings (a lone
+    // box on a page whose headings belong to other lines).
+    bool caixasJuntoDaLegenda = false;
 };
 
 struct SecaoLeiaute {
@@ -117,6 +120,8 @@ struct ItemPagina {
     QString nome;                     // Moldura (an empty frame that fills the page's spare height): its name
     // Linhas in a grid: the columns that stay in place when it scrolls sideways (0: none).
     int colunasFixas = 0;
+    // Linhas in a grid: its share of the page's spare height against the page's other grids.
+    int peso = 1;
 };
 
 struct PaginaLeiaute {

@@ -67,6 +67,24 @@ void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla)
     if (tecla != 8 && d.colunasNumericas().contains(grade->coluna())) TeclaNumero(tecla);
 }
 
+void FormataMoedaDaCelula(const GradeTabela& nivel, int coluna)
+{
+    auto* grade = nivel.grade();
+    const QString texto = TextoCampo(grade->valor(coluna));
+    if (texto.trimmed().isEmpty()) return;
+    bool valido = true;
+    grade->setValor(coluna, FormataValor(texto, &valido));
+    if (valido) return;
+    // Refused: the cell takes the cursor back once the grid has moved on, so what is typed
+    // after the box corrects it instead of landing in the next cell; a row left by the same
+    // key stays pending without a second box for the same text.
+    nivel.celulaRecusada(coluna);
+    QTimer::singleShot(0, grade, [grade, coluna] {
+        grade->setColuna(coluna);
+        grade->setFocus();
+    });
+}
+
 void FormataCelulaRegistro(const GradeTabela& nivel, int coluna)
 {
     auto* grade = nivel.grade();
@@ -75,17 +93,9 @@ void FormataCelulaRegistro(const GradeTabela& nivel, int coluna)
     const auto tipo = colunas[coluna - 1].tipo;
     const QString texto = TextoCampo(grade->valor(coluna));
     if (texto.trimmed().isEmpty()) return;
-    if (tipo == MatrizLinhas::Campo::Moeda) {
-        bool valido = true;
-        grade->setValor(coluna, FormataValor(texto, &valido));
-        // Refused: the cell takes the cursor back once the grid has moved on, so what is typed
-        // after the box corrects it instead of landing in the next cell.
-        if (!valido)
-            QTimer::singleShot(0, grade, [grade, coluna] {
-                grade->setColuna(coluna);
-                grade->setFocus();
-            });
-    } else if (tipo == MatrizLinhas::Campo::Data)
+    if (tipo == MatrizLinhas::Campo::Moeda)
+        FormataMoedaDaCelula(nivel, coluna);
+    else if (tipo == MatrizLinhas::Campo::Data)
         grade->setValor(coluna, FormataData(texto));
 }
 

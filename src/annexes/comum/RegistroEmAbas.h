@@ -102,6 +102,10 @@ void FiltraTeclaRegistro(const GradeTabela& nivel, int& tecla);
 // it refuses keeps its text and gets the cursor back), a date cell FormataData; the other
 // columns are left as they are.
 void FormataCelulaRegistro(const GradeTabela& nivel, int coluna);
+// The money cell `coluna` of a level left not blank: FormataValor of its text. One it refuses
+// keeps its text and gets the cursor back, and the row move the same key started stops there
+// without a second box.
+void FormataMoedaDaCelula(const GradeTabela& nivel, int coluna);
 // The refusal of a level's row check (regraLinha): the Mensagem, the focus back on the grid
 // (unless `foco` is false), and the row refused.
 //

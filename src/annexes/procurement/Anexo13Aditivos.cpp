@@ -82,7 +82,7 @@ void frmAnexo13::ligaAditivos()
                     g->setValor(AdFundamento, achado);
                 }
             } else if (coluna == AdValor) {
-                g->setValor(coluna, FormataValor(texto));
+                FormataMoedaDaCelula(aditivos(), coluna);
             } else if (datas.contains(coluna)) {
                 g->setValor(coluna, FormataData(texto));
             }

@@ -65,7 +65,7 @@ void frmAnexo13::ligaContratos()
                     g->setFocus();
                 }
             } else if (coluna == ContValor) {
-                g->setValor(coluna, FormataValor(texto));
+                FormataMoedaDaCelula(contratos(), coluna);
             } else if (coluna == ContInicio || coluna == ContTermino) {
                 // The signature and publication dates are not checked here: a text that is no
                 // date stays in the cell and is stored as null.
