@@ -282,7 +282,7 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.vinculaUtf8(++n, cadastrado(FormaIngresso, formasIngresso_));
         st.vinculaUtf8(++n, cadastrado(FormaAfastamento, formasAfastamento_));
         st.vinculaUtf8(++n, situacao == "1" || situacao == "2" || situacao == "3" ? situacao : QByteArrayView());
-        for (const Moeda& m : valores) st.vincula(++n, m);
+        for (const Moeda& m : valores) st.vinculaMoeda(++n, m);
         st.executaMantendoValores();
         ++proximoMovimento_;
     }

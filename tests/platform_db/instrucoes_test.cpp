@@ -230,11 +230,11 @@ TEST_F(Instrucoes, PreparadaUmaVezGravaCadaLinhaComTextoJaEmUtf8)
 
 // A loop that binds every "?" before each run may keep the values bound between runs: each run
 // writes its own values, a run after a failed one works, a run without new values writes the last
-// ones again, and the statement goes back to the connection with nothing of them left.
+// ones again (an amount bound as money as well), and the statement goes back to the connection with nothing of them left.
 TEST_F(Instrucoes, RodarMantendoOsValoresGravaCadaLinhaENadaSobraParaOProximoUso)
 {
-    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, quando TEXT)");
-    const QString sql = QStringLiteral("INSERT INTO t (id, nome, quando) VALUES (?, ?, ?)");
+    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, quando TEXT, valor CURRENCY)");
+    const QString sql = QStringLiteral("INSERT INTO t (id, nome, quando, valor) VALUES (?, ?, ?, ?)");
     {
         InstrucaoPreparada insert(banco, sql);
         std::string nome;
@@ -254,6 +254,7 @@ TEST_F(Instrucoes, RodarMantendoOsValoresGravaCadaLinhaENadaSobraParaOProximoUso
             insert.vincula(1, c.id);
             insert.vinculaUtf8(2, QByteArrayView(nome.data(), qsizetype(nome.size())));
             insert.vincula(3, c.quando);
+            insert.vinculaMoeda(4, Moeda::deCentavos(c.id * 125 - 250));
             if (c.grava)
                 EXPECT_EQ(insert.executaMantendoValores(), 1) << c.id;
             else
@@ -267,9 +268,10 @@ TEST_F(Instrucoes, RodarMantendoOsValoresGravaCadaLinhaENadaSobraParaOProximoUso
     InstrucaoPreparada outra(banco, sql);
     outra.vincula(1, 5);
     EXPECT_EQ(outra.executa(), 1);
-    EXPECT_EQ(linhas(banco, "SELECT id, quote(nome), quote(quando) FROM t ORDER BY id"),
-              (QStringList{QStringLiteral("1|'um'|'2012-03-01'"), QStringLiteral("2|''|NULL"), QStringLiteral("3|'três'|'1999-12-31'"),
-                           QStringLiteral("4|'três'|'1999-12-31'"), QStringLiteral("5|NULL|NULL")}));
+    EXPECT_EQ(linhas(banco, "SELECT id, quote(nome), quote(quando), valor FROM t ORDER BY id"),
+              (QStringList{QStringLiteral("1|'um'|'2012-03-01'|-1,25"), QStringLiteral("2|''|NULL|0"),
+                           QStringLiteral("3|'três'|'1999-12-31'|1,25"), QStringLiteral("4|'três'|'1999-12-31'|1,25"),
+                           QStringLiteral("5|NULL|NULL|<nulo>")}));
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ void InstrucaoPreparada::vinculaUtf8(int n, QByteArrayView utf8)
         lancaErroSqlite(sqlite3_db_handle(st_->get()));
 }
 
+void InstrucaoPreparada::vinculaMoeda(int n, const ::Moeda& m)
+{
+    if (sqlite3_bind_int64(st_->get(), n, m.dezMilesimos()) != SQLITE_OK) lancaErroSqlite(sqlite3_db_handle(st_->get()));
+}
+
 int InstrucaoPreparada::roda()
 {
     sqlite3* db = sqlite3_db_handle(st_->get());

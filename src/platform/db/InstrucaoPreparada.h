@@ -30,6 +30,8 @@ public:
     // Text already in UTF-8. The bytes are not copied: they must stay as they are until the
     // statement has run.
     void vinculaUtf8(int n, QByteArrayView utf8);
+    // An amount, as vincula binds it (any column takes money).
+    void vinculaMoeda(int n, const ::Moeda& m);
     // Runs it to the end; gives the number of rows changed. The values are then forgotten.
     int executa();
     // The same, the values left bound: for a loop that binds every "?" before each run, which
