@@ -3,7 +3,10 @@
 #include "ExecucaoImportacao.h"
 #include "core/EstadoTrabalho.h"
 #include "platform/base/Cp1252.h"
+#include "platform/db/InstrucaoPreparada.h"
 #include "platform/db/Recordset.h"
+
+#include <QDate>
 
 #include <stdexcept>
 
@@ -77,6 +80,26 @@ QByteArrayView SemApostrofoUtf8(const RegistroLido& r, int campo, TextoUtf8& apo
     for (char& c : apoio.cp1252)
         if (c == '\'') c = char(0xB4);
     return plataforma::emUtf8(apoio.cp1252, apoio.utf8);
+}
+
+void VinculaData(plataforma::db::InstrucaoPreparada& st, int n, const Valor& data, std::string& apoio)
+{
+    if (data.tipo() != Valor::Tipo::Data) {
+        st.vincula(n, data);
+        return;
+    }
+    const QDate d = data.paraData();
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    // Years of other than four digits: as the statement writes them.
+    if (!d.isValid() || ano < 1 || ano > 9999) {
+        st.vincula(n, data);
+        return;
+    }
+    const char t[10] = {char('0' + ano / 1000), char('0' + ano / 100 % 10), char('0' + ano / 10 % 10), char('0' + ano % 10), '-',
+                        char('0' + mes / 10),   char('0' + mes % 10),       '-',                       char('0' + dia / 10), char('0' + dia % 10)};
+    apoio.assign(t, 10);
+    st.vinculaUtf8(n, QByteArrayView(apoio.data(), qsizetype(apoio.size())));
 }
 
 bool Existe(const QString& sql, const QList<Valor>& valores) { return !estado().BancoOrgao.consulta(sql, valores).eof(); }

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace plataforma::db {
+class InstrucaoPreparada;
+}
+
 namespace importacao {
 
 // The field as cut, named as the layout names it.
@@ -43,6 +47,11 @@ struct TextoUtf8 {
     std::string cp1252, utf8;
 };
 QByteArrayView SemApostrofoUtf8(const RegistroLido& r, int campo, TextoUtf8& apoio);
+
+// Binds a date value (a QDate or Null, as DataOuNulo and DataSeHouver give it) at the statement's
+// n-th "?" as the statement itself would (ISO text), the text made in `apoio` and bound from it
+// without a copy: `apoio` must stay as it is until the statement has run.
+void VinculaData(plataforma::db::InstrucaoPreparada& st, int n, const plataforma::db::Valor& data, std::string& apoio);
 
 // The query finds a row.
 bool Existe(const QString& sql, const QList<plataforma::db::Valor>& valores);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include <QStringList>
 
@@ -47,6 +48,24 @@ Valor converte(const RegistroLido& r, const char* nome, Forma f)
     case Forma::Data: return importacao::DataOuNulo(r, nome);
     }
     return {};
+}
+
+// Money as Valor::paraTexto gives it (four decimals after a comma, trailing zeros and then a
+// bare comma dropped), from its ten-thousandths.
+void MoedaEmTexto(qint64 dezMilesimos, std::string& saida)
+{
+    saida.clear();
+    const bool negativo = dezMilesimos < 0;
+    const quint64 mag = negativo ? quint64(0) - quint64(dezMilesimos) : quint64(dezMilesimos);
+    if (negativo) saida += '-';
+    saida += std::to_string(mag / 10000);
+    const unsigned resto = unsigned(mag % 10000);
+    if (resto == 0) return;
+    char d[4] = {char('0' + resto / 1000), char('0' + resto / 100 % 10), char('0' + resto / 10 % 10), char('0' + resto % 10)};
+    int n = 4;
+    while (d[n - 1] == '0') --n;
+    saida += ',';
+    saida.append(d, size_t(n));
 }
 
 struct Coluna {
@@ -124,6 +143,7 @@ void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
     for (qsizetype i = 0; i < todas.size(); ++i) {
         const Tabela& t = todas[i];
         if (r.tipo() != QLatin1String(t.tipo)) continue;
+        // Both statements have every "?" bound on every line: nothing is cleared between lines.
         // Every field converted before anything is written (the key first): one that fails fails
         // the line. A text is bound as UTF-8 made from the line's bytes.
         const Valor id = converte(r, t.chave, Forma::Id);
@@ -131,19 +151,29 @@ void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
             QByteArrayView texto;
             Valor valor;
             bool ehTexto = false;
+            std::string* data = nullptr;  // a date, bound as text from here
         };
         std::array<Convertido, 20> valores;
         if (size_t(t.colunas.size()) > valores.size()) throw std::logic_error("registro de obras com colunas demais");
         for (qsizetype k = 0; k < t.colunas.size(); ++k) {
             const Coluna& c = t.colunas[k];
-            if (c.forma == Forma::Texto)
-                valores[size_t(k)] = {apoio_.utf8SemApostrofo(r, r.indice(c.nome)), {}, true};
-            else
-                valores[size_t(k)] = {{}, converte(r, c.nome, c.forma), false};
+            std::string& apoio = textos_[size_t(k)];
+            switch (c.forma) {
+            case Forma::Texto: valores[size_t(k)] = {apoio_.utf8SemApostrofo(r, r.indice(c.nome)), {}, true}; break;
+            case Forma::CentesimosTexto:
+                // The amount's own text (Valor::paraTexto of money), made without a text object.
+                MoedaEmTexto(importacao::ValorOuZero(r, c.nome).dezMilesimos(), apoio);
+                valores[size_t(k)] = {QByteArrayView(apoio.data(), qsizetype(apoio.size())), {}, true};
+                break;
+            case Forma::Data: valores[size_t(k)] = {{}, importacao::DataOuNulo(r, c.nome), false, &apoio}; break;
+            default: valores[size_t(k)] = {{}, converte(r, c.nome, c.forma), false}; break;
+            }
         }
         const auto vincula = [](plataforma::db::InstrucaoPreparada& st, int n, const Convertido& v) {
             if (v.ehTexto)
                 st.vinculaUtf8(n, v.texto);
+            else if (v.data)
+                importacao::VinculaData(st, n, v.valor, *v.data);
             else
                 st.vincula(n, v.valor);
         };
@@ -154,13 +184,13 @@ void frmImpAnexo23::grava(ExecucaoImportacao& e, const RegistroLido& r)
             if (!t.colunas[k].soNova) vincula(atualiza, ++n, valores[size_t(k)]);
         atualiza.vincula(++n, id);
         atualiza.vinculaUtf8(++n, bim);
-        if (atualiza.executa() > 0) return;
+        if (atualiza.executaMantendoValores() > 0) return;
         auto& insere = apoio_.instrucao(e, int(2 * i + 1), textos[i].insert);
         n = 0;
         insere.vincula(++n, id);
         insere.vinculaUtf8(++n, bim);
         for (qsizetype k = 0; k < t.colunas.size(); ++k) vincula(insere, ++n, valores[size_t(k)]);
-        insere.executa();
+        insere.executaMantendoValores();
         return;
     }
 }

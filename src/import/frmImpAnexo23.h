@@ -6,6 +6,9 @@
 #include "ApoioDaExecucao.h"
 #include "JanelaDedicada.h"
 
+#include <array>
+#include <string>
+
 class frmImpAnexo23 : public JanelaDedicada {
     Q_OBJECT
 public:
@@ -17,4 +20,7 @@ protected:
 private:
     // The run's statements and texts of the line in UTF-8.
     importacao::ApoioDaExecucao apoio_;
+    // Per column: the text a date or an amount written as text is bound from, made line after
+    // line in place.
+    std::array<std::string, 20> textos_;
 };

@@ -59,6 +59,14 @@ QString tipoCargo(const RegistroLido& r, int campo)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The record's type as a number (0 when it is none), read as the text's own toInt reads it: the
+// layout's types are single digits, looked at on every line.
+int numeroDoTipo(const QString& tipo)
+{
+    if (tipo.size() == 1 && tipo.at(0) >= u'0' && tipo.at(0) <= u'9') return tipo.at(0).unicode() - u'0';
+    return tipo.toInt();
+}
+
 }  // namespace
 
 frmImpAnexo27Pessoal::frmImpAnexo27Pessoal(QWidget* pai)
@@ -148,7 +156,7 @@ void frmImpAnexo27Pessoal::perguntaSubstituicoes(const QByteArray& cabecalho)
 
 int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const int tipo = r.tipo().toInt();
+    const int tipo = numeroDoTipo(r.tipo());
     const auto recusa = [&](const QString& texto) {
         e.registraLinha(rotuloLog(), texto + QStringLiteral(":  Linha ") + QString::number(e.numeroLinha()));
         return tipo;
@@ -196,11 +204,12 @@ int frmImpAnexo27Pessoal::CriticaLinha(ExecucaoImportacao& e, const RegistroLido
 
 void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
 {
-    const int tipo = r.tipo().toInt();
+    const int tipo = numeroDoTipo(r.tipo());
     if (tipo < 0 || size_t(tipo) >= posicoes_.size() || posicoes_[size_t(tipo)].isEmpty()) return;
     const QList<int>& p = posicoes_[size_t(tipo)];
     const Valor bim = estado().BimReferencia;
-    // Each kind of row by its own statement, kept for the run; the values bound one by one.
+    // Each kind of row by its own statement, kept for the run; the values bound one by one, every
+    // "?" of it on every line, so nothing bound is cleared between lines.
     const auto instrucao = [&e, this](int qual, const QString& sql) -> plataforma::db::InstrucaoPreparada& {
         plataforma::db::InstrucaoPreparada*& st = instrucoes_[size_t(qual)];
         if (!st) st = &e.instrucao(sql);
@@ -214,7 +223,7 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.vincula(2, codigo);
         st.vincula(3, valor(r, p[Descricao]));
         st.vincula(4, tipoCargo(r, p[TipoCargo]));
-        st.executa();
+        st.executaMantendoValores();
         cargos_.acrescenta(codigo);
     } else if (tipo == 3 || tipo == 4) {
         const bool lotacao = tipo == 3;
@@ -224,7 +233,7 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.vincula(1, codigo);
         st.vincula(2, valor(r, p[Descricao]));
         st.vincula(3, bim);
-        st.executa();
+        st.executaMantendoValores();
         (lotacao ? lotacoes_ : niveis_).acrescenta(codigo);
     } else if (tipo == 7) {
         auto& st = instrucao(7, QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, id, TituloEleitor, "
@@ -237,10 +246,10 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.vinculaUtf8(3, texto(r, p[Nome]));
         st.vinculaUtf8(4, texto(r, p[Id]));
         st.vinculaUtf8(5, texto(r, p[TituloEleitor]));
-        st.vincula(6, nascimento);
+        importacao::VinculaData(st, 6, nascimento, datas_[0]);
         st.vinculaUtf8(7, texto(r, p[Sexo]));
         st.vinculaUtf8(8, texto(r, p[GrauInstrucao]));
-        st.executa();
+        st.executaMantendoValores();
         pessoas_.acrescentaUtf8(cpf);
     } else if (tipo == 8) {
         // The code when its table holds it (any bimester), else empty.
@@ -265,16 +274,16 @@ void frmImpAnexo27Pessoal::grava(ExecucaoImportacao& e, const RegistroLido& r)
         st.vinculaUtf8(++n, texto(r, p[Matricula]));
         st.vinculaUtf8(++n, texto(r, p[CpfFolha]));
         st.vinculaUtf8(++n, texto(r, p[Vinculo]));
-        st.vincula(++n, admissao);
-        st.vincula(++n, afastamento);
+        importacao::VinculaData(st, ++n, admissao, datas_[0]);
+        importacao::VinculaData(st, ++n, afastamento, datas_[1]);
         st.vinculaUtf8(++n, cadastrado(Cargo, cargos_));
         st.vinculaUtf8(++n, cadastrado(Nivel, niveis_));
         st.vinculaUtf8(++n, cadastrado(Lotacao, lotacoes_));
         st.vinculaUtf8(++n, cadastrado(FormaIngresso, formasIngresso_));
         st.vinculaUtf8(++n, cadastrado(FormaAfastamento, formasAfastamento_));
         st.vinculaUtf8(++n, situacao == "1" || situacao == "2" || situacao == "3" ? situacao : QByteArrayView());
-        for (const Moeda& m : valores) st.vincula(++n, m);
-        st.executa();
+        for (const Moeda& m : valores) st.vinculaMoeda(++n, m);
+        st.executaMantendoValores();
         ++proximoMovimento_;
     }
 }

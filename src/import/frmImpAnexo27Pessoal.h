@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <array>
+#include <string>
 
 namespace plataforma::db {
 class InstrucaoPreparada;
@@ -48,6 +49,7 @@ private:
     // and the CPF as text for its check and its message: made again line after line in place.
     std::array<importacao::TextoUtf8, 16> utf8_;
     QString cpf_;
+    std::array<std::string, 2> datas_;  // the dates of the line, as the row stores them
     QByteArray bimestre_;                           // the open bimester, in UTF-8
     int nascimento_ = -1, admissao_ = -1, afastamento_ = -1;  // the dates' positions in their records
     // A text field as the row stores it (SemApostrofoUtf8), in the field's own buffer.

@@ -101,6 +101,40 @@ TEST_F(Obras, RegistrosPorIdAtualizadosOuSubstituidosSemTocarAsFotos)
     EXPECT_EQ(linhas("SELECT count(*) FROM tabAnexo23Fotos"), QStringList{"1"});
 }
 
+// The works' coordinates are amounts stored as their text (a comma, no trailing zeros), and their
+// dates ISO text or nothing, whatever the line before held.
+TEST_F(Obras, CoordenadasComoTextoDoValorEDatasIsoOuNulas)
+{
+    const struct {
+        const char *latitude, *longitude, *inicio, *fim;
+        const char* esperado;
+    } casos[] = {
+        {"00000", "0", "01/04/2012", "29/02/2012", "0|0|'2012-04-01'|'2012-02-29'"},
+        {"00150", "100", "", "31/12/2012", "1,5|1|NULL|'2012-12-31'"},
+        {"-0005", "123456789", "05/01/0999", "", "-0,05|1234567,89|'0999-01-05'|NULL"},
+        {"00007", "", "", "", "0,07|0|NULL|NULL"},
+        {"-1000", "120", "31/01/2012", "01/02/2012", "-10|1,2|'2012-01-31'|'2012-02-01'"},
+    };
+    QList<QByteArray> linhasDoArquivo;
+    QStringList esperadas;
+    int id = 0;
+    for (const auto& c : casos) {
+        ++id;
+        linhasDoArquivo << linha(738, {{1, "1"}, {2, QString::number(id)}, {8, QStringLiteral("OBRA")},
+                                       {684, QString::fromLatin1(c.latitude)}, {689, QString::fromLatin1(c.longitude)}});
+        linhasDoArquivo << linha(795, {{1, "2"}, {2, QString::number(id)}, {6, QString::number(id)}, {12, "SERVICO"},
+                                       {433, QString::fromLatin1(c.inicio)}, {443, QString::fromLatin1(c.fim)}});
+        esperadas << QString::number(id) + u'|' + QString::fromLatin1(c.esperado);
+    }
+    frmImpAnexo23 j;
+    j.show();
+    importa(j, arquivoDe(QStringLiteral("OBRAS"), linhasDoArquivo));
+    EXPECT_EQ(dialogos.textos().mid(1), QStringList{sucesso()});
+    EXPECT_EQ(linhas("SELECT o.idObra, o.Latitude, o.Longitude, quote(c.InicioContrato), quote(c.FimContrato) "
+                     "FROM tabAnexo23Obras o JOIN tabAnexo23Contratadas c ON c.idServico = o.idObra ORDER BY o.idObra"),
+              esperadas);
+}
+
 // A window imports again: the second run numbers its rows after those the body holds by then
 // (rows written between the runs included), not after the first run's own.
 TEST_F(Suprimento, SegundaImportacaoDaMesmaJanelaNumeraDepoisDoQueOBancoTemEntao)

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
 
+#include <QDate>
 #include <sqlite3.h>
 #include <string>
 
@@ -225,6 +226,52 @@ TEST_F(Instrucoes, PreparadaUmaVezGravaCadaLinhaComTextoJaEmUtf8)
               (QStringList{QStringLiteral("1|ação 1|0,01"), QStringLiteral("2|ação 2|0,02"), QStringLiteral("3|ação 3|0,03"),
                            QStringLiteral("4||<nulo>"), QStringLiteral("5|depois|0"), QStringLiteral("6|seis|0")}));
     EXPECT_EQ(conta(banco, "SELECT count(*) FROM t WHERE nome = ''"), 1);
+}
+
+// A loop that binds every "?" before each run may keep the values bound between runs: each run
+// writes its own values, a run after a failed one works, a run without new values writes the last
+// ones again (an amount bound as money as well), and the statement goes back to the connection with nothing of them left.
+TEST_F(Instrucoes, RodarMantendoOsValoresGravaCadaLinhaENadaSobraParaOProximoUso)
+{
+    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, quando TEXT, valor CURRENCY)");
+    const QString sql = QStringLiteral("INSERT INTO t (id, nome, quando, valor) VALUES (?, ?, ?, ?)");
+    {
+        InstrucaoPreparada insert(banco, sql);
+        std::string nome;
+        const struct {
+            int id;
+            const char* nome;
+            Valor quando;
+            bool grava;
+        } casos[] = {
+            {1, "um", QDate(2012, 3, 1), true},
+            {2, "", Valor(), true},             // an empty text after a text, a Null after a date
+            {1, "repetido", Valor(), false},   // fails on its key
+            {3, "três", QDate(1999, 12, 31), true},
+        };
+        for (const auto& c : casos) {
+            nome = c.nome;
+            insert.vincula(1, c.id);
+            insert.vinculaUtf8(2, QByteArrayView(nome.data(), qsizetype(nome.size())));
+            insert.vincula(3, c.quando);
+            insert.vinculaMoeda(4, Moeda::deCentavos(c.id * 125 - 250));
+            if (c.grava)
+                EXPECT_EQ(insert.executaMantendoValores(), 1) << c.id;
+            else
+                EXPECT_THROW(insert.executaMantendoValores(), ErroBanco) << c.id;
+        }
+        // The values of the last run are still bound: only the key changes.
+        insert.vincula(1, 4);
+        EXPECT_EQ(insert.executaMantendoValores(), 1);
+    }
+    // The kept statement taken again carries none of them: what is not bound is Null.
+    InstrucaoPreparada outra(banco, sql);
+    outra.vincula(1, 5);
+    EXPECT_EQ(outra.executa(), 1);
+    EXPECT_EQ(linhas(banco, "SELECT id, quote(nome), quote(quando), valor FROM t ORDER BY id"),
+              (QStringList{QStringLiteral("1|'um'|'2012-03-01'|-1,25"), QStringLiteral("2|''|NULL|0"),
+                           QStringLiteral("3|'três'|'1999-12-31'|1,25"), QStringLiteral("4|'três'|'1999-12-31'|1,25"),
+                           QStringLiteral("5|NULL|NULL|<nulo>")}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "ErroBanco.h"
 #include "Instrucao.h"
 
+#include <sqlite3.h>
+
 namespace plataforma::db {
 
 InstrucaoPreparada::InstrucaoPreparada(const Banco& banco, const QString& sql)
@@ -40,17 +42,36 @@ void InstrucaoPreparada::vinculaUtf8(int n, QByteArrayView utf8)
         lancaErroSqlite(sqlite3_db_handle(st_->get()));
 }
 
-int InstrucaoPreparada::executa()
+void InstrucaoPreparada::vinculaMoeda(int n, const ::Moeda& m)
+{
+    if (sqlite3_bind_int64(st_->get(), n, m.dezMilesimos()) != SQLITE_OK) lancaErroSqlite(sqlite3_db_handle(st_->get()));
+}
+
+int InstrucaoPreparada::roda()
 {
     sqlite3* db = sqlite3_db_handle(st_->get());
-    struct Reinicia {
-        Instrucao& st;
-        ~Reinicia() { st.reinicia(); }
-    } reinicia{*st_};
     const qint64 antes = sqlite3_total_changes64(db);
     while (st_->passo()) {
     }
     return sqlite3_total_changes64(db) == antes ? 0 : sqlite3_changes(db);
+}
+
+int InstrucaoPreparada::executa()
+{
+    struct Reinicia {
+        Instrucao& st;
+        ~Reinicia() { st.reinicia(); }
+    } reinicia{*st_};
+    return roda();
+}
+
+int InstrucaoPreparada::executaMantendoValores()
+{
+    struct Reinicia {
+        sqlite3_stmt* st;
+        ~Reinicia() { sqlite3_reset(st); }
+    } reinicia{st_->get()};
+    return roda();
 }
 
 std::optional<qint64> InstrucaoPreparada::primeiroInteiro()
