@@ -1,7 +1,6 @@
 #include "JanelaEntrada.h"
 
 #include "Arquivos.h"
-#include "ColunasGrade.h"
 #include "GradeTabela.h"
 #include "Janelas.h"
 #include "Mensagens.h"
@@ -77,17 +76,6 @@ bool JanelaEntrada::carrega(const std::function<void()>& passos, const QString& 
         MensagemErro(textoErro, ex);
         return false;
     }
-}
-
-bool JanelaEntrada::formataGrade(GradeTabela& grade, std::initializer_list<Colunas::Def> colunas,
-                                 const QString& textoErro)
-{
-    return carrega(
-        [&] {
-            DefineColunas(grade.grade(), colunas);
-            grade.linhas.limpa();
-        },
-        textoErro);
 }
 
 bool JanelaEntrada::formataGrade(GradeTabela& grade, const QString& textoErro)

@@ -106,11 +106,8 @@ protected:
     bool carrega(const std::function<void()>& passos,
                  const QString& textoErro = QStringLiteral("Erro ao tentar carregar formulário."));
 
-    // The grid's columns (DefineColunas) and the rows behind it forgotten, under the load's trap
-    // with `textoErro`.
-    bool formataGrade(GradeTabela& grade, std::initializer_list<Colunas::Def> colunas,
-                      const QString& textoErro = QStringLiteral("Erro ao tentar Formatar o Grid."));
-    // The same with the columns a declared level gives.
+    // The grid's columns, as its declared level gives them, and the rows behind it forgotten,
+    // under the load's trap with `textoErro`.
     bool formataGrade(GradeTabela& grade, const QString& textoErro = QStringLiteral("Erro ao tentar Formatar o Grid."));
 
     void closeEvent(QCloseEvent* e) override;

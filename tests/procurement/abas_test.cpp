@@ -5,6 +5,9 @@
 
 #include "annexes/procurement/frmAnexo13_Empresas.h"
 #include "platform/ui/BufferLinha.h"
+#include "platform/ui/GradeNaoVinculada.h"
+
+#include <iterator>
 
 namespace {
 
@@ -175,6 +178,50 @@ TEST_F(EmpresasAntigas, DocumentoConferidoPeloComprimentoENumeroErradoMantido)
     bool cancelar = false;
     f->DesformataDocumentoEmpresa(1, cancelar);
     EXPECT_EQ(g->valor(1).toString(), "52998224725");
+}
+
+// The five columns of the form with their captions, widths and lengths; text typed past a
+// column's length is refused key by key, and what is stored is what the cell shows.
+TEST_F(EmpresasAntigas, ColunasEOTextoDigitadoCortadoNoTamanho)
+{
+    const struct {
+        const char* titulo;
+        int largura, tamanho;
+    } casos[] = {
+        {"CNPJ", 2500, 18},
+        {"Empresa", 5200, 100},
+        {"Itens Venc", 2500, 50},
+        {"Valor Total", 2000, 50},
+        {"Data Publicação", 1500, 50},
+    };
+    auto* g = f->GridEmpresa();
+    ASSERT_EQ(g->numeroColunas(), int(std::size(casos)));
+    for (int c = 1; c <= g->numeroColunas(); ++c) {
+        const auto& esperado = casos[c - 1];
+        const auto& d = g->definicaoColuna(c);
+        SCOPED_TRACE(esperado.titulo);
+        EXPECT_EQ(d.titulo, QString::fromUtf8(esperado.titulo));
+        EXPECT_EQ(d.larguraTwips, esperado.largura);
+        EXPECT_EQ(d.tamanhoMaximo, esperado.tamanho);
+        EXPECT_TRUE(d.visivel);
+    }
+
+    g->show();
+    teste::DirigeGrade grade(g);
+    const QString nome = QStringLiteral("Construtora ") + QString(100, u'x');
+    const QString itens = QStringLiteral("1 a 3, ") + QString(60, u'7');
+    grade.clicar(-1, 1);
+    grade.digitar(QStringLiteral("11444777000161"));
+    grade.tab();
+    grade.digitar(nome);
+    grade.tab();
+    grade.digitar(itens);
+    grade.tab();
+    ASSERT_TRUE(g->gravarLinhaPendente()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT CGC_Empresa_Participante || '|' || Razao_Social_Participante || '|' || Venceu_Itens "
+                     "FROM tabAnexo13ItensMovimento WHERE Numero_Processo = 'PA-´9'"),
+              QStringList{QStringLiteral("11444777000161|") + nome.left(100) + u'|' + itens.left(50)});
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 }
 
 TEST_F(EmpresasAntigas, InsereEExcluiAchamALinhaPorProcessoBimestreEDocumento)

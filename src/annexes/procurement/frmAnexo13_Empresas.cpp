@@ -17,10 +17,6 @@ using plataforma::ui::BufferLinha;
 using plataforma::ui::GradeNaoVinculada;
 using plataforma::ui::TipoEdicao;
 
-namespace {
-enum ColEmpresa { EmpDocumento = 1 };
-}  // namespace
-
 QString DocumentoSemMascara(const QString& numero)
 {
     // Digits are already the stored form; taking a "mask" off them would cut them up.
@@ -29,6 +25,8 @@ QString DocumentoSemMascara(const QString& numero)
 }
 
 namespace {
+const QString kDocumento = QStringLiteral("CGC_Empresa_Participante");
+
 // The tender's process number, the bimester and the document find the row; they are written by
 // the insert only.
 DeclaracaoNivel DeclaracaoParticipantes()
@@ -39,16 +37,17 @@ DeclaracaoNivel DeclaracaoParticipantes()
     };
     DeclaracaoNivel d{.nome = QStringLiteral("GridEmpresa"), .tabela = QStringLiteral("tabAnexo13ItensMovimento")};
     d.colunas = {
-        C::texto(QStringLiteral("CGC_Empresa_Participante"), QStringLiteral("CNPJ"), 2500, 18).com(documento).soNaInclusao(),
+        C::texto(kDocumento, QStringLiteral("CNPJ"), 2500, 18).com(documento).soNaInclusao(),
         C::texto(QStringLiteral("Razao_Social_Participante"), QStringLiteral("Empresa"), 5200, 100),
         C::texto(QStringLiteral("Venceu_Itens"), QStringLiteral("Itens Venc"), 2500, 50),
-        C::moeda(QStringLiteral("Valor_Total_Itens_Vencidos"), QStringLiteral("Valor Total"), 2000),
-        C::data(QStringLiteral("Data_Publicacao"), QStringLiteral("Data Publicação"), 1500).com(transforma::dataOuNulo),
+        // Amount and date take up to 50 characters here, as every text column of this form.
+        C::moeda(QStringLiteral("Valor_Total_Itens_Vencidos"), QStringLiteral("Valor Total"), 2000).comTamanho(50),
+        C::data(QStringLiteral("Data_Publicacao"), QStringLiteral("Data Publicação"), 1500).com(transforma::dataOuNulo).comTamanho(50),
     };
     d.fixos = {CampoTabela(QStringLiteral("Numero_Processo"),
                            [] { return plataforma::db::Valor(TrocaApostrofo(estado().ChaveSelecionada)); })
                    .soNaInclusao()};
-    d.chave = {QStringLiteral("BimReferencia"), QStringLiteral("Numero_Processo"), QStringLiteral("CGC_Empresa_Participante")};
+    d.chave = {QStringLiteral("BimReferencia"), QStringLiteral("Numero_Processo"), kDocumento};
     return d;
 }
 }  // namespace
@@ -70,12 +69,13 @@ frmAnexo13_Empresas::frmAnexo13_Empresas(QWidget* pai)
     nivel().recusaMoedaAntes = false;
     nivel().teclaValorNaMoeda = false;
     nivel().teclas = [this](int& tecla) { FiltraTeclaEmpresa(tecla); };
+    documento_ = nivel().coluna(kDocumento);
     // The array keeps the digits; RowRead masks them.
-    nivel().aoLer = [](int, BufferLinha& b) {
-        b.setValor(EmpDocumento, FormataCpfCnpj(TextoCampo(b.valor(EmpDocumento)), true));
+    nivel().aoLer = [d = documento_](int, BufferLinha& b) {
+        b.setValor(d, FormataCpfCnpj(TextoCampo(b.valor(d)), true));
     };
-    nivel().aposGravar = [](BufferLinha& b) {
-        b.setValor(EmpDocumento, DocumentoSemMascara(TextoCampo(b.valor(EmpDocumento))));
+    nivel().aposGravar = [d = documento_](BufferLinha& b) {
+        b.setValor(d, DocumentoSemMascara(TextoCampo(b.valor(d))));
     };
     g->CellEdited = [this](int c) { ValidaDocumentoEmpresa(c); };
     g->BeforeCellEdit = [this](int c, bool& cancelar) { DesformataDocumentoEmpresa(c, cancelar); };
@@ -94,8 +94,8 @@ void frmAnexo13_Empresas::PreencheGridEmpresa() { PreencheGrid(); }
 void frmAnexo13_Empresas::ValidaDocumentoEmpresa(int coluna)
 {
     auto* g = grade_.get();
-    const QString numero = TextoCampo(g->valor(EmpDocumento));
-    if (coluna != EmpDocumento || g->linha() != -1 || numero.trimmed().isEmpty() || !EhNumerico(numero)) return;
+    const QString numero = TextoCampo(g->valor(documento_));
+    if (coluna != documento_ || g->linha() != -1 || numero.trimmed().isEmpty() || !EhNumerico(numero)) return;
     // The length alone tells a CNPJ (14) from a CPF; a wrong number is reported and kept.
     const bool cnpj = numero.size() == 14;
     if (cnpj ? ValidaCNPJ(numero).isEmpty() : !ValidaCPF(numero)) {
@@ -103,30 +103,30 @@ void frmAnexo13_Empresas::ValidaDocumentoEmpresa(int coluna)
         g->setFocus();
         return;
     }
-    g->setValor(EmpDocumento, FormataCpfCnpj(numero, true));
+    g->setValor(documento_, FormataCpfCnpj(numero, true));
 }
 
 void frmAnexo13_Empresas::DesformataDocumentoEmpresa(int coluna, bool&)
 {
-    if (coluna != EmpDocumento) return;
-    const QString numero = TextoCampo(grade_->valor(EmpDocumento));
-    if (!numero.trimmed().isEmpty() && !EhNumerico(numero)) grade_->setValor(EmpDocumento, FormataCpfCnpj(numero, false));
+    if (coluna != documento_) return;
+    const QString numero = TextoCampo(grade_->valor(documento_));
+    if (!numero.trimmed().isEmpty() && !EhNumerico(numero)) grade_->setValor(documento_, FormataCpfCnpj(numero, false));
 }
 
 void frmAnexo13_Empresas::BloqueiaDocumentoEmpresa()
 {
-    grade_->setEdicaoColuna(EmpDocumento, grade_->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
+    grade_->setEdicaoColuna(documento_, grade_->linha() == -1 ? TipoEdicao::Texto : TipoEdicao::Nenhuma);
 }
 
 void frmAnexo13_Empresas::FiltraTeclaEmpresa(int& tecla)
 {
-    if (grade_->coluna() == EmpDocumento) TeclaNumero(tecla);
+    if (grade_->coluna() == documento_) TeclaNumero(tecla);
 }
 
 void frmAnexo13_Empresas::ConfirmaExclusaoEmpresa(bool& cancelar)
 {
     cancelar = !plataforma::servicos().dialogos().pergunta(
-        QStringLiteral("Confirma exclusão da Empresa ") + TextoCampo(grade_->valor(EmpDocumento)) + QStringLiteral(" ?"),
+        QStringLiteral("Confirma exclusão da Empresa ") + TextoCampo(grade_->valor(documento_)) + QStringLiteral(" ?"),
         QStringLiteral("Excluir"));
 }
 

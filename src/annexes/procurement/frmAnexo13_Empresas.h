@@ -43,4 +43,6 @@ public:
 
 private:
     std::unique_ptr<plataforma::ui::GradeNaoVinculada> grade_;
+    // The grid column of the CNPJ or CPF, the one the routines check, mask and lock.
+    int documento_ = 0;
 };
