@@ -109,6 +109,7 @@ void LinhasSobDemanda::leia(int p, Pagina& pg)
     pg.m = MatrizLinhas(campos_);
     pg.m.setCamposChave(camposChave_);
     if (n <= 0) return;
+    pg.m.setPagina(n);
 
     // From the nearest place known: the start, the end, the page before or the page after.
     enum class De { Inicio, Fim, Depois, Antes };
@@ -152,6 +153,7 @@ void LinhasSobDemanda::leia(int p, Pagina& pg)
     } else {
         // Read from the end backwards: the page takes the rows in the list's order.
         MatrizLinhas lidas(campos_);
+        lidas.setPagina(n);
         lidas.carrega(banco_, sql, v);
         QList<QVariant> valores;
         for (int r = lidas.linhas(); r >= 1; --r) {
