@@ -40,22 +40,22 @@ void LinhasSobDemanda::abre(const plataforma::db::Banco& banco, Consulta consult
     banco_ = banco;
     consulta_ = std::move(consulta);
     try {
-        const auto maxima = banco_.consulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(consulta_.colunaChave, consulta_.tabela));
-        chaveMaxima_ = maxima.campo(0).ehNulo() ? 0 : maxima.campo(0).paraInteiro();
-        // One row past the bound tells that there are more.
+        // One statement: the highest key (rows added later are not among the counted ones),
+        // the count up to one row past the bound (which tells that there are more) and the
+        // rows whose order text is Null (the first ones). The filter's values come twice.
         QList<Valor> v = consulta_.valores;
         v << Valor(primeiraContagem + 1);
-        const int achadas = int(banco_.consulta(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE (%2) LIMIT ?)")
-                                                    .arg(consulta_.tabela, consulta_.filtro),
-                                                v)
-                                    .campo(0)
-                                    .paraInteiro());
+        v << consulta_.valores;
+        const auto rs = banco_.consulta(
+            QStringLiteral("SELECT (SELECT MAX(%1) FROM %2), (SELECT COUNT(*) FROM (SELECT 1 FROM %2 WHERE (%3) LIMIT ?)), "
+                           "(SELECT COUNT(*) FROM %2 WHERE (%3) AND %4 IS NULL)")
+                .arg(consulta_.colunaChave, consulta_.tabela, consulta_.filtro, consulta_.colunaOrdem),
+            v);
+        chaveMaxima_ = rs.campo(0).ehNulo() ? 0 : rs.campo(0).paraInteiro();
+        const int achadas = int(rs.campo(1).paraInteiro());
         completa_ = achadas <= primeiraContagem;
         contadas_ = std::min(achadas, primeiraContagem);
-        const QString onde = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (%2)").arg(consulta_.tabela, consulta_.filtro);
-        nulos_ = int(banco_.consulta(onde + QStringLiteral(" AND %1 IS NULL").arg(consulta_.colunaOrdem), consulta_.valores)
-                         .campo(0)
-                         .paraInteiro());
+        nulos_ = int(rs.campo(2).paraInteiro());
     } catch (...) {
         limpa();
         throw;
@@ -109,6 +109,7 @@ void LinhasSobDemanda::leia(int p, Pagina& pg)
     pg.m = MatrizLinhas(campos_);
     pg.m.setCamposChave(camposChave_);
     if (n <= 0) return;
+    pg.m.setPagina(n);
 
     // From the nearest place known: the start, the end, the page before or the page after.
     enum class De { Inicio, Fim, Depois, Antes };
@@ -152,6 +153,7 @@ void LinhasSobDemanda::leia(int p, Pagina& pg)
     } else {
         // Read from the end backwards: the page takes the rows in the list's order.
         MatrizLinhas lidas(campos_);
+        lidas.setPagina(n);
         lidas.carrega(banco_, sql, v);
         QList<QVariant> valores;
         for (int r = lidas.linhas(); r >= 1; --r) {

@@ -96,6 +96,30 @@ struct MatrizLinhas::Carga {
 
     Carga(MatrizLinhas& matriz, bool g) : m(matriz), guardadas(g), porCampo(matriz.campos_.size()) {}
 
+    // A page: its rows' room at once, and each text field in its buffer from the start (place 0
+    // the empty text, as in the list of texts).
+    void preparaPagina()
+    {
+        if (m.pagina_ <= 0) return;
+        const size_t n = size_t(m.pagina_);
+        for (size_t f = 0; f < m.campos_.size(); ++f) {
+            auto& c = m.campos_[f];
+            if (c.tipo == Campo::Texto && !porCampo[f].temRegistro) {
+                c.emBuffer = true;
+                c.textos = {QString()};
+                c.trechos.assign(1, Trecho{});
+                c.trechos.reserve(n + 1);
+                c.indices.reserve(n);
+            } else if (c.tipo == Campo::Qualquer) {
+                c.outros.reserve(n);
+            } else if (c.tipo != Campo::Texto) {
+                c.numeros.reserve(n);
+            }
+            if (c.chave) (c.numerica() ? c.numerosGuardados.reserve(n) : c.guardados.reserve(n));
+        }
+        m.guardada_.reserve(n);
+    }
+
     static bool repete(PorCampo& pc, std::string_view chave)
     {
         return pc.temUltimo && std::string_view(pc.ultimo) == chave;
@@ -200,9 +224,13 @@ struct MatrizLinhas::Carga {
                 case Campo::Qualquer: c.outros[i] = fonte.campo(col).paraQVariant(); break;
                 }
             }
-            if (c.chave && guardadas)
-                c.guardados[i] = c.tipo == Campo::Texto ? c.indices[i]
-                                                        : lugarDosBytes(f, m.texto(int(i) + 1, int(f)).toStdString());
+            if (c.chave && guardadas) {
+                if (c.numerica())
+                    c.numerosGuardados[i] = c.numeros[i];
+                else
+                    c.guardados[i] = c.tipo == Campo::Texto ? c.indices[i]
+                                                            : lugarDosBytes(f, m.texto(int(i) + 1, int(f)).toStdString());
+            }
         }
         m.guardada_[i] = guardadas;
     }
@@ -259,6 +287,7 @@ void MatrizLinhas::limpa()
         c.numeros = {};
         c.outros = {};
         c.guardados = {};
+        c.numerosGuardados = {};
     }
     guardada_ = {};
     linhas_ = 0;
@@ -280,7 +309,10 @@ void MatrizLinhas::cresce(int n)
         case Campo::Data: c.numeros.resize(size_t(n), DataNula); break;
         default: c.numeros.resize(size_t(n), 0); break;
         }
-        if (c.chave) c.guardados.resize(size_t(n), 0);
+        if (c.chave && c.numerica())
+            c.numerosGuardados.resize(size_t(n), 0);
+        else if (c.chave)
+            c.guardados.resize(size_t(n), 0);
     }
     guardada_.resize(size_t(n), false);
     linhas_ = n;
@@ -297,6 +329,7 @@ void MatrizLinhas::ajusta()
         c.numeros.shrink_to_fit();
         c.outros.shrink_to_fit();
         c.guardados.shrink_to_fit();
+        c.numerosGuardados.shrink_to_fit();
     }
     guardada_.shrink_to_fit();
 }
@@ -318,6 +351,7 @@ void MatrizLinhas::carrega(const plataforma::db::Banco& banco, const QString& sq
                     carga.leRegistro(banco, f, o);
             }
         }
+        carga.preparaPagina();
         bool colunasConferidas = false;
         banco.percorre(sql, valores, [&](const LinhaConsulta& l) {
             if (!colunasConferidas) {
@@ -415,12 +449,22 @@ QVariant MatrizLinhas::valor(int linha, int campo) const
     const size_t k = indice(linha);
     switch (c.tipo) {
     case Campo::Texto: return textoDe(c, c.indices[k]);
-    case Campo::Moeda: return QVariant::fromValue(Moeda::deDezMilesimos(c.numeros[k]));
-    case Campo::Inteiro: return c.numeros[k];
-    case Campo::Data: return c.numeros[k] == DataNula ? QVariant() : QVariant(QDate::fromJulianDay(c.numeros[k]));
+    case Campo::Moeda:
+    case Campo::Inteiro:
+    case Campo::Data: return valorDoNumero(c, c.numeros[k]);
     case Campo::Qualquer: return c.outros[k];
     }
     return {};
+}
+
+QVariant MatrizLinhas::valorDoNumero(const Dados& c, qint64 n)
+{
+    switch (c.tipo) {
+    case Campo::Moeda: return QVariant::fromValue(Moeda::deDezMilesimos(n));
+    case Campo::Inteiro: return n;
+    case Campo::Data: return n == DataNula ? QVariant() : QVariant(QDate::fromJulianDay(n));
+    default: return {};
+    }
 }
 
 QString MatrizLinhas::texto(int linha, int campo) const
@@ -482,6 +526,7 @@ void MatrizLinhas::remove(int linha)
         if (!c.numeros.empty()) c.numeros.erase(c.numeros.begin() + k);
         if (!c.outros.empty()) c.outros.erase(c.outros.begin() + k);
         if (!c.guardados.empty()) c.guardados.erase(c.guardados.begin() + k);
+        if (!c.numerosGuardados.empty()) c.numerosGuardados.erase(c.numerosGuardados.begin() + k);
     }
     guardada_.erase(guardada_.begin() + k);
     --linhas_;
@@ -500,6 +545,12 @@ void MatrizLinhas::setCamposChave(const QList<int>& campos)
     for (int f : campos) {
         auto& c = campos_.at(size_t(f));
         c.chave = true;
+        if (c.numerica()) {
+            c.numerosGuardados.assign(size_t(linhas_), 0);
+            for (size_t k = 0; k < size_t(linhas_); ++k)
+                if (guardada_[k]) c.numerosGuardados[k] = c.numeros[k];
+            continue;
+        }
         c.guardados.assign(size_t(linhas_), 0);
         for (size_t k = 0; k < size_t(linhas_); ++k)
             if (guardada_[k]) c.guardados[k] = lugarDoGuardado(c, k);
@@ -513,12 +564,17 @@ void MatrizLinhas::marcaGuardada(int linha)
     const size_t k = indice(linha);
     guardada_[k] = true;
     for (auto& c : campos_)
-        if (c.chave) c.guardados[k] = lugarDoGuardado(c, k);
+        if (c.chave && c.numerica())
+            c.numerosGuardados[k] = c.numeros[k];
+        else if (c.chave)
+            c.guardados[k] = lugarDoGuardado(c, k);
 }
 
 QString MatrizLinhas::chaveGuardada(int linha, int campo) const
 {
     const auto& c = campos_.at(size_t(campo));
     if (!c.chave) throw std::logic_error("MatrizLinhas: o campo " + std::to_string(campo) + " não é da chave");
-    return textoDe(c, c.guardados[indice(linha)]);
+    const size_t k = indice(linha);
+    if (!c.numerica()) return textoDe(c, c.guardados[k]);
+    return guardada_[k] ? TextoCampo(valorDoNumero(c, c.numerosGuardados[k])) : QString();
 }

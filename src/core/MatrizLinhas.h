@@ -22,6 +22,7 @@
 #include "platform/db/Valor.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,11 @@ public:
 
     // Whether the field keeps its texts in one buffer (they proved unique when it was loaded).
     bool textosEmBuffer(int campo) const { return campos_.at(size_t(campo)).emBuffer; }
+    // The loads fill a page of about `linhas` rows of a longer list, of which the grid shows a
+    // few: its vectors are sized once, and every text field keeps its texts in one buffer from
+    // the first row (a text becomes a string only when its cell is read; a page is too short for
+    // repeats to be worth looking for). 0, the default, loads a whole list.
+    void setPagina(int linhas) { pagina_ = std::max(0, linhas); }
 
 private:
     // Where a text of a field kept in one buffer lies in it.
@@ -131,10 +137,16 @@ private:
         std::vector<qint64> numeros;      // Moeda (ten-thousandths), Inteiro, Data (Julian day)
         std::vector<QVariant> outros;     // Qualquer
         std::vector<quint32> guardados;   // key fields: the text the row is stored with, in `textos`
+        // Key fields of a number kind: the number the row is stored with (its text is made when
+        // asked for, as the cell's own text is).
+        std::vector<qint64> numerosGuardados;
         bool chave = false;
+        bool numerica() const { return tipo == Campo::Moeda || tipo == Campo::Inteiro || tipo == Campo::Data; }
     };
     struct Carga;
     static QString textoDe(const Dados& c, quint32 lugar);
+    // A number kind's value as a grid cell holds it.
+    static QVariant valorDoNumero(const Dados& c, qint64 n);
     // The field's texts move into one buffer; places keep their numbers.
     static void passaParaBuffer(Dados& c);
     // Appends a text's UTF-8 bytes to the field's buffer: its new place.
@@ -151,4 +163,5 @@ private:
     std::vector<Dados> campos_;
     std::vector<bool> guardada_;
     int linhas_ = 0;
+    int pagina_ = 0;
 };

@@ -4,8 +4,10 @@
 #include "core/GradeTabela.h"
 #include "core/JanelaEntrada.h"
 #include "core/Janelas.h"
+#include "platform/base/Moeda.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/BufferLinha.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -82,6 +85,50 @@ TEST_F(KitFormulario, MatrizGuardaCadaCampoNoSeuTipoECompartilhaTextosRepetidos)
     ASSERT_EQ(m.linhas(), 2);
     EXPECT_EQ(m.chaveGuardada(2, 0), "003");
     EXPECT_THROW(m.valor(3, 0), std::out_of_range);
+}
+
+// A key field of a number kind (an integer key, a value, a date) keeps the text the row was
+// stored with, as a text field does: an edit leaves it until the row is stored again, a row not
+// stored has none, and a field made a key after the load takes the loaded rows' values.
+TEST_F(KitFormulario, ChaveNumericaGuardadaComoTextoDaLinhaGuardada)
+{
+    executa({"CREATE TABLE t (Id INTEGER, Valor CURRENCY, Dia DATE)",
+             "INSERT INTO t VALUES (7, 12345000, '2012-03-04'), (8, NULL, NULL)"});
+    struct Caso {
+        Campo tipo;
+        const char* coluna;
+        QVariant editado;
+    };
+    const Caso casos[] = {{Campo::Inteiro, "Id", qint64(41)},
+                          {Campo::Moeda, "Valor", QVariant::fromValue(*Moeda::deTexto(u"2,5"))},
+                          {Campo::Data, "Dia", QDate(2012, 12, 31)}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        const QString sql = QStringLiteral("SELECT %1 FROM t ORDER BY rowid").arg(QLatin1String(c.coluna));
+        for (const bool chaveAntes : {true, false}) {
+            MatrizLinhas m({c.tipo});
+            if (chaveAntes) m.setCamposChave({0});
+            m.carrega(estado().BancoOrgao, sql);
+            if (!chaveAntes) m.setCamposChave({0});
+            ASSERT_EQ(m.linhas(), 2);
+            const QString lida1 = m.texto(1, 0), lida2 = m.texto(2, 0);
+            EXPECT_FALSE(lida1.isEmpty());
+            EXPECT_EQ(m.chaveGuardada(1, 0), lida1);
+            EXPECT_EQ(m.chaveGuardada(2, 0), lida2);
+            m.setValor(1, 0, c.editado);
+            EXPECT_NE(m.texto(1, 0), lida1);
+            EXPECT_EQ(m.chaveGuardada(1, 0), lida1) << "a linha ainda está guardada com o valor lido";
+            m.marcaGuardada(1);
+            EXPECT_EQ(m.chaveGuardada(1, 0), m.texto(1, 0));
+            plataforma::ui::BufferLinha b(-1, 1);
+            b.setValor(1, c.editado);
+            const int nova = m.acrescenta(b);
+            EXPECT_EQ(m.chaveGuardada(nova, 0), QString()) << "uma linha não guardada não tem chave guardada";
+            m.remove(1);
+            EXPECT_EQ(m.chaveGuardada(1, 0), lida2);
+            EXPECT_EQ(m.chaveGuardada(2, 0), QString());
+        }
+    }
 }
 
 TEST_F(KitFormulario, MatrizLidaPassoAPassoIgualALidaDeUmaVez)

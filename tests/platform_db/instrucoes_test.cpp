@@ -10,6 +10,7 @@
 #include "platform/db/Transacao.h"
 
 #include <QDate>
+#include <functional>
 #include <sqlite3.h>
 #include <string>
 
@@ -289,4 +290,40 @@ TEST_F(Instrucoes, DataGravadaComoTextoIsoDeQualquerAno)
     for (const QDate& d : datas) esperadas << QStringLiteral("'%1'").arg(d.toString(Qt::ISODate));
     EXPECT_EQ(linhas(banco, "SELECT quote(d) FROM t ORDER BY a"), esperadas);
     EXPECT_EQ(esperadas.mid(0, 5), (QStringList{"'0001-01-01'", "'0999-12-31'", "'2012-02-29'", "'2000-10-09'", "'9999-12-31'"}));
+}
+
+// The data's version holds while nothing changes, whatever is only read, and moves with any
+// row written through this connection or committed through another; inside a transaction it is
+// the empty one (what it reads may yet be rolled back), and another connection to the same file
+// never shares this one's.
+TEST_F(Instrucoes, VersaoMudaSoQuandoUmaLinhaMuda)
+{
+    banco.executa("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT)");
+    banco.executa("INSERT INTO t VALUES (1, 'a')");
+    auto outro = Banco::abre(caminho("teste.db"));
+    struct Caso {
+        const char* passo;
+        std::function<void()> faz;
+        bool muda;
+    };
+    const Caso casos[] = {
+        {"só leituras", [&] { (void)linhas(banco, "SELECT * FROM t"); (void)linhas(outro, "SELECT * FROM t"); }, false},
+        {"um UPDATE que não acha linha", [&] { banco.executa("UPDATE t SET nome = 'x' WHERE id = 99"); }, false},
+        {"uma linha gravada por esta conexão", [&] { banco.executa("UPDATE t SET nome = 'b' WHERE id = 1"); }, true},
+        {"uma linha gravada por outra conexão", [&] { outro.executa("INSERT INTO t VALUES (2, 'c')"); }, true},
+        {"outra conexão lendo", [&] { (void)linhas(outro, "SELECT * FROM t"); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        const Banco::Versao antes = banco.versao();
+        ASSERT_NE(antes.conexao, 0u);
+        c.faz();
+        EXPECT_EQ(banco.versao() == antes, !c.muda);
+    }
+    EXPECT_NE(outro.versao().conexao, banco.versao().conexao);
+    {
+        Transacao tr(banco);
+        EXPECT_EQ(banco.versao(), Banco::Versao{});
+    }
+    EXPECT_NE(banco.versao().conexao, 0u);
 }

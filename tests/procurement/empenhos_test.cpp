@@ -4,6 +4,7 @@
 #include "Anexo14DeTeste.h"
 
 #include "core/Conversoes.h"
+#include "platform/db/Banco.h"
 
 #include <QApplication>
 #include <QSet>
@@ -294,6 +295,41 @@ TEST_F(Empenhos, ListaLongaLidaAosPoucosDoFimAoComeco)
     contaTudo();
     EXPECT_EQ(texto(j->GridAnexo, 1, ENumero), "NE-0001");
     EXPECT_EQ(mostradas(), esperadas("="));
+}
+
+// The rewrite of older type codes is skipped on a reload when no row of the database changed
+// since it last ran for that list; an old code written meanwhile, through the window's own
+// connection or through another one to the same file, is rewritten on the next reload all the
+// same.
+TEST_F(Empenhos, TipoAntigoGravadoDepoisDaAberturaReescritoNaRecarga)
+{
+    empenho(1, "201204", "NE-1", "1,00", "339030", "O");
+    abreJanela();
+    ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+    auto outra = plataforma::db::Banco::abre(estado().BancoOrgao.caminho());
+    struct Caso {
+        const char* como;
+        plataforma::db::Banco banco;
+        const char* tipo;
+        const char* mostrado;
+    };
+    const Caso casos[] = {{"pela mesma conexão", estado().BancoOrgao, "0", "Global"},
+                          {"por outra conexão", outra, "2", "Por Estimativa"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        // A reload with nothing changed, then the old code written, then two reloads (the box
+        // ticked and unticked): the row is listed with its current code.
+        clica(j->chkBimAnteriores);
+        clica(j->chkBimAnteriores);
+        c.banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = ? WHERE idEmpenho = 1"), {QString::fromLatin1(c.tipo)});
+        clica(j->chkBimAnteriores);
+        clica(j->chkBimAnteriores);
+        ASSERT_EQ(j->GridAnexo->itemCount(), 1);
+        EXPECT_EQ(texto(j->GridAnexo, 1, ETipo), QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(linhas("SELECT Tipo FROM tabAnexo14Movimento WHERE idEmpenho = 1"),
+                  QStringList{c.tipo[0] == '0' ? "G" : "E"});
+    }
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
 }
 
 // A bimester of thousands of commitments: the grid reads the rows it shows, not the list. It

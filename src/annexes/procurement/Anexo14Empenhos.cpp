@@ -10,12 +10,15 @@
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "core/Somas.h"
+#include "platform/db/Banco.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BufferLinha.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
 #include "registries/AlvoLinha.h"
 #include "registries/BuscasLocaliza.h"
+
+#include <QHash>
 
 using plataforma::db::Valor;
 using plataforma::ui::BufferLinha;
@@ -149,13 +152,20 @@ void frmAnexo14::ligaEmpenhos()
 
     // The rows to be listed that hold an older type code ("0", "1", "2") are rewritten with
     // the current one before they are read, in one statement. Its condition is the one of a
-    // partial index, so a bimester without such rows costs nothing however long it is.
+    // partial index, so a bimester without such rows costs little however long it is; and once
+    // it has run for a list, it runs again only when some row of the database changed since
+    // (a reload with nothing changed would find nothing to rewrite).
     nivel.sobDemanda();
     nivel.aoCarregar = [this, banco] {
-        banco.executa(QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = CASE Tipo WHEN '0' THEN 'G' WHEN '1' THEN 'O' "
-                                     "ELSE 'E' END WHERE Tipo IN ('0', '1', '2') AND ") +
-                          filtroBimestre(),
-                      {bimestre()});
+        static QHash<QString, plataforma::db::Banco::Versao> conferidas;
+        const QString sql = QStringLiteral("UPDATE tabAnexo14Movimento SET Tipo = CASE Tipo WHEN '0' THEN 'G' WHEN '1' THEN 'O' "
+                                           "ELSE 'E' END WHERE Tipo IN ('0', '1', '2') AND ") +
+                            filtroBimestre();
+        const QString lista = sql + u'\x1f' + bimestre().paraTexto();
+        const auto feita = conferidas.constFind(lista);
+        if (feita != conferidas.constEnd() && feita->conexao != 0 && *feita == banco.versao()) return;
+        banco.executa(sql, {bimestre()});
+        conferidas.insert(lista, banco.versao());
     };
     // CPF and CNPJ are held as digits and shown in their mask; another length as it is.
     nivel.aoLer = [](int, BufferLinha& b) {

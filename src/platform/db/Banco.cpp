@@ -436,6 +436,19 @@ qint64 Banco::ultimoId() const { return sqlite3_last_insert_rowid(handle()); }
 
 qint64 Banco::instrucoesCompiladas() const { return conexao().compilacoes; }
 
+Banco::Versao Banco::versao() const
+{
+    Conexao& c = conexao();
+    // Inside a transaction what is read may still be rolled back: no version to hold on to.
+    if (!sqlite3_get_autocommit(c.db)) return {};
+    // The pragma looks at the file itself (a bare read of the pager's counter would miss a
+    // commit made elsewhere since this connection last read): one small cached statement.
+    Versao v{.conexao = c.serie, .proprias = sqlite3_total_changes64(c.db)};
+    Instrucao st(c, QStringLiteral("PRAGMA data_version"));
+    if (st.passo()) v.outras = unsigned(sqlite3_column_int64(st.get(), 0));
+    return v;
+}
+
 void Banco::anexa(const QString& caminho, const QString& alias, bool somenteLeitura) const
 {
     validaAlias(alias);

@@ -95,6 +95,17 @@ public:
     // reused (see executa and consulta), so running one text again, in a loop that writes
     // many rows say, does not add to it.
     qint64 instrucoesCompiladas() const;
+    // Where the data stands as this connection sees it: equal versions mean no row changed in
+    // between, through this connection or any other (another program's included). A statement
+    // whose result is known for a version need not run again while the version holds. Inside
+    // a transaction (which may yet be rolled back) the version is the empty one, conexao 0.
+    struct Versao {
+        quint64 conexao = 0;      // this connection among every one opened since the start
+        qint64 proprias = 0;      // rows changed through it
+        unsigned outras = 0;      // commits by other connections (PRAGMA data_version)
+        bool operator==(const Versao&) const = default;
+    };
+    Versao versao() const;
 
     // Attaches another existing database file under `alias` (letters, digits, "_"), so one
     // statement can read "alias.Tabela". A missing file throws ArquivoNaoEncontrado and is

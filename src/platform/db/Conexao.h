@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <list>
 #include <sqlite3.h>
 
@@ -74,6 +75,14 @@ struct Banco::Conexao {
     // Per SQL text of a writing statement, the CURRENCY column each "?" goes into (Banco.cpp);
     // forgotten when the schema may have changed (a script, an attached database).
     QHash<QString, QStringList> colunasMoeda;
+    // Tells one connection from another for Banco::versao, even at an address reused.
+    const quint64 serie = proximaSerie();
+
+    static quint64 proximaSerie()
+    {
+        static std::atomic<quint64> ultima{0};
+        return ++ultima;
+    }
 
     Conexao() = default;
     Conexao(const Conexao&) = delete;
