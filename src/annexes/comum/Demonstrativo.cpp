@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <string>
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
@@ -87,6 +88,72 @@ Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const Variant
 
 Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute)
     : JanelaEntrada(pai), modelo_(std::move(leiaute)), leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
+namespace {
+// The layout with one line per number, each a copy of the layout's first line, and every range
+// of lines of its pages running from the first number to the last.
+LeiauteDemonstrativo comLinhas(LeiauteDemonstrativo leiaute, const QList<int>& numeros)
+{
+    if (leiaute.linhas.isEmpty())
+        throw std::logic_error("Demonstrativo: linhas do catálogo num leiaute sem a linha modelo: " +
+                               leiaute.nome.toStdString());
+    const LinhaLeiaute modelo = leiaute.linhas.first();
+    leiaute.linhas.clear();
+    for (int n : numeros) {
+        if (n < 1 || leiaute.indiceLinha(n) >= 0)
+            throw std::runtime_error("Demonstrativo: número de linha inválido ou repetido no catálogo: " +
+                                     std::to_string(n));
+        LinhaLeiaute l = modelo;
+        l.campo = n;
+        l.doCatalogo = true;
+        l.legenda.clear();
+        leiaute.linhas << l;
+    }
+    const auto estende = [&](QList<ItemPagina>& itens) {
+        // With no line at all a range would name none: the page shows no line (a grid page, an
+        // empty grid).
+        if (numeros.isEmpty()) itens.removeIf([](const ItemPagina& i) { return i.tipo == ItemPagina::Tipo::Linhas; });
+        for (ItemPagina& i : itens)
+            if (i.tipo == ItemPagina::Tipo::Linhas) {
+                i.primeira = numeros.first();
+                i.ultima = numeros.last();
+            }
+    };
+    for (PaginaLeiaute& p : leiaute.paginas) estende(p.itens);
+    return leiaute;
+}
+}  // namespace
+
+QList<int> NumerosDoCatalogo(const plataforma::db::Banco& banco, const QString& catalogo, const QStringList& esferas)
+{
+    QList<int> r;
+    if (esferas.isEmpty()) return r;
+    QList<Valor> parametros;
+    QStringList marcas;
+    for (const QString& e : esferas) {
+        parametros << e;
+        marcas << QStringLiteral("?");
+    }
+    // Ordered as text, whatever the column's declared type.
+    for (auto rs = banco.consulta(QStringLiteral("SELECT Campo FROM %1 WHERE esfera IN (%2) ORDER BY CAST(Campo AS TEXT)")
+                                      .arg(plataforma::db::Identificador(catalogo), marcas.join(u',')),
+                                  parametros);
+         !rs.eof(); rs.proximo()) {
+        bool ok = false;
+        const int n = rs.campo(0).paraTexto().trimmed().toInt(&ok);
+        if (!ok) throw std::runtime_error("Demonstrativo: linha do catálogo sem número: " + rs.campo(0).paraTexto().toStdString());
+        r << n;
+    }
+    return r;
+}
+
+Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute, const LinhasPorOrgao& linhasDoOrgao)
+    : JanelaEntrada(pai),
+      modelo_(comLinhas(std::move(leiaute), linhasDoOrgao(contexto().BancoOrgao, contexto().Perfil))),
+      leiaute_(modelo_.leiaute())
 {
     monta();
 }

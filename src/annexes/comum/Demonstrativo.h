@@ -47,6 +47,7 @@
 #include "core/MatrizLinhas.h"
 #include "core/PerfilOrgao.h"
 #include "platform/base/Moeda.h"
+#include "platform/db/Banco.h"
 #include "platform/db/Valor.h"
 
 #include <QHash>
@@ -69,6 +70,11 @@ class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
 namespace comum {
+
+// The numbers of a catalogue's lines of the given spheres (its `esfera` column), in the text order
+// of the stored numbers: '1', '11', '111', '12', '2'. The catalogue keeps its numbers as text;
+// each one reads as the whole number it spells.
+QList<int> NumerosDoCatalogo(const plataforma::db::Banco& banco, const QString& catalogo, const QStringList& esferas);
 
 class Demonstrativo : public JanelaEntrada {
     Q_OBJECT
@@ -115,6 +121,13 @@ protected:
     Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao);
     // A layout read elsewhere (a test's own).
     Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
+    // A statement whose lines the catalogue makes at run time (which lines stand, and in what
+    // order, follows the body): `linhasDoOrgao` gives the lines' numbers in the order shown, read
+    // with the database and profile of the body the window opened with. The layout's first line
+    // is the pattern of every line (its kinds and control names in each column; its caption is
+    // the catalogue's) and the layout's ranges of lines take them all.
+    using LinhasPorOrgao = std::function<QList<int>(const plataforma::db::Banco& banco, const PerfilOrgao& perfil)>;
+    Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute, const LinhasPorOrgao& linhasDoOrgao);
 
     // Loads the bimester as the window opens: the last step of the form's constructor, once
     // its own controls are in place. From then on, closing the window with typed values not
