@@ -785,8 +785,53 @@ void Demonstrativo::gravaZerosSeVazio()
     gravaLinhas([](int, int) { return Moeda(); });
 }
 
+void Demonstrativo::colocaPorChave()
+{
+    QStringList chaves;
+    QList<int> colunas;
+    for (int k = 0; k < leiaute_.colunas.size(); ++k)
+        if (const QString c = porChave_->chave(k); !c.isEmpty()) {
+            chaves << c;
+            colunas << k;
+        }
+    const ValoresPorChave guardados(contexto().BancoOrgao, porChave_->movimento, chaves);
+    for (const LinhaLeiaute& l : leiaute_.linhas) {
+        if (!l.carrega) continue;
+        for (int i = 0; i < colunas.size(); ++i) {
+            const int k = colunas.at(i);
+            if (l.tipos.at(k) == TipoCelula::Nenhuma || !modelo_.tem(l.campo, k)) continue;
+            escreve(l.campo, k, guardados.valor(QString::number(l.campo), chaves.at(i)));
+        }
+    }
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::gravaPorChave(const QList<int>& colunas, const QList<int>& campos)
+{
+    if (!porChave_) throw std::logic_error("Demonstrativo: gravaPorChave sem a guarda por chave");
+    QList<int> linhas = campos;
+    if (linhas.isEmpty())
+        for (const LinhaLeiaute& l : leiaute_.linhas)
+            if (l.grava) linhas << l.campo;
+    for (int campo : linhas) {
+        // A line of a grid whose catalogue lacks it has no value to write.
+        if (foraDoCatalogo_.contains(campo) || !leiaute_.linha(campo))
+            throw plataforma::db::ErroBanco(9, QStringLiteral("Subscrito fora do intervalo"), QStringLiteral("Tuvo"));
+        for (int k : colunas) {
+            const QString chave = porChave_->chave(k);
+            if (chave.isEmpty() || leiaute_.linha(campo)->tipos.value(k) == TipoCelula::Nenhuma) continue;
+            GravaValorDaChave(contexto().BancoOrgao, porChave_->movimento, QString::number(campo), chave,
+                              paraGravar(campo, k));
+        }
+    }
+}
+
 void Demonstrativo::carregaLinhas()
 {
+    if (porChave_) {
+        colocaPorChave();
+        return;
+    }
     if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) {
         if (leiaute_.erroZeros.isEmpty()) {
             gravaZerosSeVazio();
@@ -902,6 +947,14 @@ Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 
 void Demonstrativo::gravaLinhas()
 {
+    if (porChave_) {
+        QList<int> colunas;
+        for (int k = 0; k < leiaute_.colunas.size(); ++k) colunas << k;
+        plataforma::db::Transacao t(contexto().BancoOrgao);
+        gravaPorChave(colunas);
+        t.confirma();
+        return;
+    }
     gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); },
                 [this](int campo, int coluna) { return modelo_.exato(campo, coluna); });
 }

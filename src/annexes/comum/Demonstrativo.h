@@ -43,6 +43,7 @@
 #include "CaixasMoeda.h"
 #include "LeiauteDemonstrativo.h"
 #include "ModeloDemonstrativo.h"
+#include "MovimentoPorChave.h"
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
 #include "core/PerfilOrgao.h"
@@ -171,6 +172,20 @@ protected:
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
 
+    // A statement stored as one row per line and key (MovimentoPorChave) in place of the
+    // bimester's rows, set in the form's constructor before abre(): value column k is stored
+    // under the key `chave(k)` (empty: the column is not stored). The load reads every key at
+    // once (a value not stored shows 0); the save writes every line's stored columns, each value
+    // deleted and inserted again, in one transaction.
+    struct GuardaPorChave {
+        MovimentoPorChave movimento;
+        std::function<QString(int coluna)> chave;
+    };
+    void guardaPorChave(GuardaPorChave guarda) { porChave_ = std::move(guarda); }
+    // Writes the value columns `colunas` of the lines `campos` (empty: every line that is saved)
+    // as the model holds them, inside the caller's transaction. Throws what stopped it.
+    void gravaPorChave(const QList<int>& colunas, const QList<int>& campos = {});
+
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
     // that holds no amount throws, so that the computation step that needed it stops.
     Moeda valor(int campo, int coluna) const { return modelo_.valor(campo, coluna); }
@@ -237,6 +252,8 @@ private:
     QList<QWidget*> semCalculo_;        // boxes whose leaving computes nothing
     QList<QFrame*> molduras_;
     QHash<const QWidget*, int> enderecos_;   // box -> Endereco
+    std::optional<GuardaPorChave> porChave_;
+    void colocaPorChave();
 };
 
 }  // namespace comum
