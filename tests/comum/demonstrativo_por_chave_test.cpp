@@ -99,4 +99,49 @@ TEST_F(DemonstrativoPorChave, FalhaNoMeioDaGravacaoNaoGuardaNada)
     EXPECT_EQ(guardadas(), antes);
 }
 
+// Grid titles that name the months of the twelve-month window of the open bimester.
+const char* const LeiauteMeses = R"json({
+  "versao": 1, "janela": "frmTeste", "titulo": "Teste", "tabela": "tabTesteChaveBim",
+  "colunas": [{"id": "a"}, {"id": "b"}, {"id": "c"}, {"id": "d"}],
+  "linhas": [{"campo": 1, "legenda": "Um"}],
+  "paginas": [{"grade": "GridTeste", "linhas": [1, 1],
+               "ajustesDaGrade": {"a": {"titulo": "{mes1}"}, "b": {"titulo": "{mes12}"}, "c": {"titulo": "De {mes2} a {mes11}"},
+                                  "d": {"titulo": "{mes13}"}}}]
+})json";
+
+class JanelaMeses : public comum::Demonstrativo {
+public:
+    JanelaMeses() : Demonstrativo(nullptr, comum::LeiauteDemonstrativo::deJson(LeiauteMeses, QStringLiteral("teste"))) { abre(); }
+    QStringList titulos() const
+    {
+        auto* g = findChild<plataforma::ui::GradeNaoVinculada*>(QStringLiteral("GridTeste"));
+        QStringList r;
+        for (int c = 2; c <= 5; ++c) r << g->definicaoColuna(c).titulo;
+        return r;
+    }
+};
+
+class TitulosDosMeses : public JanelaDeTeste {};
+
+TEST_F(TitulosDosMeses, OsDozeMesesQueTerminamNoBimestreAberto)
+{
+    const struct {
+        const char* bimestre;
+        QStringList titulos;
+    } casos[] = {
+        {"201201", {"03/2011", "02/2012", "De 04/2011 a 01/2012", ""}},
+        {"201205", {"11/2011", "10/2012", "De 12/2011 a 09/2012", ""}},
+        {"201206", {"01/2012", "12/2012", "De 02/2012 a 11/2012", ""}},
+    };
+    int orgao = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bimestre);
+        // A body of its own for each bimester.
+        abreBimestre(QStringLiteral("P%1").arg(++orgao, 3, 10, QLatin1Char('0')), QString::fromLatin1(c.bimestre),
+                     QStringLiteral("MES") + QString::fromLatin1(c.bimestre));
+        executa({"CREATE TABLE tabTesteChaveBim (BimReferencia TEXT, Campo INTEGER)"});
+        EXPECT_EQ(JanelaMeses().titulos(), c.titulos);
+    }
+}
+
 }  // namespace demonstrativo_por_chave

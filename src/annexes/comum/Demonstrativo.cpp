@@ -3,6 +3,7 @@
 #include "GravacaoBimestre.h"
 #include "LinhasFixas.h"
 #include "RotuloValor.h"
+#include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -231,6 +232,15 @@ QString Demonstrativo::expandeNaGrade(const QString& texto, int primeiraLinha) c
     for (auto m = ano.match(r); m.hasMatch(); m = ano.match(r))
         r.replace(m.capturedStart(), m.capturedLength(),
                   QString::number(contexto().BimReferencia.left(4).toInt() + m.captured(1).toInt()));
+    // {mes1} .. {mes12}: the months of the twelve that end with the open bimester, oldest first,
+    // as "MM/YYYY" (empty for a bimester code that names no months).
+    static const QRegularExpression mes(QStringLiteral("\\{mes(\\d+)\\}"));
+    if (!r.contains(mes)) return r;
+    const QStringList meses = MesesDaJanela(contexto().BimReferencia);
+    for (auto m = mes.match(r); m.hasMatch(); m = mes.match(r)) {
+        const QString anoMes = meses.value(m.captured(1).toInt() - 1);
+        r.replace(m.capturedStart(), m.capturedLength(), anoMes.isEmpty() ? QString() : anoMes.left(2) + u'/' + anoMes.mid(2));
+    }
     return r;
 }
 
