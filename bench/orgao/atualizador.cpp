@@ -55,7 +55,7 @@ int confereGemeo(const QString& banco, const QString& modelo)
     db.executa(QStringLiteral("ATTACH '%1' AS modelo").arg(modelo));
     int diferencas = 0;
     db.executa(QStringLiteral("BEGIN"));
-    for (const QString t : {QStringLiteral("tabOrgaos"), QStringLiteral("tabDespesaModalidadeAplicacao"),
+    for (const QString& t : {QStringLiteral("tabOrgaos"), QStringLiteral("tabDespesaModalidadeAplicacao"),
                             QStringLiteral("tabDespesaElementoDespesa")}) {
         const QString c = colunasDe(db, QStringLiteral("modelo"), t);
         diferencas += int(textos(db, QStringLiteral("SELECT %1 FROM main.%2 EXCEPT SELECT %1 FROM modelo.%2").arg(c, t)).size());

@@ -79,9 +79,9 @@ void ConfirmaExclusaoDaLinha(bool& cancelar);
 bool RecusaMoedaIlegivel(plataforma::ui::GradeNaoVinculada* grade, const QList<int>& colunas);
 
 struct TextosGrade {
-    QString inclusao;      // RowAdd failed
-    QString atualizacao;   // RowUpdate failed
-    QString exclusao;      // RowDelete failed
+    QString inclusao = {};     // RowAdd failed
+    QString atualizacao = {};  // RowUpdate failed
+    QString exclusao = {};     // RowDelete failed
     QString exibicao = QStringLiteral("Erro na Exibição dos Dados");   // the load failed
     QString leitura = {};  // RowRead failed; empty: the grid logs it
 };

@@ -16,8 +16,8 @@ struct LayoutImportacao;
 // importer's (by its resource name) with the header kinds that importer accepts.
 struct FonteDocumento {
     int anexo = 0;          // the generic importer's annex (0: none)
-    QString dedicado;       // "importa1D"
-    QStringList cabecalho;  // the dedicated importer's header kinds ("DESPESA")
+    QString dedicado = {};       // "importa1D"
+    QStringList cabecalho = {};  // the dedicated importer's header kinds ("DESPESA")
 };
 
 struct DocumentoLayout {

@@ -1,9 +1,10 @@
 #include "FrmClassProgramatica.h"
 
-#include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
+#include "core/NivelGrade.h"
+#include "core/VinculoTabela.h"
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 using plataforma::servicos;
-using Campo = MatrizLinhas::Campo;
 
 FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
 {
@@ -65,16 +65,21 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
     });
     resize(760, 480);
 
-    const QList<Campo> campos{Campo::Texto, Campo::Texto};
+    // Both lists are a code and its description; a project also stores its programme.
+    const auto nivel = [](const char* grade, const char* tabela, const QString& codigo) {
+        return DeclaracaoNivel{.nome = QString::fromLatin1(grade), .tabela = QString::fromLatin1(tabela),
+                               .colunas = {ColunaNivel::texto(codigo, codigo, 700, 10),
+                                           ColunaNivel::texto(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 8000, 255)}};
+    };
     programas_ = std::make_unique<GradeTabela>(
-        GridAnexo, VinculoTabela(contexto(), "tabPrograma", {{1, "Programa"}, {2, "Descricao"}}), campos,
+        GridAnexo, contexto(), nivel("GridAnexo", "tabPrograma", QStringLiteral("Programa")),
         TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Atualização.", "Erro na Exclusão."});
     // A project belongs to the programme last selected, whatever its grid shows.
+    DeclaracaoNivel projetos = nivel("GridProjeto", "tabProjeto", QStringLiteral("Projeto"));
+    projetos.fixos = {CampoTabela(QStringLiteral("Programa"), [] { return TrocaApostrofo(estado().ProgramaSelecionado); })};
     projetos_ = std::make_unique<GradeTabela>(
-        GridProjeto,
-        VinculoTabela(contexto(), "tabProjeto",
-                      {{1, "Projeto"}, {2, "Descricao"}, {"Programa", [] { return TrocaApostrofo(estado().ProgramaSelecionado); }}}),
-        campos, TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Exibição dos Dados", "Erro na Exclusão."});
+        GridProjeto, contexto(), std::move(projetos),
+        TextosGrade{"Erro na Inclusão dados no Anexo", "Erro na Exibição dos Dados", "Erro na Exclusão."});
     eventosProgramas();
     eventosProjetos();
     carrega([this] {
@@ -87,9 +92,8 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : JanelaEntrada(pai)
 void FrmClassProgramatica::FormataGrid()
 {
     try {
-        for (auto* g : {GridAnexo, GridProjeto})
-            DefineColunas(g, {Colunas::texto(g == GridAnexo ? QStringLiteral("Programa") : QStringLiteral("Projeto"), 700, 10),
-                              Colunas::texto(QStringLiteral("Descrição"), 8000, 255)});
+        programas_->defineColunas();
+        projetos_->defineColunas();
     } catch (const std::exception& ex) {
         MensagemErro(QStringLiteral("Erro ao tentar Formatar o Grid."), ex);
     }
@@ -97,15 +101,13 @@ void FrmClassProgramatica::FormataGrid()
 
 void FrmClassProgramatica::PreencheGrid()
 {
-    programas_->carrega(QStringLiteral("SELECT Programa, Descricao FROM tabPrograma WHERE bimreferencia = ? ORDER BY Programa"),
-                        {contexto().BimReferencia});
+    programas_->carregaOnde(QStringLiteral("WHERE bimreferencia = ? ORDER BY Programa"), {contexto().BimReferencia});
 }
 
 void FrmClassProgramatica::PreencheGridProjeto()
 {
-    projetos_->carrega(QStringLiteral("SELECT Projeto, Descricao FROM tabProjeto WHERE Programa = ? AND bimreferencia = ? "
-                                      "ORDER BY Projeto"),
-                       {TrocaApostrofo(estado().ProgramaSelecionado), contexto().BimReferencia});
+    projetos_->carregaOnde(QStringLiteral("WHERE Programa = ? AND bimreferencia = ? ORDER BY Projeto"),
+                           {TrocaApostrofo(estado().ProgramaSelecionado), contexto().BimReferencia});
 }
 
 void FrmClassProgramatica::selecionaPrograma()

@@ -199,7 +199,7 @@ struct Soma {
 struct Linha {
     QString rotulo;
     Valor valor;
-    QString exibido;  // a total money cannot hold, or a count of records as a whole number
+    QString exibido = {};  // a total money cannot hold, or a count of records as a whole number
 };
 std::optional<Linha> aplica(const Regra& r, const EstadoTrabalho& e)
 {

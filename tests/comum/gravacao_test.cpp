@@ -48,7 +48,7 @@ TEST_F(Gravacao, SubstituiSoOBimestre)
 TEST_F(Gravacao, UmValorQueNaoEDinheiroDesfazTudo)
 {
     QLineEdit caixa;
-    for (const QString texto : {QString(), QStringLiteral("12a"), QStringLiteral("1,2,3"), QStringLiteral("-")}) {
+    for (const QString& texto : {QString(), QStringLiteral("12a"), QStringLiteral("1,2,3"), QStringLiteral("-")}) {
         caixa.setText(texto);
         EXPECT_THROW(GravaBimestre(estado().BancoOrgao, Movimento, QStringLiteral("201203"), 3,
                                    [&](int k) {

@@ -115,7 +115,7 @@ TEST_F(LinhasFixas, CelulaEsvaziadaViraZero)
 TEST_F(LinhasFixas, TextoQueNaoEDinheiroRecusaALinha)
 {
     teste::DirigeGrade g(grade);
-    for (const QString texto : {QStringLiteral("abc"), QStringLiteral("1,2,3"), QStringLiteral("-")}) {
+    for (const QString& texto : {QStringLiteral("abc"), QStringLiteral("1,2,3"), QStringLiteral("-")}) {
         dialogos.limpa();
         g.clicar(2, 3);
         g.digitar(texto);

@@ -55,6 +55,53 @@ TEST_F(Estadual, AbreComAsLinhasCalculadasOsPercentuaisEAsLinhasLimite)
     EXPECT_EQ(j->SSTab1->currentIndex(), 0);
 }
 
+// Every grid has the same nine columns: the hidden line flag, the grey description, four
+// amounts and the unpaid commitments (column 3 takes 10 characters, the others 15), the
+// percentage with two decimals and no grouping, and the line number at no width.
+TEST_F(Estadual, NoveColunasDeCadaGrade)
+{
+    abre("G001", "201203");
+    auto j = janela<frmAnexo11>();
+    using plataforma::ui::Alinhamento;
+    const struct {
+        int coluna, largura, tamanho;
+        const char* formato;
+        Alinhamento alinhamento;
+    } casos[] = {
+        {2, 4000, 100, "", Alinhamento::Esquerda},
+        {3, 1500, 10, "standard", Alinhamento::Direita},
+        {4, 1500, 15, "standard", Alinhamento::Direita},
+        {5, 1500, 15, "standard", Alinhamento::Direita},
+        {6, 1500, 15, "standard", Alinhamento::Direita},
+        {7, 1500, 15, "standard", Alinhamento::Direita},
+        {8, 850, 15, "fixed", Alinhamento::Direita},
+        {9, 0, 2, "", Alinhamento::Esquerda},
+    };
+    for (int g = 0; g < 7; ++g) {
+        const auto* grade = j->grade(g);
+        ASSERT_EQ(grade->numeroColunas(), 9) << g;
+        EXPECT_FALSE(grade->definicaoColuna(1).visivel) << g;
+        EXPECT_EQ(grade->definicaoColuna(1).tamanhoMaximo, 6) << g;
+        EXPECT_EQ(grade->definicaoColuna(2).estilo, QStringLiteral("Cinza")) << g;
+        for (const auto& c : casos) {
+            const auto& d = grade->definicaoColuna(c.coluna);
+            EXPECT_EQ(d.larguraTwips, c.largura) << g << " " << c.coluna;
+            EXPECT_EQ(d.tamanhoMaximo, c.tamanho) << g << " " << c.coluna;
+            EXPECT_EQ(d.formato, QString::fromLatin1(c.formato)) << g << " " << c.coluna;
+            EXPECT_EQ(d.alinhamento, c.alinhamento) << g << " " << c.coluna;
+            if (c.coluna != 7) EXPECT_TRUE(d.visivel) << g << " " << c.coluna;
+        }
+        for (int c : {6, 8, 9}) EXPECT_EQ(grade->definicaoColuna(c).edicao, TipoEdicao::Nenhuma) << g << " " << c;
+    }
+    // The arrays behind the grids keep the line number as a whole number, the percentage as it
+    // was written (a number, or the text a zero base leaves) and the amounts as money.
+    const MatrizLinhas& receitas = j->Matriz(QStringLiteral("MatrizRecEduca"));
+    EXPECT_EQ(receitas.campos(), 9);
+    EXPECT_EQ(receitas.tipo(educacao::CampoNumero), MatrizLinhas::Campo::Inteiro);
+    EXPECT_EQ(receitas.tipo(educacao::CampoPercentual), MatrizLinhas::Campo::Qualquer);
+    EXPECT_EQ(receitas.tipo(educacao::CampoRpnp), MatrizLinhas::Campo::Moeda);
+}
+
 TEST_F(Estadual, CaixasDoFluxoFinanceiroTotalizamAoSair)
 {
     abre("G001", "201203");

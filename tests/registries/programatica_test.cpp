@@ -82,6 +82,41 @@ TEST_F(Programatica, ProjetoSemProgramaSelecionadoRecusa)
     EXPECT_TRUE(projetos().isEmpty());
 }
 
+// Both grids show a code of at most 10 characters and a description of at most 255, with the
+// captions and widths of the form; a longer code typed is cut, and what is stored is what shows.
+TEST_F(Programatica, ColunasDasDuasGradesEOCodigoCortadoNoTamanho)
+{
+    FrmClassProgramatica f;
+    f.show();
+    const struct {
+        plataforma::ui::GradeNaoVinculada* grade;
+        int coluna;
+        const char* titulo;
+        int largura, tamanho;
+    } casos[] = {
+        {f.GridAnexo, 1, "Programa", 700, 10},
+        {f.GridAnexo, 2, "Descrição", 8000, 255},
+        {f.GridProjeto, 1, "Projeto", 700, 10},
+        {f.GridProjeto, 2, "Descrição", 8000, 255},
+    };
+    for (const auto& c : casos) {
+        const auto& d = c.grade->definicaoColuna(c.coluna);
+        const std::string onde = c.grade->objectName().toStdString() + " " + std::to_string(c.coluna);
+        EXPECT_EQ(c.grade->numeroColunas(), 2) << onde;
+        EXPECT_EQ(d.titulo, QString::fromUtf8(c.titulo)) << onde;
+        EXPECT_EQ(d.larguraTwips, c.largura) << onde;
+        EXPECT_EQ(d.tamanhoMaximo, c.tamanho) << onde;
+        EXPECT_TRUE(d.visivel) << onde;
+    }
+    novaLinha(f.GridAnexo, f.cmdgravar, QStringLiteral("123456789012"), QStringLiteral("Longo"));
+    EXPECT_EQ(programas(), QStringList{"1234567890=Longo"});
+    teste::DirigeGrade g(f.GridAnexo);
+    g.duploClique(1, 1);
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    novaLinha(f.GridProjeto, f.Command4, QStringLiteral("98765432109"), QStringLiteral("Projeto longo"));
+    EXPECT_EQ(projetos(), QStringList{"1234567890/9876543210=Projeto longo"});
+}
+
 // The row's checks run when the row is committed: typing the code and then the description
 // brings no box (a box there took the focus and the first word typed after it), and a saved
 // row is never its own duplicate.

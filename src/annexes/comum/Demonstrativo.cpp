@@ -9,6 +9,7 @@
 #include "core/EstadoTrabalho.h"
 #include "core/LeituraValor.h"
 #include "core/Mensagens.h"
+#include "core/NivelGrade.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transacao.h"
@@ -511,60 +512,49 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
         ordem << QStringLiteral("legenda");
         for (const ColunaLeiaute& c : leiaute_.colunas) ordem << c.id;
     }
-    QList<MatrizLinhas::Campo> campos;
-    QList<Colunas::Def> defs;
-    QList<int> colunasValor;
+    // The grid's level, declared by name: the caption, the line's number and flag, each value
+    // column. The row array's kinds, the grid's columns and the money columns come from it.
+    DeclaracaoNivel nivel{.nome = nome, .tabela = QString()};
     gp->campos = QList<int>(leiaute_.colunas.size(), -1);
-    int campoNumero = -1, campoLegenda = -1, campoGrupo = -1;
-    QSet<int> exatos;   // fields of the columns that hold a number as it is
     for (const QString& id : ordem) {
-        const int campo = int(campos.size());
         if (id == u"grupo") {
             // The catalogue's flag of the line, out of sight.
-            campoGrupo = campo;
-            campos << MatrizLinhas::Campo::Inteiro;
-            defs << Colunas::interna(QStringLiteral("grupo"));
+            nivel.colunas << ColunaNivel::interna(id, id).como(MatrizLinhas::Campo::Inteiro).naoGuardada();
         } else if (id == u"campo") {
-            campoNumero = campo;
-            campos << MatrizLinhas::Campo::Inteiro;
-            defs << Colunas::texto(QString(), 0).oculta().soExibicao();
+            nivel.colunas << ColunaNivel::texto(id, QString(), 0).oculta().soExibicao()
+                                 .como(MatrizLinhas::Campo::Inteiro).naoGuardada();
         } else if (id == u"legenda") {
-            campoLegenda = campo;
-            campos << MatrizLinhas::Campo::Texto;
-            defs << Colunas::texto(QString(), leiaute_.larguraLegendas, 0).soExibicao();
+            nivel.colunas << ColunaNivel::texto(id, QString(), leiaute_.larguraLegendas, 0).soExibicao().naoGuardada();
         } else {
             const int k = leiaute_.indiceColuna(id);
             const ColunaLeiaute& coluna = leiaute_.colunas.at(k);
-            gp->campos[k] = campo;
+            gp->campos[k] = int(nivel.colunas.size());
             const QString titulo = expande(coluna.titulo, primeiraLinha);
             if (coluna.exato) {
                 // A number as the rule wrote it, with two decimals and no thousands points.
-                exatos.insert(campo);
-                campos << MatrizLinhas::Campo::Qualquer;
-                Colunas::Def d = Colunas::texto(titulo, coluna.largura).soExibicao();
-                d.formato = QStringLiteral("fixed");
-                d.alinhamento = plataforma::ui::Alinhamento::Direita;
-                defs << d;
+                ColunaNivel c = ColunaNivel::texto(id, titulo, coluna.largura).soExibicao().comFormato(QStringLiteral("fixed"))
+                                    .como(MatrizLinhas::Campo::Qualquer).naoGuardada();
+                c.grade.alinhamento = plataforma::ui::Alinhamento::Direita;
+                nivel.colunas << c;
             } else {
-                campos << MatrizLinhas::Campo::Moeda;
-                defs << Colunas::moeda(titulo, coluna.largura);
-                colunasValor << campo + 1;
+                nivel.colunas << ColunaNivel::moeda(id, titulo, coluna.largura).naoGuardada();
             }
             // A column open only in some bimesters is out of sight in the others.
-            if (!colunaAberta(k)) defs.last().oculta();
+            if (!colunaAberta(k)) nivel.colunas.last().oculta();
         }
     }
     if (dadosDaGrade)
-        for (int c = 0; c < ordem.size(); ++c) {
-            const auto aj = dadosDaGrade->ajustesDaGrade.constFind(ordem.at(c));
-            if (aj == dadosDaGrade->ajustesDaGrade.constEnd()) continue;
-            if (aj->titulo) defs[c].titulo = expandeNaGrade(*aj->titulo, primeiraLinha);
-            if (aj->largura) defs[c].largura(*aj->largura);
-            if (aj->tamanho > 0) defs[c].comTamanho(aj->tamanho);
-            if (aj->cinza) defs[c].cinza();
-            if (aj->oculta) defs[c].oculta();
+        for (auto aj = dadosDaGrade->ajustesDaGrade.constBegin(); aj != dadosDaGrade->ajustesDaGrade.constEnd(); ++aj) {
+            if (!ordem.contains(aj.key())) continue;
+            Colunas::Def& d = nivel.colunas[nivel.coluna(aj.key()) - 1].grade;
+            if (aj->titulo) d.titulo = expandeNaGrade(*aj->titulo, primeiraLinha);
+            if (aj->largura) d.largura(*aj->largura);
+            if (aj->tamanho > 0) d.comTamanho(aj->tamanho);
+            if (aj->cinza) d.cinza();
+            if (aj->oculta) d.oculta();
         }
-    gp->tabela = MatrizLinhas(campos);
+    const QList<int> colunasValor = nivel.colunasDo(MatrizLinhas::Campo::Moeda);
+    gp->tabela = MatrizLinhas(nivel.campos());
     for (const ItemPagina& item : itens) {
         if (item.tipo != ItemPagina::Tipo::Linhas) continue;
         for (int i = leiaute_.indiceLinha(item.primeira); i <= leiaute_.indiceLinha(item.ultima); ++i) {
@@ -575,12 +565,12 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
                 continue;
             }
             QList<QVariant> e;
-            for (int campo = 0; campo < campos.size(); ++campo)
-                e << (campo == campoNumero    ? QVariant(leiaute_.linhas.at(i).campo)
-                      : campo == campoLegenda  ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
-                      : campo == campoGrupo    ? QVariant(grupoCatalogo_.value(numero) ? 1 : 0)
-                      : exatos.contains(campo) ? QVariant(0.0)
-                                               : QVariant::fromValue(Moeda()));
+            for (const ColunaNivel& c : nivel.colunas)
+                e << (c.nome == u"campo"     ? QVariant(leiaute_.linhas.at(i).campo)
+                      : c.nome == u"legenda" ? QVariant(textoLegenda(leiaute_.linhas.at(i)))
+                      : c.nome == u"grupo"   ? QVariant(grupoCatalogo_.value(numero) ? 1 : 0)
+                      : c.tipo == MatrizLinhas::Campo::Qualquer ? QVariant(0.0)
+                                                                : QVariant::fromValue(Moeda()));
             gp->tabela.acrescentaValores(e, true);
             gp->linhas << i;
             for (int k = 0; k < leiaute_.colunas.size(); ++k) {
@@ -589,7 +579,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             }
         }
     }
-    DefineColunas(gp->grade, defs);
+    DefineColunas(gp->grade, nivel.definicoes());
     // Without the style the closed lines draw plain (they stay closed to typing).
     if (leiaute_.cinza == LeiauteDemonstrativo::Cinza::Sempre ||
         contexto().Perfil.executivoMunicipal())

@@ -6,6 +6,7 @@
 #include "core/ColunasGrade.h"
 #include "core/Grades.h"
 #include "core/Mensagens.h"
+#include "core/NivelGrade.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -34,15 +35,52 @@ QLabel* tituloEducacao(const QString& texto, QWidget* pai)
     return l;
 }
 
+// A grid's line, declared by name in the order of the fields (CampoLinha): the catalogue's
+// flag, the description, the five amounts, the percentage (a number, or the text a zero base
+// leaves) and the line's campo. Nothing is stored from the grid itself: the save writes the
+// lines. `bimestre` decides whether the grid shows its unpaid-commitments column.
+DeclaracaoNivel nivelDaGrade(const LayoutEducacao& layout, const GradeEducacao& d, const QString& bimestre)
+{
+    using C = ColunaNivel;
+    using Campo = MatrizLinhas::Campo;
+    const auto titulo = [&d](int i) { return d.titulos.value(i); };
+    auto descricao = C::texto(QStringLiteral("descricao"), titulo(0), 4000, 100).cinza();
+    // Only the other revenues may open their description, for the municipal executive.
+    if (d.bloqueio == Bloqueio::SoPComDescricao) descricao.naoEditavel();
+    else descricao.soExibicao();
+    const auto valor = [&](const QString& nome, int i, int largura, int maximo, bool editavel) {
+        C c = C::moeda(nome, titulo(i), largura).comTamanho(maximo);
+        c.grade.editavel(editavel && d.digitavel);
+        return c;
+    };
+    auto rpnp = valor(QStringLiteral("Rpnp"), 5, 1500, 15, true);
+    if (!layout.rpnpVisivel(d, bimestre)) rpnp.oculta();
+    auto percentual = valor(QStringLiteral("Percentual"), 6, 850, 15, false).soExibicao().comFormato(QStringLiteral("fixed"));
+    percentual.como(Campo::Qualquer);
+    DeclaracaoNivel n{.nome = d.matriz, .tabela = QString()};
+    n.colunas = {
+        C::texto(QStringLiteral("grupo"), QStringLiteral("grupo"), 0, 6).oculta().soExibicao().como(Campo::Qualquer),
+        descricao,
+        valor(QStringLiteral("Inicial"), 1, 1500, 10, true),
+        valor(QStringLiteral("Atualizada"), 2, 1500, 15, true),
+        valor(QStringLiteral("NoBimestre"), 3, 1500, 15, true),
+        valor(QStringLiteral("AteoBimestre"), 4, 1500, 15, false),
+        rpnp,
+        percentual,
+        // The line number stays in the row, at no width: the events read it.
+        C::texto(QStringLiteral("campo"), QStringLiteral("campo"), 0, 2).soExibicao().como(Campo::Inteiro),
+    };
+    for (C& c : n.colunas) c.naoGuardada();
+    return n;
+}
+
 }  // namespace
 
 JanelaEducacao::JanelaEducacao(const LayoutEducacao& layout, QWidget* pai) : JanelaEntrada(pai), layout_(layout)
 {
-    // grupo as the catalogue gives it, descricao, the five amounts, Percentual (a number, or the
-    // text a zero base leaves) and campo.
-    using C = MatrizLinhas::Campo;
-    for (auto& m : matrizes_)
-        m = MatrizLinhas({C::Qualquer, C::Texto, C::Moeda, C::Moeda, C::Moeda, C::Moeda, C::Moeda, C::Qualquer, C::Inteiro});
+    // Each grid's array holds the fields its declaration gives.
+    for (int i = 0; i < int(matrizes_.size()) && i < layout.grades.size(); ++i)
+        matrizes_[size_t(i)] = MatrizLinhas(nivelDaGrade(layout, layout.grades[i], QString()).campos());
     setObjectName(layout.janela);
     setWindowTitle(layout.legenda);
 
@@ -210,25 +248,7 @@ void JanelaEducacao::FormataGrid()
     for (int i = 0; i < layout_.grades.size(); ++i) {
         const GradeEducacao& d = layout_.grades[i];
         GradeNaoVinculada* g = grade(i);
-        auto descricao = Colunas::texto(d.titulos[0], 4000, 100).cinza();
-        // Only the other revenues may open their description, for the municipal executive.
-        if (d.bloqueio == Bloqueio::SoPComDescricao) descricao.naoEditavel();
-        else descricao.soExibicao();
-        const auto valor = [&d](const QString& titulo, int largura, int maximo, bool editavel) {
-            auto c = Colunas::moeda(titulo, largura).editavel(editavel && d.digitavel);
-            c.tamanhoMaximo = maximo;
-            return c;
-        };
-        auto rpnp = valor(d.titulos[5], 1500, 15, true);
-        if (!layout_.rpnpVisivel(d, bim)) rpnp.oculta();
-        auto percentual = valor(d.titulos[6], 850, 15, false).soExibicao();
-        percentual.formato = QStringLiteral("fixed");
-        // The line number stays in the row, at no width: the events read it.
-        auto campo = Colunas::texto(QStringLiteral("campo"), 0, 2).soExibicao();
-        DefineColunas(g, {Colunas::texto(QStringLiteral("grupo"), 0, 6).oculta().soExibicao(), descricao,
-                          valor(d.titulos[1], 1500, 10, true), valor(d.titulos[2], 1500, 15, true),
-                          valor(d.titulos[3], 1500, 15, true), valor(d.titulos[4], 1500, 15, false), rpnp, percentual,
-                          campo});
+        DefineColunas(g, nivelDaGrade(layout_, d, bim).definicoes());
         g->setColunasFixas(2);
         g->setPermiteIncluir(false);
         g->setPermiteExcluir(false);

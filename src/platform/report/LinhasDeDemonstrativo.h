@@ -24,8 +24,8 @@ struct EstiloLinha {
     int recuo = 0;
     bool negrito = false;
     int secao = 0;
-    QString tituloSecao;
-    QString legenda;
+    QString tituloSecao = {};
+    QString legenda = {};
 };
 // The styles of a layout's lines by line number; throws when the layout cannot be read.
 using FonteLinhas = std::function<QHash<qint64, EstiloLinha>(const QString& leiaute, const QString& variante)>;
