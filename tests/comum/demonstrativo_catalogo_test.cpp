@@ -18,7 +18,8 @@ const char* const Leiaute = R"json({
   "catalogo": "tabTesteCatCampos", "grupo": {"campo": "grupo", "fecha": "marcada"},
   "colunas": [{"id": "a", "campo": "A", "titulo": "A"}],
   "linhas": [{"campo": 1}],
-  "paginas": [{"grade": "GridTeste", "linhas": [1, 1], "colunasDaGrade": ["campo", "legenda", "a", "grupo"]}]
+  "paginas": [{"grade": "GridTeste", "linhas": [1, 1], "colunasDaGrade": ["campo", "legenda", "a", "grupo"],
+               "ajustesDaGrade": {"campo": {"titulo": "Campo", "largura": 800, "cinza": true, "oculta": false}}}]
 })json";
 
 // Grid columns: campo, caption, a, grupo.
@@ -68,7 +69,11 @@ TEST_F(DemonstrativoDoCatalogo, AsLinhasSaoAsDaEsferaDoOrgaoEmOrdemDeTextoComLeg
         mostra(j);
         ASSERT_NE(j.grid(), nullptr);
         EXPECT_EQ(teste::DirigeGrade(j.grid()).linhasExibidas({ColCampo, ColLegenda, ColA, ColGrupo}), c.linhas);
-        EXPECT_FALSE(j.grid()->definicaoColuna(ColCampo).visivel);
+        // The line's number in sight, as its adjustment asks.
+        EXPECT_TRUE(j.grid()->definicaoColuna(ColCampo).visivel);
+        EXPECT_EQ(j.grid()->definicaoColuna(ColCampo).titulo, QStringLiteral("Campo"));
+        EXPECT_EQ(j.grid()->definicaoColuna(ColCampo).estilo, QStringLiteral("Cinza"));
+        EXPECT_FALSE(j.grid()->definicaoColuna(ColGrupo).visivel);
     }
 }
 

@@ -552,6 +552,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             if (aj->tamanho > 0) d.comTamanho(aj->tamanho);
             if (aj->cinza) d.cinza();
             if (aj->oculta) d.oculta();
+            if (aj->mostra) d.visivel = true;
         }
     const QList<int> colunasValor = nivel.colunasDo(MatrizLinhas::Campo::Moeda);
     gp->tabela = MatrizLinhas(nivel.campos());
