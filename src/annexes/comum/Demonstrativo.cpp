@@ -3,6 +3,7 @@
 #include "GravacaoBimestre.h"
 #include "LinhasFixas.h"
 #include "RotuloValor.h"
+#include "core/Bimestres.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/EstadoTrabalho.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <string>
 
 using plataforma::db::Valor;
 using plataforma::ui::GradeNaoVinculada;
@@ -88,6 +90,72 @@ Demonstrativo::Demonstrativo(QWidget* pai, const QString& leiaute, const Variant
 
 Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute)
     : JanelaEntrada(pai), modelo_(std::move(leiaute)), leiaute_(modelo_.leiaute())
+{
+    monta();
+}
+
+namespace {
+// The layout with one line per number, each a copy of the layout's first line, and every range
+// of lines of its pages running from the first number to the last.
+LeiauteDemonstrativo comLinhas(LeiauteDemonstrativo leiaute, const QList<int>& numeros)
+{
+    if (leiaute.linhas.isEmpty())
+        throw std::logic_error("Demonstrativo: linhas do catálogo num leiaute sem a linha modelo: " +
+                               leiaute.nome.toStdString());
+    const LinhaLeiaute modelo = leiaute.linhas.first();
+    leiaute.linhas.clear();
+    for (int n : numeros) {
+        if (n < 1 || leiaute.indiceLinha(n) >= 0)
+            throw std::runtime_error("Demonstrativo: número de linha inválido ou repetido no catálogo: " +
+                                     std::to_string(n));
+        LinhaLeiaute l = modelo;
+        l.campo = n;
+        l.doCatalogo = true;
+        l.legenda.clear();
+        leiaute.linhas << l;
+    }
+    const auto estende = [&](QList<ItemPagina>& itens) {
+        // With no line at all a range would name none: the page shows no line (a grid page, an
+        // empty grid).
+        if (numeros.isEmpty()) itens.removeIf([](const ItemPagina& i) { return i.tipo == ItemPagina::Tipo::Linhas; });
+        for (ItemPagina& i : itens)
+            if (i.tipo == ItemPagina::Tipo::Linhas) {
+                i.primeira = numeros.first();
+                i.ultima = numeros.last();
+            }
+    };
+    for (PaginaLeiaute& p : leiaute.paginas) estende(p.itens);
+    return leiaute;
+}
+}  // namespace
+
+QList<int> NumerosDoCatalogo(const plataforma::db::Banco& banco, const QString& catalogo, const QStringList& esferas)
+{
+    QList<int> r;
+    if (esferas.isEmpty()) return r;
+    QList<Valor> parametros;
+    QStringList marcas;
+    for (const QString& e : esferas) {
+        parametros << e;
+        marcas << QStringLiteral("?");
+    }
+    // Ordered as text, whatever the column's declared type.
+    for (auto rs = banco.consulta(QStringLiteral("SELECT Campo FROM %1 WHERE esfera IN (%2) ORDER BY CAST(Campo AS TEXT)")
+                                      .arg(plataforma::db::Identificador(catalogo), marcas.join(u',')),
+                                  parametros);
+         !rs.eof(); rs.proximo()) {
+        bool ok = false;
+        const int n = rs.campo(0).paraTexto().trimmed().toInt(&ok);
+        if (!ok) throw std::runtime_error("Demonstrativo: linha do catálogo sem número: " + rs.campo(0).paraTexto().toStdString());
+        r << n;
+    }
+    return r;
+}
+
+Demonstrativo::Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute, const LinhasPorOrgao& linhasDoOrgao)
+    : JanelaEntrada(pai),
+      modelo_(comLinhas(std::move(leiaute), linhasDoOrgao(contexto().BancoOrgao, contexto().Perfil))),
+      leiaute_(modelo_.leiaute())
 {
     monta();
 }
@@ -165,6 +233,15 @@ QString Demonstrativo::expandeNaGrade(const QString& texto, int primeiraLinha) c
     for (auto m = ano.match(r); m.hasMatch(); m = ano.match(r))
         r.replace(m.capturedStart(), m.capturedLength(),
                   QString::number(contexto().BimReferencia.left(4).toInt() + m.captured(1).toInt()));
+    // {mes1} .. {mes12}: the months of the twelve that end with the open bimester, oldest first,
+    // as "MM/YYYY" (empty for a bimester code that names no months).
+    static const QRegularExpression mes(QStringLiteral("\\{mes(\\d+)\\}"));
+    if (!r.contains(mes)) return r;
+    const QStringList meses = MesesDaJanela(contexto().BimReferencia);
+    for (auto m = mes.match(r); m.hasMatch(); m = mes.match(r)) {
+        const QString anoMes = meses.value(m.captured(1).toInt() - 1);
+        r.replace(m.capturedStart(), m.capturedLength(), anoMes.isEmpty() ? QString() : anoMes.left(2) + u'/' + anoMes.mid(2));
+    }
     return r;
 }
 
@@ -489,6 +566,7 @@ QWidget* Demonstrativo::montaGrade(const QString& nome, const QList<ItemPagina>&
             if (aj->tamanho > 0) d.comTamanho(aj->tamanho);
             if (aj->cinza) d.cinza();
             if (aj->oculta) d.oculta();
+            if (aj->mostra) d.visivel = true;
         }
     const QList<int> colunasValor = nivel.colunasDo(MatrizLinhas::Campo::Moeda);
     gp->tabela = MatrizLinhas(nivel.campos());
@@ -722,8 +800,53 @@ void Demonstrativo::gravaZerosSeVazio()
     gravaLinhas([](int, int) { return Moeda(); });
 }
 
+void Demonstrativo::colocaPorChave()
+{
+    QStringList chaves;
+    QList<int> colunas;
+    for (int k = 0; k < leiaute_.colunas.size(); ++k)
+        if (const QString c = porChave_->chave(k); !c.isEmpty()) {
+            chaves << c;
+            colunas << k;
+        }
+    const ValoresPorChave guardados(contexto().BancoOrgao, porChave_->movimento, chaves);
+    for (const LinhaLeiaute& l : leiaute_.linhas) {
+        if (!l.carrega) continue;
+        for (int i = 0; i < colunas.size(); ++i) {
+            const int k = colunas.at(i);
+            if (l.tipos.at(k) == TipoCelula::Nenhuma || !modelo_.tem(l.campo, k)) continue;
+            escreve(l.campo, k, guardados.valor(QString::number(l.campo), chaves.at(i)));
+        }
+    }
+    for (const auto& g : grades_) g->grade->reler();
+}
+
+void Demonstrativo::gravaPorChave(const QList<int>& colunas, const QList<int>& campos)
+{
+    if (!porChave_) throw std::logic_error("Demonstrativo: gravaPorChave sem a guarda por chave");
+    QList<int> linhas = campos;
+    if (linhas.isEmpty())
+        for (const LinhaLeiaute& l : leiaute_.linhas)
+            if (l.grava) linhas << l.campo;
+    for (int campo : linhas) {
+        // A line of a grid whose catalogue lacks it has no value to write.
+        if (foraDoCatalogo_.contains(campo) || !leiaute_.linha(campo))
+            throw plataforma::db::ErroBanco(9, QStringLiteral("Subscrito fora do intervalo"), QStringLiteral("Tuvo"));
+        for (int k : colunas) {
+            const QString chave = porChave_->chave(k);
+            if (chave.isEmpty() || leiaute_.linha(campo)->tipos.value(k) == TipoCelula::Nenhuma) continue;
+            GravaValorDaChave(contexto().BancoOrgao, porChave_->movimento, QString::number(campo), chave,
+                              paraGravar(campo, k));
+        }
+    }
+}
+
 void Demonstrativo::carregaLinhas()
 {
+    if (porChave_) {
+        colocaPorChave();
+        return;
+    }
     if (leiaute_.zerosAoAbrir != LeiauteDemonstrativo::ZerosAoAbrir::Nunca) {
         if (leiaute_.erroZeros.isEmpty()) {
             gravaZerosSeVazio();
@@ -839,6 +962,14 @@ Moeda Demonstrativo::paraGravar(int campo, int coluna) const
 
 void Demonstrativo::gravaLinhas()
 {
+    if (porChave_) {
+        QList<int> colunas;
+        for (int k = 0; k < leiaute_.colunas.size(); ++k) colunas << k;
+        plataforma::db::Transacao t(contexto().BancoOrgao);
+        gravaPorChave(colunas);
+        t.confirma();
+        return;
+    }
     gravaLinhas([this](int campo, int coluna) { return paraGravar(campo, coluna); },
                 [this](int campo, int coluna) { return modelo_.exato(campo, coluna); });
 }

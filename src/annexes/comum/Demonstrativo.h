@@ -43,10 +43,12 @@
 #include "CaixasMoeda.h"
 #include "LeiauteDemonstrativo.h"
 #include "ModeloDemonstrativo.h"
+#include "MovimentoPorChave.h"
 #include "core/JanelaEntrada.h"
 #include "core/MatrizLinhas.h"
 #include "core/PerfilOrgao.h"
 #include "platform/base/Moeda.h"
+#include "platform/db/Banco.h"
 #include "platform/db/Valor.h"
 
 #include <QHash>
@@ -69,6 +71,11 @@ class QTabWidget;
 namespace plataforma::ui { class GradeNaoVinculada; }
 
 namespace comum {
+
+// The numbers of a catalogue's lines of the given spheres (its `esfera` column), in the text order
+// of the stored numbers: '1', '11', '111', '12', '2'. The catalogue keeps its numbers as text;
+// each one reads as the whole number it spells.
+QList<int> NumerosDoCatalogo(const plataforma::db::Banco& banco, const QString& catalogo, const QStringList& esferas);
 
 class Demonstrativo : public JanelaEntrada {
     Q_OBJECT
@@ -115,6 +122,13 @@ protected:
     Demonstrativo(QWidget* pai, const QString& leiaute, const VariantePorOrgao& varianteDoOrgao);
     // A layout read elsewhere (a test's own).
     Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute);
+    // A statement whose lines the catalogue makes at run time (which lines stand, and in what
+    // order, follows the body): `linhasDoOrgao` gives the lines' numbers in the order shown, read
+    // with the database and profile of the body the window opened with. The layout's first line
+    // is the pattern of every line (its kinds and control names in each column; its caption is
+    // the catalogue's) and the layout's ranges of lines take them all.
+    using LinhasPorOrgao = std::function<QList<int>(const plataforma::db::Banco& banco, const PerfilOrgao& perfil)>;
+    Demonstrativo(QWidget* pai, LeiauteDemonstrativo leiaute, const LinhasPorOrgao& linhasDoOrgao);
 
     // Loads the bimester as the window opens: the last step of the form's constructor, once
     // its own controls are in place. From then on, closing the window with typed values not
@@ -157,6 +171,20 @@ protected:
     bool podeFechar() override;
 
     comum::CaixasMoeda* caixas() const { return caixas_; }
+
+    // A statement stored as one row per line and key (MovimentoPorChave) in place of the
+    // bimester's rows, set in the form's constructor before abre(): value column k is stored
+    // under the key `chave(k)` (empty: the column is not stored). The load reads every key at
+    // once (a value not stored shows 0); the save writes every line's stored columns, each value
+    // deleted and inserted again, in one transaction.
+    struct GuardaPorChave {
+        MovimentoPorChave movimento;
+        std::function<QString(int coluna)> chave;
+    };
+    void guardaPorChave(GuardaPorChave guarda) { porChave_ = std::move(guarda); }
+    // Writes the value columns `colunas` of the lines `campos` (empty: every line that is saved)
+    // as the model holds them, inside the caller's transaction. Throws what stopped it.
+    void gravaPorChave(const QList<int>& colunas, const QList<int>& campos = {});
 
     // The model's reading and writing of a line (ModeloDemonstrativo): an empty box is 0; a box
     // that holds no amount throws, so that the computation step that needed it stops.
@@ -224,6 +252,8 @@ private:
     QList<QWidget*> semCalculo_;        // boxes whose leaving computes nothing
     QList<QFrame*> molduras_;
     QHash<const QWidget*, int> enderecos_;   // box -> Endereco
+    std::optional<GuardaPorChave> porChave_;
+    void colocaPorChave();
 };
 
 }  // namespace comum

@@ -249,6 +249,7 @@ private:
             aj.tamanho = int(a.inteiro("tamanho", 0));
             aj.cinza = a.logico("cinza", false);
             aj.oculta = a.logico("oculta", false);
+            aj.mostra = a.tem("oculta") && !aj.oculta;
             a.confere();
             r.insert(id, aj);
         }

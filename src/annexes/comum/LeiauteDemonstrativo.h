@@ -100,6 +100,7 @@ struct AjusteColunaGrade {
     int tamanho = 0;                 // at most so many characters typed (0: no limit)
     bool cinza = false;              // drawn "Cinza" on every line
     bool oculta = false;             // out of sight (still loaded, computed and saved)
+    bool mostra = false;             // "oculta": false, said of a column hidden by default (the line's number)
 };
 
 struct ItemPagina {
