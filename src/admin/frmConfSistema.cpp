@@ -20,8 +20,8 @@
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/LimiteDeTexto.h"
+#include "platform/ui/VoltaDeOutraJanela.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -303,19 +303,9 @@ void frmConfSistema::showEvent(QShowEvent* e)
 
 void frmConfSistema::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) {
-            // A box or dialog this window opens takes the activation only for a while: coming
-            // back from it is no new activation, so the user stays on the tab and field it was
-            // about. Coming back from another of the program's windows is one.
-            const QWidget* ativa = QApplication::activeWindow();
-            while (ativa && ativa != this) ativa = ativa->parentWidget();
-            voltaDeOutraJanela_ = QApplication::activeWindow() && !ativa;
-        } else if (voltaDeOutraJanela_) {
-            voltaDeOutraJanela_ = false;
-            TabConf->setCurrentIndex(0);
-            TabConf->setTabVisible(5, false);
-        }
+    if (e->type() == QEvent::ActivationChange && plataforma::ui::VoltouDeOutraJanela(this, voltaDeOutraJanela_)) {
+        TabConf->setCurrentIndex(0);
+        TabConf->setTabVisible(5, false);
     }
     QDialog::changeEvent(e);
 }

@@ -12,8 +12,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/servicos/Servicos.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/VoltaDeOutraJanela.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,18 +98,8 @@ void frmImpDados2003::showEvent(QShowEvent* e)
 
 void frmImpDados2003::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange && ativada_) {
-        if (!isActiveWindow()) {
-            // A box this window opens takes the activation only for a while: coming back from
-            // it is no new activation. Coming back from another of the program's windows is.
-            const QWidget* ativa = QApplication::activeWindow();
-            while (ativa && ativa != this) ativa = ativa->parentWidget();
-            voltaDeOutraJanela_ = QApplication::activeWindow() && !ativa;
-        } else if (voltaDeOutraJanela_) {
-            voltaDeOutraJanela_ = false;
-            Form_Activate();
-        }
-    }
+    if (e->type() == QEvent::ActivationChange && ativada_ && plataforma::ui::VoltouDeOutraJanela(this, voltaDeOutraJanela_))
+        Form_Activate();
     QDialog::changeEvent(e);
 }
 
