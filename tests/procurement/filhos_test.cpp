@@ -243,15 +243,18 @@ TEST_F(Aditivos, BaseLegalDaConsultaDoCinquentaESeisEmDianteECodigoDigitadoConfe
 // only one, the cursor stays on the cell, and the correction typed next is what is stored.
 TEST_F(Aditivos, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSoEFicaNaCelula)
 {
+    enum Grade { DosContratos, DosAditivos, DosParticipantes };
     struct Caso {
         const char* grade;
-        bool aditivos;
+        Grade qual;
         int coluna;
         const char* consulta;
     };
     const Caso casos[] = {
-        {"contratos", false, CValor, "SELECT ValorContrato FROM tabAnexo13Contratos WHERE idContrato = 1"},
-        {"aditivos", true, AValor, "SELECT Valor FROM tabAnexo13Aditivos WHERE idAditivo = 1"},
+        {"contratos", DosContratos, CValor, "SELECT ValorContrato FROM tabAnexo13Contratos WHERE idContrato = 1"},
+        {"aditivos", DosAditivos, AValor, "SELECT Valor FROM tabAnexo13Aditivos WHERE idAditivo = 1"},
+        {"participantes", DosParticipantes, PValor,
+         "SELECT ValorTotalItensVencidos FROM tabAnexo13ItensMovimento WHERE idParticipante = 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.grade);
@@ -261,9 +264,11 @@ TEST_F(Aditivos, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSoEFicaNaCelula)
         participante(1, "201204", 1, 1, "11444777000161");
         contrato(1, "201204", 1, "CT-1");
         aditivo(1, "201204", 1, "TA-1");
-        if (c.aditivos) abreAditivos();
-        else abreContratos();
-        plataforma::ui::GradeNaoVinculada* grade = c.aditivos ? j->GridAditivo : j->GridContrato;
+        if (c.qual == DosAditivos) abreAditivos();
+        else if (c.qual == DosContratos) abreContratos();
+        else abreParticipantes();
+        plataforma::ui::GradeNaoVinculada* grade =
+            c.qual == DosAditivos ? j->GridAditivo : c.qual == DosContratos ? j->GridContrato : j->GridEmpresa;
         const QStringList antes = linhas(QString::fromLatin1(c.consulta));
         teste::DirigeGrade g(grade);
         g.clicar(1, c.coluna);

@@ -3,6 +3,7 @@
 // CPF are stored as digits and shown in their mask; an RG is kept as typed.
 #include "frmAnexo13.h"
 
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -150,7 +151,7 @@ void frmAnexo13::ligaParticipantes()
             }
             g->setValor(PartNumero, FormataCpfCnpj(numero, true));
         } else if (coluna == PartValor) {
-            g->setValor(PartValor, FormataValor(TextoCampo(g->valor(PartValor))));
+            FormataMoedaDaCelula(participantes(), PartValor);
         }
     };
     nivel.regraLinha = [=, this](bool& cancelar) {

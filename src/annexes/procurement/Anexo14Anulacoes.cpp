@@ -5,6 +5,7 @@
 // the annulments of every bimester; only those of the open bimester can change.
 #include "frmAnexo14.h"
 
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/Mensagens.h"
@@ -110,7 +111,7 @@ void frmAnexo14::ligaAnulacoes()
                 MensagemErro(QStringLiteral("Erro Localizando Nota"), ex);
             }
         } else if (coluna == AnuValor) {
-            g->setValor(AnuValor, FormataValor(TextoCampo(g->valor(AnuValor))));
+            FormataMoedaDaCelula(anulacoes(), AnuValor);
         }
     };
     g->BeforeCellCommit = [this, g](int coluna, const QVariant& anterior, bool& cancelar) {

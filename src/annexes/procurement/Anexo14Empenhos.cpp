@@ -5,6 +5,7 @@
 #include "frmAnexo14.h"
 
 #include "registries/CodigosDespesa.h"
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -229,7 +230,7 @@ void frmAnexo14::ligaEmpenhos()
             }
         }
     };
-    g->CellEdited = [g, banco](int coluna) {
+    g->CellEdited = [this, g, banco](int coluna) {
         try {
             const QString texto = TextoCampo(g->valor(coluna));
             if (g->linha() == -1 && coluna == EmpNumero) {
@@ -266,7 +267,7 @@ void frmAnexo14::ligaEmpenhos()
             }
             case EmpData: g->setValor(EmpData, FormataData(texto)); break;
             case EmpValor:
-                if (g->linha() == -1) g->setValor(EmpValor, FormataValor(texto));
+                if (g->linha() == -1) FormataMoedaDaCelula(empenhos(), EmpValor);
                 break;
             default: break;
             }

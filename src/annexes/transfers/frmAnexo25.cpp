@@ -4,6 +4,7 @@
 #include "frmAnexo25.h"
 
 #include "CelulasTransferencias.h"
+#include "annexes/comum/RegistroEmAbas.h"
 #include "core/ColunasGrade.h"
 #include "core/Conversoes.h"
 #include "core/CpfCnpj.h"
@@ -153,11 +154,7 @@ void frmAnexo25::ligaConcessoes()
         switch (coluna) {
         case CCpf: cpfEditado(); break;
         case CData: transferencias::formataDataEditada(g, CData); break;
-        case CValor: {
-            const QString texto = TextoCampo(g->valor(CValor));
-            if (!texto.trimmed().isEmpty()) g->setValor(CValor, FormataValor(texto));
-            break;
-        }
+        case CValor: FormataMoedaDaCelula(concessoes(), CValor); break;
         default: break;
         }
     };
