@@ -107,6 +107,7 @@ QString nome(Operacao op)
     case Operacao::CopiaFrota: return QStringLiteral("copiafrota");
     case Operacao::CopiaContas: return QStringLiteral("copiacontas");
     case Operacao::Anexo33: return QStringLiteral("anexo33");
+    case Operacao::Anexo12mun: return QStringLiteral("anexo12mun");
     case Operacao::Importacao: return QStringLiteral("importacao");
     case Operacao::CopiaBanco: return QStringLiteral("copiabanco");
     case Operacao::CopiaObras: return QStringLiteral("copiaobras");
@@ -372,6 +373,16 @@ void prepara(Operacao op, const QString& execucao)
         for (int campo = 1; campo <= 14; ++campo)
             b.executa(QStringLiteral("INSERT INTO tabAnexo33Movimento VALUES ('201203', ?, ?, ?, ?)"),
                       {campo, Moeda::deCentavos(campo * 100), Moeda::deCentavos(campo * 10), Moeda::deCentavos(campo)});
+    }
+    if (op == Operacao::Anexo12mun) {
+        // Every line of the bimester the save rewrites, and the evolution row it clears.
+        auto b = Banco::abre(bancoDoOrgao(execucao));
+        plataforma::db::Transacao t(b);
+        for (int campo = 1; campo <= 46; ++campo)
+            b.executa(QStringLiteral("INSERT INTO tabAnexo12Movimento (BimReferencia, Campo, ateoBimestre) VALUES ('201203', ?, ?)"),
+                      {campo, Moeda::deCentavos(campo * 100)});
+        b.executa(QStringLiteral("INSERT INTO tabAnexo12EvolucaoMovimento (BimReferencia, Campo, Valor) VALUES ('201203', 1, 10000)"));
+        t.confirma();
     }
     if (op == Operacao::Importacao || op == Operacao::CopiaBanco) {
         // Rows of the bimester that a "Sim" to the replace question deletes, and what the

@@ -24,7 +24,7 @@ namespace queda {
 enum class Operacao {
     Backup, Restauracao, Configuracao, Assistente, CopiaFolha, Anexo22a, Anexo22b, Definicoes, Atualizacao,
     ImportaConfiguracao, ImportaVeiculos, ImportaVeiculosVazia, CopiaFrota, CopiaContas, Anexo33, Importacao, CopiaBanco, CopiaObras,
-    Estrutura42
+    Estrutura42, Anexo12mun
 };
 QString nome(Operacao op);
 

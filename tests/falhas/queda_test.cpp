@@ -9,6 +9,7 @@
 #include "admin/frmBackup.h"
 #include "admin/frmConfSistema.h"
 #include "admin/frmRestauracao.h"
+#include "annexes/health/frmAnexo12mun.h"
 #include "annexes/payroll/frmAnexo27.h"
 #include "annexes/structure/frmAnexo42.h"
 #include "annexes/summary/FolhaAnexo22a.h"
@@ -76,7 +77,7 @@ Operacao operacaoPorNome(const QString& n)
                         Operacao::Atualizacao, Operacao::ImportaConfiguracao, Operacao::ImportaVeiculos,
                         Operacao::ImportaVeiculosVazia,
                         Operacao::CopiaFrota, Operacao::CopiaContas, Operacao::Anexo33, Operacao::Importacao,
-                        Operacao::CopiaBanco, Operacao::CopiaObras, Operacao::Estrutura42})
+                        Operacao::CopiaBanco, Operacao::CopiaObras, Operacao::Estrutura42, Operacao::Anexo12mun})
         if (nome(op) == n) return op;
     throw std::runtime_error("operação desconhecida: " + n.toStdString());
 }
@@ -272,6 +273,15 @@ TEST_F(Filho, DISABLED_Executa)
         frmAnexo22b j;
         j.show();
         j.txtb(8)->setText(QStringLiteral("19,5"));
+        clica(j.cmdGravar);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        j.hide();
+        break;
+    }
+    case Operacao::Anexo12mun: {
+        frmAnexo12mun j;
+        j.show();
+        j.caixaA(5)->setText(QStringLiteral("2.000,00"));
         clica(j.cmdGravar);
         EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
         j.hide();
@@ -762,6 +772,13 @@ TEST_F(Varredura, ImportacaoDeVeiculosSemNadaACopiar)
         EXPECT_EQ(integridade(bancoDoOrgao(execucao)), QStringLiteral("ok"));
         EXPECT_EQ(retrato(bancoDoOrgao(execucao), {}, frota), antes);
     });
+}
+
+// The municipal health statement's save rewrites the bimester's lines and clears its evolution
+// rows in one go: whatever point it died at, both are the old ones or both the new ones.
+TEST_F(Varredura, GravacaoDoAnexo12Municipal)
+{
+    varreMudanca(Operacao::Anexo12mun);
 }
 
 // A fixed-line statement's save (Anexo 33, as every statement of the family): the bimester's
