@@ -282,14 +282,16 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     std::unique_ptr<frmAnexo14> janela;
     PaginaGemeo pagina;
     bancada::SentinelaPintura sentinela;
+    // The box ticked on the open window, until its grid paints.
+    const auto marcaAnteriores = [&] {
+        sentinela.pintou = false;
+        janela->chkBimAnteriores->click();
+        bancada::esperaPintura(sentinela, 60000);
+    };
 
     const auto par = bancada::comparaTempos(
         ctx.repeticoes,
-        [&] {
-            sentinela.pintou = false;
-            janela->chkBimAnteriores->click();
-            bancada::esperaPintura(sentinela, 60000);
-        },
+        marcaAnteriores,
         [&] { pagina = primeiraPagina(direto, bim, "<="); },
         [&] {
             // A window open on the open bimester's commitments, the box unticked, painted.
@@ -327,11 +329,7 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     vista->viewport()->installEventFilter(&pintura);
     const auto pintada = bancada::comparaTempos(
         ctx.repeticoes,
-        [&] {
-            sentinela.pintou = false;
-            janela->chkBimAnteriores->click();
-            bancada::esperaPintura(sentinela, 60000);
-        },
+        marcaAnteriores,
         [&] {
             pintura.pintou = false;
             modelo->troca(primeiraPagina(direto, bim, "<="));
