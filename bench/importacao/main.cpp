@@ -135,14 +135,17 @@ QString resumo(std::initializer_list<const char*> consultas)
 }
 
 // One untimed run of the program and one of its twin first: the twin, on a connection of its
-// own, must leave in the body what the program does (`resultado`). Then both are timed in turn.
+// own, must leave in the body what the program does (`resultado`; `confereOPrograma` checks the
+// program's run first). Then both are timed in turn.
 bancada::Par confereEAlterna(const char* anexo, int vezes, const QString& banco, const std::function<QString()>& resultado,
                              const std::function<void()>& preparaPrograma, const std::function<void()>& importaPrograma,
-                             const std::function<void()>& preparaOrgao, const std::function<void()>& importaDireto)
+                             const std::function<void()>& preparaOrgao, const std::function<void()>& importaDireto,
+                             const std::function<void()>& confereOPrograma = {})
 {
     auto& e = estado();
     preparaPrograma();
     importaPrograma();
+    if (confereOPrograma) confereOPrograma();
     const QString doPrograma = resultado();
     const auto preparaGemeo = [&] {
         preparaOrgao();
@@ -319,20 +322,7 @@ int main(int argc, char** argv)
                                  {e.BimReferencia});
         };
         frmImpAnexo1D importador;
-        const auto importaDespesa = [&] {
-            importacao::ParametrosExecucao p;
-            p.layout = &importador.leiaute();
-            p.importador = &importador;
-            p.arquivo = arquivo;
-            p.prefixoLog = QStringLiteral("DE");
-            p.mensagemSemDados = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
-            p.totalLinhas = registros + linhas + 1;
-            importacao::ExecucaoImportacao execucao(std::move(p));
-            if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                std::fprintf(stderr, "Anexo 01 (despesa): a importação não terminou bem ou recusou linhas\n");
-                std::exit(1);
-            }
-        };
+        const auto importaDespesa = [&] { importaComoJanela("Anexo 01 (despesa)", importador, arquivo, registros + linhas + 1); };
         const auto confereGravadas = [&] {
             const qint64 gravadas =
                 e.BancoOrgao.consulta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")).campo(0).paraInteiro();
@@ -359,28 +349,12 @@ int main(int argc, char** argv)
             }
             return r.join(u' ');
         };
-        // One untimed run of each first: every line is imported, and the twin leaves what the program does.
-        preparaOrgao();
-        importaDespesa();
-        confereGravadas();
-        const QString doPrograma = resultado();
-        // The twin reads the same file into the same body, on a connection of its own.
-        const auto preparaGemeo = [&] {
-            preparaOrgao();
-            e.BancoOrgao.fecha();
-        };
         const auto importaDireto = [&] {
             if (bancada::ImportaDespesaDireto(banco, arquivo, e.BimReferencia) != linhas) std::exit(1);
         };
-        preparaGemeo();
-        importaDireto();
-        e.BancoOrgao = db::Banco::abre(banco);
-        if (resultado() != doPrograma) {
-            std::fprintf(stderr, "Anexo 01 (despesa): o gêmeo não grava o que o programa grava:\n  %s\n  %s\n",
-                         qPrintable(doPrograma), qPrintable(resultado()));
-            std::exit(1);
-        }
-        const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
+        // Every line is imported by the untimed run too.
+        const bancada::Par par = confereEAlterna("Anexo 01 (despesa)", vezes, banco, resultado, preparaOrgao, importaDespesa,
+                                                 preparaOrgao, importaDireto, confereGravadas);
         confereGravadas();
         return par;
       };
