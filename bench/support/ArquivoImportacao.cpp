@@ -738,6 +738,13 @@ void dataOuNulo(const GemeoDeImportacao& gemeo, Instrucao& st, int p, QByteArray
         gemeo.falha("data inválida");
 }
 
+// The bytes of `c` as UTF-8 in `saida` (reused from line to line), for the caller to bind.
+std::string& emUtf8(Corte c, std::string& saida)
+{
+    paraUtf8(c.i, c.f, saida);
+    return saida;
+}
+
 // A field of digits only, as a number (an empty one reads 0).
 bool leNatural(Corte c, qint64& n)
 {
@@ -945,9 +952,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         std::unordered_map<std::string, int> vistos;
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            const Corte c = semBrancos(corta(l, de, ate));
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancos(corta(l, de, ate)), t[k]);
         };
         const auto cadastrado = [&](const std::unordered_set<std::string>& conjunto, const std::string& c, size_t de, size_t tamanho) {
             codigo.clear();
@@ -1083,10 +1088,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // A field as the importer reads it: cut without the blanks that pad it on the right.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            Corte c = corta(l, de, ate);
-            while (c.f > c.i && c.f[-1] == ' ') --c.f;
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancosAFinal(corta(l, de, ate)), t[k]);
         };
         const auto valor = [&](QByteArrayView l, int de, int ate) { return montanteOuZero(gemeo, l, de, ate); };
         const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k) {
@@ -1182,9 +1184,7 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // Every field of the layout is trimmed.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            const Corte c = semBrancos(corta(l, de, ate));
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancos(corta(l, de, ate)), t[k]);
         };
         const auto valor = [&](QByteArrayView l, int de, int ate) { return montanteOuZero(gemeo, l, de, ate); };
         // A date that must read when the field is not blank.
