@@ -19,6 +19,7 @@
 
 #include "core/EstadoTrabalho.h"
 #include "import/ExecucaoImportacao.h"
+#include "import/Importador.h"
 #include "import/Layout.h"
 #include "import/frmImpAnexo13.h"
 #include "import/frmImpAnexo14.h"
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 using namespace plataforma;
