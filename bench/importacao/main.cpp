@@ -19,6 +19,7 @@
 
 #include "core/EstadoTrabalho.h"
 #include "import/ExecucaoImportacao.h"
+#include "import/Importador.h"
 #include "import/Layout.h"
 #include "import/frmImpAnexo13.h"
 #include "import/frmImpAnexo14.h"
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 using namespace plataforma;
@@ -103,6 +105,63 @@ QByteArray linhaCom(int tamanho, std::initializer_list<std::pair<int, QString>> 
     QByteArray l(tamanho, ' ');
     for (const auto& [pos, t] : campos) l.replace(pos - 1, t.size(), plataforma::paraCp1252(t));
     return l;
+}
+
+// One run of the window's import over `arquivo`, as its button starts it. A run that fails or
+// refuses a line stops the bench: its figures would not be an import's.
+void importaComoJanela(const char* anexo, importacao::Importador& importador, const QString& arquivo, int totalLinhas)
+{
+    importacao::ParametrosExecucao p;
+    p.layout = &importador.leiaute();
+    p.importador = &importador;
+    p.arquivo = arquivo;
+    p.prefixoLog = importador.leiaute().janela.prefixoLog;
+    p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
+    p.totalLinhas = totalLinhas;
+    importacao::ExecucaoImportacao execucao(std::move(p));
+    if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
+        std::fprintf(stderr, "%s: a importação não terminou bem ou recusou linhas\n", anexo);
+        std::exit(1);
+    }
+}
+
+// What a run leaves in the open body: the fields of each query, in order, in one line.
+QString resumo(std::initializer_list<const char*> consultas)
+{
+    QStringList r;
+    for (const char* sql : consultas) {
+        auto rs = estado().BancoOrgao.consulta(QString::fromLatin1(sql));
+        for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
+    }
+    return r.join(u' ');
+}
+
+// One untimed run of the program and one of its twin first: the twin, on a connection of its
+// own, must leave in the body what the program does (`resultado`; `confereOPrograma` checks the
+// program's run first). Then both are timed in turn.
+bancada::Par confereEAlterna(const char* anexo, int vezes, const QString& banco, const std::function<QString()>& resultado,
+                             const std::function<void()>& preparaPrograma, const std::function<void()>& importaPrograma,
+                             const std::function<void()>& preparaOrgao, const std::function<void()>& importaDireto,
+                             const std::function<void()>& confereOPrograma = {})
+{
+    auto& e = estado();
+    preparaPrograma();
+    importaPrograma();
+    if (confereOPrograma) confereOPrograma();
+    const QString doPrograma = resultado();
+    const auto preparaGemeo = [&] {
+        preparaOrgao();
+        e.BancoOrgao.fecha();
+    };
+    preparaGemeo();
+    importaDireto();
+    e.BancoOrgao = db::Banco::abre(banco);
+    if (const QString doGemeo = resultado(); doGemeo != doPrograma) {
+        std::fprintf(stderr, "%s: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", anexo, qPrintable(doPrograma),
+                     qPrintable(doGemeo));
+        std::exit(1);
+    }
+    return bancada::alterna(vezes, preparaPrograma, importaPrograma, preparaGemeo, importaDireto);
 }
 
 }  // namespace
@@ -265,20 +324,7 @@ int main(int argc, char** argv)
                                  {e.BimReferencia});
         };
         frmImpAnexo1D importador;
-        const auto importaDespesa = [&] {
-            importacao::ParametrosExecucao p;
-            p.layout = &importador.leiaute();
-            p.importador = &importador;
-            p.arquivo = arquivo;
-            p.prefixoLog = QStringLiteral("DE");
-            p.mensagemSemDados = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
-            p.totalLinhas = registros + linhas + 1;
-            importacao::ExecucaoImportacao execucao(std::move(p));
-            if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                std::fprintf(stderr, "Anexo 01 (despesa): a importação não terminou bem ou recusou linhas\n");
-                std::exit(1);
-            }
-        };
+        const auto importaDespesa = [&] { importaComoJanela("Anexo 01 (despesa)", importador, arquivo, registros + linhas + 1); };
         const auto confereGravadas = [&] {
             const qint64 gravadas =
                 e.BancoOrgao.consulta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")).campo(0).paraInteiro();
@@ -305,28 +351,12 @@ int main(int argc, char** argv)
             }
             return r.join(u' ');
         };
-        // One untimed run of each first: every line is imported, and the twin leaves what the program does.
-        preparaOrgao();
-        importaDespesa();
-        confereGravadas();
-        const QString doPrograma = resultado();
-        // The twin reads the same file into the same body, on a connection of its own.
-        const auto preparaGemeo = [&] {
-            preparaOrgao();
-            e.BancoOrgao.fecha();
-        };
         const auto importaDireto = [&] {
             if (bancada::ImportaDespesaDireto(banco, arquivo, e.BimReferencia) != linhas) std::exit(1);
         };
-        preparaGemeo();
-        importaDireto();
-        e.BancoOrgao = db::Banco::abre(banco);
-        if (resultado() != doPrograma) {
-            std::fprintf(stderr, "Anexo 01 (despesa): o gêmeo não grava o que o programa grava:\n  %s\n  %s\n",
-                         qPrintable(doPrograma), qPrintable(resultado()));
-            std::exit(1);
-        }
-        const bancada::Par par = bancada::alterna(vezes, preparaOrgao, importaDespesa, preparaGemeo, importaDireto);
+        // Every line is imported by the untimed run too.
+        const bancada::Par par = confereEAlterna("Anexo 01 (despesa)", vezes, banco, resultado, preparaOrgao, importaDespesa,
+                                                 preparaOrgao, importaDireto, confereGravadas);
         confereGravadas();
         return par;
       };
@@ -369,61 +399,27 @@ int main(int argc, char** argv)
                 e.BancoOrgao = db::Banco::abre(banco);
             };
             frmImpAnexo27Pessoal importador;
-            const auto importaFolha = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador.leiaute();
-                p.importador = &importador;
-                p.arquivo = arquivo;
-                p.prefixoLog = importador.leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 27: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
-            // What both leave in the body: every column of the five tables, summed.
-            const auto resultado = [&] {
-                QStringList r;
-                for (const char* sql :
-                     {"SELECT count(*), sum(length(Codigo || Descricao || CodTipoCargo || BimReferencia)), "
-                      "group_concat(DISTINCT CodTipoCargo), sum(Descricao LIKE '%´%') FROM tabAnexo27Cargo",
-                      "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27Lotacao",
-                      "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27NivelFuncional",
-                      "SELECT count(*), sum(length(CPF || Nome || id || TituloEleitor || Sexo || CodGrauInstrucao)), "
-                      "count(DataNascimento), group_concat(DISTINCT typeof(DataNascimento) || DataNascimento) FROM tabAnexo27Pessoal",
-                      "SELECT count(*), min(idAnexo27), max(idAnexo27), sum(length(Matricula || CPF || Vinculo)), "
-                      "group_concat(DISTINCT quote(DataAdmissao)), group_concat(DISTINCT quote(DataAfastamento)), "
-                      "sum(length(CodCargo)), count(CodCargo), sum(length(CodNivelFuncional)), sum(length(CodLotacao)), "
-                      "group_concat(DISTINCT quote(CodFormaIngresso)), group_concat(DISTINCT quote(CodFormaAfastamento)), "
-                      "group_concat(DISTINCT quote(SituacaoFuncional)), sum(VencimentoBase), sum(TotalOutrasVantagens), "
-                      "sum(INSS), sum(IRRF), sum(TotalOutrosDescontos), group_concat(DISTINCT typeof(TotalOutrosDescontos)) "
-                      "FROM tabAnexo27Movimento"}) {
-                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
-                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
-                }
-                return r.join(u' ');
-            };
-            preparaOrgao();
-            importaFolha();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
+            const auto importaFolha = [&] { importaComoJanela("Anexo 27", importador, arquivo, total + 2); };
             const auto importaDireto = [&] {
                 if (bancada::ImportaPessoalDireto(banco, arquivo, e.BimReferencia) != pessoas) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 27: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaOrgao, importaFolha, preparaGemeo, importaDireto);
+            // What both leave in the body: every column of the five tables, summed.
+            const auto resultado = [] {
+                return resumo({"SELECT count(*), sum(length(Codigo || Descricao || CodTipoCargo || BimReferencia)), "
+                    "group_concat(DISTINCT CodTipoCargo), sum(Descricao LIKE '%´%') FROM tabAnexo27Cargo",
+                    "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27Lotacao",
+                    "SELECT count(*), sum(length(Codigo || Descricao || BimReferencia)) FROM tabAnexo27NivelFuncional",
+                    "SELECT count(*), sum(length(CPF || Nome || id || TituloEleitor || Sexo || CodGrauInstrucao)), "
+                    "count(DataNascimento), group_concat(DISTINCT typeof(DataNascimento) || DataNascimento) FROM tabAnexo27Pessoal",
+                    "SELECT count(*), min(idAnexo27), max(idAnexo27), sum(length(Matricula || CPF || Vinculo)), "
+                    "group_concat(DISTINCT quote(DataAdmissao)), group_concat(DISTINCT quote(DataAfastamento)), "
+                    "sum(length(CodCargo)), count(CodCargo), sum(length(CodNivelFuncional)), sum(length(CodLotacao)), "
+                    "group_concat(DISTINCT quote(CodFormaIngresso)), group_concat(DISTINCT quote(CodFormaAfastamento)), "
+                    "group_concat(DISTINCT quote(SituacaoFuncional)), sum(VencimentoBase), sum(TotalOutrasVantagens), "
+                    "sum(INSS), sum(IRRF), sum(TotalOutrosDescontos), group_concat(DISTINCT typeof(TotalOutrosDescontos)) "
+                    "FROM tabAnexo27Movimento"});
+            };
+            return confereEAlterna("Anexo 27", vezes, banco, resultado, preparaOrgao, importaFolha, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 27 folha"), std::max(1, linhas / 10), mede);
     }
@@ -464,60 +460,26 @@ int main(int argc, char** argv)
                 e.BancoOrgao = db::Banco::abre(banco);
             };
             frmImpAnexo13 importador;
-            const auto importaLicitacoes = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador.leiaute();
-                p.importador = &importador;
-                p.arquivo = arquivo;
-                p.prefixoLog = importador.leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 13: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
-            const auto resultado = [&] {
-                QStringList r;
-                for (const char* sql :
-                     {"SELECT count(*), sum(idLicitacao), sum(length(NumeroProcesso || NumeroLicitacao || Objeto || Modalidade || "
-                      "FundamentoLegal || NumeroRecibo)), group_concat(DISTINCT quote(DataEmissaoAto)), "
-                      "group_concat(DISTINCT quote(DataPublicacao)), sum(ValorLicitacao), group_concat(DISTINCT quote(RDC)) "
-                      "FROM tabAnexo13Movimento",
-                      "SELECT count(*), sum(idParticipante), sum(idLicitacao), sum(length(NomeParticipante || NumeroDocumento || "
-                      "NumeroProcesso)), group_concat(DISTINCT quote(VenceuItens)), sum(ValorTotalItensVencidos), "
-                      "group_concat(DISTINCT quote(TipoDocumento)) FROM tabAnexo13ItensMovimento",
-                      "SELECT count(*), sum(idContrato), sum(idParticipante), sum(ValorContrato), group_concat(DISTINCT "
-                      "quote(InicioVigencia) || quote(TerminoVigencia) || quote(DataAssinatura) || quote(DataPublicacao)), "
-                      "sum(length(NumeroContrato || NumeroDocumento)) FROM tabAnexo13Contratos",
-                      "SELECT count(*), sum(idAditivo), sum(idContrato), sum(Valor), group_concat(DISTINCT quote(Objeto) || "
-                      "quote(FundamentoLegal) || quote(DataInicio) || quote(DataTermino) || quote(DataAssinatura) || "
-                      "quote(DataPublicacao) || quote(NumeroAditivo)), sum(length(NumeroContrato)) FROM tabAnexo13Aditivos"}) {
-                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
-                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
-                }
-                return r.join(u' ');
-            };
-            preparaOrgao();
-            importaLicitacoes();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
+            const auto importaLicitacoes = [&] { importaComoJanela("Anexo 13", importador, arquivo, total + 2); };
             const auto importaDireto = [&] {
                 if (bancada::ImportaLicitacaoDireto(banco, arquivo, e.BimReferencia) != licitacoes) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 13: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaOrgao, importaLicitacoes, preparaGemeo, importaDireto);
+            const auto resultado = [] {
+                return resumo({"SELECT count(*), sum(idLicitacao), sum(length(NumeroProcesso || NumeroLicitacao || Objeto || Modalidade || "
+                    "FundamentoLegal || NumeroRecibo)), group_concat(DISTINCT quote(DataEmissaoAto)), "
+                    "group_concat(DISTINCT quote(DataPublicacao)), sum(ValorLicitacao), group_concat(DISTINCT quote(RDC)) "
+                    "FROM tabAnexo13Movimento",
+                    "SELECT count(*), sum(idParticipante), sum(idLicitacao), sum(length(NomeParticipante || NumeroDocumento || "
+                    "NumeroProcesso)), group_concat(DISTINCT quote(VenceuItens)), sum(ValorTotalItensVencidos), "
+                    "group_concat(DISTINCT quote(TipoDocumento)) FROM tabAnexo13ItensMovimento",
+                    "SELECT count(*), sum(idContrato), sum(idParticipante), sum(ValorContrato), group_concat(DISTINCT "
+                    "quote(InicioVigencia) || quote(TerminoVigencia) || quote(DataAssinatura) || quote(DataPublicacao)), "
+                    "sum(length(NumeroContrato || NumeroDocumento)) FROM tabAnexo13Contratos",
+                    "SELECT count(*), sum(idAditivo), sum(idContrato), sum(Valor), group_concat(DISTINCT quote(Objeto) || "
+                    "quote(FundamentoLegal) || quote(DataInicio) || quote(DataTermino) || quote(DataAssinatura) || "
+                    "quote(DataPublicacao) || quote(NumeroAditivo)), sum(length(NumeroContrato)) FROM tabAnexo13Aditivos"});
+            };
+            return confereEAlterna("Anexo 13", vezes, banco, resultado, preparaOrgao, importaLicitacoes, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 13 licitações"), std::max(1, linhas / 200), mede);
     }
@@ -563,56 +525,22 @@ int main(int argc, char** argv)
                 preparaOrgao();
                 importador = std::make_unique<frmImpAnexo14>();
             };
-            const auto importaEmpenhos = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador->leiaute();
-                p.importador = importador.get();
-                p.arquivo = arquivo;
-                p.prefixoLog = importador->leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador->leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 14: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
-            const auto resultado = [&] {
-                QStringList r;
-                for (const char* sql :
-                     {"SELECT count(*), sum(idEmpenho), sum(length(NumeroEmpenho || NumeroProcesso || Tipo || ProcessoLicitacao || "
-                      "ElementoDespesa || FonteRecurso || TipoDocumento || NumeroDocumento || NomeCredor || Fundef || Royalties || "
-                      "ClassInsitucional || ClassFuncional || ClassProgramatica)), group_concat(DISTINCT quote(DataEmpenho)), "
-                      "sum(ValorEmpenhado), group_concat(DISTINCT Tipo) FROM tabAnexo14Movimento",
-                      "SELECT count(*), sum(idPagamento), sum(idEmpenho), sum(length(NumeroOBCheque || SerieNotaFiscal || "
-                      "NumeroNotaFiscal || CodValidacaoNotaFiscal || NumeroEmpenho || DocCredor)), group_concat(DISTINCT "
-                      "quote(DataPagamento) || quote(DataEmissaoNFiscal)), sum(ValorPago), sum(idContaCorrente) FROM tabAnexo14Pagamentos",
-                      "SELECT count(*), sum(idAnulacaoPagamento), sum(idPagamento), sum(length(NotaAnulacao || NumeroOBCheque)), "
-                      "sum(ValorAnulacao), group_concat(DISTINCT quote(DataAnulacao)) FROM tabAnexo14AnulacaoPagamento"}) {
-                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
-                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
-                }
-                return r.join(u' ');
-            };
-            preparaPrograma();
-            importaEmpenhos();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
+            const auto importaEmpenhos = [&] { importaComoJanela("Anexo 14", *importador, arquivo, total + 2); };
             const auto importaDireto = [&] {
                 if (bancada::ImportaEmpenhoDireto(banco, arquivo, e.BimReferencia) != empenhos) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 14: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaPrograma, importaEmpenhos, preparaGemeo, importaDireto);
+            const auto resultado = [] {
+                return resumo({"SELECT count(*), sum(idEmpenho), sum(length(NumeroEmpenho || NumeroProcesso || Tipo || ProcessoLicitacao || "
+                    "ElementoDespesa || FonteRecurso || TipoDocumento || NumeroDocumento || NomeCredor || Fundef || Royalties || "
+                    "ClassInsitucional || ClassFuncional || ClassProgramatica)), group_concat(DISTINCT quote(DataEmpenho)), "
+                    "sum(ValorEmpenhado), group_concat(DISTINCT Tipo) FROM tabAnexo14Movimento",
+                    "SELECT count(*), sum(idPagamento), sum(idEmpenho), sum(length(NumeroOBCheque || SerieNotaFiscal || "
+                    "NumeroNotaFiscal || CodValidacaoNotaFiscal || NumeroEmpenho || DocCredor)), group_concat(DISTINCT "
+                    "quote(DataPagamento) || quote(DataEmissaoNFiscal)), sum(ValorPago), sum(idContaCorrente) FROM tabAnexo14Pagamentos",
+                    "SELECT count(*), sum(idAnulacaoPagamento), sum(idPagamento), sum(length(NotaAnulacao || NumeroOBCheque)), "
+                    "sum(ValorAnulacao), group_concat(DISTINCT quote(DataAnulacao)) FROM tabAnexo14AnulacaoPagamento"});
+            };
+            return confereEAlterna("Anexo 14", vezes, banco, resultado, preparaPrograma, importaEmpenhos, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 14 empenhos"), std::max(1, linhas / 40), mede);
     }
@@ -646,54 +574,20 @@ int main(int argc, char** argv)
                                      {e.BimReferencia});
             };
             frmImpAnexo25 importador;
-            const auto importaSuprimentos = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador.leiaute();
-                p.importador = &importador;
-                p.arquivo = arquivo;
-                p.prefixoLog = importador.leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 25: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
-            const auto resultado = [&] {
-                QStringList r;
-                for (const char* sql :
-                     {"SELECT count(*), sum(idMovimento), sum(length(NumeroProcesso || OrgaoBeneficiado || ObjetoSolicitacao || "
-                      "FundamentoLegal || Nome || CPF || Matricula || Funcao || NumeroEmpenho)), "
-                      "group_concat(DISTINCT quote(DataConcessao)), sum(ValorSuprimento), group_concat(DISTINCT typeof(ValorSuprimento)) "
-                      "FROM tabAnexo25Movimento",
-                      "SELECT count(*), sum(idPrestacao), sum(idMovimento), group_concat(DISTINCT quote(DataEntrega) || "
-                      "quote(dataRecolhimento) || quote(dataPrestacao)), sum(dataprazo), sum(valor), sum(saldoNaoAplicado), "
-                      "sum(length(NumeroProcesso)), group_concat(DISTINCT BimReferencia) FROM tabAnexo25PrestacaoContas"}) {
-                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
-                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
-                }
-                return r.join(u' ');
-            };
-            preparaOrgao();
-            importaSuprimentos();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
+            const auto importaSuprimentos = [&] { importaComoJanela("Anexo 25", importador, arquivo, total + 2); };
             const auto importaDireto = [&] {
                 if (bancada::ImportaSuprimentoDireto(banco, arquivo, e.BimReferencia) != suprimentos) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 25: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaOrgao, importaSuprimentos, preparaGemeo, importaDireto);
+            const auto resultado = [] {
+                return resumo({"SELECT count(*), sum(idMovimento), sum(length(NumeroProcesso || OrgaoBeneficiado || ObjetoSolicitacao || "
+                    "FundamentoLegal || Nome || CPF || Matricula || Funcao || NumeroEmpenho)), "
+                    "group_concat(DISTINCT quote(DataConcessao)), sum(ValorSuprimento), group_concat(DISTINCT typeof(ValorSuprimento)) "
+                    "FROM tabAnexo25Movimento",
+                    "SELECT count(*), sum(idPrestacao), sum(idMovimento), group_concat(DISTINCT quote(DataEntrega) || "
+                    "quote(dataRecolhimento) || quote(dataPrestacao)), sum(dataprazo), sum(valor), sum(saldoNaoAplicado), "
+                    "sum(length(NumeroProcesso)), group_concat(DISTINCT BimReferencia) FROM tabAnexo25PrestacaoContas"});
+            };
+            return confereEAlterna("Anexo 25", vezes, banco, resultado, preparaOrgao, importaSuprimentos, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 25 suprimentos"), std::max(1, linhas / 20), mede);
     }
@@ -732,55 +626,21 @@ int main(int argc, char** argv)
                 t.confirma();
             };
             frmImpAnexo18 importador;
-            const auto importaPessoal = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador.leiaute();
-                p.importador = &importador;
-                p.arquivo = arquivo;
-                p.prefixoLog = importador.leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 18: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
-            const auto resultado = [&] {
-                QStringList r;
-                for (const char* sql :
-                     {"SELECT count(*), sum(length(CPF || Nome || ID || TituloEleitor || Sexo || Codigo_tabPessoalGrauInstrucao)), "
-                      "group_concat(DISTINCT quote(DataNascimento)), sum(Nome LIKE '%´%') FROM tabPessoalFuncionarios",
-                      "SELECT count(*), sum(length(BimReferencia || Matricula || CPF || Codigo_tabPessoalCargo || "
-                      "Codigo_tabPessoalNivelFuncional || Codigo_tabPessoalLotacao || Codigo_tabPessoalFormaIngresso || "
-                      "Codigo_tabPessoalFormaAfastamento)), sum(Vinculo), group_concat(DISTINCT quote(DataAdmissao)), "
-                      "group_concat(DISTINCT quote(DataAfastamento)), group_concat(DISTINCT quote(SituacaoFuncional)), "
-                      "sum(VencimentoBase), sum(RemuneracaoTotal), sum(DescontoTotal), group_concat(DISTINCT typeof(DescontoTotal)) "
-                      "FROM tabPessoalMovimento"}) {
-                    auto rs = e.BancoOrgao.consulta(QString::fromLatin1(sql));
-                    for (int i = 0; i < rs.numeroCampos(); ++i) r << rs.campo(i).paraTexto();
-                }
-                return r.join(u' ');
-            };
-            preparaOrgao();
-            importaPessoal();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
+            const auto importaPessoal = [&] { importaComoJanela("Anexo 18", importador, arquivo, total + 2); };
             const auto importaDireto = [&] {
                 if (bancada::ImportaPessoal18Direto(banco, arquivo, e.BimReferencia) != pessoas) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 18: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaOrgao, importaPessoal, preparaGemeo, importaDireto);
+            const auto resultado = [] {
+                return resumo({"SELECT count(*), sum(length(CPF || Nome || ID || TituloEleitor || Sexo || Codigo_tabPessoalGrauInstrucao)), "
+                    "group_concat(DISTINCT quote(DataNascimento)), sum(Nome LIKE '%´%') FROM tabPessoalFuncionarios",
+                    "SELECT count(*), sum(length(BimReferencia || Matricula || CPF || Codigo_tabPessoalCargo || "
+                    "Codigo_tabPessoalNivelFuncional || Codigo_tabPessoalLotacao || Codigo_tabPessoalFormaIngresso || "
+                    "Codigo_tabPessoalFormaAfastamento)), sum(Vinculo), group_concat(DISTINCT quote(DataAdmissao)), "
+                    "group_concat(DISTINCT quote(DataAfastamento)), group_concat(DISTINCT quote(SituacaoFuncional)), "
+                    "sum(VencimentoBase), sum(RemuneracaoTotal), sum(DescontoTotal), group_concat(DISTINCT typeof(DescontoTotal)) "
+                    "FROM tabPessoalMovimento"});
+            };
+            return confereEAlterna("Anexo 18", vezes, banco, resultado, preparaOrgao, importaPessoal, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 18 pessoal"), std::max(1, linhas / 20), mede);
     }
@@ -824,20 +684,7 @@ int main(int argc, char** argv)
                 e.BancoOrgao = db::Banco::abre(banco);
             };
             frmImpAnexo23 importador;
-            const auto importaObras = [&] {
-                importacao::ParametrosExecucao p;
-                p.layout = &importador.leiaute();
-                p.importador = &importador;
-                p.arquivo = arquivo;
-                p.prefixoLog = importador.leiaute().janela.prefixoLog;
-                p.mensagemSemDados = importador.leiaute().janela.recusaTipo;
-                p.totalLinhas = total + 2;
-                importacao::ExecucaoImportacao execucao(std::move(p));
-                if (execucao.executa() != importacao::Desfecho::Sucesso || execucao.rejeitouLinhas()) {
-                    std::fprintf(stderr, "Anexo 23: a importação não terminou bem ou recusou linhas\n");
-                    std::exit(1);
-                }
-            };
+            const auto importaObras = [&] { importaComoJanela("Anexo 23", importador, arquivo, total + 2); };
             // Every column of the four tables: the rows compared whole, one text per table.
             const auto resultado = [&] {
                 QStringList r;
@@ -853,25 +700,10 @@ int main(int argc, char** argv)
                 }
                 return r.join(u' ');
             };
-            preparaOrgao();
-            importaObras();
-            const QString doPrograma = resultado();
-            const auto preparaGemeo = [&] {
-                preparaOrgao();
-                e.BancoOrgao.fecha();
-            };
             const auto importaDireto = [&] {
                 if (bancada::ImportaObrasDireto(banco, arquivo, e.BimReferencia) != obras) std::exit(1);
             };
-            preparaGemeo();
-            importaDireto();
-            e.BancoOrgao = db::Banco::abre(banco);
-            if (resultado() != doPrograma) {
-                std::fprintf(stderr, "Anexo 23: o gêmeo não grava o que o programa grava:\n  %s\n  %s\n", qPrintable(doPrograma),
-                             qPrintable(resultado()));
-                std::exit(1);
-            }
-            return bancada::alterna(vezes, preparaOrgao, importaObras, preparaGemeo, importaDireto);
+            return confereEAlterna("Anexo 23", vezes, banco, resultado, preparaOrgao, importaObras, preparaOrgao, importaDireto);
         };
         medeEmEscalas(QStringLiteral("Anexo 23 obras"), std::max(1, std::min(linhas / 125, 999)), mede);
     }

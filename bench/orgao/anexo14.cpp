@@ -282,24 +282,30 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     std::unique_ptr<frmAnexo14> janela;
     PaginaGemeo pagina;
     bancada::SentinelaPintura sentinela;
+    // A new window on the open bimester, shown, its grid watched for the next paint.
+    const auto abreJanela = [&] {
+        if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
+        janela.reset();
+        janela = std::make_unique<frmAnexo14>();
+        janela->show();
+        QApplication::processEvents();
+        janela->GridAnexo->viewport()->installEventFilter(&sentinela);
+    };
+    // The box ticked on the open window, until its grid paints.
+    const auto marcaAnteriores = [&] {
+        sentinela.pintou = false;
+        janela->chkBimAnteriores->click();
+        bancada::esperaPintura(sentinela, 60000);
+    };
 
     const auto par = bancada::comparaTempos(
         ctx.repeticoes,
-        [&] {
-            sentinela.pintou = false;
-            janela->chkBimAnteriores->click();
-            bancada::esperaPintura(sentinela, 60000);
-        },
+        marcaAnteriores,
         [&] { pagina = primeiraPagina(direto, bim, "<="); },
         [&] {
             // A window open on the open bimester's commitments, the box unticked, painted.
             if (janela && janela->chkBimAnteriores->isChecked() && !pagina.linhas.empty()) conferePagina(*janela, pagina);
-            if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
-            janela.reset();
-            janela = std::make_unique<frmAnexo14>();
-            janela->show();
-            QApplication::processEvents();
-            janela->GridAnexo->viewport()->installEventFilter(&sentinela);
+            abreJanela();
         });
     if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
     lidas = size_t(contaTodos(direto, bim, "<="));
@@ -327,23 +333,14 @@ TUVO_BENCH(anexo14_anteriores, "Anexo 14 com os empenhos de todos os bimestres a
     vista->viewport()->installEventFilter(&pintura);
     const auto pintada = bancada::comparaTempos(
         ctx.repeticoes,
-        [&] {
-            sentinela.pintou = false;
-            janela->chkBimAnteriores->click();
-            bancada::esperaPintura(sentinela, 60000);
-        },
+        marcaAnteriores,
         [&] {
             pintura.pintou = false;
             modelo->troca(primeiraPagina(direto, bim, "<="));
             bancada::esperaPintura(pintura, 60000);
         },
         [&] {
-            if (janela) janela->GridAnexo->viewport()->removeEventFilter(&sentinela);
-            janela.reset();
-            janela = std::make_unique<frmAnexo14>();
-            janela->show();
-            QApplication::processEvents();
-            janela->GridAnexo->viewport()->installEventFilter(&sentinela);
+            abreJanela();
             // As the window stands before the tick: the open bimester's page, every row of it
             // counted.
             PaginaGemeo antes = primeiraPagina(direto, bim, "=");

@@ -716,6 +716,46 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 
+// An amount field in the body's units (hundredths of a cent); a blank one is 0.
+qint64 montanteOuZero(const GemeoDeImportacao& gemeo, QByteArrayView l, int de, int ate)
+{
+    const Corte c = corta(l, de, ate);
+    qint64 v = 0;
+    if (!branco(c) && !leCentavos(c.i, c.f, v)) gemeo.falha("valor inválido");
+    return v * 100;
+}
+
+// The date of the ten columns from `de` as parameter `p`: NULL when blank, or when it does not
+// read and need not; `iso` holds the text until the statement runs.
+void dataOuNulo(const GemeoDeImportacao& gemeo, Instrucao& st, int p, QByteArrayView l, int de, std::string& iso, bool exigida = true)
+{
+    const Corte c = corta(l, de, de + 9);
+    if (dataIso(c, iso))
+        st.texto(p, iso);
+    else if (branco(c) || !exigida)
+        st.nulo(p);
+    else
+        gemeo.falha("data inválida");
+}
+
+// The bytes of `c` as UTF-8 in `saida` (reused from line to line), for the caller to bind.
+std::string& emUtf8(Corte c, std::string& saida)
+{
+    paraUtf8(c.i, c.f, saida);
+    return saida;
+}
+
+// A field of digits only, as a number (an empty one reads 0).
+bool leNatural(Corte c, qint64& n)
+{
+    n = 0;
+    for (const char* p = c.i; p < c.f; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        n = n * 10 + (*p - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 int ImportaLicitacaoDireto(const QString& banco, const QString& arquivo, const QString& bimestre)
@@ -912,9 +952,7 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
         std::unordered_map<std::string, int> vistos;
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            const Corte c = semBrancos(corta(l, de, ate));
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancos(corta(l, de, ate)), t[k]);
         };
         const auto cadastrado = [&](const std::unordered_set<std::string>& conjunto, const std::string& c, size_t de, size_t tamanho) {
             codigo.clear();
@@ -922,20 +960,9 @@ int ImportaEmpenhoDireto(const QString& banco, const QString& arquivo, const QSt
             acrescentaCodigo(codigo, i, c.data() + std::min(de + tamanho, c.size()));
             return conjunto.count(codigo) > 0;
         };
-        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
-            const Corte c = corta(l, de, ate);
-            qint64 v = 0;
-            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
-            return v * 100;
-        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) { return montanteOuZero(gemeo, l, de, ate); };
         const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k) {
-            const Corte c = corta(l, de, de + 9);
-            if (dataIso(c, datas[k]))
-                st.texto(p, datas[k]);
-            else if (branco(c))
-                st.nulo(p);
-            else
-                falha("data inválida");
+            dataOuNulo(gemeo, st, p, l, de, datas[k]);
         };
         const auto ouPadrao = [](std::string& x, const char* padrao) -> std::string& {
             if (x.empty()) x = padrao;
@@ -1061,25 +1088,11 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // A field as the importer reads it: cut without the blanks that pad it on the right.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            Corte c = corta(l, de, ate);
-            while (c.f > c.i && c.f[-1] == ' ') --c.f;
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancosAFinal(corta(l, de, ate)), t[k]);
         };
-        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
-            const Corte c = corta(l, de, ate);
-            qint64 v = 0;
-            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
-            return v * 100;
-        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) { return montanteOuZero(gemeo, l, de, ate); };
         const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k) {
-            const Corte c = corta(l, de, de + 9);
-            if (dataIso(c, datas[k]))
-                st.texto(p, datas[k]);
-            else if (branco(c))
-                st.nulo(p);
-            else
-                falha("data inválida");
+            dataOuNulo(gemeo, st, p, l, de, datas[k]);
         };
         const auto textos = [&](Instrucao& st, QByteArrayView l) {
             st.texto(1, campo(l, 29, 78, 1));
@@ -1120,11 +1133,7 @@ int ImportaSuprimentoDireto(const QString& banco, const QString& arquivo, const 
             } else if (tipo == '2') {
                 const Corte prazo = semBrancos(corta(l, 39, 48));
                 qint64 dias = 0;
-                if (prazo.i == prazo.f) falha("prazo");
-                for (const char* p = prazo.i; p < prazo.f; ++p) {
-                    if (*p < '0' || *p > '9') falha("prazo");
-                    dias = dias * 10 + (*p - '0');
-                }
+                if (prazo.i == prazo.f || !leNatural(prazo, dias)) falha("prazo");
                 if (!dataIso(corta(l, 29, 38), datas[1])) falha("data inválida");
                 if (!processo({&numero})) falha("processo não cadastrado");
                 int p = 0;
@@ -1175,25 +1184,12 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
         const auto falha = [&](const char* porque) { gemeo.falha(porque); };
         // Every field of the layout is trimmed.
         const auto campo = [&](QByteArrayView l, int de, int ate, size_t k) -> std::string& {
-            const Corte c = semBrancos(corta(l, de, ate));
-            paraUtf8(c.i, c.f, t[k]);
-            return t[k];
+            return emUtf8(semBrancos(corta(l, de, ate)), t[k]);
         };
-        const auto valor = [&](QByteArrayView l, int de, int ate) -> qint64 {
-            const Corte c = corta(l, de, ate);
-            qint64 v = 0;
-            if (!branco(c) && !leCentavos(c.i, c.f, v)) falha("valor inválido");
-            return v * 100;
-        };
+        const auto valor = [&](QByteArrayView l, int de, int ate) { return montanteOuZero(gemeo, l, de, ate); };
         // A date that must read when the field is not blank.
         const auto data = [&](Instrucao& st, int p, QByteArrayView l, int de, size_t k, bool exigida) {
-            const Corte c = corta(l, de, de + 9);
-            if (dataIso(c, datas[k]))
-                st.texto(p, datas[k]);
-            else if (branco(c) || !exigida)
-                st.nulo(p);
-            else
-                falha("data inválida");
+            dataOuNulo(gemeo, st, p, l, de, datas[k], exigida);
         };
 
         QByteArrayView l;
@@ -1206,10 +1202,7 @@ int ImportaPessoal18Direto(const QString& banco, const QString& arquivo, const Q
                 const Corte v = semBrancos(corta(l, 28, 29));
                 if (matricula.empty() || v.i == v.f) falha("campo em branco");
                 qint64 vinculo = 0;
-                for (const char* p = v.i; p < v.f; ++p) {
-                    if (*p < '0' || *p > '9') falha("vínculo");
-                    vinculo = vinculo * 10 + (*p - '0');
-                }
+                if (!leNatural(v, vinculo)) falha("vínculo");
                 sqlite3_bind_text(repetido, 1, bim.data(), int(bim.size()), SQLITE_STATIC);
                 sqlite3_bind_text(repetido, 2, cpf.data(), int(cpf.size()), SQLITE_STATIC);
                 sqlite3_bind_text(repetido, 3, matricula.data(), int(matricula.size()), SQLITE_STATIC);
