@@ -55,6 +55,19 @@ public:
             novos(st, n);
         st.executa();
     }
+    // Writes a new row of a table the run numbers: the INSERT `inclui` of kind `qualInclui` takes
+    // the row's key (see proximaChave) as its first parameter, then what `campos` binds from the
+    // second on, as st.vincula(++n, v) does.
+    template <typename Campos>
+    void incluiNumerada(ExecucaoImportacao& e, int qualInclui, const QString& inclui, int qualTabela, const char* tabela,
+                        const char* coluna, const Campos& campos)
+    {
+        auto& st = instrucao(e, qualInclui, inclui);
+        int n = 0;
+        st.vincula(++n, proximaChave(e, qualTabela, tabela, coluna));
+        campos(st, n);
+        st.executa();
+    }
     // The open bimester in UTF-8.
     QByteArrayView bimestre(ExecucaoImportacao& e);
     // The field as RegistroLido::texto gives it, in UTF-8.

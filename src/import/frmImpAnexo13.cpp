@@ -186,21 +186,21 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const Moeda total = valor(r, "ValorLicitacao");
         const Valor emissao = dataSeHouver(r, "DataEmissaoAto");
         const Valor publicacao = dataSeHouver(r, "DataPublicacao");
-        auto& st = apoio_.instrucao(e, SqlNovaLicitacao,
-                                    QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
-                                                   "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
-                                                   "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Licitacoes, "tabAnexo13Movimento", "idLicitacao"));
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, texto("NumeroProcesso"));
-        st.vinculaUtf8(++n, texto("NumeroLicitacao"));
-        st.vincula(++n, total);
-        for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"}) st.vinculaUtf8(++n, texto(c));
-        st.vincula(++n, emissao);
-        st.vincula(++n, publicacao);
-        st.vincula(++n, flag);
-        st.executa();
+        apoio_.incluiNumerada(e, SqlNovaLicitacao,
+                              QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+                                             "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
+                                             "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              Licitacoes, "tabAnexo13Movimento", "idLicitacao", [&](InstrucaoPreparada& st, int& n) {
+                                  st.vinculaUtf8(++n, bim);
+                                  st.vinculaUtf8(++n, texto("NumeroProcesso"));
+                                  st.vinculaUtf8(++n, texto("NumeroLicitacao"));
+                                  st.vincula(++n, total);
+                                  for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"})
+                                      st.vinculaUtf8(++n, texto(c));
+                                  st.vincula(++n, emissao);
+                                  st.vincula(++n, publicacao);
+                                  st.vincula(++n, flag);
+                              });
     } else if (r.tipo() == u"2") {
         const qint64 licitacao =
             pai(SqlLicitacao, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),

@@ -286,14 +286,13 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
             QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(QLatin1String(ColunasDoEmpenho));
-        auto& st = apoio_.instrucao(e, SqlNovoEmpenho, insere);
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Movimento, "tabAnexo14Movimento", "idEmpenho"));
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, empenho);
-        st.vinculaUtf8(++n, utf8("NumeroProcesso"));
-        comuns(st, n, " ");
-        st.executa();
+        apoio_.incluiNumerada(e, SqlNovoEmpenho, insere, Movimento, "tabAnexo14Movimento", "idEmpenho",
+                              [&](InstrucaoPreparada& st, int& n) {
+                                  st.vinculaUtf8(++n, bim);
+                                  st.vinculaUtf8(++n, empenho);
+                                  st.vinculaUtf8(++n, utf8("NumeroProcesso"));
+                                  comuns(st, n, " ");
+                              });
     } else if (r.tipo() == u"2") {
         const int campoOrdem = r.indice("NumeroOBCheque");
         const QString sufixo = ChecaObCheque(r.texto(numero) + r.texto(campoOrdem));
@@ -312,26 +311,25 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const Valor pagamento = DataOuNulo(r, "DataPagamento");
         const Valor emissao = DataOuNulo(r, "DataEmissaoNFiscal");
         const Moeda valor = ValorOuZero(r, "ValorPago");
-        auto& st = apoio_.instrucao(
+        apoio_.incluiNumerada(
             e, SqlNovoPagamento,
             QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
                            "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
-                           "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Pagamentos, "tabAnexo14Pagamentos", "idPagamento"));
-        st.vincula(++n, id);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, sufixo.isEmpty() ? apoio_.utf8(r, campoOrdem) : QByteArrayView(numerada));
-        st.vincula(++n, pagamento);
-        st.vinculaUtf8(++n, utf8("SerieNotaFiscal"));
-        st.vinculaUtf8(++n, utf8("NumeroNotaFiscal"));
-        st.vincula(++n, emissao);
-        st.vinculaUtf8(++n, utf8("CodValidacaoNotaFiscal"));
-        st.vincula(++n, valor);
-        st.vincula(++n, conta);
-        st.vinculaUtf8(++n, empenho);
-        st.vinculaUtf8(++n, ouPadraoUtf8(utf8("DocCredor"), " "));
-        st.executa();
+                           "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            Pagamentos, "tabAnexo14Pagamentos", "idPagamento", [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, id);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, sufixo.isEmpty() ? apoio_.utf8(r, campoOrdem) : QByteArrayView(numerada));
+                st.vincula(++n, pagamento);
+                st.vinculaUtf8(++n, utf8("SerieNotaFiscal"));
+                st.vinculaUtf8(++n, utf8("NumeroNotaFiscal"));
+                st.vincula(++n, emissao);
+                st.vinculaUtf8(++n, utf8("CodValidacaoNotaFiscal"));
+                st.vincula(++n, valor);
+                st.vincula(++n, conta);
+                st.vinculaUtf8(++n, empenho);
+                st.vinculaUtf8(++n, ouPadraoUtf8(utf8("DocCredor"), " "));
+            });
     } else if (r.tipo() == u"3") {
         const QByteArrayView nota = utf8("NotaAnulacao");
         const Moeda valor = ValorOuZero(r, "ValorAnulado");
@@ -377,19 +375,18 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         if (!pagamento) throw std::runtime_error("pagamento não encontrado para a anulação");
         const Moeda valor = ValorOuZero(r, "ValorAnulacao");
         const Valor data = DataOuNulo(r, "DataAnulacao");
-        auto& st = apoio_.instrucao(
+        apoio_.incluiNumerada(
             e, SqlNovaAnulacaoPagamento,
             QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
-                           "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, AnulacoesPagamento, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"));
-        st.vincula(++n, *pagamento);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, utf8("NotaAnulacao"));
-        st.vincula(++n, valor);
-        st.vincula(++n, data);
-        st.vinculaUtf8(++n, ordem);
-        st.executa();
+                           "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            AnulacoesPagamento, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento", [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, *pagamento);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, utf8("NotaAnulacao"));
+                st.vincula(++n, valor);
+                st.vincula(++n, data);
+                st.vinculaUtf8(++n, ordem);
+            });
     } else if (r.tipo() == u"5") {
         // The new amount replaces the committed value of the commitment, in every bimester.
         auto& st = apoio_.instrucao(e, SqlReforco, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"));

@@ -146,22 +146,21 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const Moeda saldo = importacao::ValorOuZero(r, "saldoNaoAplicado");
     const Valor recolhimento = DataOuNulo(r, "dataRecolhimento");
     const Valor prestacao = DataOuNulo(r, "dataPrestacao");
-    auto& st = apoio_.instrucao(e, SqlNovaPrestacao,
-                                QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
-                                               "DataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, "
-                                               "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    int n = 0;
-    st.vincula(++n, apoio_.proximaChave(e, Prestacoes, "tabAnexo25PrestacaoContas", "idPrestacao"));
-    st.vincula(++n, idMovimento);
-    st.vinculaUtf8(++n, bim);
-    st.vincula(++n, entrega);
-    st.vincula(++n, prazo);
-    st.vincula(++n, valor);
-    st.vincula(++n, saldo);
-    st.vincula(++n, recolhimento);
-    st.vincula(++n, prestacao);
-    st.vinculaUtf8(++n, processo);
-    st.executa();
+    apoio_.incluiNumerada(e, SqlNovaPrestacao,
+                          QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+                                         "DataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, "
+                                         "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          Prestacoes, "tabAnexo25PrestacaoContas", "idPrestacao", [&](InstrucaoPreparada& st, int& n) {
+                              st.vincula(++n, idMovimento);
+                              st.vinculaUtf8(++n, bim);
+                              st.vincula(++n, entrega);
+                              st.vincula(++n, prazo);
+                              st.vincula(++n, valor);
+                              st.vincula(++n, saldo);
+                              st.vincula(++n, recolhimento);
+                              st.vincula(++n, prestacao);
+                              st.vinculaUtf8(++n, processo);
+                          });
 }
 
 importacao::Importador::CaixaDeFalha frmImpAnexo25::caixaDeFalha() const
