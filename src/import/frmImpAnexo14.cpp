@@ -189,14 +189,13 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (r.branco("NumeroOBCheque")) falha(430);
         if (empenho.isEmpty()) falha(431);
         // Both keys are kept for the write of the line.
-        achados_.empenho = idEmpenho();
-        if (!achados_.empenho) falha(436);
-        achados_.conta = consulta(SqlConta,
-                                  QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
-                                  {apoio_.utf8(r, r.indice("ContaCorrente")), bim});
-        if (!achados_.conta) falha(437);
-        achados_.serie = e.serie();
-        achados_.linha = e.numeroLinha();
+        const auto idDoEmpenho = idEmpenho();
+        if (!idDoEmpenho) falha(436);
+        const auto conta = consulta(SqlConta,
+                                    QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
+                                    {apoio_.utf8(r, r.indice("ContaCorrente")), bim});
+        if (!conta) falha(437);
+        achados_.guarda(e, Achados{idDoEmpenho, conta});
         pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
                       Campo(r, "DataEmissaoNFiscal"), Campo(r, "ValorPago"), Campo(r, "DocCredor")};
     } else if (r.tipo() == u"3") {
@@ -230,8 +229,7 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
     // What the checks of this line found (taken before they are forgotten: they are this line's
     // alone), or, for a write not right after them, found again now.
-    const bool achado = achados_.serie == e.serie() && achados_.linha == e.numeroLinha();
-    const Achados achados = achado ? achados_ : Achados{};
+    const Achados achados = achados_.toma(e).value_or(Achados{});
     const auto idEmpenho = [&]() -> Valor {
         if (achados.empenho) return *achados.empenho;
         auto& st = apoio_.instrucao(e, SqlIdEmpenho,
@@ -240,7 +238,6 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const auto id = st.primeiroInteiro();
         return id ? Valor(*id) : Valor();
     };
-    achados_ = {};
     if (r.tipo() == u"1") {
         // The date and the amount first: one that fails fails the line before anything is bound.
         const Valor data = DataOuNulo(r, "DataEmpenho");
