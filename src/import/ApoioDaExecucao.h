@@ -8,6 +8,7 @@
 //
 // All of it belongs to one run: a new run (another ExecucaoImportacao, or the same one run
 // again) starts afresh, with nothing of the last one used.
+#include "ExecucaoImportacao.h"
 #include "Importador.h"
 #include "platform/db/InstrucaoPreparada.h"
 
@@ -17,6 +18,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace plataforma::db {
 class InstrucaoPreparada;
@@ -24,7 +26,31 @@ class InstrucaoPreparada;
 
 namespace importacao {
 
-class ExecucaoImportacao;
+// What the checks of a line found (its parent's key…), kept for the write of that same line right
+// after them: the write of another line, or of another run, finds nothing and looks it up itself.
+template <typename T>
+class AchadoDaLinha {
+public:
+    void guarda(const ExecucaoImportacao& e, std::optional<T> valor)
+    {
+        serie_ = e.serie();
+        linha_ = e.numeroLinha();
+        valor_ = std::move(valor);
+    }
+    // What the checks of the line being written kept, or nothing; forgotten either way.
+    std::optional<T> toma(const ExecucaoImportacao& e)
+    {
+        std::optional<T> valor;
+        if (serie_ == e.serie() && linha_ == e.numeroLinha()) valor = std::move(valor_);
+        *this = {};
+        return valor;
+    }
+
+private:
+    quint64 serie_ = 0;
+    int linha_ = 0;
+    std::optional<T> valor_;
+};
 
 class ApoioDaExecucao {
 public:
@@ -53,6 +79,19 @@ public:
             st.vincula(++n, *id);
         else
             novos(st, n);
+        st.executa();
+    }
+    // Writes a new row of a table the run numbers: the INSERT `inclui` of kind `qualInclui` takes
+    // the row's key (see proximaChave) as its first parameter, then what `campos` binds from the
+    // second on, as st.vincula(++n, v) does.
+    template <typename Campos>
+    void incluiNumerada(ExecucaoImportacao& e, int qualInclui, const QString& inclui, int qualTabela, const char* tabela,
+                        const char* coluna, const Campos& campos)
+    {
+        auto& st = instrucao(e, qualInclui, inclui);
+        int n = 0;
+        st.vincula(++n, proximaChave(e, qualTabela, tabela, coluna));
+        campos(st, n);
         st.executa();
     }
     // The open bimester in UTF-8.

@@ -81,7 +81,7 @@ int frmImpAnexo13::Critica(ExecucaoImportacao& e, const RegistroLido& r)
     };
     // The parent a line is written under, kept for the write of the line.
     const auto pai = [&](const std::optional<qint64>& id) {
-        achado_ = {e.serie(), e.numeroLinha(), id};
+        achado_.guarda(e, id);
         return id.has_value();
     };
     if (r.tipo() == u"1") {
@@ -147,11 +147,9 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         return st.primeiroInteiro();
     };
     // The parent row the checks of this line found, or (a write not right after them) found now.
-    const bool achado = achado_.serie == e.serie() && achado_.linha == e.numeroLinha() && achado_.id;
-    const qint64 doPai = achado ? *achado_.id : 0;
-    achado_ = {};
+    const std::optional<qint64> achado = achado_.toma(e);
     const auto pai = [&](int qual, const QString& sql, std::initializer_list<QByteArrayView> valores) {
-        const auto id = achado ? std::optional<qint64>(doPai) : consultaUtf8(qual, sql, valores);
+        const auto id = achado ? achado : consultaUtf8(qual, sql, valores);
         // Never a key left from an earlier line, never a zero key.
         if (!id) throw std::runtime_error("o registro pai não está no bimestre");
         return *id;
@@ -186,21 +184,21 @@ void frmImpAnexo13::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const Moeda total = valor(r, "ValorLicitacao");
         const Valor emissao = dataSeHouver(r, "DataEmissaoAto");
         const Valor publicacao = dataSeHouver(r, "DataPublicacao");
-        auto& st = apoio_.instrucao(e, SqlNovaLicitacao,
-                                    QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
-                                                   "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
-                                                   "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Licitacoes, "tabAnexo13Movimento", "idLicitacao"));
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, texto("NumeroProcesso"));
-        st.vinculaUtf8(++n, texto("NumeroLicitacao"));
-        st.vincula(++n, total);
-        for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"}) st.vinculaUtf8(++n, texto(c));
-        st.vincula(++n, emissao);
-        st.vincula(++n, publicacao);
-        st.vincula(++n, flag);
-        st.executa();
+        apoio_.incluiNumerada(e, SqlNovaLicitacao,
+                              QStringLiteral("INSERT INTO tabAnexo13Movimento (idLicitacao, BimReferencia, NumeroProcesso, "
+                                             "NumeroLicitacao, ValorLicitacao, Objeto, Modalidade, FundamentoLegal, NumeroRecibo, "
+                                             "DataEmissaoAto, DataPublicacao, RDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              Licitacoes, "tabAnexo13Movimento", "idLicitacao", [&](InstrucaoPreparada& st, int& n) {
+                                  st.vinculaUtf8(++n, bim);
+                                  st.vinculaUtf8(++n, texto("NumeroProcesso"));
+                                  st.vinculaUtf8(++n, texto("NumeroLicitacao"));
+                                  st.vincula(++n, total);
+                                  for (const char* c : {"Objeto", "Modalidade", "FundamentoLegal", "NumeroRecibo"})
+                                      st.vinculaUtf8(++n, texto(c));
+                                  st.vincula(++n, emissao);
+                                  st.vincula(++n, publicacao);
+                                  st.vincula(++n, flag);
+                              });
     } else if (r.tipo() == u"2") {
         const qint64 licitacao =
             pai(SqlLicitacao, QStringLiteral("SELECT idLicitacao FROM tabAnexo13Movimento WHERE NumeroProcesso = ? AND BimReferencia = ? LIMIT 1"),

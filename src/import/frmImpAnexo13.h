@@ -29,9 +29,5 @@ private:
     importacao::ApoioDaExecucao apoio_;
     // The parent row a line's checks found (its tender, participant or contract in the open
     // bimester), for its write right after them.
-    struct Achado {
-        quint64 serie = 0;
-        int linha = 0;
-        std::optional<qint64> id;
-    } achado_;
+    importacao::AchadoDaLinha<qint64> achado_;
 };

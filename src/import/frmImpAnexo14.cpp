@@ -189,14 +189,13 @@ int frmImpAnexo14::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (r.branco("NumeroOBCheque")) falha(430);
         if (empenho.isEmpty()) falha(431);
         // Both keys are kept for the write of the line.
-        achados_.empenho = idEmpenho();
-        if (!achados_.empenho) falha(436);
-        achados_.conta = consulta(SqlConta,
-                                  QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
-                                  {apoio_.utf8(r, r.indice("ContaCorrente")), bim});
-        if (!achados_.conta) falha(437);
-        achados_.serie = e.serie();
-        achados_.linha = e.numeroLinha();
+        const auto idDoEmpenho = idEmpenho();
+        if (!idDoEmpenho) falha(436);
+        const auto conta = consulta(SqlConta,
+                                    QStringLiteral("SELECT idConta FROM tabAnexo26Extratos WHERE Conta_Corrente = ? AND BimReferencia = ? LIMIT 1"),
+                                    {apoio_.utf8(r, r.indice("ContaCorrente")), bim});
+        if (!conta) falha(437);
+        achados_.guarda(e, Achados{idDoEmpenho, conta});
         pagamento_ = {Campo(r, "NumeroNotaFiscal"), Campo(r, "SerieNotaFiscal"), Campo(r, "ModeloNota"),
                       Campo(r, "DataEmissaoNFiscal"), Campo(r, "ValorPago"), Campo(r, "DocCredor")};
     } else if (r.tipo() == u"3") {
@@ -230,8 +229,7 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
     // What the checks of this line found (taken before they are forgotten: they are this line's
     // alone), or, for a write not right after them, found again now.
-    const bool achado = achados_.serie == e.serie() && achados_.linha == e.numeroLinha();
-    const Achados achados = achado ? achados_ : Achados{};
+    const Achados achados = achados_.toma(e).value_or(Achados{});
     const auto idEmpenho = [&]() -> Valor {
         if (achados.empenho) return *achados.empenho;
         auto& st = apoio_.instrucao(e, SqlIdEmpenho,
@@ -240,7 +238,6 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const auto id = st.primeiroInteiro();
         return id ? Valor(*id) : Valor();
     };
-    achados_ = {};
     if (r.tipo() == u"1") {
         // The date and the amount first: one that fails fails the line before anything is bound.
         const Valor data = DataOuNulo(r, "DataEmpenho");
@@ -286,14 +283,13 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
             QStringLiteral("INSERT INTO tabAnexo14Movimento (idEmpenho, BimReferencia, NumeroEmpenho, NumeroProcesso, %1) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(QLatin1String(ColunasDoEmpenho));
-        auto& st = apoio_.instrucao(e, SqlNovoEmpenho, insere);
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Movimento, "tabAnexo14Movimento", "idEmpenho"));
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, empenho);
-        st.vinculaUtf8(++n, utf8("NumeroProcesso"));
-        comuns(st, n, " ");
-        st.executa();
+        apoio_.incluiNumerada(e, SqlNovoEmpenho, insere, Movimento, "tabAnexo14Movimento", "idEmpenho",
+                              [&](InstrucaoPreparada& st, int& n) {
+                                  st.vinculaUtf8(++n, bim);
+                                  st.vinculaUtf8(++n, empenho);
+                                  st.vinculaUtf8(++n, utf8("NumeroProcesso"));
+                                  comuns(st, n, " ");
+                              });
     } else if (r.tipo() == u"2") {
         const int campoOrdem = r.indice("NumeroOBCheque");
         const QString sufixo = ChecaObCheque(r.texto(numero) + r.texto(campoOrdem));
@@ -312,26 +308,25 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         const Valor pagamento = DataOuNulo(r, "DataPagamento");
         const Valor emissao = DataOuNulo(r, "DataEmissaoNFiscal");
         const Moeda valor = ValorOuZero(r, "ValorPago");
-        auto& st = apoio_.instrucao(
+        apoio_.incluiNumerada(
             e, SqlNovoPagamento,
             QStringLiteral("INSERT INTO tabAnexo14Pagamentos (idPagamento, idEmpenho, BimReferencia, NumeroOBCheque, "
                            "DataPagamento, SerieNotaFiscal, NumeroNotaFiscal, DataEmissaoNFiscal, CodValidacaoNotaFiscal, "
-                           "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, Pagamentos, "tabAnexo14Pagamentos", "idPagamento"));
-        st.vincula(++n, id);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, sufixo.isEmpty() ? apoio_.utf8(r, campoOrdem) : QByteArrayView(numerada));
-        st.vincula(++n, pagamento);
-        st.vinculaUtf8(++n, utf8("SerieNotaFiscal"));
-        st.vinculaUtf8(++n, utf8("NumeroNotaFiscal"));
-        st.vincula(++n, emissao);
-        st.vinculaUtf8(++n, utf8("CodValidacaoNotaFiscal"));
-        st.vincula(++n, valor);
-        st.vincula(++n, conta);
-        st.vinculaUtf8(++n, empenho);
-        st.vinculaUtf8(++n, ouPadraoUtf8(utf8("DocCredor"), " "));
-        st.executa();
+                           "ValorPago, idContaCorrente, NumeroEmpenho, DocCredor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            Pagamentos, "tabAnexo14Pagamentos", "idPagamento", [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, id);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, sufixo.isEmpty() ? apoio_.utf8(r, campoOrdem) : QByteArrayView(numerada));
+                st.vincula(++n, pagamento);
+                st.vinculaUtf8(++n, utf8("SerieNotaFiscal"));
+                st.vinculaUtf8(++n, utf8("NumeroNotaFiscal"));
+                st.vincula(++n, emissao);
+                st.vinculaUtf8(++n, utf8("CodValidacaoNotaFiscal"));
+                st.vincula(++n, valor);
+                st.vincula(++n, conta);
+                st.vinculaUtf8(++n, empenho);
+                st.vinculaUtf8(++n, ouPadraoUtf8(utf8("DocCredor"), " "));
+            });
     } else if (r.tipo() == u"3") {
         const QByteArrayView nota = utf8("NotaAnulacao");
         const Moeda valor = ValorOuZero(r, "ValorAnulado");
@@ -377,19 +372,18 @@ void frmImpAnexo14::grava(ExecucaoImportacao& e, const RegistroLido& r)
         if (!pagamento) throw std::runtime_error("pagamento não encontrado para a anulação");
         const Moeda valor = ValorOuZero(r, "ValorAnulacao");
         const Valor data = DataOuNulo(r, "DataAnulacao");
-        auto& st = apoio_.instrucao(
+        apoio_.incluiNumerada(
             e, SqlNovaAnulacaoPagamento,
             QStringLiteral("INSERT INTO tabAnexo14AnulacaoPagamento (idAnulacaoPagamento, idPagamento, BimReferencia, "
-                           "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        int n = 0;
-        st.vincula(++n, apoio_.proximaChave(e, AnulacoesPagamento, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento"));
-        st.vincula(++n, *pagamento);
-        st.vinculaUtf8(++n, bim);
-        st.vinculaUtf8(++n, utf8("NotaAnulacao"));
-        st.vincula(++n, valor);
-        st.vincula(++n, data);
-        st.vinculaUtf8(++n, ordem);
-        st.executa();
+                           "NotaAnulacao, ValorAnulacao, DataAnulacao, NumeroOBCheque) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            AnulacoesPagamento, "tabAnexo14AnulacaoPagamento", "idAnulacaoPagamento", [&](InstrucaoPreparada& st, int& n) {
+                st.vincula(++n, *pagamento);
+                st.vinculaUtf8(++n, bim);
+                st.vinculaUtf8(++n, utf8("NotaAnulacao"));
+                st.vincula(++n, valor);
+                st.vincula(++n, data);
+                st.vinculaUtf8(++n, ordem);
+            });
     } else if (r.tipo() == u"5") {
         // The new amount replaces the committed value of the commitment, in every bimester.
         auto& st = apoio_.instrucao(e, SqlReforco, QStringLiteral("UPDATE tabAnexo14Movimento SET ValorEmpenhado = ? WHERE NumeroEmpenho = ?"));

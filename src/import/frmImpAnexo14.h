@@ -45,10 +45,9 @@ private:
     // What the checks of a payment found, for its write right after them: the commitment's key
     // and the account's (a write not right after its checks looks them up itself).
     struct Achados {
-        quint64 serie = 0;
-        int linha = 0;
         std::optional<qint64> empenho, conta;
-    } achados_;
+    };
+    importacao::AchadoDaLinha<Achados> achados_;
     std::string natureza_;  // a piece of the expenditure nature in UTF-8
     // The expenditure nature's registries, read once per run (no import writes them).
     importacao::ChavesDaExecucao categorias_, grupos_, modalidades_, elementos_;

@@ -71,12 +71,11 @@ int frmImpAnexo25::Critica(ExecucaoImportacao& e, const RegistroLido& r)
         if (!importacao::LeInteiro(r.texto("dataprazo"))) falha(732);
         if (!EhData(r, "DataEntrega")) falha(733);
         // The advance's key is kept for the write of the line.
-        achado_.movimento =
+        const auto movimento =
             consulta(SqlMovimento, QStringLiteral("SELECT idMovimento FROM tabAnexo25Movimento WHERE NumeroProcesso = ? LIMIT 1"),
                      apoio_.utf8(r, r.indice("NumeroProcesso")));
-        if (!achado_.movimento) falha(736);
-        achado_.serie = e.serie();
-        achado_.linha = e.numeroLinha();
+        if (!movimento) falha(736);
+        achado_.guarda(e, movimento);
     }
     return falha.ultima();
 }
@@ -88,9 +87,7 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const auto utf8 = [&](const char* campo) { return apoio_.utf8(r, r.indice(campo)); };
     // The process number with all its characters, trailing blanks included.
     const QByteArrayView processo = utf8("NumeroProcesso");
-    const bool achado = achado_.serie == e.serie() && achado_.linha == e.numeroLinha();
-    const std::optional<qint64> movimento = achado_.movimento;
-    achado_ = {};
+    const std::optional<qint64> movimento = achado_.toma(e);
     if (r.tipo() == u"1") {
         // The date and the amount first: one that fails fails the line before anything is bound.
         const Valor concessao = DataOuNulo(r, "DataConcessao");
@@ -131,7 +128,7 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
     }
     if (r.tipo() != u"2") return;
     Valor idMovimento;
-    if (achado && movimento) {
+    if (movimento) {
         idMovimento = *movimento;
     } else {
         auto& c = apoio_.instrucao(e, SqlMovimento,
@@ -146,22 +143,21 @@ void frmImpAnexo25::grava(ExecucaoImportacao& e, const RegistroLido& r)
     const Moeda saldo = importacao::ValorOuZero(r, "saldoNaoAplicado");
     const Valor recolhimento = DataOuNulo(r, "dataRecolhimento");
     const Valor prestacao = DataOuNulo(r, "dataPrestacao");
-    auto& st = apoio_.instrucao(e, SqlNovaPrestacao,
-                                QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
-                                               "DataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, "
-                                               "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    int n = 0;
-    st.vincula(++n, apoio_.proximaChave(e, Prestacoes, "tabAnexo25PrestacaoContas", "idPrestacao"));
-    st.vincula(++n, idMovimento);
-    st.vinculaUtf8(++n, bim);
-    st.vincula(++n, entrega);
-    st.vincula(++n, prazo);
-    st.vincula(++n, valor);
-    st.vincula(++n, saldo);
-    st.vincula(++n, recolhimento);
-    st.vincula(++n, prestacao);
-    st.vinculaUtf8(++n, processo);
-    st.executa();
+    apoio_.incluiNumerada(e, SqlNovaPrestacao,
+                          QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+                                         "DataEntrega, dataprazo, valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, "
+                                         "NumeroProcesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          Prestacoes, "tabAnexo25PrestacaoContas", "idPrestacao", [&](InstrucaoPreparada& st, int& n) {
+                              st.vincula(++n, idMovimento);
+                              st.vinculaUtf8(++n, bim);
+                              st.vincula(++n, entrega);
+                              st.vincula(++n, prazo);
+                              st.vincula(++n, valor);
+                              st.vincula(++n, saldo);
+                              st.vincula(++n, recolhimento);
+                              st.vincula(++n, prestacao);
+                              st.vinculaUtf8(++n, processo);
+                          });
 }
 
 importacao::Importador::CaixaDeFalha frmImpAnexo25::caixaDeFalha() const

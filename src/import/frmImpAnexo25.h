@@ -27,9 +27,5 @@ private:
     // The run's statements, next keys and texts of the line in UTF-8.
     importacao::ApoioDaExecucao apoio_;
     // The advance an accounting's checks found, for its write right after them.
-    struct Achado {
-        quint64 serie = 0;
-        int linha = 0;
-        std::optional<qint64> movimento;
-    } achado_;
+    importacao::AchadoDaLinha<qint64> achado_;
 };
