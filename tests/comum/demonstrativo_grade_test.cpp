@@ -4,6 +4,7 @@
 // when one of its boxes is left, a window that saves at every close, the captions beside the
 // buttons, and labels that tell their changes.
 #include "annexes/comum/Demonstrativo.h"
+#include "comum/RecusaDeLeiaute.h"
 #include "annexes/comum/RotuloValor.h"
 #include "platform/base/LeitorJson.h"
 #include "platform/ui/GradeNaoVinculada.h"
@@ -246,12 +247,7 @@ TEST_F(DemonstrativoGrade, OpcaoMalPostaDizOndeEstaOErro)
         QByteArray json(Leiaute);
         ASSERT_TRUE(json.contains(c.de));
         json.replace(c.de, c.para);
-        try {
-            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"));
-            ADD_FAILURE() << "aceito";
-        } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
-        }
+        ConfereRecusaDoLeiaute(json, c.mensagem);
     }
 }
 

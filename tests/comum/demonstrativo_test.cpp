@@ -2,6 +2,7 @@
 // pages; a formula that meets a value that is no amount leaves what depends on it and still
 // makes the rest; a variant changes only what it names; the save writes the layout's mapping.
 #include "annexes/comum/Demonstrativo.h"
+#include "comum/RecusaDeLeiaute.h"
 #include "platform/base/LeitorJson.h"
 #include "support/DirigeGrade.h"
 #include "support/Interacao.h"
@@ -262,12 +263,7 @@ TEST_F(Demonstrativo, GradeComNumeroDaLinhaESoAlgumasColunas)
     };
     for (const auto& c : erradas) {
         SCOPED_TRACE(c.colunas);
-        try {
-            comum::LeiauteDemonstrativo::deJson(comColunas(c.colunas), QStringLiteral("teste"), QStringLiteral("grade"));
-            ADD_FAILURE() << "aceito";
-        } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
-        }
+        ConfereRecusaDoLeiaute(comColunas(c.colunas), c.mensagem, QStringLiteral("grade"));
     }
 }
 
@@ -440,12 +436,7 @@ TEST_F(Demonstrativo, GatilhoMalFeitoDizOndeEstaOErro)
         QByteArray json = QByteArray(LeiauteComGatilhos);
         ASSERT_TRUE(json.contains(c.de));
         json.replace(c.de, c.para);
-        try {
-            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"));
-            ADD_FAILURE() << "aceito";
-        } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
-        }
+        ConfereRecusaDoLeiaute(json, c.mensagem);
     }
 }
 
@@ -485,12 +476,7 @@ TEST_F(Demonstrativo, LeiauteMalFeitoDizOndeEstaOErro)
         SCOPED_TRACE(c.para);
         QByteArray json = QByteArray(Leiaute).replace(c.de, c.para);
         if (json.contains("PAGINA1")) json.replace("\"PAGINA1\": 0", "\"linhas\": [1, 3]");
-        try {
-            comum::LeiauteDemonstrativo::deJson(json, QStringLiteral("teste"), QString::fromLatin1(c.variante));
-            ADD_FAILURE() << "aceito";
-        } catch (const plataforma::ErroDefinicao& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << e.what();
-        }
+        ConfereRecusaDoLeiaute(json, c.mensagem, QString::fromLatin1(c.variante));
     }
 }
 

@@ -64,6 +64,13 @@ protected:
         SessaoDeTeste::SetUp();
         preparaOrgao(QStringLiteral("P001"), QStringLiteral("AURORA"));
     }
+    // The focus given to a control and the events that follow handled: whether it took it.
+    static bool foca(QWidget* w)
+    {
+        w->setFocus();
+        QCoreApplication::processEvents();
+        return w->hasFocus();
+    }
     // What the next modal window was given: its name, caption and annex.
     ModalEsperado registraModal(QStringList& vistos)
     {
@@ -362,9 +369,7 @@ TEST_F(JanelaPrincipal, AltDaJanelaAtivaVenceOMenuComAMesmaLetra)
     });
     entraComAJanelaAtiva();
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmAtalhos"), janela.get(), QStringLiteral("Atalhos")), nullptr);
-    campo->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(campo->hasFocus());
+    ASSERT_TRUE(foca(campo));
 
     QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(gravou, 1);
@@ -393,17 +398,14 @@ TEST_F(JanelaPrincipal, AltDoMenuNaoVaiParaUmaJanelaDeTras)
     entraComAJanelaAtiva();
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmComAjuda"), janela.get(), QStringLiteral("Com ajuda")), nullptr);
     ASSERT_NE(AbreNaoModal(QStringLiteral("frmSemAjuda"), janela.get(), QStringLiteral("Sem ajuda")), nullptr);
-    campo->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(campo->hasFocus());
+    ASSERT_TRUE(foca(campo));
 
     // The window's own letter, shared with "Re&gistrar Informações", is the window's.
     QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(gravou, 1);
     EXPECT_EQ(janela->menuBar()->activeAction(), nullptr);
 
-    campo->setFocus();
-    QCoreApplication::processEvents();
+    foca(campo);
     QTest::keyClick(campo, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(ajudas, 0) << "a janela de trás levou a letra";
     ASSERT_NE(janela->menuBar()->activeAction(), nullptr);
@@ -475,9 +477,7 @@ TEST_F(JanelaPrincipal, AltDoMenuOuDaJanelaDaFrenteCasoACaso)
         ASSERT_NE(daFrente, nullptr);
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        campo->setFocus();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(campo->hasFocus());
+        ASSERT_TRUE(foca(campo));
 
         QTest::keyClick(campo, c.tecla, Qt::AltModifier);
         EXPECT_EQ(clicados, *c.clicado ? QStringList{QString::fromUtf8(c.clicado)} : QStringList());

@@ -66,6 +66,25 @@ protected:
                  "idCidade INTEGER, PRIMARY KEY (idNivel))",
                  "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
     }
+    // Only row 7 left in the level, and the given child rows written after it.
+    static void soALinha7Com(const QList<const char*>& filhos)
+    {
+        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
+                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
+        executa(filhos);
+    }
+    // The deletion question answered, when it is among the boxes expected, and the first row selected.
+    void selecionaRespondendo(JanelaDeclarada& j, const QStringList& caixas, bool resposta)
+    {
+        dialogos.limpa();
+        if (caixas.contains("Confirma a Exclusão da Linha ?")) {
+            if (resposta)
+                dialogos.sim();
+            else
+                dialogos.nao();
+        }
+        teste::DirigeGrade(j.grade).clicar(1, 2);
+    }
 };
 
 TEST_F(NivelDeclarado, DerivaColunasSelectEObrigatoriasDaLista)
@@ -164,9 +183,7 @@ TEST_F(NivelDeclarado, ExclusaoComFilhosPerguntaEVerificaNaOrdemDada)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
-                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
-        executa(c.filhos);
+        soALinha7Com(c.filhos);
         JanelaDeclarada j;
         j.nivel->exclusaoSemFilhos(
             {.ordem = c.ordem,
@@ -176,14 +193,7 @@ TEST_F(NivelDeclarado, ExclusaoComFilhosPerguntaEVerificaNaOrdemDada)
              .textoErro = "Erro na Verificação",
              .todasAsLinhas = c.todas});
         ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
-        dialogos.limpa();
-        if (c.caixas.contains("Confirma a Exclusão da Linha ?")) {
-            if (c.resposta)
-                dialogos.sim();
-            else
-                dialogos.nao();
-        }
-        teste::DirigeGrade(j.grade).clicar(1, 2);
+        selecionaRespondendo(j, c.caixas, c.resposta);
         EXPECT_EQ(j.grade->excluirSelecionadas(), c.excluida ? 1 : 0);
         QStringList caixas = dialogos.textos();
         // The last line's break is the child's text, not the box's.
@@ -221,9 +231,7 @@ TEST_F(NivelDeclarado, ExclusaoQueLevaFilhosInformaEPassoDaJanelaSoQuandoPassa)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        executa({"DELETE FROM tabFilhoA", "DELETE FROM tabFilhoB", "DELETE FROM tabNivel",
-                 "INSERT INTO tabNivel VALUES (7, '201203', 'N-7', 50000, 4)"});
-        executa(c.filhos);
+        soALinha7Com(c.filhos);
         JanelaDeclarada j;
         QStringList passos;
         j.nivel->exclusaoSemFilhos(
@@ -236,14 +244,7 @@ TEST_F(NivelDeclarado, ExclusaoQueLevaFilhosInformaEPassoDaJanelaSoQuandoPassa)
                  passos << TextoCampo(j.grade->valor(2)) + u'|' + linhas("SELECT COUNT(*) FROM tabNivel").join(u',');
              }});
         ASSERT_TRUE(j.nivel->carregaOnde("ORDER BY n.idNivel"));
-        dialogos.limpa();
-        if (c.caixas.contains("Confirma a Exclusão da Linha ?")) {
-            if (c.resposta)
-                dialogos.sim();
-            else
-                dialogos.nao();
-        }
-        teste::DirigeGrade(j.grade).clicar(1, 2);
+        selecionaRespondendo(j, c.caixas, c.resposta);
         EXPECT_EQ(j.grade->excluirSelecionadas(), c.excluida ? 1 : 0);
         EXPECT_EQ(dialogos.textos(), c.caixas);
         EXPECT_EQ(passos, c.excluida ? QStringList{"N-7|1"} : QStringList());

@@ -303,6 +303,24 @@ TEST(GradeExibicao, ColunaRoladaComecaOndeAsFixasTerminam)
     EXPECT_GE(atual.left(), fixa->width());
 }
 
+// Ten columns wider together than the window, the second and third hidden and the first three
+// frozen, with three rows of text, shown in a window 420 wide.
+void mostraDezColunasComTresFixas(FormaDeTeste& f)
+{
+    f.grade->limparColunas();
+    for (const int l : {500, 500, 1500, 1200, 2000, 900, 2600, 1700, 3000, 1100}) {
+        Coluna col;
+        col.larguraTwips = l;
+        f.grade->adicionarColuna(col);
+    }
+    f.grade->setVisivelColuna(1, false);
+    f.grade->setVisivelColuna(2, false);
+    f.grade->setColunasFixas(3);
+    f.carregar(linhasDeTexto(3, 10));
+    f.janela.resize(420, 300);
+    f.janela.show();
+}
+
 // Scrolled to the end, the grid stays there through whatever lays it out again (a reload, rows
 // counted later, the window resized): Qt first gives the scroll bar its own shorter range, and
 // that must not step the view back a column, cutting the last one, nor leave a scrolled column
@@ -325,22 +343,10 @@ TEST(GradeExibicao, FimDaRolagemSobreviveANovoLayout)
              f.janela.resize(420, 300);
          }},
     };
-    const int larguras[] = {500, 500, 1500, 1200, 2000, 900, 2600, 1700, 3000, 1100};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         FormaDeTeste f;
-        f.grade->limparColunas();
-        for (const int l : larguras) {
-            Coluna col;
-            col.larguraTwips = l;
-            f.grade->adicionarColuna(col);
-        }
-        f.grade->setVisivelColuna(1, false);
-        f.grade->setVisivelColuna(2, false);
-        f.grade->setColunasFixas(3);
-        f.carregar(linhasDeTexto(3, 10));
-        f.janela.resize(420, 300);
-        f.janela.show();
+        mostraDezColunasComTresFixas(f);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
         f.dirige.pintar();
         auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));
@@ -374,18 +380,7 @@ TEST(GradeExibicao, FimDaRolagemSobreviveANovoLayout)
 TEST(GradeExibicao, InicioDaLinhaPeloTecladoMostraAPrimeiraColunaRolada)
 {
     FormaDeTeste f;
-    f.grade->limparColunas();
-    for (const int l : {500, 500, 1500, 1200, 2000, 900, 2600, 1700, 3000, 1100}) {
-        Coluna col;
-        col.larguraTwips = l;
-        f.grade->adicionarColuna(col);
-    }
-    f.grade->setVisivelColuna(1, false);
-    f.grade->setVisivelColuna(2, false);
-    f.grade->setColunasFixas(3);
-    f.carregar(linhasDeTexto(3, 10));
-    f.janela.resize(420, 300);
-    f.janela.show();
+    mostraDezColunasComTresFixas(f);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.janela));
     f.dirige.pintar();
     auto* fixa = f.grade->findChild<QTableView*>(QStringLiteral("vistaFixa"));

@@ -4,6 +4,7 @@
 #include "Anexo13DeTeste.h"
 
 #include "registries/frmConsultaGeral.h"
+#include "support/CaixasDoPasso.h"
 
 #include <QApplication>
 
@@ -273,9 +274,7 @@ TEST_F(Aditivos, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSoEFicaNaCelula)
         teste::DirigeGrade g(grade);
         g.clicar(1, c.coluna);
         g.digitar(QStringLiteral("1.234,5"));
-        dialogos.limpa();
-        g.tecla(Qt::Key_Down);
-        QApplication::processEvents();
+        teste::SoAsCaixasDe(dialogos, [&] { g.tecla(Qt::Key_Down); });
         ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
         EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor Inválido.")))
             << dialogos.textos().join(u'|').toStdString();
@@ -283,9 +282,7 @@ TEST_F(Aditivos, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSoEFicaNaCelula)
         EXPECT_EQ(grade->coluna(), c.coluna);
         EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), antes);
         g.digitar(QStringLiteral("2345,6"));
-        dialogos.limpa();
-        g.tecla(Qt::Key_Down);
-        QApplication::processEvents();
+        teste::SoAsCaixasDe(dialogos, [&] { g.tecla(Qt::Key_Down); });
         EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), QStringList{"2345,6"});
         j.reset();

@@ -39,26 +39,31 @@ protected:
         g.clicar(linha, coluna);
         g.digitar(QStringLiteral("123"));
     }
+    // A window whose value is typed into line `linha`, column 2, of a grid and saved, with the
+    // whole bimester, to `tabela`.
+    template <class T>
+    static teste::CasoDeFechamento pelaGrade(const char* anexo, plataforma::ui::GradeNaoVinculada* (T::*grade)() const,
+                                             int linha, const char* tabela)
+    {
+        return {anexo, cria<T>(), [grade, linha](JanelaEntrada& j) { naGrade((static_cast<T&>(j).*grade)(), linha, 2); },
+                [tabela] { return doBimestre(tabela); }, QStringLiteral("Valores Incluidos Com Sucesso")};
+    }
 };
 
 TEST_F(FechamentoDasMetas, ValoresNaoGravadosPerguntamAntesDeFechar)
 {
     const QString incluidos = QStringLiteral("Valores Incluidos Com Sucesso");
     const teste::CasoDeFechamento casos[] = {
-        {"Anexo 29", cria<frmAnexo29>(), [](JanelaEntrada& j) { naGrade(static_cast<frmAnexo29&>(j).GridMeta(), 1, 2); },
-         [] { return doBimestre("tabAnexo29Movimento"); }, incluidos},
-        {"Anexo 30", cria<frmAnexo30>(), [](JanelaEntrada& j) { naGrade(static_cast<frmAnexo30&>(j).GridMeta(), 1, 2); },
-         [] { return doBimestre("tabAnexo30Movimento"); }, incluidos},
-        {"Anexo 31", cria<frmAnexo31>(), [](JanelaEntrada& j) { naGrade(static_cast<frmAnexo31&>(j).GridMeta1(), 1, 2); },
-         [] { return doBimestre("tabAnexo31Movimento"); }, incluidos},
+        pelaGrade<frmAnexo29>("Anexo 29", &frmAnexo29::GridMeta, 1, "tabAnexo29Movimento"),
+        pelaGrade<frmAnexo30>("Anexo 30", &frmAnexo30::GridMeta, 1, "tabAnexo30Movimento"),
+        pelaGrade<frmAnexo31>("Anexo 31", &frmAnexo31::GridMeta1, 1, "tabAnexo31Movimento"),
         {"Anexo 32", cria<frmAnexo32>(),
          [](JanelaEntrada& j) { digita(static_cast<frmAnexo32&>(j).txt2005(1), QStringLiteral("123"), j.cmdFechar); },
          [] { return doBimestre("tabAnexo32Movimento"); }, incluidos},
         {"Anexo 33", cria<frmAnexo33>(),
          [](JanelaEntrada& j) { digita(static_cast<frmAnexo33&>(j).txt2004(12), QStringLiteral("80"), j.cmdFechar); },
          [] { return doBimestre("tabAnexo33Movimento"); }, incluidos},
-        {"Anexo 34", cria<frmAnexo34>(), [](JanelaEntrada& j) { naGrade(static_cast<frmAnexo34&>(j).GridMeta1(), 4, 2); },
-         [] { return doBimestre("tabAnexo34Movimento"); }, incluidos},
+        pelaGrade<frmAnexo34>("Anexo 34", &frmAnexo34::GridMeta1, 4, "tabAnexo34Movimento"),
         {"Anexo 36", cria<frmAnexo36>(),
          [](JanelaEntrada& j) { digita(static_cast<frmAnexo36&>(j).txtvalor(1), QStringLiteral("123"), j.cmdFechar); },
          [] { return doBimestre("tabAnexo36Movimento"); }, incluidos},

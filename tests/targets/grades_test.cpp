@@ -9,10 +9,24 @@
 #include <QBrush>
 #include <QColor>
 
+#include <memory>
+
 namespace {
 
 class MetasEmGrade : public FiscalDeTeste {
 protected:
+    struct Anexo29Aberto {
+        frmAnexo29 f;
+        teste::DirigeGrade g{f.GridMeta()};
+    };
+    // Anexo 29 of body P001 in bimester 201204, shown, with a driver on its grid.
+    std::unique_ptr<Anexo29Aberto> abre29()
+    {
+        abre(QStringLiteral("P001"), QStringLiteral("201204"));
+        auto a = std::make_unique<Anexo29Aberto>();
+        mostra(a->f);
+        return a;
+    }
     QStringList gravadas29(const QString& bim = QStringLiteral("201204"))
     {
         return gravadas(QStringLiteral("tabAnexo29Movimento"), QStringLiteral("Valor_corrente_2006, Porc_c"), bim);
@@ -54,10 +68,8 @@ TEST_F(MetasEmGrade, Anexo29MostraCadaLinhaNoSeuLugarEGravaAsOnze)
 
 TEST_F(MetasEmGrade, Anexo29TotalDaLinhaConfirmadaEGravarLevaACelulaEmEdicao)
 {
-    abre(QStringLiteral("P001"), QStringLiteral("201204"));
-    frmAnexo29 f;
-    mostra(f);
-    teste::DirigeGrade g(f.GridMeta());
+    const auto aberta = abre29();
+    auto& [f, g] = *aberta;
     g.clicar(9, 2);
     g.digitar(QStringLiteral("700"));
     g.clicar(10, 2);
@@ -190,10 +202,8 @@ TEST_F(MetasEmGrade, Anexo31DuasGradesComOsAnosEmVoltaDoExercicio)
 // In the grid's money cells the numeric pad's decimal key types the decimal comma.
 TEST_F(MetasEmGrade, Anexo29DecimalDoTecladoNumericoNaCelula)
 {
-    abre(QStringLiteral("P001"), QStringLiteral("201204"));
-    frmAnexo29 f;
-    mostra(f);
-    teste::DirigeGrade g(f.GridMeta());
+    const auto aberta = abre29();
+    auto& [f, g] = *aberta;
     g.clicar(1, 2);
     g.digitar(QStringLiteral("15"));
     g.tecla(Qt::Key_Period, Qt::KeypadModifier);

@@ -2,6 +2,7 @@
 // point key, keys after the largest of the table within 16 bits, the RDC mark, deletes refused
 // while the work has services.
 #include "Anexo23DeTeste.h"
+#include "support/CaixasDoPasso.h"
 
 #include <QApplication>
 
@@ -204,9 +205,7 @@ TEST_F(Obras, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSo)
             } else {
                 g.digitar(QString::fromUtf8(digitado));
             }
-            dialogos.limpa();
-            g.tecla(Qt::Key_Down);
-            QApplication::processEvents();
+            teste::SoAsCaixasDe(dialogos, [&] { g.tecla(Qt::Key_Down); });
             ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
             EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor Inválido.")))
                 << dialogos.textos().join(u'|').toStdString();
@@ -215,9 +214,7 @@ TEST_F(Obras, ValorRecusadoAoSairDaLinhaMostraUmaCaixaSo)
             EXPECT_TRUE(grade->linhaPendente());
             EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), antes);
             g.digitar(QStringLiteral("2345,6"));
-            dialogos.limpa();
-            g.tecla(Qt::Key_Down);
-            QApplication::processEvents();
+            teste::SoAsCaixasDe(dialogos, [&] { g.tecla(Qt::Key_Down); });
             EXPECT_TRUE(dialogos.caixas().isEmpty()) << dialogos.textos().join(u'|').toStdString();
             EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), QStringList{"2345,6"});
             EXPECT_EQ(g.textoExibido(1, c.coluna), "2.345,60");
@@ -241,9 +238,7 @@ TEST_F(Obras, ValorRecusadoVoltaASerRecusadoNaTentativaSeguinte)
     QApplication::processEvents();
     ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
     ASSERT_EQ(j->GridAnexo->coluna(), OValor1);
-    dialogos.limpa();
-    g.tecla(Qt::Key_Down);
-    QApplication::processEvents();
+    teste::SoAsCaixasDe(dialogos, [&] { g.tecla(Qt::Key_Down); });
     ASSERT_EQ(dialogos.caixas().size(), 1) << dialogos.textos().join(u'|').toStdString();
     EXPECT_TRUE(dialogos.caixas().at(0).texto.startsWith(QStringLiteral("Valor inválido: \"12,3,4\"")))
         << dialogos.textos().join(u'|').toStdString();
